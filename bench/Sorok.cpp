@@ -911,7 +911,7 @@ Sor HetiExportSor(const Ceg& c) {
         ReplaceTextFile(CegFajl("excelexp.txt"), [](TextFile&) {});
         const std::string eddigi = fs::exists(naplo) ? ReadFilePatiently(naplo, false) : std::string();
         CsoportosBeallitas b;
-        b.kiegeszites = [&](TextFileSet& keszlet, int szam) {
+        b.kiegeszites = [&](TextFileSet& keszlet, int szam, const auto&) {
           const std::string fajl = mappa + "/c" + NullaFeltolt(std::to_string(szam), 2) + ".dat";
           keszlet.Add(naplo, [&, fajl](TextFile& f) {
             f.Write(eddigi);

@@ -60,7 +60,11 @@ std::function<ProcessResult(const std::vector<std::string>&)>& LevelFuttato() {
 
 std::vector<std::string> LevelParancs(const Level& l, const std::string& program) {
   std::vector<std::string> argv{program.empty() ? std::string("xdg-email") : os::ToSystemPath(program), "--utf8"};
-  if (!l.targy.empty()) argv.insert(argv.end(), {"--subject", Cp1250ToUtf8(l.targy)});
+  // A subject is one header line: a line break in it would start a header of its own in the mail.
+  std::string targy = l.targy;
+  for (char& c : targy)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  if (!targy.empty()) argv.insert(argv.end(), {"--subject", Cp1250ToUtf8(targy)});
   if (!l.szoveg.empty()) {
     std::string szoveg = l.szoveg;
     for (char& c : szoveg)

@@ -5,6 +5,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Os.h"
+#include "ui/Messages.h"
 #include "ui/Form.h"
 #include "ui/Layout.h"
 
@@ -468,10 +469,26 @@ std::string FieldCaption(const Control& c) {
   return {};
 }
 
+std::string TextRefusal(const Edit& e) {
+  const std::string caption = FieldCaption(e);
+  const std::string mezo = caption.empty() ? std::string("A beírt szöveg") : "A(z) \"" + caption + "\" mező";
+  if (e.KodlaponKivul && !e.KodlapotAblakDonti)
+    return mezo + " olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt). Kérem, "
+                  "csak magyar és latin betűket, számokat és írásjeleket használjon!";
+  if (std::any_of(e.Text.begin(), e.Text.end(), VezerloKarakter)) {
+    // A password is not shown, not even in part.
+    const std::string mi = e.PasswordChar ? std::string() : " (" + VezerlokLathatoan(e.Text) + ")";
+    return mezo + " vezérlőkaraktert (sortörést, tabulátort) tartalmaz" + mi +
+           ". Kérem, törölje ki (beillesztett szöveg végén is lehet)!";
+  }
+  return {};
+}
+
 std::string ExitRefusal(const Edit& e, const Control* to) {
   // A field that takes nothing typed cannot hold a mistyped text; leaving for a cancel button
   // stores nothing.
   if (e.ReadOnly || !e.IsEnabled() || !e.IsVisible() || CancelButton(to)) return {};
+  if (std::string h = TextRefusal(e); !h.empty()) return h;
   if (e.ExitCheck) return e.ExitCheck(e.Text);
   if (!DateCheck() || e.EditMask.empty()) return {};
   const mask::Parsed m = mask::Parse(e.EditMask);

@@ -175,6 +175,9 @@ class Edit : public Control {
   // (each stands in `Text` as '?'): a password or a name must not be taken for what the '?'
   // would make of it.
   bool KodlaponKivul = false;
+  // A window that decides itself what a text outside the code page means (the login, where such
+  // a name or password ends the attempt) sets this; every other field refuses it when left.
+  bool KodlapotAblakDonti = false;
   void Clear() {
     Text.clear();
     KodlaponKivul = false;
@@ -187,7 +190,12 @@ class Edit : public Control {
 using DateFieldCheck = std::function<std::string(const std::string& text, const std::string& caption)>;
 void SetDateFieldCheck(DateFieldCheck check);
 // The message refusing to leave `e` for `to` (nullptr: out of the window); empty when it may be left.
+// Every field first refuses a text holding a control byte (a line break, a TAB, a NUL a paste
+// brought) or a character the code page cannot hold, naming the field: such a text would split
+// the lines and fields of the files it reaches, or reach them as '?'.
 std::string ExitRefusal(const Edit& e, const Control* to);
+// That first refusal alone: the layer's rule of what any typed text may hold.
+std::string TextRefusal(const Edit& e);
 // The caption a field stands under in its window: its label's, without the accelerator mark and
 // the closing colon; empty when it has none.
 std::string FieldCaption(const Control& c);

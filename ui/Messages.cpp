@@ -158,6 +158,25 @@ std::string Felsorolas(const std::vector<std::string>& tetelek, size_t max, cons
   return s;
 }
 
+bool VezerloKarakter(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b < 0x20 || b == 0x7F;
+}
+
+std::string VezerlokLathatoan(const std::string& s) {
+  std::string r;
+  for (char c : s) {
+    if (!VezerloKarakter(c)) {
+      r += c;
+      continue;
+    }
+    static const char* const kHex = "0123456789ABCDEF";
+    const auto b = static_cast<unsigned char>(c);
+    r += c == '\r' ? "<CR>" : c == '\n' ? "<LF>" : c == '\t' ? "<TAB>" : std::string("<0x") + kHex[b >> 4] + kHex[b & 15] + ">";
+  }
+  return r;
+}
+
 void ShowMessage(const std::string& text) { Backend().ShowMessage(DobozbaFero(text)); }
 bool YesNo(const std::string& text) { return Backend().YesNo(DobozbaFero(text)); }
 bool YesNoDefaultNo(const std::string& text) { return Backend().YesNoDefaultNo(DobozbaFero(text)); }

@@ -23,6 +23,12 @@ std::string DobozbaFero(const std::string& text);
 // a list built for a message is cut where it is built, not only where it is shown.
 std::string Felsorolas(const std::vector<std::string>& tetelek, size_t max, const std::string& elvalaszto,
                        const std::string& egyseg = {});
+// A control byte (below a blank, or DEL): no text the clerk types may hold one, since a line
+// break or a TAB in a stored text splits the lines and fields of every file it reaches.
+bool VezerloKarakter(char c);
+// `s` with its control bytes shown by name ("<CR>", "<LF>", "<TAB>", "<0x00>"), for a message
+// naming a text that holds them.
+std::string VezerlokLathatoan(const std::string& s);
 // Yes/No confirmation; true on Yes.
 bool YesNo(const std::string& text);
 // The same question with "Nem" as the button that Enter presses: for a step that must not be

@@ -40,11 +40,26 @@ namespace {
 using Jegyzo = std::function<void(const std::string&)>;
 
 void KeszletRendezese(const std::string& mappa, const char* mi, const Jegyzo& jegyzet) {
-  switch (FuggoKeszletBefejezese(mappa)) {
+  std::vector<std::string> elerhetetlen;
+  const KeszletBefejezes k = FuggoKeszletBefejezese(mappa, &elerhetetlen);
+  switch (k) {
     case KeszletBefejezes::Befejezve: jegyzet(std::string("Félbemaradt ") + mi + " befejezve"); break;
     case KeszletBefejezes::Visszavonva: jegyzet(std::string("Félbemaradt ") + mi + " visszavonva"); break;
     default: break;
   }
+  if (elerhetetlen.empty()) return;
+  // The files of a set whose folder is gone (a bank export on a drive taken away) are named: the
+  // clerk must know that the record counts them as never made, and not send them.
+  for (const std::string& f : elerhetetlen) jegyzet("Nem elérhető könyvtár, a fájl nem készültnek számít: " + f);
+  if (k == KeszletBefejezes::Befejezve)
+    ui::ShowMessage("Egy félbeszakadt fájlcsere (például banki feladás) az alábbi, már nem elérhető könyvtárba írt "
+                    "fájlokkal együtt teljesen elkészült, ezért befejeztem:\r" +
+                    ui::Felsorolas(elerhetetlen, 20, "\r", "fájl"));
+  else
+    ui::ShowMessage("Egy félbeszakadt fájlcsere (például banki feladás) az alábbi, már nem elérhető könyvtárba írt "
+                    "fájlokat is érintette:\r" + ui::Felsorolas(elerhetetlen, 20, "\r", "fájl") +
+                    "\rA cserét visszavontam: a program ezt a feladást nem elküldöttnek tekinti. Ha ezek a fájlok "
+                    "megvannak, ne küldje el őket a bankba, hanem készítse el újra a feladást!");
 }
 
 // Whether the work file `nev` (`veg` its ending), whose own file is missing from the folder of

@@ -41,6 +41,9 @@ TKezeloValForm::TKezeloValForm() : ui::Form("TKezeloValForm") {
   Edit1.MaxLength = kKezeloNevHossz;
   Edit2.MaxLength = kJelszoHossz;
   Edit2.PasswordChar = '*';
+  // A name or password outside the code page ends a login attempt and is refused where it is set,
+  // with this window's own words.
+  Edit1.KodlapotAblakDonti = Edit2.KodlapotAblakDonti = true;
   // Entering an editor selects what it holds, so a name or password typed there replaces it.
   Edit1.AutoSelect = Edit2.AutoSelect = true;
   RendbenGomb.Default = true;

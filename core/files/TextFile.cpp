@@ -619,7 +619,7 @@ std::string KeszletNaploUtvonal(const std::string& mappa) { return os::Join(mapp
 
 void KeszletTorlesekBevarasa() { MappaTorleseBevarasa({}); }
 
-KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa) {
+KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa, std::vector<std::string>* elerhetetlen) {
   // Old versions this process still removes there are its own set's, not one left behind.
   MappaTorleseBevarasa(mappa);
   const std::string ut = KeszletNaploUtvonal(mappa);
@@ -646,30 +646,54 @@ KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa) {
   }
   const auto naplo = KeszletDekodolas(std::move(b));
   KeszletBefejezes mi = KeszletBefejezes::Visszavonva;
-  if (naplo && naplo->first == kCsere &&
-      !FajlLetezik(KeszletMunka(Teljes(mappa, naplo->second.back().rel)))) {
-    // The last rename was made: the set goes in whole. Where folders reach the disk one by one
-    // (a share), a power cut may have kept the last rename in one folder and lost the renames
-    // of another: a work file still there is whole (flushed before the first rename) and goes
-    // in now, over the old version.
-    for (const KeszletTag& t : naplo->second) {
-      const std::string ut = Teljes(mappa, t.rel);
-      if (FajlLetezik(KeszletMunka(ut)))
-        if (int e = os::RenameFile(KeszletMunka(ut), ut)) KeszletHiba(e, ut, os::Op::Rename);
-      const std::string regi = KeszletRegi(ut);
-      if (t.regi && FajlLetezik(regi))
-        if (int e = os::RemoveFile(regi)) KeszletHiba(e, regi, os::Op::Remove);
-    }
-    mi = KeszletBefejezes::Befejezve;
-  } else if (naplo) {
-    KeszletVisszavetel(mappa, naplo->second, naplo->first == kCsere);
-  }
-  // The record decides until every folder of its set holds what it was put right to: it goes
-  // only once they are on the disk, or a power cut could leave one folder finished and another
-  // as the cut found it, with nothing left to say which.
-  if (naplo)
+  if (naplo) {
+    // A folder of the set that is gone (an export folder moved away, its drive unplugged) cannot
+    // be put right, and what it holds cannot be known: the set is settled in the folders there
+    // are, as not made, and the files it meant to put there are named. Only where the old versions
+    // were already being removed, which follows the flush of every folder, was the set whole on
+    // every disk: it is finished then. A folder that gives no answer still stops the opening.
+    std::vector<std::string> oda;
     for (const std::string& m : KeszletMappai(mappa, naplo->second))
+      if (m != mappa && !MappaLetezik(m)) oda.push_back(m);
+    const auto odaVan = [&](const KeszletTag& t) {
+      return std::find(oda.begin(), oda.end(), os::DirName(Teljes(mappa, t.rel))) != oda.end();
+    };
+    std::vector<KeszletTag> itt;
+    for (const KeszletTag& t : naplo->second) {
+      if (!odaVan(t)) itt.push_back(t);
+      else if (elerhetetlen) elerhetetlen->push_back(Teljes(mappa, t.rel));
+    }
+    const KeszletTag& utolso = naplo->second.back();
+    bool bent = naplo->first == kCsere && !odaVan(utolso) && !FajlLetezik(KeszletMunka(Teljes(mappa, utolso.rel)));
+    if (bent && !oda.empty()) {
+      bool torlesKezdodott = false;
+      for (const KeszletTag& t : itt)
+        if (t.regi && !FajlLetezik(KeszletRegi(Teljes(mappa, t.rel)))) torlesKezdodott = true;
+      bent = torlesKezdodott;
+    }
+    if (bent) {
+      // The last rename was made: the set goes in whole. Where folders reach the disk one by one
+      // (a share), a power cut may have kept the last rename in one folder and lost the renames
+      // of another: a work file still there is whole (flushed before the first rename) and goes
+      // in now, over the old version.
+      for (const KeszletTag& t : itt) {
+        const std::string ut = Teljes(mappa, t.rel);
+        if (FajlLetezik(KeszletMunka(ut)))
+          if (int e = os::RenameFile(KeszletMunka(ut), ut)) KeszletHiba(e, ut, os::Op::Rename);
+        const std::string regi = KeszletRegi(ut);
+        if (t.regi && FajlLetezik(regi))
+          if (int e = os::RemoveFile(regi)) KeszletHiba(e, regi, os::Op::Remove);
+      }
+      mi = KeszletBefejezes::Befejezve;
+    } else {
+      KeszletVisszavetel(mappa, itt, naplo->first == kCsere);
+    }
+    // The record decides until every folder of its set holds what it was put right to: it goes
+    // only once they are on the disk, or a power cut could leave one folder finished and another
+    // as the cut found it, with nothing left to say which.
+    for (const std::string& m : KeszletMappai(mappa, itt))
       if (int e = os::SyncDir(m)) KeszletHiba(e, m, os::Op::Sync);
+  }
   // A record cut short was being written: no file of its set was touched yet, and its work
   // files, if any, are left to the clean-up of work files.
   if (int e = os::RemoveFile(ut)) KeszletHiba(e, ut, os::Op::Remove);
@@ -801,12 +825,16 @@ void TextFileSet::Commit() {
     for (const std::string& w : works) os::RemoveFile(w);
     naplo.Eldobas();
   };
+  // A set spanning folders keeps its last file's old version too: should one folder be gone by the
+  // next opening, the set is taken back in the others, the last file with them.
+  bool tobbMappa = false;
+  for (const std::string& u : utak) tobbMappa = tobbMappa || os::DirName(u) != os::DirName(utak.front());
   for (size_t k = 0; k < order.size(); ++k) {
     const std::string& path = files_[order[k]].first;
     const std::string& work = works[order[k]];
     std::string kept;
     const bool last = k + 1 == order.size();
-    if (k >= newOnes && !last) {
+    if (k >= newOnes && (!last || tobbMappa)) {
       kept = KeszletRegi(path);
       if (int err = os::RenameFile(path, kept)) {
         takeBack();

@@ -37,7 +37,9 @@ class TextFile {
 // and only when all are whole are they renamed in; a failure at any step takes back what the
 // set did, so the folder holds the whole set or what it held before, never a part. Files new
 // to the folder are renamed in first and files replacing an old version last, the old version
-// kept aside until the set is in (the last one replaces its old version in one rename).
+// kept aside until the set is in (the last one replaces its old version in one rename, unless the
+// set spans folders: then its old version too is kept until every folder is on the disk, so that
+// a set whose other folder is gone by the next opening can still be taken back).
 // A record of the set ("FAJLKESZLET.NPL", by default in the deepest folder holding all its files) lets
 // FuggoKeszletBefejezese finish or take back a set whose program was killed halfway; a commit
 // into that folder does so first itself. The work files and the record reach the disk before the
@@ -94,7 +96,10 @@ std::string KeszletNaploUtvonal(const std::string& mappa);
 // Finishes or takes back the set of text files a killed program left in `mappa`; throws IoError
 // when the files cannot be put right (the record then stays for the next attempt). The old
 // versions this process still removes there after a large set went in are waited for first.
-KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa);
+// A folder of the set that is gone (another than `mappa`: an export folder moved away) does not
+// stop it: the set is taken back in the others, unless it had gone onto every disk whole, and
+// `elerhetetlen` gets the files the set meant to put into the gone folders.
+KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa, std::vector<std::string>* elerhetetlen = nullptr);
 // Waits until every old version this process removes after a large set went in is removed.
 void KeszletTorlesekBevarasa();
 

@@ -13,10 +13,12 @@
 namespace {
 
 // A spreadsheet splits at every ";" and runs a cell beginning with "=", "+", "-" or "@" as a
-// formula: such a text gets the apostrophe the identifier columns already carry, and a value
-// holding the separator or a quote is quoted, so it stays in its own cell as plain text.
+// formula, and one beginning with a TAB or CR as well (it reads past them): such a text gets the
+// apostrophe the identifier columns already carry, and a value holding the separator or a quote
+// is quoted, so it stays in its own cell as plain text.
 std::string Cella(std::string v) {
-  if (!v.empty() && (v[0] == '=' || v[0] == '+' || v[0] == '-' || v[0] == '@')) v = "'" + v;
+  if (!v.empty() && (v[0] == '=' || v[0] == '+' || v[0] == '-' || v[0] == '@' || v[0] == '\t' || v[0] == '\r'))
+    v = "'" + v;
   if (v.find_first_of(";\"\r\n") == std::string::npos) return v;
   std::string q = "\"";
   for (char c : v) {

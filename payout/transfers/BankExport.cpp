@@ -20,6 +20,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payout/AdatFajlok.h"
 #include "payout/Penzszabalyok.h"
+#include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/UtalasOsszesito.h"
 
 namespace {
@@ -99,19 +100,21 @@ std::string ValaszthatoSor(const DUTALtype& d) {
 }
 
 bool ValaszthatoEgyezik(const std::string& sor, const DUTALtype& d) {
-  const size_t tab1 = sor.find('\t');
+  // The account and the amount are the last two fields, as the export takes the line apart.
+  const size_t tab2 = sor.rfind('\t');
+  if (tab2 == std::string::npos || tab2 == 0) return false;
+  const size_t tab1 = sor.rfind('\t', tab2 - 1);
   if (tab1 == std::string::npos) return false;
-  const size_t tab2 = sor.find('\t', tab1 + 1);
-  if (tab2 == std::string::npos) return false;
-  // The transfer list keeps 32 characters of a name, the employees' file 40: both are compared
+  // The transfer list keeps 35 characters of a name, the employees' file 40: both are compared
   // as the list has it, so that a long name still finds its entry.
-  return Levag(sor.substr(0, tab1)) == Levag(d.nev.substr(0, 32)) &&
+  return Levag(sor.substr(0, tab1)) == Levag(d.nev.substr(0, kAtutalasNevHossz)) &&
          SzamlaJegyei(sor.substr(tab1 + 1, tab2 - tab1 - 1)) == SzamlaJegyei(d.szla) &&
          SzovegbolSzam(sor.substr(tab2 + 1)) == d.osszeg;
 }
 
 std::vector<std::string> SzelektivSorok(const std::vector<std::string>& sorok, const std::vector<DUTALtype>& valaszthatok,
-                                        const std::vector<bool>& jelolt) {
+                                        const std::vector<bool>& jelolt, std::vector<bool>* talalt) {
+  if (talalt) talalt->assign(valaszthatok.size(), false);
   double osszesen = 0;
   const std::string vonal = KarakterIsmetles(27, 102);
   Paginator lap(
@@ -136,6 +139,7 @@ std::vector<std::string> SzelektivSorok(const std::vector<std::string>& sorok, c
       const DUTALtype& d = valaszthatok[i];
       if (!jelolt[i] || !ValaszthatoEgyezik(sor, d)) continue;
       van = true;
+      if (talalt) (*talalt)[i] = true;
       lap.Open();
       lap.Line(JobbraIgazit(std::to_string(d.ssz), 4) + " " + JobbraIgazit(std::to_string(d.jvssz), 2) + " " +
                BalraIgazitVag(d.nev, 35) + " " + BalraIgazitVag(d.munkakor, 20) + " " + Vag(SzamlaszamKiirva(d.szla), 26) + " " +
@@ -206,7 +210,8 @@ std::vector<std::string> HetiMarFeladottak(const std::string& kezd, const std::s
 
 std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::string& vege,
                                             const std::function<void(int)>& csik, std::vector<std::string>* kimaradt,
-                                            const std::set<std::string>* kihagy, std::vector<HBtype>* elkuldott) {
+                                            const std::set<std::string>* kihagy, std::vector<HBtype>* elkuldott,
+                                            std::vector<std::string>* sorKulcsok) {
   for (const char* f : {"DOLGEGP.DTA", "DOLGNYP.DTA"}) FrissHelyiMasolat(EvFajl(f));
   const auto tetelek = ReadAllRecords<HBtype>(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
   const auto jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
@@ -253,7 +258,11 @@ std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::
       if (elkuldott && !reszek.empty()) elkuldott->push_back(t);
       for (const SzamlaResz& resz : reszek) {
         const std::string& szla = ervenyes[resz.szamla].szla;
-        lista.push_back(nev.substr(0, 32) + "\t" + szla + "\t" + UtalasiOsszeg(resz.osszeg));
+        lista.push_back(nev.substr(0, kAtutalasNevHossz) + "\t" + szla + "\t" + UtalasiOsszeg(resz.osszeg));
+        if (sorKulcsok) {
+          sorKulcsok->resize(lista.size() - 1);
+          sorKulcsok->push_back(HetiTetelKulcs(t));
+        }
         lap.Line(hetes + BalraIgazitVag(nev, 30) + " " + Vag(szla, 26) + " " + SzamFormaz(12, 0, resz.osszeg));
       }
     }
@@ -265,5 +274,6 @@ std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::
   }
   lap.Finish();
   if (csik) csik(0);
+  if (sorKulcsok) sorKulcsok->resize(lista.size());
   return lista;
 }

@@ -33,20 +33,22 @@ bool ValaszthatoEgyezik(const std::string& sor, const DUTALtype& d);
 
 // The selective export: of the item lines, those that are the transfer of at least one ticked
 // entry. Every ticked entry that matched is printed on the list of transfers to the employees'
-// accounts (into the open print file).
+// accounts (into the open print file). `talalt` gets, entry by entry, whether a line matched it.
 std::vector<std::string> SzelektivSorok(const std::vector<std::string>& sorok, const std::vector<DUTALtype>& valaszthatok,
-                                        const std::vector<bool>& jelolt);
+                                        const std::vector<bool>& jelolt, std::vector<bool>* talalt = nullptr);
 
 // The weekly export's transfer list: for every weekly item paid in [kezd, vege] with a bank part,
 // one line per valid account of the employee with the whole bank part. Prints the list into the
 // open print file and gives the lines of "bankexpf.txt". `kimaradt` gets "name (code) date" of
 // every item with a bank part that no valid account takes.
-// Items whose key is in `kihagy` are left out; `elkuldott` gets every item that gave a line.
+// Items whose key is in `kihagy` are left out; `elkuldott` gets every item that gave a line, and
+// `sorKulcsok` the key (HetiTetelKulcs) of each line given, empty for the section markers.
 std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::string& vege,
                                             const std::function<void(int)>& csik,
                                             std::vector<std::string>* kimaradt = nullptr,
                                             const std::set<std::string>* kihagy = nullptr,
-                                            std::vector<HBtype>* elkuldott = nullptr);
+                                            std::vector<HBtype>* elkuldott = nullptr,
+                                            std::vector<std::string>* sorKulcsok = nullptr);
 
 // What the weekly export remembers of the items it sent ("HETIUTAL.TXT" of the year folder): one
 // line per item and sending, "employee;relationship;serial;date;bank part;sent at;batch file".

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kSzamlaHossz = 24;
 constexpr int kOsszegHossz = 10;
-constexpr int kNevHossz = 35;
+constexpr int kNevHossz = static_cast<int>(kAtutalasNevHossz);
 
 const char* const kNincsTetel = "Nincs mit elküldeni a bankba: a feladásban egy tétel sincs, ezért fájl sem készült.";
 const char* const kMindenTetelElkuldve =
@@ -74,6 +74,9 @@ bool KodlaponVan(unsigned char c) { return c >= 0x20 && c != 0x7F && Kodlap852be
 std::string NevHiba(const std::string& nev) {
   if (Levag(nev).empty()) return "hiányzik a kedvezményezett neve";
   for (char c : nev)
+    if (ui::VezerloKarakter(c))
+      return "a névben vezérlőkarakter (sortörés, tabulátor) van (" + ui::VezerlokLathatoan(nev) + ")";
+  for (char c : nev)
     if (!KodlaponVan(static_cast<unsigned char>(c)))
       return "a névben olyan karakter van, amely a bank kódlapján nem írható (" + nev + ")";
   return {};
@@ -96,7 +99,7 @@ std::string TelephelyKod(const std::string& azonosito) {
 }
 
 std::string FejlecRekord(const CsoportosFejlec& f) {
-  return "01ATUTAL0A" + AtutalasMezo(f.adoszam, 8) + AtutalasMezo(f.telephely, 4) + Datum8(f.keszites) + "0001" +
+  return "01ATUTAL0A" + AtutalasMezo(f.adoszam, 8) + AtutalasMezo(WinbolDOS852(f.telephely), 4) + Datum8(f.keszites) + "0001" +
          AtutalasMezo(CsakSzamjegy(f.kuldoSzamla), kSzamlaHossz) + Datum8(f.kuldes) + "MUN" + AtutalasMezo(WinbolDOS852(f.cegnev), 32) +
          std::string(3, ' ') + AtutalasMezo("Munkaber atutalas", 70);
 }
@@ -112,13 +115,23 @@ std::string TetelRekord(int sorszam, const std::string& jovairas, const Atutalas
 std::string ZaroRekord(int darab, int64_t osszeg) { return "03" + Nullas(darab, 6) + Nullas(osszeg, 16); }
 
 bool AtutalasiSor(const std::string& sor) {
-  // Only a line that starts with "[" is a section marker: a name such as "Nagy Bela [ifj]" is a payment.
-  return !sor.starts_with('[') && sor.find('\t') != std::string::npos;
+  // A marker is a whole line of its own and holds no TAB; every item line holds two, whatever
+  // its name begins with ("[Dr] Kovacs", "[VEGE] Kovacs" are payees).
+  return sor.find('\t') != std::string::npos;
 }
 
+bool SzakaszJel(const std::string& sor, const char* jel) { return sor == jel; }
+
 std::string TetelBontas(const std::string& sor, AtutalasiTetel& t) {
-  const size_t tab1 = sor.find('\t');
-  const size_t tab2 = sor.find('\t', tab1 + 1);
+  // The account and the amount are the last two fields and never hold a TAB: whatever is before
+  // them is the name, so that a TAB in a name is told as the name's fault, not read as its account.
+  const size_t utolso = sor.rfind('\t');
+  const size_t elozo = utolso == 0 || utolso == std::string::npos ? std::string::npos : sor.rfind('\t', utolso - 1);
+  size_t tab1 = elozo, tab2 = utolso;
+  if (elozo == std::string::npos) {
+    tab1 = utolso;
+    tab2 = std::string::npos;
+  }
   t.nev = sor.substr(0, tab1);
   const std::string szamla = sor.substr(tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1);
   std::string osszeg = tab2 == std::string::npos ? std::string() : Levag(sor.substr(tab2 + 1));
@@ -356,6 +369,12 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
   std::vector<std::string> hibak;
   if (std::string h = SzamlaHiba(f.kuldoSzamla); !h.empty()) hibak.push_back("Küldő számla: " + h);
   if (std::string h = NevHiba(f.cegnev); !h.empty()) hibak.push_back("Cégnév: " + h);
+  for (char c : f.telephely)
+    if (!KodlaponVan(static_cast<unsigned char>(c))) {
+      hibak.push_back("Telephelykód: olyan karakter van benne, amely a bank kódlapján nem írható (" +
+                      ui::VezerlokLathatoan(f.telephely) + ")");
+      break;
+    }
   for (const auto& [d, mi] : {std::pair{f.kuldes, "küldési dátum"}, std::pair{jovairas, "jóváírási dátum"}})
     if (std::string h = DatumHibaSzoveg(d, mi); !h.empty()) hibak.push_back(h);
 
@@ -365,7 +384,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     AtutalasiTetel t;
     if (i < b.kulcsok.size()) t.kulcs = b.kulcsok[i];
     if (std::string h = TetelBontas(sorok[i], t); !h.empty()) {
-      hibak.push_back(t.nev.empty() ? h : t.nev + ": " + h);
+      hibak.push_back(t.nev.empty() ? h : ui::VezerlokLathatoan(t.nev) + ": " + h);
       continue;
     }
     tetelek.push_back(std::move(t));
@@ -591,7 +610,12 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
       t.Write(sorok);
     });
   }
-  if (b.kiegeszites) b.kiegeszites(keszlet, e.szam);
+  if (b.kiegeszites) b.kiegeszites(keszlet, e.szam, tetelek);
+  // The output folder may have been made just before (the window makes a missing one): its name
+  // reaches the disk in its parent before the record says the batch went, or a power cut could
+  // leave a record of files in a folder that never was.
+  if (const std::string szulo = os::DirName(mappa); !szulo.empty())
+    if (int h = os::SyncDir(szulo)) throw IoError(IoCodeFromErrno(h, szulo), szulo, os::Op::Sync);
   keszlet.Commit();
   e.ok = true;
   e.utana = MappakLemezre(keszlet.Folders(), cFajl);
@@ -622,10 +646,10 @@ AtutalasiLista SzakaszSzures(const AtutalasiLista& lista, bool jarulek, bool tar
   bool kell = jarulek;
   for (size_t i = 0; i < lista.sorok.size(); ++i) {
     const std::string& s = lista.sorok[i];
-    if (s.starts_with("[JARULEKOK]")) kell = jarulek;
-    else if (s.starts_with("[TARTKOT]")) kell = tartkot;
-    else if (s.starts_with("[LAKOSSAGI]")) kell = lakossagi;
-    else if (s.starts_with("[VEGE]")) kell = false;
+    if (SzakaszJel(s, "[JARULEKOK]")) kell = jarulek;
+    else if (SzakaszJel(s, "[TARTKOT]")) kell = tartkot;
+    else if (SzakaszJel(s, "[LAKOSSAGI]")) kell = lakossagi;
+    else if (SzakaszJel(s, "[VEGE]")) kell = false;
     if (!kell) continue;
     r.sorok.push_back(s);
     r.kulcsok.push_back(i < lista.kulcsok.size() ? lista.kulcsok[i] : std::string());

@@ -48,6 +48,10 @@ struct AtutalasiLista {
   std::vector<std::string> kulcsok;
 };
 
+// How much of a payee's name the bank's item record holds: the transfer list keeps as much, so
+// that the bank gets every character it can take.
+constexpr size_t kAtutalasNevHossz = 35;
+
 // The site code of the header: "T" and the identifier when it has exactly 3 characters.
 std::string TelephelyKod(const std::string& azonosito);
 
@@ -56,10 +60,14 @@ std::string FejlecRekord(const CsoportosFejlec& f);
 std::string TetelRekord(int sorszam, const std::string& jovairas, const AtutalasiTetel& t);
 std::string ZaroRekord(int darab, int64_t osszeg);
 
-// Whether a line of the transfer list is an item line (section markers and other text are not).
+// Whether a line of the transfer list is an item line: one holding a TAB. A section marker is a
+// whole line of its own with no TAB, so no payee's name, whatever it begins with, makes its line one.
 bool AtutalasiSor(const std::string& sor);
-// Takes an item line apart; an empty result means the line is right, otherwise it says what is
-// wrong with it, in the words the operator is shown.
+// Whether `sor` is the section marker `jel` ("[VEGE]" ...): the whole line, nothing else.
+bool SzakaszJel(const std::string& sor, const char* jel);
+// Takes an item line apart (the account and the amount are its last two fields, the name all
+// before them); an empty result means the line is right, otherwise it says what is wrong with it,
+// in the words the operator is shown.
 std::string TetelBontas(const std::string& sor, AtutalasiTetel& t);
 
 // The lowest NN from 01 to 99 that is no whole export of the folder ("c<NN>.dat" and "t<NN>.dat"
@@ -113,9 +121,10 @@ struct CsoportosBeallitas {
   std::function<bool(const std::string& fajl, int64_t osszeg)> ismetles;
   // "Raiffeisen_feladas.121", a byte copy of "b_export.txt", goes into the same set.
   bool raiffeisen = false;
-  // Adds files of its own to the batch's set (`szam` is its NN), so that they appear with it or
-  // not at all.
-  std::function<void(TextFileSet&, int szam)> kiegeszites;
+  // Adds files of its own to the batch's set (`szam` is its NN, `tetelek` the items its file holds,
+  // each with its key from `kulcsok`), so that they appear with it or not at all: a record of
+  // what was sent names exactly these.
+  std::function<void(TextFileSet&, int szam, const std::vector<AtutalasiTetel>& tetelek)> kiegeszites;
   // The folder of the company record `kiegeszites` adds to (its caller holds the company's
   // exclusive lock and has called FeladasiNaploElott there): the set's own record lies there, so
   // that a set a killed export left halfway is put right before that record is read again,
@@ -151,7 +160,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
                                         const CsoportosBeallitas& b = {});
 
 // The lines of the transfer list that belong to the ticked sections: the markers "[JARULEKOK]",
-// "[TARTKOT]" and "[LAKOSSAGI]" open a section, "[VEGE]" closes the block.
+// "[TARTKOT]" and "[LAKOSSAGI]" open a section, "[VEGE]" closes the block; each is a whole line.
 std::vector<std::string> SzakaszSzures(const std::vector<std::string>& sorok, bool jarulek, bool tartkot,
                                        bool lakossagi);
 // The same, each line with its key.

@@ -1,5 +1,7 @@
 #include "payout/transfers/MitHovaUtaljak.h"
 
+#include "payout/transfers/CsoportosAtutalas.h"
+
 #include <algorithm>
 
 #include <cmath>
@@ -34,7 +36,7 @@ std::string AllamiSor(const AllamiTetel& t) {
 }
 
 std::string Ujsor(const std::string& nev, const std::string& szamla, double osszeg) {
-  return Elso(nev, 32) + "\t" + szamla + "\t" + UtalasiOsszeg(osszeg);
+  return Elso(nev, kAtutalasNevHossz) + "\t" + szamla + "\t" + UtalasiOsszeg(osszeg);
 }
 
 }  // namespace

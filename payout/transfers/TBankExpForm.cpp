@@ -244,8 +244,6 @@ MHVUFutas BankiFutas(int honap, bool kilepettekIs, std::function<void(int)> csik
   return o;
 }
 
-std::vector<std::string> UtalasiLista() { return SzovegSorai(ReadFilePatiently(CegFajl("bankexpf.txt"), true)); }
-
 }  // namespace
 
 void TBankExpForm::LakossagiBetoltesGombClick() {
@@ -406,14 +404,27 @@ bool TBankExpForm::SzelektivFeladasGIRO() {
   const std::string telephely = TelephelyKod(ETazon.Text);
   std::vector<bool> jelolt;
   for (int i = 0; i < Lista.Items.Count(); ++i) jelolt.push_back(Lista.Checked(i));
-  // The list built in this visit of the window knows the calculation of each pay line; a list
-  // another run has replaced since is taken as it stands, its items known by amount and account.
-  std::vector<std::string> mostani = UtalasiLista();
-  const AtutalasiLista lista =
-      SzakaszSzures(mostani == lista_.sorok ? lista_ : AtutalasiLista{std::move(mostani), {}}, false, false, true);
+  // The ticks are on the list built in this visit of the window: its lines as that run made them,
+  // each with the calculation it pays. Read back from "bankexpf.txt" they could be another run's,
+  // or split where a name holds a line break.
+  const AtutalasiLista lista = SzakaszSzures(lista_, false, false, true);
   NyomtatasKezdes();
-  const auto sorok = SzelektivSorok(lista.sorok, valaszthatok_, jelolt);
+  std::vector<bool> talalt;
+  const auto sorok = SzelektivSorok(lista.sorok, valaszthatok_, jelolt, &talalt);
   NyomtatasVege();
+  // Every item the clerk chose is in the batch, or no batch is made: one left out would be pay
+  // told sent that the bank never got.
+  std::vector<std::string> hianyzik;
+  for (size_t i = 0; i < jelolt.size() && i < valaszthatok_.size(); ++i)
+    if (jelolt[i] && !(i < talalt.size() && talalt[i]))
+      hianyzik.push_back(ui::VezerlokLathatoan(Levag(valaszthatok_[i].nev)) + " (" + std::to_string(valaszthatok_[i].ssz) +
+                         "/" + std::to_string(valaszthatok_[i].jvssz) + ") " + SzamTagol(0, '\'', valaszthatok_[i].osszeg) + " Ft");
+  if (!hianyzik.empty()) {
+    ui::ShowMessage("Az alábbi kijelölt utalások nincsenek meg a legyűjtött listában, ezért a feladás nem készült el, "
+                    "a bankba semmi nem ment:\r" + ui::Felsorolas(hianyzik, kFelsoroltTetelek, "\r", "tétel") +
+                    "\rKészítse el újra a listát (\"Lista betöltése\")!");
+    return false;
+  }
   CsoportosBeallitas b = HaviBeallitas();
   // The ticked lines come in the list's order: each takes the key of the first line left like it.
   for (size_t i = 0, j = 0; i < sorok.size(); ++i) {
@@ -448,8 +459,9 @@ bool TBankExpForm::HetiFeladasOTP() {
   NyomtatasKezdes();
   std::vector<std::string> kimaradt;
   std::vector<HBtype> elkuldott;
-  const auto lista =
-      HetiAtutalasiLista(EKezd.Text, EVege.Text, [this](int p) { Haladas(p); }, &kimaradt, &marFeladott, &elkuldott);
+  std::vector<std::string> sorKulcsok;
+  const auto lista = HetiAtutalasiLista(EKezd.Text, EVege.Text, [this](int p) { Haladas(p); }, &kimaradt, &marFeladott,
+                                        &elkuldott, &sorKulcsok);
   NyomtatasVege();
   if (!kimaradt.empty()) ui::ShowMessage(HetiSzamlaNelkulFigyelmeztetes(kimaradt));
   ReplaceTextFile(CegFajl("bankexpf.txt"), [&](TextFile& f) {
@@ -461,19 +473,27 @@ bool TBankExpForm::HetiFeladasOTP() {
   const DatumIdo most = clock_::Most();
   char ido[32];
   std::snprintf(ido, sizeof ido, "%04d.%02d.%02d %02d:%02d", most.ev, most.ho, most.nap, most.ora, most.perc);
+  const AtutalasiLista kuldendo =
+      SzakaszSzures(AtutalasiLista{lista, sorKulcsok}, false, CBtartkot.Checked, CBlakossagi.Checked);
   CsoportosBeallitas b;
   b.kiegeszitesMappa = os::DirName(naplo);
-  const bool lakossagi = CBlakossagi.Checked;
-  b.kiegeszites = [&](TextFileSet& keszlet, int szam) {
-    if (!lakossagi || elkuldott.empty()) return;
+  b.kulcsok = kuldendo.kulcsok;
+  // The record names the items whose lines the batch's file holds, each once, whatever the list
+  // held besides.
+  b.kiegeszites = [&](TextFileSet& keszlet, int szam, const std::vector<AtutalasiTetel>& tetelek) {
+    std::set<std::string> irt;
+    for (const AtutalasiTetel& t : tetelek) irt.insert(t.kulcs);
+    std::vector<const HBtype*> kuldott;
+    for (const HBtype& t : elkuldott)
+      if (irt.count(HetiTetelKulcs(t))) kuldott.push_back(&t);
+    if (kuldott.empty()) return;
     const std::string fajl = Kimenet() + "/c" + NullaFeltolt(std::to_string(szam), 2) + ".dat";
-    keszlet.Add(naplo, [&, fajl](TextFile& f) {
+    keszlet.Add(naplo, [&, kuldott, fajl](TextFile& f) {
       f.Write(eddigi);
-      for (const HBtype& t : elkuldott) f.WriteLn(HetiFeladasSor(t, ido, fajl));
+      for (const HBtype* t : kuldott) f.WriteLn(HetiFeladasSor(*t, ido, fajl));
     });
   };
-  if (!CsoportosIras(SzakaszSzures(lista, false, CBtartkot.Checked, CBlakossagi.Checked), std::string(4, ' '), b))
-    return false;
+  if (!CsoportosIras(kuldendo.sorok, std::string(4, ' '), b)) return false;
   if (ui::YesNo("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt\" Megjelenítsem?"))
     NyomtatasMutatas();
   return true;

@@ -8,8 +8,12 @@
 #include "core/text/QFuggvenyekUnit.h"
 
 // The format has no escaping: a CR or LF inside a value would start a new line of its own, and
-// the form filler would read it as a field. Control bytes are therefore dropped from every value;
-// every other byte, trailing blanks included, is written as stored.
+// the form filler would read it as a field. Control bytes are therefore dropped from every value.
+// The typographic signs Windows-1250 keeps at 0x80..0x9F, which the form filler's Latin-2 fields
+// do not hold, are written in their plain form: en and em dash "-", curly quotes '"' and "'",
+// "..." for the ellipsis, "EUR" for the euro sign, "*" for bullet and dagger, "%" for per mille,
+// "TM", "<" and ">"; the letters there (Š, Ś, Ť, Ž, Ź and their small forms) stay. Every other
+// byte, trailing blanks included, is written as stored.
 std::string ImportErtek(const std::string& ertek);
 
 // Value forms of the fields.

@@ -42,6 +42,19 @@ TEST_F(DolgozoExportTest, WithoutEmployeesTheFileHoldsTheHeaderAloneAndTheWindow
   EXPECT_FALSE(f.Showing());
 }
 
+// A cell beginning with a TAB or a CR is read past them by a spreadsheet, formula and all: it gets
+// the apostrophe too (and the CR's cell its quotes).
+TEST_F(DolgozoExportTest, ACellBeginningWithATabOrACarriageReturnIsText) {
+  DOLGOZOKtype d;
+  d.ssz = 1;
+  d.ker_nev1 = "\t=1+1";
+  d.szulhely = "\r=2+2";
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {d});
+  DolgozoExportIras();
+  EXPECT_NE(Csv().find(";'\t=1+1;"), std::string::npos) << Csv();
+  EXPECT_NE(Csv().find(";\"'\r=2+2\";"), std::string::npos) << Csv();
+}
+
 TEST_F(DolgozoExportTest, LinesAreWrittenByteForByte) {
   DOLGOZOKtype ures;
   ures.ssz = 1;

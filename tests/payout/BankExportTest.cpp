@@ -631,9 +631,9 @@ TEST(BankExportLista, ATransferFindsItsEntryByNameAccountAndAmount) {
     std::string sor;
     bool egyezik;
   } esetek[] = {
-      // The transfer list keeps 32 characters of the name.
-      {"long name as the list cuts it", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400078-50505050-        \t000000180000", true},
-      {"account without its blank group", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400078-50505050\t000000180000", true},
+      // The transfer list keeps 35 characters of the name, as many as the bank's field holds.
+      {"long name as the list cuts it", "Nagy-Szentgyörgyi-Vámbéry-Hollósi E\t10400078-50505050-        \t000000180000", true},
+      {"account without its blank group", "Nagy-Szentgyörgyi-Vámbéry-Hollósi E\t10400078-50505050\t000000180000", true},
       {"other amount", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400078-50505050\t000000180001", false},
       {"other account", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400078-50505081\t000000180000", false},
       {"other name", "Nagy Anna\t10400078-50505050\t000000180000", false},

@@ -29,6 +29,8 @@
 #include "kit/TestEnv.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "platform/Os.h"
+#include "kit/Windows.h"
+#include "ui/Headless.h"
 
 namespace {
 
@@ -236,7 +238,7 @@ TEST_F(CsoportosAtutalasTest, FilesOfTheCallerGoInWithTheBatch) {
   CsoportosBeallitas b;
   b.raiffeisen = true;
   const std::string sajat = root + "/sajat.txt";
-  b.kiegeszites = [&](TextFileSet& k, int szam) { k.Add(sajat, [szam](TextFile& t) { t.WriteLn(std::to_string(szam)); }); };
+  b.kiegeszites = [&](TextFileSet& k, int szam, const auto&) { k.Add(sajat, [szam](TextFile& t) { t.WriteLn(std::to_string(szam)); }); };
   ASSERT_TRUE(CsoportosAtutalasIras(mappa, Fejlec(), "2015.03.12", kLista, b).ok);
   EXPECT_EQ(kit::ReadText(mappa + "/Raiffeisen_feladas.121"), kit::ReadText(mappa + "/b_export.txt"));
   EXPECT_EQ(kit::ReadText(sajat), "1\r\n");
@@ -701,6 +703,64 @@ TEST_F(FeladasiNaploTest, TheBatchAndItsRecordGoInTogether) {
   EXPECT_GT(k.cases, 5);
 }
 
+// An export killed at any call after its set's record is written, its folder then taken away (a
+// removable drive unplugged): the next opening of the company is not refused; it finds the
+// company's record of what was sent as it was before the batch (the batch counts as not sent) or,
+// where the old versions were already being removed after every folder's flush, with the batch.
+TEST_F(FeladasiNaploTest, AKilledBatchWhoseFolderIsGoneLeavesTheCompanyOpen) {
+  const std::string A = RovidMappa() + "/A";
+  platform::os::MakeDir(A);
+  ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000163750", "7/1/1"}}).ok);  // b_export.txt is replaced next
+  const auto fut = [&] { Kuld(A, 4, {{kToth + "000000050000", "8/1/1"}}); };
+  const auto nyitas = [&] {
+    std::filesystem::remove_all(platform::os::ToSystemPath(A));
+    FelbehagyottMunkakRendezese();
+  };
+  kit::FaultSweep s{"bank export, its folder then gone", {A, W}, {"SALVIX.LCK", "HN*"}, fut, {}, {}};
+  const kit::SweepResult k = kit::RunKillSweep(s, {.opening = nyitas, .notCompared = {A}, .retry = false});
+  EXPECT_EQ(k.consistent, k.cases);
+  for (const std::string& f : k.faults) ADD_FAILURE() << f;
+  EXPECT_GT(k.cases, 5);
+}
+
+// Killed just after its last rename, before its old versions went: with the folder gone the
+// opening takes the batch back in the company (its record as before), names the batch's files
+// in the message, and the next batch of the month sends the item unasked.
+TEST_F(FeladasiNaploTest, ABatchSettledAsNotSentIsNamedAndSentAgainUnasked) {
+  const std::string A = RovidMappa() + "/A", Bm = RovidMappa() + "/B";
+  platform::os::MakeDir(A);
+  ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000163750", "7/1/1"}}).ok);
+  const std::string elotte = kit::ReadText(naplo);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    int atnevezes = 0;
+    platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+      if (atnevezes == 2) std::_Exit(3);
+      if (op == platform::os::Op::Rename && ut.find("HAVIUTAL") != std::string::npos) ++atnevezes;
+      return 0;
+    });
+    Kuld(A, 4, {{kToth + "000000050000", "8/1/1"}});
+    std::_Exit(0);
+  }
+  int allapot = 0;
+  ASSERT_EQ(::waitpid(pid, &allapot, 0), pid);
+  ASSERT_TRUE(WIFEXITED(allapot));
+  ASSERT_EQ(WEXITSTATUS(allapot), 3);
+  ASSERT_NE(kit::ReadText(naplo), elotte);  // the record went in: the batch had gone whole
+  std::filesystem::remove_all(platform::os::ToSystemPath(A));
+  ui::headless::Reset();
+  EXPECT_NO_THROW(FelbehagyottMunkakRendezese());
+  EXPECT_EQ(kit::ReadText(naplo), elotte);
+  EXPECT_TRUE(ui::headless::WasShownContaining(A + "/c02.dat")) << kit::ShownLog();
+  EXPECT_TRUE(ui::headless::WasShownContaining("nem elküldöttnek tekinti")) << kit::ShownLog();
+  platform::os::MakeDir(Bm);
+  const CsoportosEredmeny e = Kuld(Bm, 4, {{kToth + "000000050000", "8/1/1"}});
+  ASSERT_TRUE(e.ok) << e.uzenet;
+  EXPECT_EQ(e.kihagyva, 0);
+  EXPECT_TRUE(kerdes.empty());
+}
+
 // The batch is told done only once its renames are on the disk: every folder it wrote into is
 // flushed after its last rename there, and a flush that fails leaves the files in and says so.
 TEST_F(CsoportosAtutalasTest, TheFoldersAreFlushedAfterTheBatchGoesIn) {
@@ -708,7 +768,7 @@ TEST_F(CsoportosAtutalasTest, TheFoldersAreFlushedAfterTheBatchGoesIn) {
   const std::string ev = root + "/ev";
   ASSERT_EQ(os::MakeDir(ev), 0);
   CsoportosBeallitas b;
-  b.kiegeszites = [&](TextFileSet& k, int) { k.Add(ev + "/sajat.txt", [](TextFile& t) { t.WriteLn("x"); }); };
+  b.kiegeszites = [&](TextFileSet& k, int, const auto&) { k.Add(ev + "/sajat.txt", [](TextFile& t) { t.WriteLn("x"); }); };
   std::vector<std::pair<os::Op, std::string>> hivasok;
   os::SetFaultHook([&](os::Op op, const std::string& ut) {
     hivasok.emplace_back(op, ut);
@@ -804,6 +864,10 @@ TEST_F(CsoportosAtutalasTest, FieldConversions) {
   }
   EXPECT_EQ(TelephelyKod(""), B(4));
   EXPECT_EQ(TelephelyKod("AB"), B(4));
+  // The site code is in the header's code page, as the company name is.
+  CsoportosFejlec f = Fejlec();
+  f.telephely = TelephelyKod("ÉAB");
+  EXPECT_EQ(FejlecRekord(f).substr(18, 4), "T\x90" "AB");
 }
 
 TEST_F(CsoportosAtutalasTest, WrongLinesAreListedAndNothingIsWritten) {

@@ -26,6 +26,8 @@ TEST(Mail, TextsNeverBecomeOptionsOrCommands) {
   const auto argv = platform::LevelParancs({"a; rm -rf ~", "x\ry", "", "--help"}, "");
   const std::vector<std::string> vart = {"xdg-email", "--utf8", "--subject", "a; rm -rf ~", "--body", "x\ny"};
   EXPECT_EQ(argv, vart);
+  // A line break in the subject would start a mail header of its own.
+  EXPECT_EQ(platform::LevelParancs({"Berjegyzek\r\nBcc: x@y.hu", "", "", ""}, "").at(3), "Berjegyzek  Bcc: x@y.hu");
 }
 
 }  // namespace

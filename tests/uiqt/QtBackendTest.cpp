@@ -3,6 +3,8 @@
 #include <QAction>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -179,6 +181,64 @@ TEST_F(QtWindows, TypedCharactersOutsideTheCodePageAreMarked) {
     Get<QPushButton>(f.RogzitesGomb)->click();
   });
   EXPECT_EQ(f.ShowModal(), ui::mrOk);
+}
+
+// What a paste brings into a text field (a spreadsheet cell's trailing CR LF, a TAB, a NUL, a
+// Cyrillic name, an emoji) is refused where it is pasted, naming the field, and the window waits
+// until it is mended; a letter pasted with its accent as a second character is stored as the one
+// letter the code page holds, and a name beginning with "[" is a name like any other.
+TEST_F(QtWindows, APastedTextIsRefusedInItsFieldOrComposed) {
+  const std::string vezerlo = "A(z) \"Név\" mező vezérlőkaraktert (sortörést, tabulátort) tartalmaz (";
+  const std::string kodlap =
+      "A(z) \"Név\" mező olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt). "
+      "Kérem, csak magyar és latin betűket, számokat és írásjeleket használjon!";
+  const struct {
+    std::u16string beillesztve;
+    std::string uzenet;  // the refusal; empty: stored as `tarolt`
+    std::string tarolt;
+  } esetek[] = {
+      {u"Kovacs Ify\r\n", vezerlo + "Kovacs Ify<CR><LF>). Kérem, törölje ki (beillesztett szöveg végén is lehet)!", ""},
+      {u"Kovacs\nIfy", vezerlo + "Kovacs<LF>Ify). Kérem, törölje ki (beillesztett szöveg végén is lehet)!", ""},
+      {u"Kovacs\rIfy", vezerlo + "Kovacs<CR>Ify). Kérem, törölje ki (beillesztett szöveg végén is lehet)!", ""},
+      {u"Kovacs\tIfy", vezerlo + "Kovacs<TAB>Ify). Kérem, törölje ki (beillesztett szöveg végén is lehet)!", ""},
+      {std::u16string(u"Kovacs\0Ify", 10), vezerlo + "Kovacs<0x00>Ify). Kérem, törölje ki (beillesztett szöveg végén is lehet)!", ""},
+      {u"Иван Петров", kodlap, ""},
+      {u"Kovacs \U0001F600", kodlap, ""},
+      {u"Ga\u0301bor Lo\u030Brinc", "", "Gábor Lőrinc"},
+      {u"[VEGE] Kovacs", "", "[VEGE] Kovacs"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(QString::fromStdU16String(e.beillesztve).toStdString());
+    ui::headless::ClearLog();
+    auto& f = ui::Ablak<TSzemelyForm>();
+    f.ENev.Clear();
+    f.rogzitve = 0;
+    QTimer::singleShot(0, [&] {
+      QLineEdit* nev = Get<QLineEdit>(f.ENev);
+      qt->Dialog(f)->activateWindow();
+      QApplication::processEvents();
+      nev->setFocus();
+      EXPECT_TRUE(f.ENev.Focused());
+      nev->clear();
+      QGuiApplication::clipboard()->setText(QString::fromStdU16String(e.beillesztve));
+      nev->paste();
+      // The clerk leaves the field: it refuses to be left and keeps the focus.
+      Key(nev, Qt::Key_Tab);
+      if (!e.uzenet.empty()) {
+        EXPECT_TRUE(f.ENev.Focused());
+        EXPECT_EQ(ui::headless::Messages().empty() ? std::string() : ui::headless::Messages().back(), e.uzenet);
+        nev->setFocus();
+        nev->selectAll();
+        TypeKeys(nev, "Kiss");
+        Key(nev, Qt::Key_Tab);
+      }
+      EXPECT_FALSE(f.ENev.Focused());
+      Get<QPushButton>(f.RogzitesGomb)->click();
+    });
+    EXPECT_EQ(f.ShowModal(), ui::mrOk);
+    EXPECT_EQ(f.rogzitve, 1);
+    EXPECT_EQ(f.ENev.Text, e.uzenet.empty() ? e.tarolt : "Kiss");
+  }
 }
 
 // A closed window lets its widgets go (a day of windows would otherwise keep every grid it ever

@@ -62,7 +62,10 @@
 namespace uiqt {
 
 QString ToQt(const std::string& s) { return QString::fromStdU16String(platform::Cp1250ToUtf16(s)); }
-std::string FromQt(const QString& s) { return platform::Utf16ToCp1250(s.toStdU16String()); }
+// Composed first: a letter with its accent typed as a second character is the code page's letter.
+std::string FromQt(const QString& s) {
+  return platform::Utf16ToCp1250(s.normalized(QString::NormalizationForm_C).toStdU16String());
+}
 
 namespace {
 
@@ -646,7 +649,10 @@ QWidget* QtBackend::Impl::Make(View& v, ui::Control& c) {
       }
       QObject::connect(le, &QLineEdit::textEdited, [this, &e, le] {
         if (syncing) return;
-        const QString beirt = le->inputMask().isEmpty() ? le->text() : le->displayText();
+        // A letter typed or pasted with its accent as a second character ("a" + U+0301) is the one
+        // letter the code page holds ("á"); only what is still outside it after that is refused.
+        const QString beirt =
+            (le->inputMask().isEmpty() ? le->text() : le->displayText()).normalized(QString::NormalizationForm_C);
         std::string t = FromQt(beirt);
         e.KodlaponKivul = ToQt(t) != beirt;
         if (!e.EditMask.empty()) t = ui::mask::TextOf(ui::mask::Parse(e.EditMask), t);
