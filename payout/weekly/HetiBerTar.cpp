@@ -1,5 +1,8 @@
 #include "payout/weekly/HetiBerTar.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/files/CompanyLock.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RekordRendezes.h"
@@ -44,14 +47,15 @@ KulcsEgyezes HetiTetelKulcs(int32_t ssz, int32_t jvssz, int32_t sorszam) {
 
 bool HetiHonapban(const HBtype& t, int honap) { return t.datum.size() >= 7 && t.datum.compare(5, 2, HoSzoveg(honap)) == 0; }
 
-int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz) {
-  std::vector<bool> foglalt(tetelek.size() + 2, false);
+int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz,
+                      const std::set<HetiKulcs>& elkuldott) {
+  int32_t s = 0;
   for (const HBtype& t : tetelek)
-    if (HetiJogviszonye(t, ssz, jvssz) && t.sorszam > 0 && static_cast<size_t>(t.sorszam) < foglalt.size())
-      foglalt[static_cast<size_t>(t.sorszam)] = true;
-  int32_t s = 1;
-  while (foglalt[static_cast<size_t>(s)]) ++s;
-  return s;
+    if (HetiJogviszonye(t, ssz, jvssz)) s = std::max(s, t.sorszam);
+  for (auto it = elkuldott.lower_bound({ssz, jvssz, INT32_MIN});
+       it != elkuldott.end() && std::get<0>(*it) == ssz && std::get<1>(*it) == jvssz; ++it)
+    s = std::max(s, std::get<2>(*it));
+  return s + 1;
 }
 
 HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz, OlvasottRekord<HBtype>& olvasott) {
@@ -63,7 +67,7 @@ HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz, OlvasottReko
     OpenForBlock nyitva(HETIBERfile);
     t.ssz = ssz;
     t.jvssz = jvssz;
-    t.sorszam = HetiUjSorszam(MindenTetel(HETIBERfile), ssz, jvssz);
+    t.sorszam = HetiUjSorszam(MindenTetel(HETIBERfile), ssz, jvssz, HetiElkuldottTetelek());
     RekordHozzafuzes(HETIBERfile, t);
     olvasott.Olvasva(t);
     nyitva.Close();

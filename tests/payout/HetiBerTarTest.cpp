@@ -87,14 +87,25 @@ TEST(HetiPenzszabalyok, NetCashAndOpenAmount) {
   EXPECT_EQ(HetiVisszavonhato(t), 33500);
 }
 
-TEST_F(HetiBerTarTest, NewSerialIsTheSmallestFreeOneOfTheRelationship) {
+// A serial names one advance for good: the weekly export's record and the monthly withdrawal know
+// an advance by it, so a sent one deleted keeps its serial and a new one goes above it.
+TEST_F(HetiBerTarTest, NewSerialGoesAboveEveryOneTheRelationshipHasOrTheExportSent) {
   EXPECT_EQ(UjTetel(7, 1), 1);
   EXPECT_EQ(UjTetel(7, 1), 2);
   EXPECT_EQ(UjTetel(7, 2), 1) << "another relationship of the employee counts from 1";
   EXPECT_EQ(UjTetel(7, 1), 3);
   EXPECT_EQ(UjTetel(7, 1), 4);
   ASSERT_EQ(HetiTetelTorles(7, 1, 2), HetiTorles::Torolve);
-  EXPECT_EQ(UjTetel(7, 1), 2) << "a deleted serial is given again";
+  EXPECT_EQ(UjTetel(7, 1), 5) << "a gap is never filled";
+  // Serial 5 went to the bank (and serial 9 of the other relationship, and 11 of another employee);
+  // deleted, its serial stays taken.
+  kit::WriteText(EvFajl("HETIUTAL.TXT"), "7;1;5;2015.03.06;1000;2015.03.09 10:00;c01.dat\r\n"
+                                         "7;2;9;2015.03.06;1000;2015.03.09 10:00;c01.dat\r\n"
+                                         "8;1;11;2015.03.06;1000;2015.03.09 10:00;c01.dat\r\n");
+  ASSERT_EQ(HetiTetelTorles(7, 1, 5), HetiTorles::Torolve);
+  EXPECT_EQ(UjTetel(7, 1), 6);
+  EXPECT_EQ(UjTetel(7, 2), 10);
+  kit::WriteText(EvFajl("HETIUTAL.TXT"), "");
 
   // Sorted by date, item 3 stands before item 2: the next of 1, 2, 3 is still 4.
   Iras({Tetel(8, 1, 1, "2015.03.01", 1), Tetel(8, 1, 3, "2015.03.02", 1), Tetel(8, 1, 2, "2015.03.09", 1)});
