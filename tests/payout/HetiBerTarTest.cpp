@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/files/IoError.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
@@ -115,6 +117,20 @@ TEST_F(HetiBerTarTest, NewSerialGoesAboveEveryOneTheRelationshipHasOrTheExportSe
   EXPECT_EQ(v.back().ssz, 8);
   EXPECT_EQ(v.back().jvssz, 1);
   EXPECT_EQ(v.back().datum, "2015.03.06");
+}
+
+// The export's record that cannot be read is never taken for one that sent nothing: no serial is
+// given from it, nothing is stored, and the payroll offers nothing back from it.
+TEST_F(HetiBerTarTest, AnUnreadableSendingRecordStopsANewItem) {
+  Iras({Tetel(7, 1, 1, "2015.03.06", 1000, 0, 0)});
+  std::filesystem::create_directories(EvFajl("HETIUTAL.TXT"));
+  const auto elotte = kit::ReadBytes(Fajl());
+  HBtype t = Tetel(0, 0, 0, "2015.03.13", 1000);
+  OlvasottRekord<HBtype> o;
+  o.Olvasva(t);
+  EXPECT_THROW(HetiTetelTarolas(t, 7, 1, o), IoError);
+  EXPECT_EQ(kit::ReadBytes(Fajl()), elotte);
+  EXPECT_THROW(HetiElkuldottTetelek(), IoError);
 }
 
 TEST_F(HetiBerTarTest, RewriteFindsTheItemByKeyAndKeepsWhatThePayrollWithdrew) {
