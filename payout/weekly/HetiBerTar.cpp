@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "core/files/CompanyLock.h"
 #include "core/files/OpenForBlock.h"
@@ -117,29 +118,33 @@ void HETIBERrendezes(const std::string& utvonal) {
   SortRecordFile<HBtype>(f, 2, [](const HBtype& t) { return HetiRendezoKulcs(t); });
 }
 
-double HetiVisszavonando(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz, int honap) {
-  double s = 0;
-  for (const HBtype& t : tetelek)
-    if (HetiJogviszonye(t, ssz, jvssz) && HetiHonapban(t, honap)) s += HetiVisszavonhato(t);
-  return s;
-}
-
 namespace {
 // The relationship's items of the month, at their places in `tetelek`, as the withdrawal sees them.
 struct HonapTetelei {
   std::vector<size_t> helyek;
   std::vector<HetiVisszavonasAllapot> allapot;
 };
+// Of each item only what was paid may be taken back, as the monthly payroll's recording takes it:
+// the weekly export's record is read when an item of the month has a bank part.
 HonapTetelei HonapAllapota(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz, int honap) {
   HonapTetelei h;
+  std::optional<std::set<HetiKulcs>> elkuldott;
   for (size_t i = 0; i < tetelek.size(); ++i) {
-    if (!HetiJogviszonye(tetelek[i], ssz, jvssz) || !HetiHonapban(tetelek[i], honap)) continue;
+    const HBtype& t = tetelek[i];
+    if (!HetiJogviszonye(t, ssz, jvssz) || !HetiHonapban(t, honap)) continue;
+    if (t.utalva != 0 && !elkuldott) elkuldott = HetiElkuldottTetelek();
     h.helyek.push_back(i);
-    h.allapot.push_back({HetiNetto(tetelek[i]), tetelek[i].visszavont});
+    h.allapot.push_back(
+        {HetiKifizetett(HetiNetto(t), t.utalva, elkuldott && elkuldott->count({t.ssz, t.jvssz, t.sorszam}) != 0),
+         t.visszavont});
   }
   return h;
 }
 }  // namespace
+
+double HetiVisszavonando(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz, int honap) {
+  return HetiNyitottOsszeg(HonapAllapota(tetelek, ssz, jvssz, honap).allapot);
+}
 
 void HetiBerVisszavonas(int32_t ssz, int32_t jvssz, int honap, double osszeg, const std::string& datum) {
   if (Kerekit(0, osszeg) <= 0) return;

@@ -55,11 +55,12 @@ void HETIBERrendezes(const std::string& utvonal);
 // --- The monthly payroll's side ---
 
 // What the monthly calculation of month `honap` takes back from the relationship's items: the sum
-// of their open amounts (settled − statutory deductions − deduction − withdrawn).
+// of what of them was paid (`HetiKifizetett`) less what was withdrawn.
 double HetiVisszavonando(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz, int honap);
 
 // Recording a calculation that took back `osszeg` (the sum of its "900129" lines): the items of the
-// month are withdrawn from in file order, each up to its open amount, dated `datum`.
+// month are withdrawn from in file order, each up to what of it was paid and is not yet withdrawn,
+// dated `datum`.
 void HetiBerVisszavonas(int32_t ssz, int32_t jvssz, int honap, double osszeg, const std::string& datum);
 // Deleting that calculation: the same amount is given back to the items of the month, the last
 // one first; an item withdrawn from no more gets the empty withdrawal date again.

@@ -222,6 +222,19 @@ TEST_F(HetiBerTarTest, PartialWithdrawalThenDeletingTheCalculationRestoresIt) {
   EXPECT_EQ(v[0].vvdatum, "2015.03.31");
 }
 
+// An advance whose bank part waits for the weekly export gives back its cash part alone: 9,000 with
+// 6,000 by bank leaves 3,000 to take; sent, all 9,000.
+TEST_F(HetiBerTarTest, OnlyWhatWasPaidIsTakenBack) {
+  HBtype t = Tetel(1, 1, 1, "2015.03.06", 9000);
+  t.utalva = 6000;
+  Iras({t});
+  EXPECT_EQ(HetiVisszavonando(Tartalom(), 1, 1, 3), 3000);
+  HetiBerVisszavonas(1, 1, 3, 9000, "2015.03.31");
+  EXPECT_EQ(Tartalom()[0].visszavont, 3000);
+  kit::WriteText(EvFajl("HETIUTAL.TXT"), "1;1;1;2015.03.06;6000;2015.03.06 10:00;c01.dat\r\n");
+  EXPECT_EQ(HetiVisszavonando(Tartalom(), 1, 1, 3), 6000);
+}
+
 TEST_F(HetiBerTarTest, WithdrawalSkipsItemsWithNothingOpen) {
   // A deduction above the settled amount leaves a negative net: nothing to take back from it.
   Iras({Tetel(1, 1, 1, "2015.03.06", 1000, 3000), Tetel(1, 1, 2, "2015.03.13", 4000, 0, 4000),
