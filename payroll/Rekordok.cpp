@@ -119,7 +119,8 @@ const rec::Layout<TKMtype>& TKMtype::layout() {
                             .i32("ev", 4, &R::ev)
                             .i32("ho", 8, &R::ho)
                             .text("hatsz", 12, 20, &R::hatsz)
-                            // 33..39 padding
+                            .byte("hatrabol", 33, &R::hatrabol)
+                            // 34..39 padding
                             .real("osszeg", 40, &R::osszeg)
                             .i32("jvssz", 48, &R::jvssz)
                             .i32("hanyadik", 52, &R::hanyadik);

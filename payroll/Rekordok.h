@@ -125,6 +125,11 @@ struct TKMtype : rec::Record<TKMtype, 56> {
   double osszeg = 0;     // deducted amount; negative for a share that does not reduce the debt
   int32_t jvssz = 0;     // relationship number
   int32_t hanyadik = 0;  // calculation number within the month, 0 until recorded
+  // Whether the row counts against the garnishment's remaining sum (kHatrabolVett: the rows so
+  // marked of a calculation add up to what it took from it) or not (kHatrabolNem); rows written
+  // before the mark leave the byte as the record was padded.
+  uint8_t hatrabol = 0;
+  static constexpr uint8_t kHatrabolVett = 'V', kHatrabolNem = 'N';
   static const rec::Layout<TKMtype>& layout();
 };
 // Whether a movement is money deducted from the pay for the beneficiary. The negative row the

@@ -1,5 +1,9 @@
 #include "payout/weekly/HetiBerTar.h"
 
+#include <algorithm>
+#include <climits>
+#include <optional>
+
 #include "core/files/CompanyLock.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RekordRendezes.h"
@@ -44,14 +48,15 @@ KulcsEgyezes HetiTetelKulcs(int32_t ssz, int32_t jvssz, int32_t sorszam) {
 
 bool HetiHonapban(const HBtype& t, int honap) { return t.datum.size() >= 7 && t.datum.compare(5, 2, HoSzoveg(honap)) == 0; }
 
-int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz) {
-  std::vector<bool> foglalt(tetelek.size() + 2, false);
+int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz,
+                      const std::set<HetiKulcs>& elkuldott) {
+  int32_t s = 0;
   for (const HBtype& t : tetelek)
-    if (HetiJogviszonye(t, ssz, jvssz) && t.sorszam > 0 && static_cast<size_t>(t.sorszam) < foglalt.size())
-      foglalt[static_cast<size_t>(t.sorszam)] = true;
-  int32_t s = 1;
-  while (foglalt[static_cast<size_t>(s)]) ++s;
-  return s;
+    if (HetiJogviszonye(t, ssz, jvssz)) s = std::max(s, t.sorszam);
+  for (auto it = elkuldott.lower_bound({ssz, jvssz, INT32_MIN});
+       it != elkuldott.end() && std::get<0>(*it) == ssz && std::get<1>(*it) == jvssz; ++it)
+    s = std::max(s, std::get<2>(*it));
+  return s + 1;
 }
 
 HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz, OlvasottRekord<HBtype>& olvasott) {
@@ -63,7 +68,7 @@ HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz, OlvasottReko
     OpenForBlock nyitva(HETIBERfile);
     t.ssz = ssz;
     t.jvssz = jvssz;
-    t.sorszam = HetiUjSorszam(MindenTetel(HETIBERfile), ssz, jvssz);
+    t.sorszam = HetiUjSorszam(MindenTetel(HETIBERfile), ssz, jvssz, HetiElkuldottTetelek());
     RekordHozzafuzes(HETIBERfile, t);
     olvasott.Olvasva(t);
     nyitva.Close();
@@ -113,29 +118,33 @@ void HETIBERrendezes(const std::string& utvonal) {
   SortRecordFile<HBtype>(f, 2, [](const HBtype& t) { return HetiRendezoKulcs(t); });
 }
 
-double HetiVisszavonando(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz, int honap) {
-  double s = 0;
-  for (const HBtype& t : tetelek)
-    if (HetiJogviszonye(t, ssz, jvssz) && HetiHonapban(t, honap)) s += HetiVisszavonhato(t);
-  return s;
-}
-
 namespace {
 // The relationship's items of the month, at their places in `tetelek`, as the withdrawal sees them.
 struct HonapTetelei {
   std::vector<size_t> helyek;
   std::vector<HetiVisszavonasAllapot> allapot;
 };
+// Of each item only what was paid may be taken back, as the monthly payroll's recording takes it:
+// the weekly export's record is read when an item of the month has a bank part.
 HonapTetelei HonapAllapota(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz, int honap) {
   HonapTetelei h;
+  std::optional<std::set<HetiKulcs>> elkuldott;
   for (size_t i = 0; i < tetelek.size(); ++i) {
-    if (!HetiJogviszonye(tetelek[i], ssz, jvssz) || !HetiHonapban(tetelek[i], honap)) continue;
+    const HBtype& t = tetelek[i];
+    if (!HetiJogviszonye(t, ssz, jvssz) || !HetiHonapban(t, honap)) continue;
+    if (t.utalva != 0 && !elkuldott) elkuldott = HetiElkuldottTetelek();
     h.helyek.push_back(i);
-    h.allapot.push_back({HetiNetto(tetelek[i]), tetelek[i].visszavont});
+    h.allapot.push_back(
+        {HetiKifizetett(HetiNetto(t), t.utalva, elkuldott && elkuldott->count({t.ssz, t.jvssz, t.sorszam}) != 0),
+         t.visszavont});
   }
   return h;
 }
 }  // namespace
+
+double HetiVisszavonando(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz, int honap) {
+  return HetiNyitottOsszeg(HonapAllapota(tetelek, ssz, jvssz, honap).allapot);
+}
 
 void HetiBerVisszavonas(int32_t ssz, int32_t jvssz, int honap, double osszeg, const std::string& datum) {
   if (Kerekit(0, osszeg) <= 0) return;

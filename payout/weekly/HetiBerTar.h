@@ -6,11 +6,13 @@
 // An item is identified by (employee code, relationship serial, item serial); its record number
 // is only a hint, since another workstation may have appended, deleted or sorted since.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/files/RekordMuveletek.h"
 #include "payout/Rekordok.h"
+#include "payroll/engine/HetiVisszavonas.h"
 
 // The key of one item.
 KulcsEgyezes HetiTetelKulcs(int32_t ssz, int32_t jvssz, int32_t sorszam);
@@ -20,12 +22,16 @@ inline bool HetiJogviszonye(const HBtype& t, int32_t ssz, int32_t jvssz) { retur
 // Whether the item's pay date lies in month `honap` (characters 6-7 of the date).
 bool HetiHonapban(const HBtype& t, int honap);
 
-// The smallest serial from 1 upward that none of the relationship's items uses.
-int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz);
+// The serial of the relationship's next item: one above the highest its items have and the weekly
+// bank export sent (`elkuldott`, `HetiElkuldottTetelek`). An item deleted after it was sent keeps
+// its serial: a new one under it would be taken for the money already sent, and the monthly
+// payroll would take back an advance that was never paid.
+int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz,
+                      const std::set<HetiKulcs>& elkuldott);
 
 enum class HetiTarolas { Felveve, Modositva, NemTalalhato, Valtozott };
 // Stores `t`: with serial 0 it is appended as a new item of the relationship (ssz, jvssz) under
-// the next free serial, which `t` receives; otherwise the stored item with its key is rewritten
+// the next serial (`HetiUjSorszam`), which `t` receives; otherwise the stored item with its key is rewritten
 // (NemTalalhato, and nothing written, when it is gone). A rewrite keeps the withdrawn amount and
 // date of the stored item: the payroll may have withdrawn from it while the editor was open.
 // The rewrite goes only over the item as the editor read it (`olvasott`), under the write-back
@@ -49,11 +55,12 @@ void HETIBERrendezes(const std::string& utvonal);
 // --- The monthly payroll's side ---
 
 // What the monthly calculation of month `honap` takes back from the relationship's items: the sum
-// of their open amounts (settled − statutory deductions − deduction − withdrawn).
+// of what of them was paid (`HetiKifizetett`) less what was withdrawn.
 double HetiVisszavonando(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz, int honap);
 
 // Recording a calculation that took back `osszeg` (the sum of its "900129" lines): the items of the
-// month are withdrawn from in file order, each up to its open amount, dated `datum`.
+// month are withdrawn from in file order, each up to what of it was paid and is not yet withdrawn,
+// dated `datum`.
 void HetiBerVisszavonas(int32_t ssz, int32_t jvssz, int honap, double osszeg, const std::string& datum);
 // Deleting that calculation: the same amount is given back to the items of the month, the last
 // one first; an item withdrawn from no more gets the empty withdrawal date again.

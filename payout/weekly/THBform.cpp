@@ -21,6 +21,7 @@
 #include "payout/AdatFajlok.h"
 #include "payout/Penzszabalyok.h"
 #include "payout/weekly/HetiBerTar.h"
+#include "payroll/engine/HetiVisszavonas.h"
 #include "payout/weekly/HetiElszamoloLap.h"
 #include "payout/weekly/HetiNyilvantarto.h"
 #include "payout/weekly/THBSZform.h"
@@ -319,8 +320,14 @@ void THBform::TorlesGombClick() {
     ui::ShowMessage(kNincsKijelolve);
     return;
   }
-  if (!ui::ConfirmDelete("Egészen biztosan törölhetem?", HBlista.Items[HBlista.ItemIndex].substr(0, RecordTailStart(HBlista.Items[HBlista.ItemIndex])))) return;
   const int32_t sorszam = HetiTetelSorszama(HBlista.Items[HBlista.ItemIndex]);
+  // Money that went to the bank stays paid: the clerk is told before the item, and with it the
+  // monthly payroll's claim on it, goes.
+  const bool elkuldve = HetiElkuldottTetelek().count({JOGVISZrek.ssz, JOGVISZrek.jvssz, sorszam}) != 0;
+  const std::string kerdes = elkuldve ? "Ezt a tételt a heti bankexport már elküldte a bankba: a dolgozó megkapta, és "
+                                        "törlés után a havi számfejtés nem vonja vissza. Egészen biztosan törölhetem?"
+                                      : "Egészen biztosan törölhetem?";
+  if (!ui::ConfirmDelete(kerdes, HBlista.Items[HBlista.ItemIndex].substr(0, RecordTailStart(HBlista.Items[HBlista.ItemIndex])))) return;
   const HetiTorles t = HetiTetelTorles(JOGVISZrek.ssz, JOGVISZrek.jvssz, sorszam);
   if (t == HetiTorles::Visszavont) ui::ShowMessage("Nem törölhető, mert már figyelembe lett véve egy számfejtésnél!");
   if (t == HetiTorles::Torolve) HNirasValtozasUtan(HetiTetelNaplo("törlése", JOGVISZrek.ssz, JOGVISZrek.jvssz, sorszam));

@@ -315,10 +315,18 @@ void TNormSZform::RogzitesGombClick() {
   try {
     if (!SzamfejtesRogzitese(k, k.tetelek)) {
       // Calculated again in this window, it would still be what the window read: a new one reads the month anew.
-      ui::ShowMessage("A(z) " + DolgozoNev(k.dolgozo) + " " + NormaSzam(honap) +
-                      ". havi adatai (munkaidő, számfejtés) időközben egy másik munkaállomáson megváltoztak "
-                      "(rögzítették vagy módosították). Nem rögzítettem semmit; zárja be az ablakot, és "
-                      "számfejtse újra!");
+      const std::string mi =
+          k.akadaly == RogzitesAkadaly::Letiltas
+              ? " letiltásai (hátralévő tartozás, kedvezményezettek) időközben megváltoztak (egy másik számfejtés "
+                "rögzítése vagy törlése, vagy a letiltás módosítása vagy törlése)."
+          : k.akadaly == RogzitesAkadaly::Eloleg
+              ? " " + NormaSzam(honap) +
+                    ". havi heti bérelőlegei időközben megváltoztak (törölték, elküldték vagy visszavonták őket)."
+              : " " + NormaSzam(honap) +
+                    ". havi adatai (munkaidő, számfejtés) időközben egy másik munkaállomáson megváltoztak "
+                    "(rögzítették vagy módosították).";
+      ui::ShowMessage("A(z) " + DolgozoNev(k.dolgozo) + mi +
+                      " Nem rögzítettem semmit; zárja be az ablakot, és számfejtse újra!");
       SzamfejtesGomb.Enabled = RogzitesGomb.Enabled = UjraGomb.Enabled = false;
       valtozott = true;
       BezarasGomb.SetFocus();

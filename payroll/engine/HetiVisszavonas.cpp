@@ -1,9 +1,20 @@
 #include "payroll/engine/HetiVisszavonas.h"
 
+#include <cstdlib>
+
+#include "core/files/IoError.h"
+#include "core/files/TextFile.h"
+#include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 
 double HetiElolegNetto(double elszamolt, double adojarulek, double levonas) {
   return elszamolt - adojarulek - levonas;
+}
+
+double HetiNyitottOsszeg(const std::vector<HetiVisszavonasAllapot>& tetelek) {
+  double s = 0;
+  for (const HetiVisszavonasAllapot& t : tetelek) s += t.netto - t.visszavont;
+  return s;
 }
 
 std::vector<size_t> HetiVisszavonasElosztas(std::vector<HetiVisszavonasAllapot>& tetelek, double osszeg) {
@@ -43,3 +54,33 @@ std::vector<size_t> HetiVisszaadasElosztas(std::vector<HetiVisszavonasAllapot>& 
   }
   return valtozott;
 }
+
+std::set<HetiKulcs> HetiElkuldottTetelek() {
+  std::set<HetiKulcs> v;
+  const std::string ut = EvFajl("HETIUTAL.TXT");
+  std::string szoveg;
+  try {
+    szoveg = ReadFilePatiently(ut, false);
+  } catch (const IoError& e) {
+    if (e.Code() == iocode::FileNotFound) return v;
+    throw;
+  }
+  for (const std::string& sor : SzovegSorai(szoveg)) {
+    int32_t m[3];
+    size_t p = 0;
+    bool jo = true;
+    for (int i = 0; i < 3 && jo; ++i) {
+      const size_t q = sor.find(';', p);
+      const std::string mezo = sor.substr(p, q == std::string::npos ? std::string::npos : q - p);
+      char* vege = nullptr;
+      const long n = std::strtol(mezo.c_str(), &vege, 10);
+      jo = !mezo.empty() && vege && *vege == 0 && q != std::string::npos;
+      m[i] = static_cast<int32_t>(n);
+      p = q + 1;
+    }
+    if (jo) v.insert({m[0], m[1], m[2]});
+  }
+  return v;
+}
+
+double HetiKifizetett(double netto, double utalva, bool elkuldve) { return elkuldve ? netto : netto - utalva; }

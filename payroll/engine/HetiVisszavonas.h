@@ -4,6 +4,9 @@
 // and the weekly store both move the withdrawn amounts through these two, so an item is never
 // taken back by one rule and given back by another.
 #include <cstddef>
+#include <cstdint>
+#include <set>
+#include <tuple>
 #include <vector>
 
 // The net of a weekly item: its settled amount less the statutory deductions and the deduction.
@@ -15,6 +18,10 @@ struct HetiVisszavonasAllapot {
   double visszavont = 0;   // what the payroll has taken back of it
 };
 
+// What the items leave the monthly payroll to take back: their nets less what was taken, summed.
+// The calculation offers it and its recording holds it against the items as they are then.
+double HetiNyitottOsszeg(const std::vector<HetiVisszavonasAllapot>& tetelek);
+
 // Takes back `osszeg` (in whole forints) from the items in their order, each up to its open amount;
 // an item with nothing open (fully withdrawn, or a net at or below what was taken) is left alone.
 // Returns the indexes of the items it changed.
@@ -24,3 +31,18 @@ std::vector<size_t> HetiVisszavonasElosztas(std::vector<HetiVisszavonasAllapot>&
 // what is given covers its withdrawn amount in whole forints, so a fraction left behind cannot keep
 // it withdrawn. Returns the indexes of the items it changed.
 std::vector<size_t> HetiVisszaadasElosztas(std::vector<HetiVisszavonasAllapot>& tetelek, double osszeg);
+
+// A weekly item's key: employee, relationship, serial. A serial is never given twice in a
+// relationship, so the key names one item for good, deleted or not.
+using HetiKulcs = std::tuple<int32_t, int32_t, int32_t>;
+
+// The items the weekly bank export has sent, by key, from its record in the year folder
+// ("HETIUTAL.TXT", a line per item and sending that begins "employee;relationship;serial;");
+// none when there is no record. A record that cannot be read throws: unread, every advance sent
+// would pass for one never paid.
+std::set<HetiKulcs> HetiElkuldottTetelek();
+
+// What of a weekly item has reached the employee, and so all the monthly payroll may take back of
+// its net: the whole net once its bank part was sent or when it has none (paid in cash), else its
+// cash part alone. An advance still waiting for the bank was never received.
+double HetiKifizetett(double netto, double utalva, bool elkuldve);

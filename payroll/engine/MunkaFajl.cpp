@@ -44,12 +44,14 @@ HetiEloleg ElolegBajtokbol(const std::vector<uint8_t>& b) {
   HetiEloleg e;
   e.ssz = egesz(h::Ssz);
   e.jvssz = egesz(h::Jvssz);
+  e.sorszam = egesz(h::Sorszam);
   const size_t hossz = std::min<size_t>(b[h::Datum], 10);
   e.datum.assign(reinterpret_cast<const char*>(b.data() + h::Datum + 1), hossz);
   e.elszamolt = valos(h::Elszam);
   e.levonas = valos(h::Levonas);
   e.visszavont = valos(h::Visszavont);
   e.adojarulek = valos(h::Adojarulek);
+  e.utalva = valos(h::Utalva);
   return e;
 }
 
@@ -358,6 +360,9 @@ std::vector<HMIDtype> DolgozoMunkaidoi(const std::string& ut, int32_t ssz) { ret
 std::vector<JVMtype> DolgozoMunkai(const std::string& ut, int32_t ssz) { return Rekordok<JVMtype>(ut, ssz); }
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz) { return Rekordok<TKtype>(ut, ssz); }
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz) { return Rekordok<TKBtype>(ut, ssz); }
+std::vector<std::vector<uint8_t>> DolgozoElolegei(int32_t ssz) {
+  return DolgozoRekordjai(EvFajl("HETIBER.DTA"), hetieloleg::kMeret, ssz);
+}
 std::optional<DOLGSZABtype> DolgozoElsoSzabadsaga(const std::string& ut, int32_t ssz) {
   const auto v = DolgozoRekordjai(ut, DOLGSZABtype::kSize, ssz);
   if (v.empty()) return std::nullopt;
@@ -385,6 +390,9 @@ MunkaForras MunkaForrasBetoltes(int32_t csakDolgozo) {
   for (const EGPtype& t : Rekordok<EGPtype>(Utvonal(kDOLGEGPfajl), csakDolgozo)) f.egeszsegPenztar[t.ssz].push_back(t);
   for (const auto& b : DolgozoRekordjai(EvFajl("HETIBER.DTA"), hetieloleg::kMeret, csakDolgozo))
     f.elolegek.push_back(ElolegBajtokbol(b));
+  // Only an advance with a bank part asks whether it went: the record is read for none else.
+  if (std::any_of(f.elolegek.begin(), f.elolegek.end(), [](const HetiEloleg& e) { return e.utalva != 0; }))
+    f.elkuldottElolegek = HetiElkuldottTetelek();
   return f;
 }
 
@@ -490,13 +498,19 @@ void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras) {
     forras.elolegHelyekDb = forras.elolegek.size();
   }
   if (const auto sajat = forras.elolegHelyek.find({k.jogviszony.ssz, k.jogviszony.jvssz});
-      sajat != forras.elolegHelyek.end())
+      sajat != forras.elolegHelyek.end()) {
+    std::vector<HetiVisszavonasAllapot> honapban;
     for (const size_t i : sajat->second) {
       const HetiEloleg& e = forras.elolegek[i];
       if (e.ssz == k.jogviszony.ssz && e.jvssz == k.jogviszony.jvssz && e.datum.size() >= 7 &&
           e.datum.substr(5, 2) == hoKet)
-        vissza += HetiElolegNetto(e.elszamolt, e.adojarulek, e.levonas) - e.visszavont;
+        honapban.push_back({HetiKifizetett(HetiElolegNetto(e.elszamolt, e.adojarulek, e.levonas), e.utalva,
+                                           forras.elkuldottElolegek.count({e.ssz, e.jvssz, e.sorszam}) != 0),
+                            e.visszavont});
     }
+    vissza = HetiNyitottOsszeg(honapban);
+  }
+  k.nyitottEloleg = vissza;
   if (vissza != 0) {
     JRtype t;
     t.kod = "900129  ";

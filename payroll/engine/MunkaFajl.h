@@ -11,14 +11,15 @@
 
 #include "core/files/DolgozoRekordHelyek.h"
 #include "masterdata/Rekordok.h"
+#include "payroll/engine/HetiVisszavonas.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
 
 // Where the payroll's fields lie in a weekly advance record ("HETIBER.DTA"); the record itself
 // belongs to the pay-out files, so the payroll reads and settles only these, at their places.
 namespace hetieloleg {
 inline constexpr int kMeret = 152;
-inline constexpr size_t Ssz = 0, Jvssz = 4, Datum = 12, Elszam = 24, Levonas = 32, Visszavont = 40, VvDatum = 48,
-                        Adojarulek = 120;
+inline constexpr size_t Ssz = 0, Jvssz = 4, Sorszam = 8, Datum = 12, Elszam = 24, Levonas = 32, Visszavont = 40,
+                        VvDatum = 48, Utalva = 64, Adojarulek = 120;
 }  // namespace hetieloleg
 
 // A weekly advance as the work file needs it ("HETIBER.DTA" of the year folder).
@@ -30,6 +31,8 @@ struct HetiEloleg {
   double levonas = 0;       // deducted from the pay-out
   double visszavont = 0;    // already taken back by the monthly payroll
   double adojarulek = 0;    // tax and contributions charged on it
+  double utalva = 0;        // its bank part
+  int32_t sorszam = 0;      // its serial in the relationship
 };
 
 // What the work files of the company's calculations are built from. Read once, it serves any
@@ -49,6 +52,7 @@ struct MunkaForras {
   std::map<int32_t, std::vector<NYPtype>> nyugdijPenztar;
   std::map<int32_t, std::vector<EGPtype>> egeszsegPenztar;
   std::vector<HetiEloleg> elolegek;
+  std::set<HetiKulcs> elkuldottElolegek;                 // the advances the weekly bank export sent
   std::map<std::string, std::vector<JRtype>> bertablak;  // by path, read when first needed
   // The advances of each relationship (ssz, jvssz), places in `elolegek` in file order: made at
   // the first calculation of the advances read, so that a run does not pass over all of them for
@@ -93,6 +97,8 @@ std::vector<HMIDtype> DolgozoMunkaidoi(const std::string& ut, int32_t ssz);
 std::vector<JVMtype> DolgozoMunkai(const std::string& ut, int32_t ssz);
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz);
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz);
+// The employee's weekly items of the year ("HETIBER.DTA"), raw (`hetieloleg` places), in file order.
+std::vector<std::vector<uint8_t>> DolgozoElolegei(int32_t ssz);
 // The employee's first leave record, as a look-up by code finds it (the only one a calculation reads:
 // its children); none when the file has none of the employee.
 std::optional<DOLGSZABtype> DolgozoElsoSzabadsaga(const std::string& ut, int32_t ssz);

@@ -61,11 +61,19 @@ void NettohozAdandok(SzamfejtesKornyezet& k) {
   }
 }
 
+LetiltasKep LetiltasKepe(int32_t ssz) {
+  LetiltasKep k;
+  k.letiltasok = DolgozoLetiltasai(CegFajl("TARTASIKOT.DTA"), ssz);
+  if (!k.letiltasok.empty()) k.bontasok = DolgozoBontasai(CegFajl("TARTKOTBONTAS.DTA"), ssz);
+  return k;
+}
+
 LetiltasLevonasok LetiltasLevonas(KezeloKerdes& kerdes, int32_t ssz, int32_t jvssz, int honap, double N, bool vedett) {
   LetiltasLevonasok ki;
-  const std::vector<TKtype> letiltasok = DolgozoLetiltasai(CegFajl("TARTASIKOT.DTA"), ssz);
+  ki.olvasott = LetiltasKepe(ssz);
+  const std::vector<TKtype>& letiltasok = ki.olvasott.letiltasok;
   if (letiltasok.empty()) return ki;
-  const std::vector<TKBtype> bontasok = DolgozoBontasai(CegFajl("TARTKOTBONTAS.DTA"), ssz);
+  const std::vector<TKBtype>& bontasok = ki.olvasott.bontasok;
   double V = vedett ? MinimalNyugdij : 0;
   if (vedett && N < V &&
       kerdes.IgenNem("A nettó jövedelem alacsonyabb, mint a minimálnyugdíj. Szeretné a letiltást kézzel megadva rögzíteni?"))
@@ -136,6 +144,7 @@ void TartasiKotelezettseg(SzamfejtesKornyezet& k) {
       e.brutto + e.kifizj - (JarulekokEsAdokEHONelkul(e) + evesallando::kEkhoMunkavallaloiKulcs * e.EKHOalap);
   LetiltasLevonasok l = LetiltasLevonas(*k.kerdes, k.jogviszony.ssz, k.jogviszony.jvssz, k.honap, N, true);
   e.egyeble += l.levont;
+  k.olvasottLetiltasok = std::move(l.olvasott);
   k.mozgasok = std::move(l.mozgasok);
   k.bontasok = std::move(l.bontasok);
   MunkaFajlIras("TKMID.DTA", k.mozgasok);

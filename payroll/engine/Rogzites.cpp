@@ -20,6 +20,7 @@
 #include "payroll/engine/HetiVisszavonas.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzjaHonap.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
@@ -297,30 +298,69 @@ struct HonapElolegei {
   std::vector<size_t> helyek;
   std::vector<HetiVisszavonasAllapot> allapot;
 };
-HonapElolegei ElolegAllapot(const Rekordok& elolegek, int32_t ssz, int32_t jvssz, int honap) {
+// `elkuldott`: the items the weekly bank export sent; with it an item's net is what of it was paid
+// (`HetiKifizetett`), all that may be taken back. Giving back needs only what was taken.
+HonapElolegei ElolegAllapot(const Rekordok& elolegek, int32_t ssz, int32_t jvssz, int honap,
+                            const std::set<HetiKulcs>* elkuldott) {
   HonapElolegei h;
   for (size_t i = 0; i < elolegek.size(); ++i) {
     const auto& b = elolegek[i];
     if (!eloleg::Honapban(b, ssz, jvssz, honap)) continue;
     h.helyek.push_back(i);
-    h.allapot.push_back({HetiElolegNetto(Valos(b, eloleg::Elszam), Valos(b, eloleg::Adojarulek), Valos(b, eloleg::Levonas)),
-                         Valos(b, eloleg::Visszavont)});
+    double netto = HetiElolegNetto(Valos(b, eloleg::Elszam), Valos(b, eloleg::Adojarulek), Valos(b, eloleg::Levonas));
+    if (elkuldott)
+      netto = HetiKifizetett(netto, Valos(b, eloleg::Utalva),
+                             elkuldott->count({Egesz(b, eloleg::Ssz), Egesz(b, eloleg::Jvssz), Egesz(b, eloleg::Sorszam)}) != 0);
+    h.allapot.push_back({netto, Valos(b, eloleg::Visszavont)});
   }
   return h;
 }
 
-// The advances of the month taken back by the calculation, in file order, up to `R`.
-void ElolegRendezes(TobbFajlosValtozas& v, const SzamfejtesKornyezet& k, double R) {
+// The items the weekly bank export sent, read only when one of the relationship's items of the
+// month has a bank part that could have been.
+std::set<HetiKulcs> ElkuldottElolegek(const Rekordok& elolegek, int32_t ssz, int32_t jvssz, int honap) {
+  for (const auto& b : elolegek)
+    if (eloleg::Honapban(b, ssz, jvssz, honap) && Valos(b, eloleg::Utalva) != 0) return HetiElkuldottTetelek();
+  return {};
+}
+
+// The advances of the month taken back by the calculation, in file order, up to `R`; of each only
+// what was paid.
+void ElolegRendezes(TobbFajlosValtozas& v, const SzamfejtesKornyezet& k, double R, const std::set<HetiKulcs>& elkuldott) {
   if (Kerekit(0, R) <= 0) return;
   const std::string ut = EvFajl("HETIBER.DTA");
   Rekordok elolegek = Beolvasas(ut, hetieloleg::kMeret);
-  HonapElolegei h = ElolegAllapot(elolegek, k.eredmeny.ssz, k.eredmeny.jvssz, k.honap);
+  HonapElolegei h = ElolegAllapot(elolegek, k.eredmeny.ssz, k.eredmeny.jvssz, k.honap, &elkuldott);
   for (size_t j : HetiVisszavonasElosztas(h.allapot, R)) {
     auto& b = elolegek[h.helyek[j]];
     ValosIras(b, eloleg::Visszavont, h.allapot[j].visszavont);
     SzovegIras(b, eloleg::VvDatum, 10, MunkaDatum);
     v.Iras(ut, hetieloleg::kMeret, static_cast<int64_t>(h.helyek[j]), b);
   }
+}
+
+// What the relationship's paid advances of the month leave to take back now; `elkuldott` gets the
+// items the weekly bank export sent. Read under the company's lock at the recording. Within a pass
+// over the files (`FajlNezesKor`) a look could be answered from what the pass saw before: the
+// file is then read whole.
+double ElolegNyitottMost(const BJtype& e, int honap, std::set<HetiKulcs>& elkuldott) {
+  const Rekordok sajat = FajlNezesKor::Aktualis() == 0 ? DolgozoElolegei(e.ssz)
+                                                        : Beolvasas(EvFajl("HETIBER.DTA"), hetieloleg::kMeret);
+  elkuldott = ElkuldottElolegek(sajat, e.ssz, e.jvssz, honap);
+  return HetiNyitottOsszeg(ElolegAllapot(sajat, e.ssz, e.jvssz, honap, &elkuldott).allapot);
+}
+
+// The employee's garnishments as they stand, under the company's lock (whole files within a pass,
+// as above).
+LetiltasKep LetiltasKepMost(int32_t ssz) {
+  if (FajlNezesKor::Aktualis() == 0) return LetiltasKepe(ssz);
+  LetiltasKep k;
+  for (const TKtype& t : Dekodol<TKtype>(Beolvasas(CegFajl("TARTASIKOT.DTA"), TKtype::kSize)))
+    if (t.ssz == ssz) k.letiltasok.push_back(t);
+  if (!k.letiltasok.empty())
+    for (const TKBtype& b : Dekodol<TKBtype>(Beolvasas(CegFajl("TARTKOTBONTAS.DTA"), TKBtype::kSize)))
+      if (b.ssz == ssz) k.bontasok.push_back(b);
+  return k;
 }
 
 // Ties the relationship's first untied working time of the month to the calculation; its place,
@@ -348,25 +388,31 @@ int64_t MunkaidoKotese(TobbFajlosValtozas& v, SzamfejtesKornyezet& k, const std:
   return i;
 }
 
+std::vector<TKtype>::iterator MozgasLetiltasa(std::vector<TKtype>& letiltasok, const TKMtype& m) {
+  return std::find_if(letiltasok.begin(), letiltasok.end(),
+                      [&](const TKtype& x) { return x.ssz == m.ssz && AzonosHatsz(x.hatsz, m.hatsz); });
+}
+
 // Books movement `m` (its keys set) against the employee's garnishment of its decision number,
 // `F` of it not lowering the debt: the debt goes down, the movement and, when some of it did not
 // lower the debt, a negative movement of that part go to `mozgasok`. A garnishment deleted
 // meanwhile books nothing.
-void MozgasKonyvelese(std::vector<TKtype>& letiltasok, const TKMtype& m, double F, std::vector<TKMtype>& mozgasok) {
-  const auto t = std::find_if(letiltasok.begin(), letiltasok.end(),
-                              [&](const TKtype& x) { return x.ssz == m.ssz && AzonosHatsz(x.hatsz, m.hatsz); });
+void MozgasKonyvelese(std::vector<TKtype>& letiltasok, TKMtype m, double F, std::vector<TKMtype>& mozgasok) {
+  const auto t = MozgasLetiltasa(letiltasok, m);
   if (t == letiltasok.end()) return;
   const double csokken = m.osszeg - F;
-  // A running obligation with a remaining sum takes it down as a debt does, so that a delete can
-  // give back exactly what was taken.
+  // A debt, and a running obligation with a remaining sum, are taken down by the deduction. The
+  // rows say that they count against it: once the remaining sum is down to 0 the garnishment
+  // alone could no longer tell a delete that something was taken.
   if (t->ossz != 0 || t->hatra > 0) {
     // The debt never goes below 0: what it cannot take is booked as a part that did not
     // reduce it, so that the delete gives back exactly what was taken.
     const double vett = std::clamp(csokken, 0.0, std::max(t->hatra, 0.0));
     F += csokken - vett;
     t->hatra -= vett;
-  } else if (t->hatra != 0) {
-    t->hatra = std::max(t->hatra - csokken, 0.0);
+    m.hatrabol = TKMtype::kHatrabolVett;
+  } else {
+    m.hatrabol = TKMtype::kHatrabolNem;
   }
   mozgasok.push_back(m);
   if (F != 0) {
@@ -374,6 +420,17 @@ void MozgasKonyvelese(std::vector<TKtype>& letiltasok, const TKMtype& m, double 
     negativ.osszeg = -F;
     mozgasok.push_back(negativ);
   }
+}
+
+// Gives the garnishment back what movement row `m` took from its remaining sum: a delete and an
+// edit undo a recording by the same rows. A row booked before the rows were marked counts when
+// the garnishment has a total or a remaining sum left.
+void MozgasVisszaadasa(std::vector<TKtype>& letiltasok, const TKMtype& m) {
+  const auto t = MozgasLetiltasa(letiltasok, m);
+  if (t == letiltasok.end()) return;
+  const bool vett = m.hatrabol == TKMtype::kHatrabolVett ||
+                    (m.hatrabol != TKMtype::kHatrabolNem && (t->ossz != 0 || t->hatra > 0));
+  if (vett) t->hatra += m.osszeg;
 }
 
 // The movements of calculation `r` of the month: those booked without a relationship or a
@@ -458,7 +515,7 @@ void ElolegVisszanyitas(TobbFajlosValtozas& v, int honap, const BJtype& r, doubl
   if (Kerekit(0, R) <= 0) return;
   const std::string ut = EvFajl("HETIBER.DTA");
   Rekordok elolegek = Beolvasas(ut, hetieloleg::kMeret);
-  HonapElolegei h = ElolegAllapot(elolegek, r.ssz, r.jvssz, honap);
+  HonapElolegei h = ElolegAllapot(elolegek, r.ssz, r.jvssz, honap, nullptr);
   for (size_t j : HetiVisszaadasElosztas(h.allapot, R)) {
     auto& b = elolegek[h.helyek[j]];
     ValosIras(b, eloleg::Visszavont, h.allapot[j].visszavont);
@@ -482,14 +539,9 @@ void LetiltasokVisszavonasa(TobbFajlosValtozas& v, int honap, const BJtype& r) {
     m.FromBytes(b);
     return SzamfejtesMozgasa(m, honap, r);
   });
-  for (const TKMtype& m : Dekodol<TKMtype>(ki)) {
-    const auto t = std::find_if(letiltasok.begin(), letiltasok.end(),
-                                [&](const TKtype& x) { return x.ssz == m.ssz && AzonosHatsz(x.hatsz, m.hatsz); });
-    // The negative rows are the parts that did not lower the debt: with them the debt gets back
-    // exactly what the recording took. A running obligation's remaining sum gets back what was
-    // taken from it as well: kept low, it would cap the months to come (one still 0 never had one).
-    if (t != letiltasok.end() && (t->ossz != 0 || t->hatra > 0)) t->hatra += m.osszeg;
-  }
+  // The negative rows are the parts that did not lower the debt: with them the debt gets back
+  // exactly what the recording took.
+  for (const TKMtype& m : Dekodol<TKMtype>(ki)) MozgasVisszaadasa(letiltasok, m);
   v.Csere(tkUt, TKtype::kSize, tkNyers, Kodol(letiltasok));
 }
 
@@ -525,6 +577,14 @@ void FuggoRogzitesBefejezese() {
   FuggoValtozasBefejezese(CegUtvonal());
 }
 
+double ElolegNyitott(int honap, int32_t ssz, int32_t jvssz) {
+  BJtype e;
+  e.ssz = ssz;
+  e.jvssz = jvssz;
+  std::set<HetiKulcs> elkuldott;
+  return ElolegNyitottMost(e, honap, elkuldott);
+}
+
 int32_t KovetkezoSzamfejtesSzama(int honap, int32_t ssz, int32_t jvssz) {
   // Read without the company's lock, so the recording's index is left alone: it must only ever
   // hold what a file held whole.
@@ -553,11 +613,21 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   const int32_t szam = KovetkezoSzam(berj, berjPecset, utak.tbrj, e.ssz, e.jvssz);
   // A calculation recorded since the month was read, or a working time changed or tied since the
   // calculation took it: what was calculated is no longer what the month holds.
+  k.akadaly = RogzitesAkadaly::Honap;
   if (k.latottSzam != 0 && szam != k.latottSzam) return false;
   if (k.vanMunkaido && k.olvasottMunkaido &&
       !MunkaidoValtozatlan(utak.hmid, FajlPecsetje(utak.hmid), e, *k.olvasottMunkaido))
     return false;
   if (!SzjaHonapRogzitheto(k, tetelek)) return false;
+  // The garnishments' deduction and the advances' withdrawal are decided again from the files as
+  // they are now: a debt another relationship's recording lowered, a garnishment or an advance
+  // deleted, would otherwise be taken from the pay and reach no one, or be taken twice.
+  k.akadaly = RogzitesAkadaly::Letiltas;
+  if (LetiltasKepMost(e.ssz) != k.olvasottLetiltasok) return false;
+  k.akadaly = RogzitesAkadaly::Eloleg;
+  std::set<HetiKulcs> elkuldott;
+  if (Kerekit(2, ElolegNyitottMost(e, k.honap, elkuldott)) != Kerekit(2, k.nyitottEloleg)) return false;
+  k.akadaly = RogzitesAkadaly::Nincs;
 
   k.rogzitesJel = UjJel("R");
   TobbFajlosValtozas v(ceg, k.rogzitesJel);
@@ -587,7 +657,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   const std::string &berd = utak.berd, &hmid = utak.hmid;
   const auto berdPecset = FajlPecsetje(berd), hmidPecset = FajlPecsetje(hmid);
   Hozzafuzes(v, berd, JRtype::kSize, std::move(sorok), RekordSzam(berd, JRtype::kSize, berdPecset));
-  ElolegRendezes(v, k, R);
+  ElolegRendezes(v, k, R, elkuldott);
   const int64_t kotott = MunkaidoKotese(v, k, hmid, hmidPecset);
   // The month's files were looked at under this lock: the change writes them without a second look.
   for (const auto& [ut, p] : {std::pair{berj, berjPecset}, std::pair{berd, berdPecset}, std::pair{hmid, hmidPecset}})
@@ -676,10 +746,16 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   return t;
 }
 
-bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKMtype>& mozgasok) {
+bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKMtype>& mozgasok,
+                            const LetiltasKep& olvasott, RogzitesAkadaly* akadaly) {
   ExclusiveLock zar(CegUtvonal());
   std::optional<FajlPecset> naploPecset;
   FuggoValtozasBefejezese(CegUtvonal(), &naploPecset);
+  if (akadaly) *akadaly = RogzitesAkadaly::Letiltas;
+  // An edited payment gives back what it took before: the deduction was decided from the
+  // garnishments as they stood with that taken, as they stand now if nothing else changed them.
+  if (LetiltasKepMost(r.ssz) != olvasott) return false;
+  if (akadaly) *akadaly = RogzitesAkadaly::Honap;
   const std::string berj = BERJutvonal(honap);
   // The month is looked at through the recording's index, not read and decoded whole for every
   // payment: a month of casual workers recorded one by one grew with the square of its size, and
@@ -696,6 +772,7 @@ bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKM
     });
     if (hely < 0) return false;
   }
+  if (akadaly) *akadaly = RogzitesAkadaly::Nincs;
   r.rogzido = RogzitesiBelyeg();
   r.rogzito = BelepesAllapot;
   r.rogznev = KezeloNev.substr(0, 30);
@@ -729,13 +806,10 @@ bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKM
       // record now says was deducted.
       std::vector<TKMtype> marad;
       for (const TKMtype& m : konyv) {
-        if (!SzamfejtesMozgasa(m, honap, r)) {
+        if (SzamfejtesMozgasa(m, honap, r))
+          MozgasVisszaadasa(letiltasok, m);
+        else
           marad.push_back(m);
-          continue;
-        }
-        const auto t = std::find_if(letiltasok.begin(), letiltasok.end(),
-                                    [&](const TKtype& x) { return x.ssz == m.ssz && AzonosHatsz(x.hatsz, m.hatsz); });
-        if (t != letiltasok.end() && t->ossz != 0) t->hatra += m.osszeg;
       }
       konyv = std::move(marad);
       for (TKMtype m : mozgasok) {

@@ -16,8 +16,14 @@
 // relationship's untied working time of the month tied to it, and the garnishment movements
 // with their splits, the debts lowered. A retry after a failure that had already committed
 // finishes that recording instead of making a second one. False, and nothing written, when the
-// month is no longer what the calculation was made from (`latottSzam`, `olvasottMunkaido`).
+// month is no longer what the calculation was made from (`latottSzam`, `olvasottMunkaido`), or the
+// employee's garnishments or the month's paid advances are no longer what its deduction and
+// withdrawal were decided from (`olvasottLetiltasok`, `nyitottEloleg`); `k.akadaly` says which.
 bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek);
+
+// What the relationship's paid weekly advances of month `honap` leave to take back now, by the rule
+// the calculation offers it and its recording holds it (`nyitottEloleg`).
+double ElolegNyitott(int honap, int32_t ssz, int32_t jvssz);
 
 // The number the relationship's next calculation of month `honap` would get now.
 int32_t KovetkezoSzamfejtesSzama(int honap, int32_t ssz, int32_t jvssz);
@@ -36,7 +42,10 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
 // the list showed it), and the movements it booked before are taken back first. Each movement
 // lowers its garnishment's debt and is booked with the payment's keys. False, and nothing
 // written, when the edited record is gone (deleted, or deleted and another recorded since).
-bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKMtype>& mozgasok);
+// The deduction was decided from the employee's garnishments as `olvasott` holds them: when they
+// stand otherwise now nothing is written (`akadaly` says which of the two refused).
+bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKMtype>& mozgasok,
+                            const LetiltasKep& olvasott, RogzitesAkadaly* akadaly = nullptr);
 
 // Finishes a recording or delete of the current company that a failure left half done.
 void FuggoRogzitesBefejezese();

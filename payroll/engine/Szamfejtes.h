@@ -185,7 +185,10 @@ struct LetiltasLevonasok {
   double levont = 0;
   std::vector<TKMtype> mozgasok;
   std::vector<TKBtype> bontasok;
+  LetiltasKep olvasott;  // what the deduction was decided from, for the recording to hold against
 };
+// The employee's garnishments and beneficiary shares as the files hold them now.
+LetiltasKep LetiltasKepe(int32_t ssz);
 // The garnishments of employee `ssz` taken from net `N` in the order of "TARTASIKOT.DTA", each
 // proposed and confirmed through `kerdes`, within half of the net; with `vedett` the minimum
 // pension stays protected unless the operator chooses to enter the deduction by hand.

@@ -30,3 +30,14 @@ bool MunkaidoBetoltes(SzamfejtesKornyezet& k) {
   k.vanMunkaido = k.munkaido.napszamlalo[szamlalo::NaptariNap] != 0;
   return k.vanMunkaido;
 }
+
+bool LetiltasKep::operator==(const LetiltasKep& m) const {
+  // Whole records: a share's account or a garnishment's beneficiary goes into what is booked too.
+  auto egyezik = [](const auto& a, const auto& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i].ToBytes() != b[i].ToBytes()) return false;
+    return true;
+  };
+  return egyezik(letiltasok, m.letiltasok) && egyezik(bontasok, m.bontasok);
+}

@@ -13,6 +13,22 @@
 #include "masterdata/relationships/JogviszonyAdatok.h"
 #include "payroll/Rekordok.h"
 
+// An employee's garnishments and their beneficiary shares in file order, as a calculation read them.
+// The deduction was decided from them: a recording that finds them otherwise decides nothing.
+struct LetiltasKep {
+  std::vector<TKtype> letiltasok;
+  std::vector<TKBtype> bontasok;
+  bool operator==(const LetiltasKep& m) const;
+};
+
+// Why a recording wrote nothing.
+enum class RogzitesAkadaly {
+  Nincs,
+  Honap,      // the relationship's month (its next number or its working time) changed
+  Letiltas,   // the employee's garnishments changed since the calculation decided the deduction
+  Eloleg,     // what the month's paid weekly advances leave to take back changed
+};
+
 struct SzamfejtesKornyezet {
   int honap = 0;                // month of the calculation, 1..12
   DOLGOZOKtype dolgozo;
@@ -47,6 +63,15 @@ struct SzamfejtesKornyezet {
   // working time no longer on file.
   int32_t latottSzam = 0;
   std::optional<HMIDtype> olvasottMunkaido;
+  // The employee's garnishments as the garnishment step read them (none read: empty), and what
+  // of the month's paid weekly advances was open to take back when the work file was built. The
+  // recording holds both against the files as they are then, for every relationship of the
+  // employee: a garnishment's debt lowered by another relationship's recording, a garnishment or
+  // an advance deleted meanwhile, would otherwise be deducted from the pay and booked nowhere.
+  LetiltasKep olvasottLetiltasok;
+  double nyitottEloleg = 0;
+  // Set by a recording that wrote nothing.
+  RogzitesAkadaly akadaly = RogzitesAkadaly::Nincs;
 };
 
 // A new calculation of the chosen relationship for `honap`: the result holds its defaults and

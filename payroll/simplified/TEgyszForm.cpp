@@ -120,6 +120,7 @@ void TEgyszForm::Mentes() {
   LetiltasLevonasok l = LetiltasLevonas(kerdes, berj.ssz, berj.jvssz, honap, berj.kifizj, false);
   berj.egyeble = l.levont;
   mozgasok = std::move(l.mozgasok);
+  olvasottLetiltasok = std::move(l.olvasott);
   MunkaFajlba(mozgasok);
 }
 
@@ -134,10 +135,20 @@ void TEgyszForm::RogzitesGombClick() {
   Mentes();
   // The payment the list showed may have been deleted or replaced by a colleague meanwhile.
   try {
-    if (!EgyszerusitettRogzites(honap, berj, pozicio < 0, mozgasok))
+    RogzitesAkadaly akadaly = RogzitesAkadaly::Nincs;
+    if (!EgyszerusitettRogzites(honap, berj, pozicio < 0, mozgasok, olvasottLetiltasok, &akadaly)) {
+      if (akadaly == RogzitesAkadaly::Letiltas) {
+        // The window stays: the next "Rögzítés" decides the deduction again from the garnishments as they are then.
+        ui::ShowMessage(
+            "A dolgozó letiltásai (hátralévő tartozás, kedvezményezettek) időközben megváltoztak (egy másik "
+            "kifizetés vagy számfejtés rögzítése vagy törlése, vagy a letiltás módosítása), nem tároltam semmit. "
+            "Rögzítse újra a kifizetést!");
+        return;
+      }
       ui::ShowMessage(
           "A kiválasztott kifizetés már nincs meg a havi adatok között (közben törölhették vagy módosíthatták), "
           "nem tároltam semmit.");
+    }
   } catch (const ElkotelezettValtozasHiba& e) {
     ui::ShowMessage("A kifizetést rögzítettem, de a fájlokba írását nem tudtam befejezni:\n" + e.Eredeti() +
                     "\nA program a rögzítést a cég következő megnyitásakor vagy a következő rögzítés előtt "

@@ -8,6 +8,7 @@
 
 #include "masterdata/Rekordok.h"
 #include "payroll/Rekordok.h"
+#include "payroll/engine/SzamfejtesKornyezet.h"
 #include "ui/Form.h"
 
 class TEgyszForm : public ui::Form {
@@ -48,6 +49,7 @@ class TEgyszForm : public ui::Form {
 
   // The garnishment movements `Mentes` worked out.
   std::vector<TKMtype> mozgasok;
+  LetiltasKep olvasottLetiltasok;  // what the deduction of `mozgasok` was decided from
 };
 
 // Shows the window for a payment of relationship `jv` (job entry `m`) in month `honap`: a new one

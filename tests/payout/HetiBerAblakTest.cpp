@@ -250,6 +250,34 @@ TEST_F(HetiAblak, TypingAPayDateInTheFullPayrollEditorIsTheNextOnesProposal) {
 
 std::vector<std::string> Sorok(const ui::ListBox& l) { return l.Items.Lines(); }
 
+// An advance the weekly export sent is named as sent before it is deleted: the employee has the
+// money, and once the item is gone the monthly payroll takes none of it back. One never sent gets
+// the plain question.
+TEST_F(HetiAblak, DeletingASentAdvanceSaysItWasSent) {
+  kit::WriteRecords(Fajl(), std::vector<HBtype>{HetiTetel(1, 1, "2015.03.06", 14000, 14000),
+                                                HetiTetel(1, 2, "2015.03.13", 9000, 9000)});
+  kit::WriteText(EvFajl("HETIUTAL.TXT"), "1;1;1;2015.03.06;14000;2015.03.06 10:00;c01.dat\r\n");
+  kit::Drive<THBform>([](THBform& f) {
+    h::Select(f.CBHonap, 3);
+    h::Press(f.CBHonap, ui::VK_RETURN);
+    h::Select(f.JVlista, 0);
+    ASSERT_EQ(f.HBlista.Items.Count(), 2);
+    for (const bool elkuldve : {false, true}) {
+      h::ClearLog();
+      h::Select(f.HBlista, elkuldve ? 0 : 1);
+      ui::headless::QueueNo();
+      h::Click(f.TorlesGomb);
+      const std::string elkuldveSzoveg = "Ezt a tételt a heti bankexport már elküldte a bankba: a dolgozó megkapta, és "
+                                         "törlés után a havi számfejtés nem vonja vissza. Egészen biztosan törölhetem?\n\n";
+      EXPECT_EQ(h::WasShownContaining(elkuldveSzoveg), elkuldve);
+      EXPECT_TRUE(h::WasShownContaining("Egészen biztosan törölhetem?\n\n"));
+      EXPECT_EQ(f.HBlista.Items.Count(), 2) << "\"Nem\" deletes nothing";
+    }
+    h::Click(f.BezarasGomb);
+  });
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(HetiAblak, MonthListsTheRelationshipsActiveInItAndTheSelectedOnesItems) {
   kit::WriteRecords(Fajl(), std::vector<HBtype>{HetiTetel(1, 1, "2015.03.06", 40000), HetiTetel(1, 2, "2015.02.27", 9000),
                                                 HetiTetel(2, 1, "2015.04.03", 1000), HetiTetel(1, 3, "2015.03.13", 20000, 0, 5000)});

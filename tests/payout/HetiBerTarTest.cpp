@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/files/IoError.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "kit/FaultSweep.h"
@@ -87,14 +89,25 @@ TEST(HetiPenzszabalyok, NetCashAndOpenAmount) {
   EXPECT_EQ(HetiVisszavonhato(t), 33500);
 }
 
-TEST_F(HetiBerTarTest, NewSerialIsTheSmallestFreeOneOfTheRelationship) {
+// A serial names one advance for good: the weekly export's record and the monthly withdrawal know
+// an advance by it, so a sent one deleted keeps its serial and a new one goes above it.
+TEST_F(HetiBerTarTest, NewSerialGoesAboveEveryOneTheRelationshipHasOrTheExportSent) {
   EXPECT_EQ(UjTetel(7, 1), 1);
   EXPECT_EQ(UjTetel(7, 1), 2);
   EXPECT_EQ(UjTetel(7, 2), 1) << "another relationship of the employee counts from 1";
   EXPECT_EQ(UjTetel(7, 1), 3);
   EXPECT_EQ(UjTetel(7, 1), 4);
   ASSERT_EQ(HetiTetelTorles(7, 1, 2), HetiTorles::Torolve);
-  EXPECT_EQ(UjTetel(7, 1), 2) << "a deleted serial is given again";
+  EXPECT_EQ(UjTetel(7, 1), 5) << "a gap is never filled";
+  // Serial 5 went to the bank (and serial 9 of the other relationship, and 11 of another employee);
+  // deleted, its serial stays taken.
+  kit::WriteText(EvFajl("HETIUTAL.TXT"), "7;1;5;2015.03.06;1000;2015.03.09 10:00;c01.dat\r\n"
+                                         "7;2;9;2015.03.06;1000;2015.03.09 10:00;c01.dat\r\n"
+                                         "8;1;11;2015.03.06;1000;2015.03.09 10:00;c01.dat\r\n");
+  ASSERT_EQ(HetiTetelTorles(7, 1, 5), HetiTorles::Torolve);
+  EXPECT_EQ(UjTetel(7, 1), 6);
+  EXPECT_EQ(UjTetel(7, 2), 10);
+  kit::WriteText(EvFajl("HETIUTAL.TXT"), "");
 
   // Sorted by date, item 3 stands before item 2: the next of 1, 2, 3 is still 4.
   Iras({Tetel(8, 1, 1, "2015.03.01", 1), Tetel(8, 1, 3, "2015.03.02", 1), Tetel(8, 1, 2, "2015.03.09", 1)});
@@ -104,6 +117,20 @@ TEST_F(HetiBerTarTest, NewSerialIsTheSmallestFreeOneOfTheRelationship) {
   EXPECT_EQ(v.back().ssz, 8);
   EXPECT_EQ(v.back().jvssz, 1);
   EXPECT_EQ(v.back().datum, "2015.03.06");
+}
+
+// The export's record that cannot be read is never taken for one that sent nothing: no serial is
+// given from it, nothing is stored, and the payroll offers nothing back from it.
+TEST_F(HetiBerTarTest, AnUnreadableSendingRecordStopsANewItem) {
+  Iras({Tetel(7, 1, 1, "2015.03.06", 1000, 0, 0)});
+  std::filesystem::create_directories(EvFajl("HETIUTAL.TXT"));
+  const auto elotte = kit::ReadBytes(Fajl());
+  HBtype t = Tetel(0, 0, 0, "2015.03.13", 1000);
+  OlvasottRekord<HBtype> o;
+  o.Olvasva(t);
+  EXPECT_THROW(HetiTetelTarolas(t, 7, 1, o), IoError);
+  EXPECT_EQ(kit::ReadBytes(Fajl()), elotte);
+  EXPECT_THROW(HetiElkuldottTetelek(), IoError);
 }
 
 TEST_F(HetiBerTarTest, RewriteFindsTheItemByKeyAndKeepsWhatThePayrollWithdrew) {
@@ -193,6 +220,19 @@ TEST_F(HetiBerTarTest, PartialWithdrawalThenDeletingTheCalculationRestoresIt) {
   EXPECT_EQ(v[3].vvdatum, "    .  .  ");
   EXPECT_EQ(v[0].visszavont, 17000);
   EXPECT_EQ(v[0].vvdatum, "2015.03.31");
+}
+
+// An advance whose bank part waits for the weekly export gives back its cash part alone: 9,000 with
+// 6,000 by bank leaves 3,000 to take; sent, all 9,000.
+TEST_F(HetiBerTarTest, OnlyWhatWasPaidIsTakenBack) {
+  HBtype t = Tetel(1, 1, 1, "2015.03.06", 9000);
+  t.utalva = 6000;
+  Iras({t});
+  EXPECT_EQ(HetiVisszavonando(Tartalom(), 1, 1, 3), 3000);
+  HetiBerVisszavonas(1, 1, 3, 9000, "2015.03.31");
+  EXPECT_EQ(Tartalom()[0].visszavont, 3000);
+  kit::WriteText(EvFajl("HETIUTAL.TXT"), "1;1;1;2015.03.06;6000;2015.03.06 10:00;c01.dat\r\n");
+  EXPECT_EQ(HetiVisszavonando(Tartalom(), 1, 1, 3), 6000);
 }
 
 TEST_F(HetiBerTarTest, WithdrawalSkipsItemsWithNothingOpen) {

@@ -128,6 +128,7 @@ TEST(PayrollRecords, FieldTablesOfEveryRecordType) {
       {"ev", 4, 4, K::Int32},
       {"ho", 8, 4, K::Int32},
       {"hatsz", 12, 21, K::Text},
+      {"hatrabol", 33, 1, K::Byte},
       {"osszeg", 40, 8, K::Real},
       {"jvssz", 48, 4, K::Int32},
       {"hanyadik", 52, 4, K::Int32},

@@ -23,6 +23,7 @@
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Rogzites.h"
+#include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Encoding.h"
@@ -149,6 +150,13 @@ class Rogzites : public kit::TestEnv {
     k.jogviszony.jvssz = 2;
   }
 
+  // Records `x` as a calculation made now would be: from the garnishments and advances as they stand.
+  static bool Rogzit(SzamfejtesKornyezet& x, const std::vector<JRtype>& t) {
+    x.olvasottLetiltasok = LetiltasKepe(x.eredmeny.ssz);
+    x.nyitottEloleg = ElolegNyitott(x.honap, x.eredmeny.ssz, x.eredmeny.jvssz);
+    return SzamfejtesRogzitese(x, t);
+  }
+
   void Elolegek(const std::vector<std::vector<uint8_t>>& e) {
     std::vector<uint8_t> b;
     for (const auto& r : e) b.insert(b.end(), r.begin(), r.end());
@@ -194,7 +202,7 @@ TEST_F(Rogzites, RecordingSettlesAdvancesTiesWorkingTimeAndBooksTheGarnishment) 
   auto hmidElotte = kit::ReadBytes(HMIDutvonal(3));
   hmidElotte[2 * HMIDtype::kSize - 1] = 0x5A;
   kit::WriteBytes(HMIDutvonal(3), hmidElotte);
-  SzamfejtesRogzitese(k, tetelek);
+  Rogzit(k, tetelek);
   // The tie sets only the calculation number of employee 1's working time.
   auto hmidVart = hmidElotte;
   rec::PutI32(hmidVart.data() + HMIDtype::kSize + 12, 1);
@@ -240,7 +248,7 @@ TEST_F(Rogzites, RecordingSettlesAdvancesTiesWorkingTimeAndBooksTheGarnishment) 
 // written straight into the files) decides the next number and the working time tied.
 TEST_F(Rogzites, RecordingOneByOneFollowsWhatOthersChangedInBetween) {
   SzamfejtesKornyezet elso = k;
-  SzamfejtesRogzitese(elso, tetelek);
+  Rogzit(elso, tetelek);
   ASSERT_EQ(elso.eredmeny.hanyadik, 1);
 
   // Another workstation recorded the relationship's fourth calculation, its working time tied,
@@ -252,14 +260,14 @@ TEST_F(Rogzites, RecordingOneByOneFollowsWhatOthersChangedInBetween) {
   kit::WriteRecords<BJtype>(BERJutvonal(3), berj);
   kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {Munkaido(7, 1), Munkaido(1, 1), Munkaido(1, 4), Munkaido(1, 0)});
   SzamfejtesKornyezet masodik = k;
-  SzamfejtesRogzitese(masodik, tetelek);
+  Rogzit(masodik, tetelek);
   EXPECT_EQ(masodik.eredmeny.hanyadik, 5);
   EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3))[3].hanyadik, 5);
 
   // The fourth deleted there: its working time untied in place, the file's length unchanged.
   kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {Munkaido(7, 1), Munkaido(1, 1), Munkaido(1, 0), Munkaido(1, 5)});
   SzamfejtesKornyezet harmadik = k;
-  SzamfejtesRogzitese(harmadik, tetelek);
+  Rogzit(harmadik, tetelek);
   EXPECT_EQ(harmadik.eredmeny.hanyadik, 6);
   EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3))[2].hanyadik, 6);
 
@@ -267,7 +275,7 @@ TEST_F(Rogzites, RecordingOneByOneFollowsWhatOthersChangedInBetween) {
   // deleted store counts), and the untied working time goes to the new one.
   SzamfejtesTorlese(3, -1, harmadik.eredmeny, false);
   SzamfejtesKornyezet negyedik2 = k;
-  SzamfejtesRogzitese(negyedik2, tetelek);
+  Rogzit(negyedik2, tetelek);
   EXPECT_EQ(negyedik2.eredmeny.hanyadik, 7);
   EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3))[2].hanyadik, 7);
 }
@@ -326,11 +334,11 @@ TEST_F(Rogzites, AFileRemovedOrReplacedBetweenRecordingsIsWrittenAtItsName) {
     for (const auto& [ut, b] : elotte) kit::WriteBytes(ut, b);
     MegtartottAdatokElengedese();
     SzamfejtesKornyezet elso = k;
-    SzamfejtesRogzitese(elso, tetelek);
+    Rogzit(elso, tetelek);
     ASSERT_EQ(elso.eredmeny.hanyadik, 1);
     e.kozben();
     SzamfejtesKornyezet masodik = k;
-    SzamfejtesRogzitese(masodik, tetelek);
+    Rogzit(masodik, tetelek);
     EXPECT_EQ(masodik.eredmeny.hanyadik, e.hanyadik);
     const auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
     ASSERT_EQ(berj.size(), e.berjRekord);
@@ -371,7 +379,7 @@ TEST_F(Rogzites, AMonthFileThatIsALinkElsewhereIsRefusedAndNothingIsWrittenThrou
     }
     SzamfejtesKornyezet sz = k;
     try {
-      SzamfejtesRogzitese(sz, tetelek);
+      Rogzit(sz, tetelek);
       ADD_FAILURE() << "recorded through a link";
     } catch (const IoError& e) {
       EXPECT_NE(std::string(e.what()).find("hivatkozás (link)"), std::string::npos) << e.what();
@@ -418,7 +426,7 @@ TEST_F(Rogzites, AFolderLinkOrASecondNameLeadsNoRecordingOutOfTheCompany) {
     MegtartottAdatokElengedese();
     ui::headless::Reset();
     SzamfejtesKornyezet sz = k;
-    const std::string szoveg = hiba([&] { SzamfejtesRogzitese(sz, tetelek); });
+    const std::string szoveg = hiba([&] { Rogzit(sz, tetelek); });
     EXPECT_NE(szoveg.find("\"" + mappa + "\" mappa helyén egy hivatkozás (link) áll"), std::string::npos) << szoveg;
     EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({hova})), "");
     std::filesystem::remove(u(mappa));
@@ -433,7 +441,7 @@ TEST_F(Rogzites, AFolderLinkOrASecondNameLeadsNoRecordingOutOfTheCompany) {
   MegtartottAdatokElengedese();
   ui::headless::Reset();
   SzamfejtesKornyezet sz = k;
-  const std::string szoveg = hiba([&] { SzamfejtesRogzitese(sz, tetelek); });
+  const std::string szoveg = hiba([&] { Rogzit(sz, tetelek); });
   EXPECT_NE(szoveg.find("I/O error 153"), std::string::npos) << szoveg;
   EXPECT_NE(szoveg.find(BERJutvonal(3)), std::string::npos) << szoveg;
   EXPECT_EQ(kit::ReadBytes(masik), bajtok);
@@ -447,19 +455,19 @@ TEST_F(Rogzites, AnEmployeesResultsFollowTheMonthBetweenQuestions) {
   EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 7).size(), 1u);  // unchanged: its places are kept
   EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 0u);
   const SzamfejtesKornyezet eredeti = k;
-  SzamfejtesRogzitese(k, tetelek);
+  Rogzit(k, tetelek);
   ASSERT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 1u);
   EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1)[0].hanyadik, 1);
   EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 7).size(), 1u);  // unchanged again: its places are kept
   // Recorded here once more: the appended calculation is taken in with the kept places.
   SzamfejtesKornyezet masodik = eredeti;
-  SzamfejtesRogzitese(masodik, tetelek);
+  Rogzit(masodik, tetelek);
   ASSERT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 2u);
   EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1)[1].hanyadik, 2);
   EXPECT_EQ(DolgozoEredmenyei(BERJutvonal(3), 7).size(), 1u);
   EXPECT_EQ(DolgozoTetelei(BERDutvonal(3), 1).size(), 4u);
   SzamfejtesKornyezet harmadik = eredeti;
-  SzamfejtesRogzitese(harmadik, tetelek);
+  Rogzit(harmadik, tetelek);
   EXPECT_EQ(DolgozoTetelei(BERDutvonal(3), 1).size(), 6u);
   ASSERT_EQ(DolgozoEredmenyei(BERJutvonal(3), 1).size(), 3u);
   SzamfejtesTorlese(3, -1, harmadik.eredmeny, false);
@@ -479,7 +487,7 @@ TEST_F(Rogzites, AnEmployeesResultsFollowTheMonthBetweenQuestions) {
 // month without results.
 TEST_F(Rogzites, ACalculationLooksAtEachMonthOnceAndTheNextSeesOthersChanges) {
   tetelek = {Tetel("1101", 300000), Tetel("2111", 30000)};
-  SzamfejtesRogzitese(k, tetelek);
+  Rogzit(k, tetelek);
   auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
   auto masik = berj;
   for (const BJtype& r : berj)
@@ -509,7 +517,7 @@ TEST_F(Rogzites, ACalculationLooksAtEachMonthOnceAndTheNextSeesOthersChanges) {
 TEST_F(Rogzites, ASplitThatDoesNotReduceTheDebtIsBookedTwice) {
   k.mozgasok = {Mozgas("V-1", 20000)};
   k.bontasok = {Resz("V-1", 17000), Resz("V-1", 3000, true)};
-  SzamfejtesRogzitese(k, {Tetel("1101", 300000)});
+  Rogzit(k, {Tetel("1101", 300000)});
   EXPECT_EQ(kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA"))[1].hatra, 13000);  // 30,000 - 17,000
   const auto mozg = kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"));
   ASSERT_EQ(mozg.size(), 3u);
@@ -526,7 +534,7 @@ TEST_F(Rogzites, ASplitThatDoesNotReduceTheDebtIsBookedTwice) {
 TEST_F(Rogzites, TheDebtNeverGoesBelowZeroAndComesBackAsItWas) {
   const auto elotte = Pillanatkep();
   k.mozgasok = {Mozgas("V-1", 45000)};
-  SzamfejtesRogzitese(k, {Tetel("1101", 300000)});
+  Rogzit(k, {Tetel("1101", 300000)});
   EXPECT_EQ(kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA"))[1].hatra, 0);
   const auto mozg = kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"));
   ASSERT_EQ(mozg.size(), 3u);
@@ -556,7 +564,7 @@ TEST_F(Rogzites, ARunningObligationsRemainingSumComesBackWithTheDelete) {
     for (int kor = 0; kor < 2; ++kor) {
       SzamfejtesKornyezet egy = k;
       egy.mozgasok = {Mozgas("F-2", e.levonas)};
-      SzamfejtesRogzitese(egy, {Tetel("1101", 300000)});
+      Rogzit(egy, {Tetel("1101", 300000)});
       EXPECT_EQ(kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA"))[2].hatra, e.utana);
       EXPECT_EQ(kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")).size(), 1 + e.mozgasok);
       ASSERT_EQ(SzamfejtesTorlese(3, 1, egy.eredmeny, false).eredmeny, TorlesEredmeny::Torolve);
@@ -570,7 +578,7 @@ TEST_F(Rogzites, ACustomCalculationWithoutUntiedWorkingTimeLeavesItAlone) {
   const auto hmid = kit::ReadBytes(HMIDutvonal(3));
   k.eredmeny.modszer = 4;
   k.vanMunkaido = false;
-  SzamfejtesRogzitese(k, {Tetel("1109", 50000)});
+  Rogzit(k, {Tetel("1109", 50000)});
   EXPECT_EQ(kit::ReadBytes(HMIDutvonal(3)), hmid);
 }
 
@@ -583,14 +591,14 @@ TEST_F(Rogzites, ACalculationMadeWithoutWorkingTimeNeverTakesTheMonths) {
   egyedi.vanMunkaido = false;
   ASSERT_TRUE(SzamfejtesRogzitese(egyedi, {Tetel("1154", 600000)}));
   EXPECT_EQ(kit::ReadBytes(HMIDutvonal(3)), hmid);
-  ASSERT_TRUE(SzamfejtesRogzitese(k, {Tetel("1101", 300000)}));
+  ASSERT_TRUE(Rogzit(k, {Tetel("1101", 300000)}));
   EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3)).at(1).hanyadik, 2);
 }
 
 TEST_F(Rogzites, RecordThenDeleteLeavesEveryFileByteForByteAsBefore) {
   TeljesSzamfejtes();
   const auto elotte = Pillanatkep();
-  SzamfejtesRogzitese(k, tetelek);
+  Rogzit(k, tetelek);
   ASSERT_NE(Pillanatkep(), elotte);
 
   const Torles t = SzamfejtesTorlese(3, 1, k.eredmeny, false);
@@ -639,7 +647,7 @@ TEST_F(Rogzites, WithdrawalSkipsItemsWithNothingOpenAndTheReturnClearsInWholeFor
   Elolegek({levonassal(Eloleg(1, "2015.03.06", 1000), 3000), Eloleg(1, "2015.03.13", 10000.3, 10000, "2015.03.20"),
             Eloleg(1, "2015.03.20", 8000)});
   k.mozgasok.clear();
-  SzamfejtesRogzitese(k, {Tetel("1101", 300000), Tetel("900129", 5000)});
+  Rogzit(k, {Tetel("1101", 300000), Tetel("900129", 5000)});
   auto h = kit::ReadBytes(EvFajl("HETIBER.DTA"));
   EXPECT_EQ(Visszavont(h, 0), 0);
   EXPECT_EQ(VvDatum(h, 0), "    .  .  ");
@@ -669,7 +677,7 @@ TEST_F(Rogzites, AFailureAtAnyStepLeavesTheFilesWholeAndARetryFinishes) {
   const std::vector<std::string> mappak = {CegUtvonal()};
   const std::vector<std::string> kihagy = {"SALVIX.LCK"};
   SzamfejtesKornyezet x = k;
-  kit::FaultSweep rogzites{"recording", mappak, kihagy, [&] { SzamfejtesRogzitese(x, tetelek); },
+  kit::FaultSweep rogzites{"recording", mappak, kihagy, [&] { Rogzit(x, tetelek); },
                            [] { FuggoRogzitesBefejezese(); }, [&] { x = k; }};
   const kit::SweepResult r = kit::RunFaultSweep(rogzites);
   kit::RunKillSweep(rogzites, {.opening = [] { FelbehagyottMunkakRendezese(); }});
@@ -677,7 +685,7 @@ TEST_F(Rogzites, AFailureAtAnyStepLeavesTheFilesWholeAndARetryFinishes) {
   EXPECT_GT(r.cases, 10);
 
   SzamfejtesKornyezet tiszta = k;
-  SzamfejtesRogzitese(tiszta, tetelek);
+  Rogzit(tiszta, tetelek);
   kit::FaultSweep torles{"deleting", mappak, kihagy, [&] { SzamfejtesTorlese(3, 1, tiszta.eredmeny, false); },
                          [] { FuggoRogzitesBefejezese(); }, {}};
   const kit::SweepResult t = kit::RunFaultSweep(torles);
@@ -691,7 +699,7 @@ TEST_F(Rogzites, AFailureAtAnyStepLeavesTheFilesWholeAndARetryFinishes) {
 // whatever call fails, the next opening leaves all of it or none, and no new version behind.
 TEST_F(Rogzites, DeletingTheFirstCalculationReplacesTheMonthFilesWholeWhicheverCallFails) {
   TeljesSzamfejtes();
-  SzamfejtesRogzitese(k, tetelek);
+  Rogzit(k, tetelek);
   JRtype sor7 = Tetel("1101", 250000);
   sor7.ssz = 7;
   sor7.jvssz = 2;
@@ -738,7 +746,7 @@ TEST_F(Rogzites, ASimplifiedPaymentHoldsWhicheverCallFails) {
   r.brutto = 12000;
   BJtype x;
   kit::FaultSweep s{"simplified payment", {CegUtvonal()}, {"SALVIX.LCK"},
-                    [&] { EgyszerusitettRogzites(3, x, true, {Mozgas("V-1", 3000)}); },
+                    [&] { EgyszerusitettRogzites(3, x, true, {Mozgas("V-1", 3000)}, LetiltasKepe(x.ssz)); },
                     [] { FuggoRogzitesBefejezese(); }, [&] { x = r; }};
   const kit::SweepResult e = kit::RunFaultSweep(s);
   kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
@@ -760,7 +768,7 @@ TEST_F(Rogzites, AHalfWrittenJournalIsThrownAwayAndTheFilesStay) {
 TEST_F(Rogzites, SimplifiedPaymentsAndCalculationsNumberOnFromEachOther) {
   auto szamfejtes = [&] {
     SzamfejtesKornyezet x = k;
-    SzamfejtesRogzitese(x, tetelek);
+    Rogzit(x, tetelek);
     return x.eredmeny.hanyadik;
   };
   BJtype p;
@@ -770,19 +778,19 @@ TEST_F(Rogzites, SimplifiedPaymentsAndCalculationsNumberOnFromEachOther) {
   p.efjell = 1;
   p.brutto = 12000;
   EXPECT_EQ(szamfejtes(), 1);
-  ASSERT_TRUE(EgyszerusitettRogzites(3, p, true, {}));
+  ASSERT_TRUE(EgyszerusitettRogzites(3, p, true, {}, LetiltasKepe(p.ssz)));
   EXPECT_EQ(p.hanyadik, 2);
   EXPECT_EQ(szamfejtes(), 3);
   const size_t db = kit::ReadRecords<BJtype>(BERJutvonal(3)).size();
   p.brutto = 15000;
-  ASSERT_TRUE(EgyszerusitettRogzites(3, p, false, {}));
+  ASSERT_TRUE(EgyszerusitettRogzites(3, p, false, {}, LetiltasKepe(p.ssz)));
   const auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
   ASSERT_EQ(berj.size(), db);
   const auto fizetes = std::find_if(berj.begin(), berj.end(), [](const BJtype& r) { return r.hanyadik == 2; });
   ASSERT_NE(fizetes, berj.end());
   EXPECT_EQ(fizetes->brutto, 15000);
   EXPECT_EQ(szamfejtes(), 4);
-  ASSERT_TRUE(EgyszerusitettRogzites(3, p, true, {}));
+  ASSERT_TRUE(EgyszerusitettRogzites(3, p, true, {}, LetiltasKepe(p.ssz)));
   EXPECT_EQ(p.hanyadik, 5);
 }
 
@@ -792,14 +800,14 @@ TEST_F(Rogzites, SimplifiedPaymentsAndCalculationsNumberOnFromEachOther) {
 TEST_F(Rogzites, AStaleListNeverReachesACalculationRecordedSince) {
   TeljesSzamfejtes();
   SzamfejtesKornyezet elso = k;
-  SzamfejtesRogzitese(elso, tetelek);
+  Rogzit(elso, tetelek);
   const BJtype lista = elso.eredmeny;  // what workstation 1 lists
   ASSERT_EQ(lista.hanyadik, 1);
   // Workstation 2 deletes it and records a new calculation a minute later: a new number.
   ASSERT_EQ(SzamfejtesTorlese(3, 1, lista, false).eredmeny, TorlesEredmeny::Torolve);
   kit::FixToday(2015, 4, 2, 9, 6, 0);
   SzamfejtesKornyezet masodik = k;
-  SzamfejtesRogzitese(masodik, tetelek);
+  Rogzit(masodik, tetelek);
   EXPECT_EQ(masodik.eredmeny.hanyadik, 2);
   EXPECT_EQ(KovetkezoHanyadik(3, 1, 2), 3);
 
@@ -814,7 +822,7 @@ TEST_F(Rogzites, AStaleListNeverReachesACalculationRecordedSince) {
   BJtype regebbi = masodik.eredmeny;
   regebbi.rogzido = lista.rogzido;
   EXPECT_EQ(SzamfejtesTorlese(3, 1, regebbi, false).eredmeny, TorlesEredmeny::Nincs);
-  EXPECT_FALSE(EgyszerusitettRogzites(3, regebbi, false, {}));
+  EXPECT_FALSE(EgyszerusitettRogzites(3, regebbi, false, {}, LetiltasKepe(regebbi.ssz)));
   EXPECT_EQ(Elteres(elotte, Pillanatkep()), "");
   EXPECT_EQ(SzamfejtesTorlese(3, 1, masodik.eredmeny, false).eredmeny, TorlesEredmeny::Torolve);
 }
@@ -830,20 +838,20 @@ TEST_F(Rogzites, AStaleSimplifiedPaymentEditChangesNothing) {
   p.efkezd = "03";
   p.efvege = "03";
   p.kifizj = 10000;
-  ASSERT_TRUE(EgyszerusitettRogzites(3, p, true, {}));
+  ASSERT_TRUE(EgyszerusitettRogzites(3, p, true, {}, LetiltasKepe(p.ssz)));
   const BJtype lista = p;
   ASSERT_EQ(SzamfejtesTorlese(3, 1, lista, false).eredmeny, TorlesEredmeny::Torolve);
   BJtype uj = lista;
   uj.efkezd = "05";
   uj.efvege = "05";
   uj.kifizj = 15000;
-  ASSERT_TRUE(EgyszerusitettRogzites(3, uj, true, {Mozgas("V-1", 3000)}));
+  ASSERT_TRUE(EgyszerusitettRogzites(3, uj, true, {Mozgas("V-1", 3000)}, LetiltasKepe(uj.ssz)));
   EXPECT_NE(uj.hanyadik, lista.hanyadik);
 
   const auto elotte = Pillanatkep();
   BJtype szerkesztett = lista;
   szerkesztett.kifizj = 12000;
-  EXPECT_FALSE(EgyszerusitettRogzites(3, szerkesztett, false, {}));
+  EXPECT_FALSE(EgyszerusitettRogzites(3, szerkesztett, false, {}, LetiltasKepe(szerkesztett.ssz)));
   EXPECT_EQ(Elteres(elotte, Pillanatkep()), "");
   const auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
   ASSERT_EQ(berj.size(), 2u);

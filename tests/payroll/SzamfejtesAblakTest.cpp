@@ -1,5 +1,7 @@
 // The calculation, payroll run and simplified-employment windows driven as the operator drives
 // them: the month's relationships, a calculation made and recorded, reopened, printed, deleted.
+#include "core/files/Record.h"
+#include "payroll/engine/MunkaFajl.h"
 #include "payroll/SzamfejtesKit.h"
 
 #include "core/dialogs/SearchList.h"
@@ -661,6 +663,63 @@ TEST_F(SzamfejtesAblak, DeletingKeepsTheWorkingTimeUnlessAsked) {
 // A window that read the month before a colleague recorded the person's calculation or changed
 // his working time would record a calculation of what is no longer on file (and pay him twice):
 // its recording writes nothing and says so; a calculation made in a new window then records.
+// A garnishment or a paid weekly advance changed by a colleague after the window calculated: the
+// recording is refused with what changed named, and nothing is written.
+TEST_F(SzamfejtesAblak, AGarnishmentOrAnAdvanceChangedAfterTheCalculationRecordsNothing) {
+  struct Eset {
+    const char* nev;
+    bool letiltas;  // else a weekly advance paid in cash
+    const char* uzenet;
+  } esetek[] = {
+      {"garnishment", true,
+       "A(z) Minta Dolgozó letiltásai (hátralévő tartozás, kedvezményezettek) időközben megváltoztak (egy másik "
+       "számfejtés rögzítése vagy törlése, vagy a letiltás módosítása vagy törlése). Nem rögzítettem semmit; zárja be "
+       "az ablakot, és számfejtse újra!"},
+      {"advance", false,
+       "A(z) Minta Dolgozó 3. havi heti bérelőlegei időközben megváltoztak (törölték, elküldték vagy visszavonták "
+       "őket). Nem rögzítettem semmit; zárja be az ablakot, és számfejtse újra!"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    TKtype t;
+    t.ssz = 1;
+    t.hatsz = "V-1";
+    t.hszaz = 33;
+    t.ossz = 100000;
+    t.hatra = 10000;
+    t.aktiv = true;
+    kit::WriteRecords(CegFajl("TARTASIKOT.DTA"), e.letiltas ? std::vector<TKtype>{t} : std::vector<TKtype>{});
+    // Serial 1 of the relationship, 5,000 paid in cash on 2015.03.06, as the weekly store holds it.
+    std::vector<uint8_t> eloleg(hetieloleg::kMeret, 0);
+    rec::PutI32(eloleg.data() + hetieloleg::Ssz, 1);
+    rec::PutI32(eloleg.data() + hetieloleg::Jvssz, 1);
+    rec::PutI32(eloleg.data() + hetieloleg::Sorszam, 1);
+    rec::PutText(eloleg.data() + hetieloleg::Datum, 10, "2015.03.06");
+    rec::PutText(eloleg.data() + hetieloleg::VvDatum, 10, "    .  .  ");
+    rec::PutReal(eloleg.data() + hetieloleg::Elszam, 5000);
+    kit::WriteBytes(EvFajl("HETIBER.DTA"), e.letiltas ? std::vector<uint8_t>{} : eloleg);
+    HMIDtype marc = Munkahetek();
+    MunkaidoMentes(3, marc);
+    h::Reset();
+    UjSzamfejtes([&](TNormSZform& f) {
+      if (e.letiltas) h::QueueInput("10000");
+      Szamfejt(f);
+      // The colleague's change: the garnishment lowered by another relationship's recording, or the
+      // advance deleted.
+      t.hatra = 0;
+      kit::WriteRecords(CegFajl("TARTASIKOT.DTA"), e.letiltas ? std::vector<TKtype>{t} : std::vector<TKtype>{});
+      kit::WriteBytes(EvFajl("HETIBER.DTA"), {});
+      Rogzit(f);
+      EXPECT_TRUE(h::WasShown(e.uzenet));
+      EXPECT_FALSE(f.RogzitesGomb.Enabled || f.SzamfejtesGomb.Enabled || f.UjraGomb.Enabled);
+      h::Press(f.JRMlista, ui::VK_ESCAPE);
+    });
+    EXPECT_TRUE(Marciusi().empty());
+    EXPECT_TRUE(kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")).empty());
+    EXPECT_EQ(h::UnansweredCount(), 0);
+  }
+}
+
 TEST_F(SzamfejtesAblak, AWindowThatReadTheMonthBeforeAColleaguesChangeRecordsNothing) {
   struct Eset {
     const char* nev;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
@@ -288,6 +289,32 @@ TEST_F(Szamfejtes, FundMembershipsGiveFundLines) {
     EXPECT_EQ(k.tetelek[0].egyseg, c.egyseg);
     EXPECT_EQ(k.tetelek[0].erteke, c.erteke);
     EXPECT_EQ(k.tetelek[0].JVMssz, 1);
+  }
+}
+
+// The work file offers back only what reached the employee: an advance waiting for the bank its
+// cash part alone (8,000 with 3,000 by bank: 5,000; 14,000 all by bank: 0), one sent or paid in
+// cash the whole of it; the calculation keeps the sum for its recording to hold against.
+TEST_F(Szamfejtes, AWeeklyAdvanceIsTakenBackOnlyOncePaid) {
+  struct Case {
+    const char* nev;
+    std::set<HetiKulcs> elkuldott;
+    double osszeg;
+  } cases[] = {{"nothing sent", {}, 0 + 5000 + 5000},
+               {"the 14,000 sent", {{1, 1, 1}, {1, 2, 3}, {2, 1, 3}}, 14000 + 5000 + 5000},
+               {"both sent", {{1, 1, 1}, {1, 1, 3}}, 14000 + 5000 + 8000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nev);
+    MunkaForras f;
+    f.bertablak[WFajl("BT012015.DTA")] = {};
+    f.elolegek = {HetiEloleg{1, 1, "2015.03.06", 14000, 0, 0, 0, 14000, 1},
+                  HetiEloleg{1, 1, "2015.03.13", 5000, 0, 0, 0, 0, 2},
+                  HetiEloleg{1, 1, "2015.03.20", 8000, 0, 0, 0, 3000, 3}};
+    f.elkuldottElolegek = c.elkuldott;
+    JRmunkaFeltolt(k, f);
+    ASSERT_EQ(k.tetelek.size(), 1u);
+    EXPECT_EQ(k.tetelek[0].erteke, c.osszeg);
+    EXPECT_EQ(k.nyitottEloleg, c.osszeg);
   }
 }
 
