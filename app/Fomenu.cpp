@@ -6,9 +6,11 @@
 
 #include "app/FomenuKezelok.h"
 #include "core/company/Kezelok.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/MegtartottAdatok.h"
 #include "core/runtime/RunState.h"
 #include "ui/Form.h"
+#include "ui/HandledErrors.h"
 
 namespace {
 
@@ -309,7 +311,13 @@ bool MenuCelKesz(const std::string& cel) {
 bool MenuCelHivasAltalanos(const std::string& cel, std::any& opciok) {
   auto it = Celok().find(cel);
   if (it == Celok().end() || !it->second) throw std::logic_error("A menü célja nincs bekötve: " + cel);
-  return it->second(opciok);
+  const uint64_t elotte = ui::HandledErrors();
+  const bool r = it->second(opciok);
+  // A menu item is one act: a step that told an error on its way (a window whose opening failed
+  // is not shown, and says so only through the handler) or was cancelled ends the item there;
+  // the next steps would sort and rewrite what the failed one never read. The error was told.
+  if (ui::HandledErrors() != elotte) throw OperationCancelled();
+  return r;
 }
 
 const std::vector<FomenuPont>& FomenuFa() {

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -36,6 +38,40 @@ std::function<int(const std::string&, int64_t&)>& FreeSpaceFake() {
 int Injected(Op op, const std::string& path) {
   auto& h = Hook();
   return h ? h(op, path) : 0;
+}
+
+// The path each descriptor the seam opened was opened by, so that a fault hook can fail the reads
+// of one file: a hook that only ever saw an empty path for a read could never make a given file's
+// read fail. Closes come from other threads too.
+std::mutex& FdUtZar() {
+  static std::mutex m;
+  return m;
+}
+std::unordered_map<int, std::string>& FdUtak() {
+  static auto* m = new std::unordered_map<int, std::string>;
+  return *m;
+}
+int Jegyezve(int err, int fd, const std::string& path) {
+  if (err || fd < 0) return err;
+  std::lock_guard<std::mutex> z(FdUtZar());
+  FdUtak()[fd] = path;
+  return 0;
+}
+void JegyzesTorlese(int fd) {
+  std::lock_guard<std::mutex> z(FdUtZar());
+  FdUtak().erase(fd);
+}
+// Asked only while a hook is set: the look-up costs nothing on the program's own reads.
+int InjectedFd(Op op, int fd) {
+  auto& h = Hook();
+  if (!h) return 0;
+  std::string ut;
+  {
+    std::lock_guard<std::mutex> z(FdUtZar());
+    auto it = FdUtak().find(fd);
+    if (it != FdUtak().end()) ut = it->second;
+  }
+  return h(op, ut);
 }
 
 // The torn transfer of CutNthCall.
@@ -526,7 +562,7 @@ int Open(const std::string& path, bool write, int& fd) {
       return err;
     }
   }
-  return 0;
+  return Jegyezve(0, fd, path);
 }
 
 int RegularFile(int fd) {
@@ -572,7 +608,7 @@ int Create(const std::string& path, int& fd) {
   if (int e = HivatkozoMappa(exact, false)) return e;
   if (exact.empty() || SorozatbanVan(exact) != 0) {
     fd = exact.empty() ? -1 : ::open(exact.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) return Uritve(exact, fd);
+    if (fd >= 0) return Jegyezve(Uritve(exact, fd), fd, path);
     if (!exact.empty() && errno != ENOENT) return LinkHelyett(exact, errno);
   }
   NezesElejtese();
@@ -583,12 +619,30 @@ int Create(const std::string& path, int& fd) {
   fd = ::open(sys.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return LinkHelyett(sys, errno);
   v.Megtortent(1);
-  return Uritve(sys, fd);
+  return Jegyezve(Uritve(sys, fd), fd, path);
+}
+
+int CreateNew(const std::string& path, int& fd) {
+  fd = -1;
+  if (int e = Injected(Op::Create, path)) return e;
+  const std::string exact = Pontos(path);
+  if (exact.empty()) return ENOENT;
+  if (int e = HivatkozoMappa(exact, false)) return e;
+  NezesElejtese();
+  // A name there in other letters is the same file to the program: that is the one to open.
+  const std::string sys = Feloldas(path, exact);
+  if (int e = HivatkozoMappa(sys, false)) return e;
+  MappaValtozas v(sys);
+  // With O_EXCL a link in the name's place counts as there and is never followed.
+  fd = ::open(sys.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  v.Megtortent(1);
+  return Jegyezve(0, fd, path);
 }
 
 int Read(int fd, void* buf, size_t len, size_t& got) {
   got = 0;
-  if (int e = Injected(Op::Read, "")) return e;
+  if (int e = InjectedFd(Op::Read, fd)) return e;
   int after = 0;
   if (Torn(Op::Read, len, after)) {
     int err = Read(fd, buf, len, got);
@@ -665,7 +719,7 @@ int PwriteAll(int fd, const void* buf, size_t len, int64_t offset, size_t& put) 
 
 int ReadAt(int fd, void* buf, size_t len, int64_t offset, size_t& got) {
   got = 0;
-  if (int e = Injected(Op::Read, "")) return e;
+  if (int e = InjectedFd(Op::Read, fd)) return e;
   int after = 0;
   if (Torn(Op::Read, len, after)) {
     int err = PreadAll(fd, buf, len, offset, got);
@@ -731,6 +785,7 @@ int Size(int fd, int64_t& size) {
 
 int Close(int fd) {
   if (fd < 0) return 0;
+  JegyzesTorlese(fd);
   if (int e = Injected(Op::Close, "")) {
     ::close(fd);
     return e;
@@ -856,7 +911,9 @@ int RemoveSystemFile(const std::string& sysPath) {
 }
 
 void CloseFromThread(int fd) {
-  if (fd >= 0) ::close(fd);
+  if (fd < 0) return;
+  JegyzesTorlese(fd);
+  ::close(fd);
 }
 
 int OpenAlways(const std::string& path, int& fd) {
@@ -1021,17 +1078,29 @@ namespace {
 // succeeded the new name is there and the old one is gone, unless the new name was there already
 // (`ujNev` false): a rename between two names of one file leaves both, so the old name is then
 // looked at.
-int Atnevezes(const std::string& honnan, const std::string& hova, bool ujNev) {
+// The rename itself; without `felulir` it fails with EEXIST where the target is there, in one
+// step, so that no file another process has just put there is replaced.
+int Mozgatas(const std::string& honnan, const std::string& hova, bool felulir) {
+  if (felulir) return ::rename(honnan.c_str(), hova.c_str()) < 0 ? errno : 0;
+  if (::renameat2(AT_FDCWD, honnan.c_str(), AT_FDCWD, hova.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+  // A file system without the flag: a second name fails as well where the target is there.
+  if (::link(honnan.c_str(), hova.c_str()) < 0) return errno;
+  ::unlink(honnan.c_str());
+  return 0;
+}
+
+int Atnevezes(const std::string& honnan, const std::string& hova, bool ujNev, bool felulir = true) {
   if (int e = HivatkozoMappa(honnan, false)) return e;
   if (int e = HivatkozoMappa(hova, false)) return e;
   MappaValtozas cel(hova);
   if (RendszerMappa(honnan) == cel.Mappa()) {
-    if (::rename(honnan.c_str(), hova.c_str()) < 0) return errno;
+    if (int e = Mozgatas(honnan, hova, felulir)) return e;
     cel.Megtortent({{honnan, ujNev ? 0 : -1}, {hova, 1}});
     return 0;
   }
   MappaValtozas elhagyott(honnan);
-  if (::rename(honnan.c_str(), hova.c_str()) < 0) return errno;
+  if (int e = Mozgatas(honnan, hova, felulir)) return e;
   elhagyott.Megtortent(ujNev ? 0 : -1);
   cel.Megtortent(1);
   return 0;
@@ -1053,6 +1122,20 @@ int RenameFile(const std::string& from, const std::string& to) {
   if (err != ENOENT || pontos.empty()) return err;
   const std::string honnan = Feloldas(from, pontos);
   return honnan == pontos ? err : Atnevezes(honnan, hova, ujNev);
+}
+
+int RenameNew(const std::string& from, const std::string& to) {
+  if (int e = Injected(Op::Rename, from)) return e;
+  NezesElejtese();
+  const std::string celPontos = Pontos(to);
+  if (celPontos.empty()) return ENOENT;
+  // Another letter case of the name that is there is the target the rename must not replace.
+  const std::string hova = Feloldas(to, celPontos);
+  const std::string pontos = Pontos(from);
+  const int err = Atnevezes(pontos, hova, true, false);
+  if (err != ENOENT || pontos.empty()) return err;
+  const std::string honnan = Feloldas(from, pontos);
+  return honnan == pontos ? err : Atnevezes(honnan, hova, true, false);
 }
 
 int FileSize(const std::string& path, int64_t& size) {

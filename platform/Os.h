@@ -13,7 +13,8 @@ namespace platform::os {
 enum class Op { Open, Create, Read, Write, Seek, Truncate, Close, Stat, MakeDir, Remove, Rename, ChDir, Sync, Lock };
 
 // Test seam: the hook sees every call before it is made; a non-zero return makes the call fail
-// with that errno without touching the system.
+// with that errno without touching the system. A read names the file its descriptor was opened by
+// (Open, Create, CreateNew); the other calls on a descriptor name none.
 using FaultHook = std::function<int(Op, const std::string& path)>;
 void SetFaultHook(FaultHook hook);
 // Convenience: fail the nth (1-based) call of kind `op` from now on with `err`.
@@ -73,6 +74,10 @@ int SecondName(const std::string& path);
 
 int Open(const std::string& path, bool write, int& fd);        // never creates
 int Create(const std::string& path, int& fd);                   // create or truncate, read+write
+// Creates the file only where no letter case of its name is there (EEXIST otherwise, the file left
+// as it is), read+write: two workstations creating one missing file at once must not empty each
+// other's first record. The one that gets EEXIST opens what the other made.
+int CreateNew(const std::string& path, int& fd);
 int Read(int fd, void* buf, size_t len, size_t& got);
 int Write(int fd, const void* buf, size_t len, size_t& put);
 int Seek(int fd, int64_t offset);
@@ -169,6 +174,8 @@ int MakeDir(const std::string& path);
 void SetCreationMode(unsigned fileMode);
 int RemoveFile(const std::string& path);
 int RenameFile(const std::string& from, const std::string& to);   // replaces the target
+// Renames only where no letter case of the target is there (EEXIST otherwise, both left as they are).
+int RenameNew(const std::string& from, const std::string& to);
 int FileSize(const std::string& path, int64_t& size);
 // kHivatkozas when the name is a link (to a file elsewhere, or to nothing), 0 when it is anything
 // else or nothing at all, or the error of the look; the link itself is never followed.

@@ -1,4 +1,5 @@
 #include "ui/Messages.h"
+#include "ui/HandledErrors.h"
 
 #include <deque>
 #include <stdexcept>
@@ -213,7 +214,14 @@ void SetMessageBackend(MessageBackend* backend) { Current() = backend; }
 
 void SetErrorHandler(ErrorHandler handler) { Handler() = std::move(handler); }
 
+namespace {
+uint64_t handledErrors = 0;
+}  // namespace
+
+uint64_t HandledErrors() { return handledErrors; }
+
 void HandleError(const std::exception& e) {
+  ++handledErrors;
   if (Handler()) {
     Handler()(e);
   } else if (e.what() && *e.what()) {

@@ -236,9 +236,10 @@ void CEGEKatvetel() {
   CEGEKfile.Seek(0);
 }
 
-void CEGiras(int pozicio, int32_t visszakapottKod) {
-  // The new code and the appended record belong together: two workstations adding at once
-  // must neither get the same code nor write over each other's company.
+bool CEGiras(int pozicio, int32_t visszakapottKod) {
+  // The folder's check, the new code and the appended record belong together: two workstations
+  // adding at once must neither list one folder twice, get the same code nor write over each
+  // other's company.
   ExclusiveLock zar(MunkaKonyvtar);
   CEGEKnyitas();
   if (!RegiszterEp(false)) {
@@ -247,15 +248,18 @@ void CEGiras(int pozicio, int32_t visszakapottKod) {
   }
   CEGEKfile.Close();
   if (pozicio >= 0) throw std::logic_error("A listában lévő cég csak a könyvtárneve alapján módosítható.");
+  const std::vector<PELTAtype> cegek = MindenCeg();
+  if (KonyvtarIndex(cegek).Kereses(PELTArek.konyvt) >= 0) return false;
   // A code comes back only while no listed company holds it: two companies must never share
   // one operator's rights.
   bool foglalt = visszakapottKod <= 0;
   if (!foglalt)
-    for (const PELTAtype& c : MindenCeg()) foglalt = foglalt || c.cegkod == visszakapottKod;
+    for (const PELTAtype& c : cegek) foglalt = foglalt || c.cegkod == visszakapottKod;
   PELTArek.cegkod = foglalt ? KovetkezoCegkod() : visszakapottKod;
   CEGEKnyitas();
   RekordHozzafuzes(CEGEKfile, PELTArek);
   CEGEKfile.Close();
+  return true;
 }
 
 KonyvtarIndex::KonyvtarIndex(const std::vector<PELTAtype>& cegek)
@@ -333,10 +337,9 @@ std::string CegHozzaadas(const CegAdatok& be) {
   if (PELTArek.konyvt.empty() || PELTArek.nev.empty()) return "A cégnevet és a könyvtárnevet ki kell tölteni!";
   if (!KonyvtarNevRendben(PELTArek.konyvt))
     return VezerloKarakterVan(PELTArek.konyvt) ? kKonyvtarNevVezerlo : kKonyvtarNevHiba;
-  if (KonyvtarKereses(PELTArek.konyvt) >= 0) return "Ez a könyvtárnév már létezik!\rKérem változtassa meg!";
   PELTAtype torolt;
   const int32_t regiKod = ToroltCeg(PELTArek.konyvt, torolt) ? torolt.cegkod : 0;
-  CEGiras(-1, regiKod);
+  if (!CEGiras(-1, regiKod)) return "Ez a könyvtárnév már létezik!\rKérem változtassa meg!";
   HNirasValtozasUtan("Új cég felvitele: " + Levag(PELTArek.nev) +
          (regiKod > 0 && PELTArek.cegkod == regiKod ? " (korábbi cégkódja: " + std::to_string(regiKod) + ")" : ""));
   return {};

@@ -42,8 +42,9 @@ void CEGEKatvetel();
 // Appends `PELTArek` as a new company with the next company code from "CSSZ.DTA", or with
 // `visszakapottKod` when that is given and no listed company holds it. `pozicio` must be negative:
 // a listed company is changed by `CegModositas` only, which finds it by its folder name under the
-// lock (a place read earlier may hold another company by then).
-void CEGiras(int pozicio, int32_t visszakapottKod = 0);
+// lock (a place read earlier may hold another company by then). False, and nothing written, when a
+// listed company has the folder name already: that is decided in the same locked step as the write.
+bool CEGiras(int pozicio, int32_t visszakapottKod = 0);
 // Position of the first company whose folder name equals `konyvt` (blanks at both ends ignored,
 // letter case ignored); -1 when none.
 int KonyvtarKereses(const std::string& konyvt);

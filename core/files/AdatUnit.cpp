@@ -1,5 +1,6 @@
 #include "core/files/AdatUnit.h"
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -48,9 +49,12 @@ OpenRetryPolicy& OpenRetry() {
   return t;
 }
 
-void CreateWithRecords(const std::string& path, int recordSize, const std::function<void(RecordFile&)>& fill) {
-  // Written beside and renamed in: a full disk or a crash halfway leaves no short file under
-  // the real name, only a work file that the next attempt overwrites.
+namespace {
+// Written beside and renamed in: a full disk or a crash halfway leaves no short file under the
+// real name, only a work file that the next attempt overwrites. Without `csere` the rename
+// replaces nothing: false when the file is there by then (a colleague made it first).
+bool KeszenBeteve(const std::string& path, int recordSize, const std::function<void(RecordFile&)>& fill,
+                  bool csere) {
   const std::string munka = SajatMunkaNev(path);
   RecordFile uj(recordSize);
   uj.Assign(munka);
@@ -62,7 +66,12 @@ void CreateWithRecords(const std::string& path, int recordSize, const std::funct
       nyitva.Close();
     }
     if (int err = os::SyncPath(munka)) throw IoError(IoCodeFromErrno(err, munka), munka, os::Op::Sync);
-    if (int err = os::RenameFile(munka, path)) throw IoError(IoCodeFromErrno(err, path), path, os::Op::Rename);
+    const int err = csere ? os::RenameFile(munka, path) : os::RenameNew(munka, path);
+    if (err == EEXIST && !csere) {
+      os::RemoveFile(munka);
+      return false;
+    }
+    if (err) throw IoError(IoCodeFromErrno(err, path), path, os::Op::Rename);
   } catch (const IoError& e) {
     os::RemoveFile(munka);
     // The operator knows the file by its real name, not by the work file's.
@@ -73,6 +82,12 @@ void CreateWithRecords(const std::string& path, int recordSize, const std::funct
     throw;
   }
   if (int err = os::SyncDir(os::DirName(path))) throw IoError(IoCodeFromErrno(err, path), path, os::Op::Sync);
+  return true;
+}
+}  // namespace
+
+void CreateWithRecords(const std::string& path, int recordSize, const std::function<void(RecordFile&)>& fill) {
+  KeszenBeteve(path, recordSize, fill, true);
 }
 
 namespace {
@@ -98,15 +113,17 @@ void Nyitas(RecordFile& f, int& eredmeny, const std::function<void(RecordFile&)>
     if (eredmeny == iocode::FileNotFound && !letrehozva) {
       // A file with a default record is created whole or not at all; an ordinary file is
       // simply created empty.
+      // Only a file that is still not there is made: one a colleague has made since the look
+      // above may already hold his first record, and is opened as it is.
+      letrehozva = true;
       if (!elsoRekord) {
         // Creating leaves the file open for reading and writing, as the opening would: opening
         // it again would cost three more calls for every new file of a folder.
-        f.Rewrite();
+        if (!f.CreateIfAbsent()) continue;
         eredmeny = 0;
         return;
       }
-      CreateWithRecords(f.Path(), f.RecordSize(), elsoRekord);
-      letrehozva = true;
+      KeszenBeteve(f.Path(), f.RecordSize(), elsoRekord, false);
       continue;
     }
     int code = eredmeny;

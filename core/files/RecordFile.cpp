@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -201,6 +202,17 @@ void RecordFile::Rewrite() {
   fd_ = fd;
   Csatlakozas();
   Valtozott();  // the truncation is a change the other sharers must see
+}
+
+bool RecordFile::CreateIfAbsent() {
+  Lezaras(false);
+  int fd = -1;
+  const int err = os::CreateNew(path_, fd);
+  if (err == EEXIST) return false;
+  if (err) throw IoError(IoCodeFromErrno(err, path_), path_);
+  fd_ = fd;
+  Csatlakozas();
+  return true;
 }
 
 void RecordFile::Close() {

@@ -40,6 +40,9 @@ class RecordFile {
   void Open();        // as TryOpen, throwing on failure
   void OpenRead();    // read-only open (sources of copies), throwing on failure
   void Rewrite();     // create empty, or truncate an existing file
+  // Creates the file empty and leaves it open, only where it is not there: false (nothing
+  // opened) when it is, so that a file a colleague has just made is opened as it is, never emptied.
+  bool CreateIfAbsent();
   void Close();       // writes what gathering holds first; its failure is thrown here
   bool IsOpen() const { return fd_ >= 0; }
 

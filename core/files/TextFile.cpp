@@ -120,8 +120,10 @@ void ReadFilePatiently(const std::string& path, const std::function<bool(std::st
     if (code == 0) break;
     if (code == iocode::FileNotFound && createMissing && !created) {
       int nfd = -1;
-      if (int err = os::Create(path, nfd)) throw IoError(IoCodeFromErrno(err, path), path);
-      os::Close(nfd);
+      // One a colleague has made since may hold his first line already: it is read as it is.
+      const int err = os::CreateNew(path, nfd);
+      if (err && err != EEXIST) throw IoError(IoCodeFromErrno(err, path), path);
+      if (!err) os::Close(nfd);
       created = true;
       continue;
     }

@@ -135,6 +135,9 @@ DolgozoRogzitesEredmeny DolgozoRogzites(DOLGOZOKtype& r, int64_t& pozicio) {
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
   int32_t a = KodFelett(1, DolgozoKodok(ElozoEvDolgozoFajl()));
   const bool vanAdoazon = !Levag(r.adoazon).empty();
+  // The tax id's check, the code and the append are one step: two workstations adding one person
+  // at once must not both find the tax id free.
+  ExclusiveLock zar(LockFolderFor(DOLGOZOKfile.Path()));
   DOLGOZOKnyitas();
   {
     OpenForBlock z(DOLGOZOKfile);

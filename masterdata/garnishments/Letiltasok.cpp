@@ -91,9 +91,10 @@ LetiltasRogzitesEredmeny LetiltasRogzites(TKtype& r, int64_t& pozicio, OlvasottR
   TARTKOTnyitas();
   OpenForBlock nyitva(TARTKOTfile);
   LetiltasRogzitesEredmeny e;
+  // The check for the decision number and the write are one step, for a new garnishment and for a
+  // changed number alike: two workstations must never both find one number free.
+  RekordIrasLepes lepes(TARTKOTfile);
   if (pozicio < 0) {
-    // The check for the decision number and the append are one step.
-    RekordIrasLepes lepes(TARTKOTfile);
     if (HatszFoglalt(r.hatsz)) return LetiltasRogzitesEredmeny::MarLetezik;
     pozicio = RekordHozzafuzes(TARTKOTfile, r);
     e = LetiltasRogzitesEredmeny::Felveve;

@@ -40,7 +40,7 @@ std::string ListaSor(const KONTtype& r, int64_t n) {
 
 }  // namespace
 
-std::vector<std::string> KontListaBeolvasas() {
+std::vector<std::string> KontListaBeolvasas(std::vector<KONTtype>* rekordok) {
   Nyitas();
   OpenForBlock nyitva(KONTfile);
   std::vector<KONTtype> v = Szabalyok();
@@ -55,16 +55,15 @@ std::vector<std::string> KontListaBeolvasas() {
     }
     sorok.push_back(ListaSor(r, static_cast<int64_t>(i)));
   }
+  if (rekordok) *rekordok = std::move(v);
   return sorok;
 }
 
-bool KontOlvasas(int64_t n, KONTtype& r) {
+bool KontKereses(int64_t& n, const KONTtype& mutatott) {
   Nyitas();
   OpenForBlock nyitva(KONTfile);
-  if (n < 0 || n >= KONTfile.FileSize()) return false;
-  KONTfile.Seek(n);
-  KONTfile.Read(r);
-  return true;
+  n = RekordUjrakeres(KONTfile, n, AzonosBajtok(mutatott));
+  return n >= 0;
 }
 
 KontRogzitesEredmeny KontRogzites(KONTtype& r, int64_t& pozicio, OlvasottRekord<KONTtype>& olvasott) {

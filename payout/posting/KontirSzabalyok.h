@@ -17,11 +17,13 @@ std::string KontFajl();
 // A wage-item code as rules store it: padded with blanks to exactly 8.
 std::string KontKod(const std::string& kod);
 
-// The list lines of the rules in file order. A rule whose code is not 8 characters long is
-// repaired in place first.
-std::vector<std::string> KontListaBeolvasas();
-// The rule at record `n`; false when the file has no such record.
-bool KontOlvasas(int64_t n, KONTtype& r);
+// The list lines of the rules in file order, and into `rekordok` (when given) the rules as the
+// lines show them. A rule whose code is not 8 characters long is repaired in place first.
+std::vector<std::string> KontListaBeolvasas(std::vector<KONTtype>* rekordok = nullptr);
+// Whether the file still holds rule `mutatott` as a list showed it, looked for from record `n`
+// (which receives where it lies now): a rule moved by a colleague's sort or deletion is still the
+// one, a place that now holds another rule or a changed one is not.
+bool KontKereses(int64_t& n, const KONTtype& mutatott);
 
 enum class KontRogzitesEredmeny { Rogzitve, Letezik, Eltunt, Valtozott };
 // Stores rule `r`: appended when `pozicio` is below 0, otherwise written back over the rule

@@ -13,6 +13,10 @@
 #include "ui/Keys.h"
 #include "ui/Messages.h"
 
+namespace {
+const char* const kKontValtozott = "A kijelölt tételt időközben módosították vagy törölték, a listát újra beolvastam.";
+}  // namespace
+
 TTKbeallForm::TTKbeallForm() : TListaForm("TTKbeallForm") {
   JogosAblak(*this, {kAlapertelmezesJog});
   ListaKotes(Lista, ListaPoz, &TetelLabel);
@@ -65,7 +69,7 @@ void TTKbeallForm::FormActivate() {
 }
 
 void TTKbeallForm::ListaBeolvasas() {
-  ListaKitoltes(KontListaBeolvasas());
+  ListaKitoltes(KontListaBeolvasas(&listazott_));
   Lista.SetFocus();
 }
 
@@ -90,14 +94,28 @@ void TTKbeallForm::HozzaadGombClick() {
   ListaBeolvasas();
 }
 
+bool TTKbeallForm::Mutatott(int64_t& n, KONTtype& r) const {
+  n = KijeloltRekordszam();
+  if (n < 0 || n >= static_cast<int64_t>(listazott_.size())) return false;
+  r = listazott_[static_cast<size_t>(n)];
+  return true;
+}
+
+// The rule the line showed is the one changed or deleted, wherever a colleague's sort or deletion
+// has moved it since; a place that holds another rule by now is never acted on.
 void TTKbeallForm::ModositGombClick() {
-  const int64_t n = KijeloltRekordszam();
-  if (n < 0) {
+  int64_t n = -1;
+  KONTtype mutatott;
+  if (!Mutatott(n, mutatott)) {
     ui::ShowMessage("Először jelöld ki, melyiket!");
     return;
   }
   const int index = Lista.ItemIndex;
-  if (!KontOlvasas(n, KONTrek)) return ListaBeolvasas();
+  if (!KontKereses(n, mutatott)) {
+    ui::ShowMessage(kKontValtozott);
+    return ListaBeolvasas();
+  }
+  KONTrek = mutatott;
   auto& lap = ui::Ablak<TKontRekForm>();
   lap.pozicio = n;
   lap.ShowModal();
@@ -109,11 +127,11 @@ void TTKbeallForm::TorlesGombClick() {
   // A rule deleted meanwhile from another workstation is told, not passed over in silence.
   if (!KijeloltTorlese("Először jelöld ki, melyiket!", "Biztosan törölni szeretné a tételt?",
                        [this](int) {
-                         const int64_t n = KijeloltRekordszam();
-                         KONTtype r;
-                         return KontOlvasas(n, r) && KontTorles(n, r);
+                         int64_t n = -1;
+                         KONTtype mutatott;
+                         return Mutatott(n, mutatott) && KontTorles(n, mutatott);
                        },
-                       "A kijelölt tétel időközben törlődött a listából."))
+                       kKontValtozott))
     return;
   Kijeloles(index);
 }

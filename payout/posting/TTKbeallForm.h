@@ -47,6 +47,9 @@ class TTKbeallForm : public TListaForm {
 
  private:
   void Kijeloles(int i);
+  // The rule of the selected line as the list showed it; false without a selection.
+  bool Mutatott(int64_t& n, KONTtype& r) const;
+  std::vector<KONTtype> listazott_;  // the rules as the list shows them, by record number
   SearchList search_{Lista, KeresoLabel, TajekLabel, kereso};
 };
 

@@ -1,7 +1,6 @@
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
 
 #include "core/company/HasznalatiNaplo.h"
-#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/files/ValtozasNaplo.h"
@@ -11,33 +10,21 @@
 #include "payroll/results/Eredmenyek.h"
 #include "ui/Messages.h"
 
-namespace {
-
-// The calculation as the list showed it: read from the copy the list was made from.
-std::optional<BJtype> ListazottSzamfejtes(int honap, int64_t pozicio) {
-  std::string ut = HelyiMasolat(BERJutvonal(honap));
-  if (!FajlLetezik(ut)) ut = BERJutvonal(honap);
-  const auto rekordok = ReadAllRecords<BJtype>(ut);
-  if (pozicio < 0 || pozicio >= static_cast<int64_t>(rekordok.size())) return std::nullopt;
-  return rekordok[static_cast<size_t>(pozicio)];
-}
-
-}  // namespace
-
 std::function<std::vector<std::string>(int honap, const BJtype& r)> SzamfejtesBankiFeladasai;
 
-bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const JVtype& jv, const std::string& mi) {
+bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott, const JVtype& jv,
+                            const std::string& mi) {
   if (pozicio < 0) {
     ui::ShowMessage("Először válasszon egy számfejtést!");
     return false;
   }
-  const auto r = ListazottSzamfejtes(honap, pozicio);
+  const BJtype& r = listazott;
   // A calculation whose pay a bank batch holds is money the bank may already have: the clerk
   // hears which batch before deleting it (a corrected calculation is then asked about by the
   // next batch).
   std::string kerdes = "Biztosan töröljem?";
-  if (r && SzamfejtesBankiFeladasai)
-    if (const auto feladasok = SzamfejtesBankiFeladasai(honap, *r); !feladasok.empty()) {
+  if (SzamfejtesBankiFeladasai)
+    if (const auto feladasok = SzamfejtesBankiFeladasai(honap, r); !feladasok.empty()) {
       std::string nevek;
       for (const std::string& f : feladasok) nevek += (nevek.empty() ? "" : ", ") + f;
       kerdes = "A számfejtés utalását már tartalmazza a(z) " + nevek +
@@ -52,7 +39,7 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const JVtype& jv, const 
   Torles t;
   std::string befejezetlen;  // the failure past the delete's commit, when there was one
   try {
-    if (r) t = SzamfejtesTorlese(honap, pozicio, *r, munkaidotIs);
+    t = SzamfejtesTorlese(honap, pozicio, r, munkaidotIs);
   } catch (const ElkotelezettValtozasHiba& e) {
     t.eredmeny = TorlesEredmeny::Torolve;
     befejezetlen = e.Eredeti();
@@ -65,7 +52,7 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const JVtype& jv, const 
     ui::ShowMessage("A kiválasztott számfejtés már nincs meg a havi adatok között (közben törölhették), nem töröltem semmit.");
     return true;  // the list is out of date either way
   }
-  HNirasValtozasUtan("Számfejtés törlése: (" + std::to_string(r->ssz) + "/" + std::to_string(r->jvssz) + ") " + jv.azon);
+  HNirasValtozasUtan("Számfejtés törlése: (" + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + ") " + jv.azon);
   if (!befejezetlen.empty())
     ui::ShowMessage("A számfejtést töröltem, de a fájlokba írását nem tudtam befejezni:\n" + befejezetlen +
                     "\nA program a törlést a cég következő megnyitásakor vagy a következő rögzítés előtt befejezi.");

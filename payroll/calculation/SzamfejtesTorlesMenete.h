@@ -16,6 +16,9 @@
 extern std::function<std::vector<std::string>(int honap, const BJtype& r)> SzamfejtesBankiFeladasai;
 
 // `pozicio`: the record number of the selected calculation in the month's list (-1 when no line
-// is selected); `jv`: the relationship chosen in the window. True when a calculation was deleted,
-// so the caller lists the month again. `mi`: the selected line, named in the question.
-bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const JVtype& jv, const std::string& mi = {});
+// is selected); `listazott`: the calculation as the list showed it, whose keys and recording time
+// the shared month file must still hold (a colleague's deletion and new recording at that place is
+// told, never deleted); `jv`: the relationship chosen in the window. True when the list is to be
+// read again. `mi`: the selected line, named in the question.
+bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott, const JVtype& jv,
+                            const std::string& mi = {});

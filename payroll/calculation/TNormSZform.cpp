@@ -286,6 +286,9 @@ void TNormSZform::HMIbetoltes() {
 void TNormSZform::HMIadatokGombClick() {
   if (!MunkaidoNaptar(k)) return;
   HMIbetoltes();
+  // Figures on screen made from the working time as it was are stale: they cannot be recorded
+  // until "Számfejtés" makes them again from the one stored now.
+  if (RogzitesGomb.Enabled && k.szamitottMunkaido && *k.szamitottMunkaido != MunkaidoLenyomat(k)) CBbertablaChange();
   if (k.munkaido.napszamlalo[szamlalo::NaptariNap] != 0 && SzamfejtesGomb.Enabled) SzamfejtesGomb.SetFocus();
 }
 

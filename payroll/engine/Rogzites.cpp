@@ -615,6 +615,9 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   // calculation took it: what was calculated is no longer what the month holds.
   k.akadaly = RogzitesAkadaly::Honap;
   if (k.latottSzam != 0 && szam != k.latottSzam) return false;
+  // Figures made from another working time than the one the recording ties (changed in the same
+  // window after the calculation) would pay for days the month no longer holds.
+  if (k.szamitottMunkaido && *k.szamitottMunkaido != MunkaidoLenyomat(k)) return false;
   if (k.vanMunkaido && k.olvasottMunkaido &&
       !MunkaidoValtozatlan(utak.hmid, FajlPecsetje(utak.hmid), e, *k.olvasottMunkaido))
     return false;

@@ -122,4 +122,5 @@ void SzamfejtesFuttatas(SzamfejtesKornyezet& k) {
   if (k.jelolt.size() != k.tetelek.size()) k.jelolt.assign(k.tetelek.size(), true);
   for (const Lepes& l : kLepesek) l.fut(k);
   JRmunkaIras(k);
+  k.szamitottMunkaido = MunkaidoLenyomat(k);
 }

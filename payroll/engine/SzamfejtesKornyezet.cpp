@@ -22,6 +22,12 @@ SzamfejtesKornyezet UjSzamfejtes(const ValasztottJogviszony& valasztott, int hon
   return k;
 }
 
+std::vector<uint8_t> MunkaidoLenyomat(const SzamfejtesKornyezet& k) {
+  if (!k.vanMunkaido || !k.olvasottMunkaido) return {};
+  const auto b = k.olvasottMunkaido->ToBytes();
+  return {b.begin(), b.end()};
+}
+
 bool MunkaidoBetoltes(SzamfejtesKornyezet& k) {
   k.munkaido = HMIDtype{};
   const auto t = MunkaidoKereses(k.honap, k.eredmeny.ssz, k.eredmeny.jvssz, k.eredmeny.hanyadik);

@@ -72,7 +72,14 @@ struct SzamfejtesKornyezet {
   double nyitottEloleg = 0;
   // Set by a recording that wrote nothing.
   RogzitesAkadaly akadaly = RogzitesAkadaly::Nincs;
+  // The working time the figures were made from (`MunkaidoLenyomat` when the calculation ran;
+  // nothing before it ran): one changed since, in this window or elsewhere, makes them stale.
+  std::optional<std::vector<uint8_t>> szamitottMunkaido;
 };
+
+// The working time the calculation holds as read from the month (empty without one), to tell
+// whether it is the one its figures were made from.
+std::vector<uint8_t> MunkaidoLenyomat(const SzamfejtesKornyezet& k);
 
 // A new calculation of the chosen relationship for `honap`: the result holds its defaults and
 // the relationship's keys with `hanyadik` 0; the working time is cleared; the company's settings

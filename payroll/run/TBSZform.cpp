@@ -288,6 +288,7 @@ void TBSZform::CBsugasClick() {
 
 void TBSZform::JogviszonyLista(bool belepesSzerint) {
   JVlista.ClearLines();
+  listazottJogviszonyok_.clear();
   BJlista.Items.Clear();
   BJlista.ItemIndex = -1;
   const int honap = Honap();
@@ -343,6 +344,7 @@ void TBSZform::JogviszonyLista(bool belepesSzerint) {
       if (VanDatum(mvege) && Ho7(mvege) < M) return;
       const int n = AddListLine(JVlista.Items, JVlistaSor(di->first, di->second, jv, m, mvege) + " {" + Szam(j) +
                                                    "}" + " [" + Szam(static_cast<int64_t>(sorszam)) + "]");
+      listazottJogviszonyok_[{static_cast<int64_t>(sorszam), j}] = {jv.ssz, jv.jvssz, m.ssz, m.JVMssz};
       JVlista.SetChecked(n, belepesSzerint && kesz);
     });
   });
@@ -370,9 +372,19 @@ void TBSZform::JVlistaClick() {
   if (i < 0 || i >= JVlista.Items.Count()) return;
   jvpozi = i;
   JVlabel.Caption = Szam(i + 1) + "/" + Szam(JVlista.Items.Count()) + " tétel";
-  const auto jv = Rekord<JVtype>(EvFajl("JOGVISZ.DTA"), LineRecordNumber(JVlista.Items, i));
-  const auto m = Rekord<JVMtype>(EvFajl("JOGVMUNK.DTA"), LineJobEntryNumber(JVlista.Items, i));
-  if (!jv || !m) {
+  const int64_t jvHely = LineRecordNumber(JVlista.Items, i), mHely = LineJobEntryNumber(JVlista.Items, i);
+  const auto kulcs = listazottJogviszonyok_.find({jvHely, mHely});
+  const auto jv = Rekord<JVtype>(EvFajl("JOGVISZ.DTA"), jvHely);
+  const auto m = Rekord<JVMtype>(EvFajl("JOGVMUNK.DTA"), mHely);
+  // A colleague's sort or deletion since the listing puts other records at the line's places.
+  if (!jv || !m || kulcs == listazottJogviszonyok_.end() || jv->ssz != kulcs->second.ssz ||
+      jv->jvssz != kulcs->second.jvssz || m->ssz != kulcs->second.munkaSsz || m->JVMssz != kulcs->second.JVMssz) {
+    BJlista.Items.Clear();
+    BJlista.ItemIndex = -1;
+    listazottSzamfejtesek_.clear();
+    Ekivalasztva.Text.clear();
+    for (ui::Button* b : {&UjszamfGomb, &EgyszGomb, &EgyszKilepoGomb, &TorlesGomb, &NyomtatGomb, &MegnyitasGomb})
+      b->Enabled = false;
     ui::ShowMessage("A jogviszony adatai közben megváltoztak, töltse be újra a listát!");
     return;
   }
@@ -405,23 +417,23 @@ void TBSZform::JVlistaKeyDown(int& key, ui::Shift) { search_->KeyDown(key); }
 void TBSZform::BJlistaBetoltes() {
   BJlista.Items.Clear();
   BJlista.ItemIndex = -1;
+  listazottSzamfejtesek_.clear();
   const int honap = Honap();
   for (ui::Button* b : {&MegnyitasGomb, &NyomtatGomb, &TorlesGomb, &EgyszKilepoGomb}) b->Enabled = false;
-  // The list and what is opened, printed or deleted from it read the same fresh copy.
-  listaForras_ = FrissHelyiMasolat(BERJutvonal(honap));
   // Only the results of the chosen job entry are decoded: the month of a large office is
   // tens of thousands of them.
   static const size_t bSsz = EgeszMezoHelye<BJtype>("ssz"), bJvssz = EgeszMezoHelye<BJtype>("jvssz"),
                       bJvmssz = EgeszMezoHelye<BJtype>("JVMssz");
   int64_t i = 0;
   BJtype r;
-  ForEachRecord(listaForras_, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+  ForEachRecord(FrissHelyiMasolat(BERJutvonal(honap)), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
     const int64_t n = i++;
     if (rec::GetI32(p + bSsz) != jogviszony_.ssz || rec::GetI32(p + bJvssz) != jogviszony_.jvssz ||
         rec::GetI32(p + bJvmssz) != munka_.JVMssz)
       return;
     r.FromBytes(p);
     AddListLine(BJlista.Items, BJlistaSor(r, honap) + "[" + Szam(n) + "]", Lezart(r) ? 1 : 0);
+    listazottSzamfejtesek_[n] = r;
   });
   if (const auto d = Dolgozo(EvFajl("DOLGOZOK.DTA"), jogviszony_.ssz))
     Ekivalasztva.Text = "(" + Szam(d->ssz) + ") " + Nev(*d) + ", " + Levag(munka_.munkakor);
@@ -433,9 +445,9 @@ int64_t TBSZform::ValasztottSzamfejtes(BJtype& r) const {
   const int i = BJlista.ItemIndex;
   if (i < 0 || i >= BJlista.Items.Count()) return -1;
   const int32_t n = LineRecordNumber(BJlista.Items, i);
-  const auto b = Rekord<BJtype>(listaForras_, n);
-  if (!b) return -1;
-  r = *b;
+  const auto b = listazottSzamfejtesek_.find(n);
+  if (b == listazottSzamfejtesek_.end()) return -1;
+  r = b->second;
   return n;
 }
 
@@ -635,8 +647,9 @@ void TBSZform::SzamfEllGombClick() { Ujralistazas(true); }
 
 void TBSZform::TorlesGombClick() {
   const int i = BJlista.ItemIndex;
-  const int64_t n = i >= 0 && i < BJlista.Items.Count() ? LineRecordNumber(BJlista.Items, i) : -1;
-  if (!SzamfejtesTorlesMenete(Honap(), n, jogviszony_, n >= 0 ? BJlista.Items[i] : std::string())) return;
+  BJtype r;
+  const int64_t n = ValasztottSzamfejtes(r);
+  if (!SzamfejtesTorlesMenete(Honap(), n, r, jogviszony_, n >= 0 ? BJlista.Items[i] : std::string())) return;
   BJlistaBetoltes();
   if (!BJlista.Items.Empty())
     BJlista.SetFocus();

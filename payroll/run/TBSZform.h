@@ -5,6 +5,7 @@
 // payslips of the checked relationships in one run.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -101,7 +102,14 @@ class TBSZform : public ui::Form {
   void Rendezes(bool nevsor);
   // The selected calculation: its record number in the month file and the record; -1 when none.
   int64_t ValasztottSzamfejtes(BJtype& r) const;
-  std::string listaForras_;  // the file the calculation list was read from
+  // What the lists showed, by record number: a line acts on the record it showed, compared with
+  // the shared file at the act, never on whatever a refreshed copy or a colleague's sort has put
+  // at its place since.
+  std::map<int64_t, BJtype> listazottSzamfejtesek_;
+  struct JvSorKulcs {
+    int32_t ssz = 0, jvssz = 0, munkaSsz = 0, JVMssz = 0;
+  };
+  std::map<std::pair<int64_t, int64_t>, JvSorKulcs> listazottJogviszonyok_;  // (relationship, job entry)
   JVtype jogviszony_;
   JVMtype munka_;
   std::unique_ptr<SearchList> search_;

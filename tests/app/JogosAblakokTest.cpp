@@ -28,7 +28,12 @@
 #include "kit/Naplo.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
+#include "core/files/AdatFajlok.h"
+#include "core/files/IoError.h"
+#include "kit/RecordFiles.h"
 #include "maintenance/backupform/TMForm.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/sorts/TRendezForm.h"
 #include "maintenance/backupform/TMentFigyForm.h"
 #include "maintenance/common/MentesHivas.h"
 #include "payout/employees/TDListaImportForm.h"
@@ -115,6 +120,38 @@ TEST_F(JogosAblakokTest, AMenuItemWhoseRightIsRefusedOpensNothing) {
     JogTarolas(kKezelo, kCeg, e.jog, true);
     h::ResetWindows();
     h::ClearLog();
+  }
+}
+
+// A menu item is one act: the sorts' progress window whose opening fails to read (the error is told
+// by the window layer, which then does not show it) ends the item there; the employees are neither
+// sorted nor their relationships regrouped.
+TEST_F(JogosAblakokTest, AMenuItemStopsAtItsFirstFailingStep) {
+  std::vector<DOLGOZOKtype> dolgozok(2);
+  std::vector<JVtype> jogviszonyok(2);
+  for (int i = 0; i < 2; ++i) {
+    dolgozok[static_cast<size_t>(i)].ssz = jogviszonyok[static_cast<size_t>(i)].ssz = 2 - i;
+    dolgozok[static_cast<size_t>(i)].vez_nev1 = i == 0 ? "Zöld" : "Alma";
+    jogviszonyok[static_cast<size_t>(i)].jvssz = 1;
+  }
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+  const auto dolgozokElotte = kit::ReadBytes(EvFajl("DOLGOZOK.DTA"));
+  const auto jogviszonyokElotte = kit::ReadBytes(EvFajl("JOGVISZ.DTA"));
+  Belepes();
+  for (const char* kezelo : {"Rendezsnvsorba1Click", "Rendezssorszmra1Click"}) {
+    SCOPED_TRACE(kezelo);
+    auto& ablak = ui::Ablak<TRendezForm>();
+    const std::string jlst = WFajl("JLST.DTA");
+    ablak.OnShow = [jlst] { throw IoError(iocode::ReadFault, jlst); };
+    ui::Dispatch([&] { FomenuKezeloFuttatas(kezelo); });
+    ablak.OnShow = nullptr;
+    EXPECT_FALSE(ablak.Showing());
+    ASSERT_EQ(h::Messages().size(), 1u) << kit::ShownLog();
+    EXPECT_NE(h::Messages()[0].find(jlst), std::string::npos) << h::Messages()[0];
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), dolgozokElotte);
+    EXPECT_EQ(kit::ReadBytes(EvFajl("JOGVISZ.DTA")), jogviszonyokElotte);
+    h::Reset();
   }
 }
 

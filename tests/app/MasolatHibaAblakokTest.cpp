@@ -66,6 +66,15 @@ struct Eset {
   std::function<int()> mutat;          // shows the window; how many times it was on the screen
 };
 
+// The record length of a company or year file, by the file catalogue.
+size_t RekordMeret(const std::string& ut) {
+  const std::string nev = ut.substr(ut.find_last_of('/') + 1);
+  for (Szint szint : {Szint::Ev, Szint::Ceg})
+    if (const AdatFajl* f = Azonositas(szint, nev)) return static_cast<size_t>(f->rekordMeret);
+  ADD_FAILURE() << nev << " is not in the catalogue";
+  return 0;
+}
+
 template <class T>
 std::function<int()> Mutat() {
   return [] {
@@ -96,24 +105,32 @@ TEST_F(MasolatHibaAblakok, AWindowWhoseCopyCannotBeReadAsItOpensIsNotShown) {
   };
   const std::vector<std::string> mappak = {CegUtvonal(), EvUtvonal()};
   for (const Eset& e : esetek) {
-    SCOPED_TRACE(e.nev);
-    const std::string fajl = e.fajl();
-    if (!kit::Exists(fajl)) kit::WriteBytes(fajl, {});
-    // Opened once as it should be: what the failed opening would show again is there.
-    ASSERT_EQ(e.mutat(), 1) << kit::ShownLog();
-    h::Reset();
-    const auto elotte = kit::TakeSnapshot(mappak, {"SALVIX.LCK", "HN*"});
-    os::SetFaultHook([fajl](os::Op op, const std::string& ut) {
-      return (op == os::Op::Open || op == os::Op::Read || op == os::Op::Stat) && ut == fajl ? EIO : 0;
-    });
-    const int nyitas = e.mutat();
-    os::ClearFaults();
-    EXPECT_EQ(nyitas, 0) << kit::ShownLog();
-    EXPECT_TRUE(h::WasShownContaining("Hiba olvasáskor \"" + fajl + "\"")) << kit::ShownLog();
-    EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot(mappak, {"SALVIX.LCK", "HN*"})), "");
-    EXPECT_EQ(h::UnansweredCount(), 0) << kit::ShownLog();
-    h::Reset();
-    ui::AblakokTorlese();
+    // The file cannot be opened, or it opens and its reading fails.
+    for (const os::Op hibas : {os::Op::Open, os::Op::Read}) {
+      SCOPED_TRACE(std::string(e.nev) + (hibas == os::Op::Open ? ", open" : ", read"));
+      const std::string fajl = e.fajl();
+      // One blank record: the copy reads a file only as far as its length.
+      if (!kit::Exists(fajl) || kit::FileLength(fajl) == 0) kit::WriteBytes(fajl, std::vector<uint8_t>(RekordMeret(fajl), 0));
+      // Opened once as it should be: what the failed opening would show again is there.
+      ASSERT_EQ(e.mutat(), 1) << kit::ShownLog();
+      h::Reset();
+      const auto elotte = kit::TakeSnapshot(mappak, {"SALVIX.LCK", "HN*"});
+      int hibak = 0;
+      os::SetFaultHook([fajl, hibas, &hibak](os::Op op, const std::string& ut) {
+        if (op != hibas || ut != fajl) return 0;
+        ++hibak;
+        return EIO;
+      });
+      const int nyitas = e.mutat();
+      os::ClearFaults();
+      EXPECT_GT(hibak, 0) << "the file was never " << (hibas == os::Op::Open ? "opened" : "read");
+      EXPECT_EQ(nyitas, 0) << kit::ShownLog();
+      EXPECT_TRUE(h::WasShownContaining("\"" + fajl + "\"")) << kit::ShownLog();
+      EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot(mappak, {"SALVIX.LCK", "HN*"})), "");
+      EXPECT_EQ(h::UnansweredCount(), 0) << kit::ShownLog();
+      h::Reset();
+      ui::AblakokTorlese();
+    }
   }
 }
 

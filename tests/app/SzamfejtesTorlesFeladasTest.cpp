@@ -83,7 +83,7 @@ TEST_F(SzamfejtesTorlesFeladas, TheQuestionNamesTheBatchThatHoldsThePay) {
     h::Reset();
     jv.ssz = rekordok[static_cast<size_t>(e.pozicio)].ssz;
     h::QueueNo();
-    EXPECT_FALSE(SzamfejtesTorlesMenete(5, e.pozicio, jv, "Kiss    Anna"));
+    EXPECT_FALSE(SzamfejtesTorlesMenete(5, e.pozicio, rekordok[static_cast<size_t>(e.pozicio)], jv, "Kiss    Anna"));
     ASSERT_FALSE(h::Log().empty());
     EXPECT_EQ(h::Log().back().text, e.kerdes);
     EXPECT_TRUE(h::Log().back().defaultNo);

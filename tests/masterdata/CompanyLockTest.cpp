@@ -22,6 +22,7 @@
 #include "kit/Children.h"
 #include "kit/FaultSweep.h"
 #include "kit/TestEnv.h"
+#include "kit/Windows.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -112,6 +113,39 @@ class CompanyLockTest : public kit::TestEnv {
     ::close(p[1]);
     LockWait() = LockWaitPolicy{};
     kit::TestEnv::TearDown();
+  }
+  // A second workstation waiting in line for the company, stopped there (a suspended laptop),
+  // while a first one held it; the first has let the company go when this returns. `kapta` runs
+  // in the waiter once it has the company (shared with `megosztott`), after it is woken. The
+  // waiter's process.
+  pid_t MegallitottVaro(const std::function<void()>& kapta = [] {}, bool megosztott = false) {
+    int elenged[2];
+    if (::pipe(elenged) != 0) return -1;
+    const pid_t tarto = Masik([&] {
+      ExclusiveLock zar(CegUtvonal());
+      Jel(p[1]);
+      Var(elenged[0]);
+      return true;
+    });
+    Var(p[0]);
+    const pid_t varo = Masik([&] {
+      if (megosztott) {
+        SharedLock zar(CegUtvonal());
+        kapta();
+      } else {
+        ExclusiveLock zar(CegUtvonal());
+        kapta();
+      }
+      return true;
+    });
+    // The second one is in line once its waiting mark shows.
+    EXPECT_TRUE(MasikTartja(CegUtvonal(), kJelek, 64));
+    if (varo > 0) ::kill(varo, SIGSTOP);
+    Jel(elenged[1]);
+    EXPECT_TRUE(Vege(tarto));
+    ::close(elenged[0]);
+    ::close(elenged[1]);
+    return varo;
   }
   kit::Children gy;
   int p[2] = {-1, -1};
@@ -314,25 +348,8 @@ TEST_F(CompanyLockTest, AWorkstationThatAsksIsServedWhileOthersKeepRetaking) {
 // A waiter that stopped at the head of the line (a stopped process still holds its place) keeps
 // nobody out for good: the company, lying free, goes to the next one within moments.
 TEST_F(CompanyLockTest, AStoppedWaiterAtTheHeadOfTheLineIsPassed) {
-  int elenged[2];
-  ASSERT_EQ(::pipe(elenged), 0);
-  pid_t tarto = Masik([&] {
-    ExclusiveLock zar(CegUtvonal());
-    Jel(p[1]);
-    Var(elenged[0]);
-    return true;
-  });
-  Var(p[0]);
-  pid_t varo = Masik([&] {
-    ExclusiveLock zar(CegUtvonal());
-    return true;
-  });
-  // The second one is in line once its waiting mark shows.
-  ASSERT_TRUE(MasikTartja(CegUtvonal(), kJelek, 64));
+  const pid_t varo = MegallitottVaro();
   ASSERT_GT(varo, 0);
-  ::kill(varo, SIGSTOP);
-  Jel(elenged[1]);
-  EXPECT_TRUE(Vege(tarto));
 
   const auto kezdet = std::chrono::steady_clock::now();
   {
@@ -343,8 +360,45 @@ TEST_F(CompanyLockTest, AStoppedWaiterAtTheHeadOfTheLineIsPassed) {
   EXPECT_TRUE(Vege(varo));
   EXPECT_LT(ms, 2500);
   EXPECT_TRUE(ui::headless::Log().empty());
-  ::close(elenged[0]);
-  ::close(elenged[1]);
+}
+
+// A waiter passed while it stood still (a laptop suspended in line) that moves again is back in
+// its place: the workstation that passed it, asking again, waits for it instead of passing it for
+// good. Whether it moved is seen on the lock file (its pulse), not guessed from a pause.
+TEST_F(CompanyLockTest, APassedWaiterThatMovesAgainRejoinsTheLine) {
+  LockWait() = LockWaitPolicy{60000, 5};
+  const std::string jel = root + "/varo-kapta.txt";
+  const pid_t varo = MegallitottVaro([&] { kit::WriteText(jel, "x"); });
+  ASSERT_GT(varo, 0);
+  {
+    // Passed: it stood still the whole time the company lay free.
+    ExclusiveLock zar(CegUtvonal());
+    // The lock file as it is now, then the waiter woken: it moves once the file changes.
+    int kesz[2];
+    ASSERT_EQ(::pipe(kesz), 0);
+    const pid_t figyelo = Masik([&] {
+      const auto elotte = kit::ReadBytes(LockFilePath(CegUtvonal()));
+      Jel(kesz[1]);
+      const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (std::chrono::steady_clock::now() < hatar) {
+        if (kit::ReadBytes(LockFilePath(CegUtvonal())) != elotte) return true;
+        ::usleep(2000);
+      }
+      return false;
+    });
+    Var(kesz[0]);
+    ::kill(varo, SIGCONT);
+    ASSERT_TRUE(Vege(figyelo)) << "the woken waiter never looked again";
+    ::close(kesz[0]);
+    ::close(kesz[1]);
+    EXPECT_FALSE(kit::Exists(jel));
+  }
+  {
+    // Asked again at once: the waiter is ahead and alive, so it has the company first.
+    ExclusiveLock zar(CegUtvonal());
+    EXPECT_TRUE(kit::Exists(jel)) << "the waiter was passed again although it moved";
+  }
+  EXPECT_TRUE(Vege(varo));
 }
 
 // A waiter stopped at the head of the line for good (a suspended laptop): three workstations
@@ -354,24 +408,8 @@ TEST_F(CompanyLockTest, AStoppedWaiterAtTheHeadOfTheLineIsPassed) {
 TEST_F(CompanyLockTest, AWaiterStoppedAtTheHeadIsPassedOnceNotAtEveryHandOver) {
   using Ora = std::chrono::steady_clock;
   LockWait() = LockWaitPolicy{60000, 5};
-  int elenged[2];
-  ASSERT_EQ(::pipe(elenged), 0);
-  const pid_t tarto = Masik([&] {
-    ExclusiveLock zar(CegUtvonal());
-    Jel(p[1]);
-    Var(elenged[0]);
-    return true;
-  });
-  Var(p[0]);
-  const pid_t varo = Masik([&] {
-    ExclusiveLock zar(CegUtvonal());
-    return true;
-  });
-  ASSERT_TRUE(MasikTartja(CegUtvonal(), kJelek, 64));
+  const pid_t varo = MegallitottVaro();
   ASSERT_GT(varo, 0);
-  ::kill(varo, SIGSTOP);
-  Jel(elenged[1]);
-  ASSERT_TRUE(Vege(tarto));
 
   constexpr int kKorok = 20;
   const auto hatar = Ora::now() + std::chrono::seconds(15);
@@ -388,8 +426,6 @@ TEST_F(CompanyLockTest, AWaiterStoppedAtTheHeadIsPassedOnceNotAtEveryHandOver) {
   for (pid_t m : munkak) EXPECT_TRUE(Vege(m)) << "a workstation did not get its " << kKorok << " turns in time";
   ::kill(varo, SIGCONT);
   EXPECT_TRUE(Vege(varo));
-  ::close(elenged[0]);
-  ::close(elenged[1]);
 }
 
 // A write-back (the record write lock) never waits for the line's waiting marks: a holder of the
@@ -467,24 +503,8 @@ TEST_F(CompanyLockTest, NoQuestionWhileTheLineKeepsMoving) {
 // stopped workstation) holds up no other shared request, which is served at once, without the
 // question.
 TEST_F(CompanyLockTest, ASharedRequestDoesNotWaitBehindAnotherShared) {
-  int elenged[2];
-  ASSERT_EQ(::pipe(elenged), 0);
-  const pid_t tarto = Masik([&] {
-    ExclusiveLock zar(CegUtvonal());
-    Jel(p[1]);
-    Var(elenged[0]);
-    return true;
-  });
-  Var(p[0]);
-  const pid_t varo = Masik([&] {
-    SharedLock zar(CegUtvonal());
-    return true;
-  });
-  ASSERT_TRUE(MasikTartja(CegUtvonal(), kJelek, 64));
+  const pid_t varo = MegallitottVaro([] {}, true);
   ASSERT_GT(varo, 0);
-  ::kill(varo, SIGSTOP);
-  Jel(elenged[1]);
-  ASSERT_TRUE(Vege(tarto));
   // Asked before the stalled one ahead would be passed: only a wait behind it brings the question.
   LockWait() = LockWaitPolicy{400, 5};
   ui::headless::QueueNo();
@@ -492,8 +512,6 @@ TEST_F(CompanyLockTest, ASharedRequestDoesNotWaitBehindAnotherShared) {
   EXPECT_TRUE(ui::headless::Log().empty());
   ::kill(varo, SIGCONT);
   EXPECT_TRUE(Vege(varo));
-  ::close(elenged[0]);
-  ::close(elenged[1]);
 }
 
 // A stopped waiter in line, one workstation that keeps taking the company and two at a clerk's
@@ -583,6 +601,18 @@ TEST_F(CompanyLockTest, ALockFileThatCannotBeOpenedStopsEveryAct) {
       {"link to nowhere",
        [&](const std::string& lck) { ASSERT_EQ(::symlink((root + "/nincs.txt").c_str(), lck.c_str()), 0); }},
       {"folder", [&](const std::string& lck) { ASSERT_EQ(::mkdir(lck.c_str(), 0777), 0); }},
+      // The lock file is there as it should be, but its lock calls fail for another reason than a
+      // holder: a share without record locks, a lost connection.
+      {"no record locks on the share",
+       [&](const std::string& lck) {
+         kit::WriteBytes(lck, {});
+         os::SetFaultHook([](os::Op op, const std::string& ut) { return op == os::Op::Lock && ut.empty() ? ENOLCK : 0; });
+       }},
+      {"a lock call's I/O error",
+       [&](const std::string& lck) {
+         kit::WriteBytes(lck, {});
+         os::SetFaultHook([](os::Op op, const std::string& ut) { return op == os::Op::Lock && ut.empty() ? EIO : 0; });
+       }},
   };
   struct Tett {
     const char* nev;
@@ -618,6 +648,7 @@ TEST_F(CompanyLockTest, ALockFileThatCannotBeOpenedStopsEveryAct) {
       ::unlink(lck.c_str());
       e.helyere(lck);
       kit::WriteText(kint, "kint");
+      ui::headless::ClearLog();
       const auto elotte = kit::TakeSnapshot({root});
       try {
         t.futas();
@@ -625,6 +656,9 @@ TEST_F(CompanyLockTest, ALockFileThatCannotBeOpenedStopsEveryAct) {
       } catch (const IoError& hiba) {
         EXPECT_NE(std::string(hiba.what()).find("SALVIX.LCK"), std::string::npos) << hiba.what();
       }
+      os::ClearFaults();
+      // Told at once: no wait for a holder there is none of, no question.
+      EXPECT_TRUE(ui::headless::Log().empty()) << kit::ShownLog();
       EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({root})), "");
       EXPECT_FALSE(kit::Exists(adat));
       EXPECT_FALSE(HoldsShared(t.mappa));

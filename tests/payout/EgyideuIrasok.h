@@ -50,7 +50,9 @@ struct Eredmeny {
   int db = 0;
 };
 
-// Workstation `ki`'s loop in a child process until `vege`; tells through `cso` what it was told
+inline constexpr int kLegalabbLepes = 3;
+
+// Workstation `ki`'s loop in a child process until `vege` (and at least `kLegalabbLepes` acts); tells through `cso` what it was told
 // done. A failure thrown out of an act ends it with exit code 2.
 [[noreturn]] inline void Munkaallomas(const Sor& s, int ki, std::chrono::steady_clock::time_point vege, int cso) {
   int kod = 3;
@@ -62,7 +64,9 @@ struct Eredmeny {
     LockWait().szunetMs = 1;
     for (int k = 0; k < 5000; ++k) ui::headless::QueueYes();
     kod = 0;
-    for (int i = 1; std::chrono::steady_clock::now() < vege; ++i) {
+    // A few acts whatever the clock says: on a busy machine a workstation may start only after the
+    // other's round is over, and a round it never got into proves nothing either way.
+    for (int i = 1; i <= kLegalabbLepes || std::chrono::steady_clock::now() < vege; ++i) {
       if (s.lepes(ki, i)) {
         e.utolso = i;
         ++e.db;

@@ -617,13 +617,65 @@ TEST_F(KontirTest, DeletingARuleGoneMeanwhileSaysSo) {
     Szabalyok({Szabaly("1101", "5411", "471")});
     h::QueueYes();
     h::Click(f.TorlesGomb);
-    EXPECT_EQ(h::Messages(), std::vector<std::string>{"A kijelölt tétel időközben törlődött a listából."});
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{"A kijelölt tételt időközben módosították vagy törölték, a listát újra beolvastam."});
     EXPECT_EQ(f.Lista.Items.Count(), 1);
     h::Click(f.BezarasGomb);
   });
   ASSERT_EQ(SzabalyFajl().size(), 1u);
   EXPECT_EQ(SzabalyFajl()[0].kod, K8("1101"));
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The rule list acts on the rule a line showed, wherever a colleague's deletion or sort has moved
+// it since: never on the rule that lies at the line's place by then.
+TEST_F(KontirTest, TheRuleListActsOnTheRuleItShowedAfterAColleaguesDeletionOrSort) {
+  const KONTtype r1101 = Szabaly("1101", "5411", "471"), r2111 = Szabaly("2111", "471", "4731"),
+                 r3111 = Szabaly("3111", "5611", "471");
+  struct Eset {
+    const char* nev;
+    std::vector<KONTtype> elotte;   // the file as the list read it
+    int sor;                        // the clerk's line
+    std::vector<KONTtype> kollega;  // the file after the colleague's act
+    bool torles;                    // "Töröl", else "Módosít" (the editor must show the line's rule)
+    const char* mutatott;
+    std::vector<std::string> marad;
+  };
+  const Eset esetek[] = {
+      {"delete after the line above was deleted", {r1101, r2111, r3111}, 1, {r2111, r3111}, true, "2111", {"3111"}},
+      {"delete after a sort", {r3111, r1101, r2111}, 0, {r1101, r2111, r3111}, true, "3111", {"1101", "2111"}},
+      {"change after the line above was deleted", {r1101, r2111, r3111}, 1, {r2111, r3111}, false, "2111",
+       {"2111", "3111"}},
+      {"change after a sort", {r3111, r1101, r2111}, 0, {r1101, r2111, r3111}, false, "3111", {"1101", "2111", "3111"}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Szabalyok(e.elotte);
+    h::Reset();
+    std::string szerkesztett;
+    kit::Drive<TTKbeallForm>([&](TTKbeallForm& f) {
+      h::Select(f.Lista, e.sor);
+      Szabalyok(e.kollega);
+      if (e.torles) {
+        h::QueueYes();
+        h::Click(f.TorlesGomb);
+      } else {
+        h::OnShow<TKontRekForm>([&](TKontRekForm& r) {
+          szerkesztett = r.EJogcim.Text;
+          h::Click(r.MegseGomb);
+        });
+        h::Click(f.ModositGomb);
+      }
+      h::Click(f.BezarasGomb);
+    });
+    if (!e.torles) {
+      EXPECT_EQ(szerkesztett, e.mutatott);
+    }
+    std::vector<std::string> maradt;
+    for (const KONTtype& r : SzabalyFajl()) maradt.push_back(Levag(r.kod));
+    EXPECT_EQ(maradt, e.marad);
+    EXPECT_TRUE(h::Messages().empty()) << testing::PrintToString(h::Messages());
+    EXPECT_TRUE(kit::AllAnswered());
+  }
 }
 
 TEST_F(KontirTest, WageItemSummaryShowsPercentItems) {

@@ -19,6 +19,7 @@
 #include "payroll/run/TBSZform.h"
 #include "payroll/run/TIRSZbekForm.h"
 #include "payroll/simplified/TEgyszForm.h"
+#include "payroll/worktime/THMIform.h"
 #include "platform/Os.h"
 #include "ui/Headless.h"
 #include "ui/Keys.h"
@@ -789,6 +790,124 @@ TEST_F(SzamfejtesAblak, AWindowThatReadTheMonthBeforeAColleaguesChangeRecordsNot
     EXPECT_EQ(h::Messages().size(), 1u);
     EXPECT_TRUE(kit::AllAnswered());
   }
+}
+
+// The working time changed in the calculation's own window after "Számfejtés": the figures on
+// the screen were made from the days as they were, so "Rögzítés" goes off until they are made
+// again, and a recording of them is refused even when its handler still runs.
+TEST_F(SzamfejtesAblak, AWorkingTimeChangedInTheWindowMakesItsFiguresStale) {
+  DOLGSZABfile.Assign(EvFajl("DOLGSZAB.DTA"));
+  const HMIDtype teljes = kit::ReadRecords<HMIDtype>(HMIDutvonal(3)).at(0);
+  // 2 to 6 March (Monday to Friday) marked unexcused in the window's calendar.
+  auto igazolatlan = [](THMIform& m) {
+    h::Click(m.RBspeci);
+    h::Select(m.CBspeci, 2);  // "Igazolatlan távollét"
+    for (int nap = 2; nap <= 6; ++nap) h::Click(*m.BitBtn[static_cast<size_t>(nap + 5)]);
+    h::Click(m.RogzitesGomb);
+    if (m.Showing()) h::Click(m.BezarasGomb);
+  };
+  for (bool ujra : {false, true}) {
+    SCOPED_TRACE(ujra ? "calculated again" : "recorded as it was");
+    kit::WriteRecords(HMIDutvonal(3), std::vector<HMIDtype>{teljes});
+    UjSzamfejtes([&](TNormSZform& f) {
+      Szamfejt(f);
+      EXPECT_EQ(f.Ebrutto.Text, "105'000");
+      ASSERT_TRUE(f.RogzitesGomb.Enabled);
+      h::OnShow<THMIform>(igazolatlan);
+      h::Click(f.HMIadatokGomb);
+      EXPECT_FALSE(f.RogzitesGomb.Enabled);
+      EXPECT_TRUE(f.SzamfejtesGomb.IsEnabled());
+      if (!ujra) {
+        h::QueueYes();
+        f.RogzitesGombClick();
+        EXPECT_TRUE(kit::ReadRecords<BJtype>(BERJutvonal(3)).empty());
+        EXPECT_FALSE(f.RogzitesGomb.Enabled);
+        h::Press(f.JRMlista, ui::VK_ESCAPE);
+        return;
+      }
+      // Made again from the days stored: 17 of the 22 working days paid,
+      // 105,000 x 17 / 22 = 81,136.36.
+      Szamfejt(f);
+      EXPECT_EQ(f.Ebrutto.Text, "81'136");
+      Rogzit(f);
+      f.Close();
+    });
+  }
+  const auto v = Marciusi();
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].brutto, 81136);
+}
+
+// The calculation list acts on the calculation it showed: a colleague deletes it and records
+// another under the relationship, a button of this window refreshes its copy of the month
+// meanwhile, and "Törlés" on the line deletes nothing and says so.
+TEST_F(SzamfejtesAblak, TheCalculationListDeletesOnlyWhatItShowedAfterItsCopyWasRefreshed) {
+  UjSzamfejtes([](TNormSZform& f) {
+    Szamfejt(f);
+    Rogzit(f);
+    f.Close();
+  });
+  EgyszerusitettNyomtatasok = [](int) {};
+  kit::Drive<TBSZform>([&](TBSZform& f) {
+    h::Select(f.CBHonap, 3);
+    h::Click(f.JVbetoltGomb);
+    h::Select(f.JVlista, 0);
+    h::Select(f.BJlista, 0);
+    ASSERT_TRUE(f.TorlesGomb.Enabled);
+    // The colleague's workstation: the shown calculation deleted, another one recorded.
+    ASSERT_EQ(SzamfejtesTorlese(3, 0, Marciusi().at(0), false).eredmeny, TorlesEredmeny::Torolve);
+    SzamfejtesKornyezet a = ::UjSzamfejtes(Valasztott(), 3);
+    MunkaidoBetoltes(a);
+    a.eredmeny.brutto = 99999;
+    ASSERT_TRUE(SzamfejtesRogzitese(a, {}));
+    h::Click(f.EgyszKilepoGomb);
+    h::QueueYes();
+    h::OnShow<THMIDtorlesForm>([](THMIDtorlesForm& d) { h::Click(d.RendbenGomb); });
+    h::Click(f.TorlesGomb);
+    f.Close();
+  });
+  EgyszerusitettNyomtatasok = nullptr;
+  EXPECT_TRUE(h::WasShown(
+      "A kiválasztott számfejtés már nincs meg a havi adatok között (közben törölhették), nem töröltem semmit."));
+  const auto v = Marciusi();
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].brutto, 99999);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A colleague sorts the relationships while the list shows them: a line names another person's
+// relationship at its place by then, which is told and never loaded with this line's job entry.
+TEST_F(SzamfejtesAblak, TheRelationshipListTellsAColleaguesSortAndLoadsNoMixedPerson) {
+  DOLGOZOKtype d2 = dolgozo;
+  d2.ssz = 2;
+  d2.vez_nev1 = "Masik";
+  d2.ker_nev1 = "Ember";
+  JVtype jv2 = jv;
+  jv2.ssz = 2;
+  JVMtype jvm2 = jvm;
+  jvm2.ssz = 2;
+  jvm2.munkakor = "Kőműves";
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{dolgozo, d2});
+  MasodikkalIras(jv2, jvm2);
+  kit::Drive<TBSZform>([&](TBSZform& f) {
+    h::Select(f.CBHonap, 3);
+    h::Click(f.JVbetoltGomb);
+    ASSERT_EQ(f.JVlista.Items.Count(), 2);
+    // The colleague's sort puts the second person's relationship first.
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{jv2, jv});
+    h::Select(f.JVlista, 0);
+    EXPECT_TRUE(h::WasShown("A jogviszony adatai közben megváltoztak, töltse be újra a listát!"));
+    EXPECT_EQ(f.Ekivalasztva.Text, "");
+    EXPECT_FALSE(f.UjszamfGomb.IsEnabled());
+    // Listed again, each line is one person's.
+    h::Click(f.JVbetoltGomb);
+    h::Select(f.JVlista, 0);
+    EXPECT_EQ(f.Ekivalasztva.Text, "(2) Masik Ember, Kőműves");
+    h::Select(f.JVlista, 1);
+    EXPECT_EQ(f.Ekivalasztva.Text, "(1) Minta Dolgozó, Raktáros");
+    f.Close();
+  });
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 // --- Simplified employment ---

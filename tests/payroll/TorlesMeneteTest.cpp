@@ -32,6 +32,14 @@ class TorlesMenete : public kit::TestEnv {
     h.jvssz = 1;
     NapokRacsba(h, 2015, 5, 1);
     kit::WriteRecords<HMIDtype>(HMIDutvonal(5), {h});
+    Rogzites(150000);
+    jv.ssz = 3;
+    jv.jvssz = 1;
+    jv.azon = "JV-3/1";
+    listazott = kit::ReadRecords<BJtype>(BERJutvonal(5)).at(0);
+  }
+  // A calculation of the relationship recorded with one base wage line of `ertek`.
+  static bool Rogzites(double ertek) {
     SzamfejtesKornyezet k;
     SzkriptesKerdes kerdes;
     k.kerdes = &kerdes;
@@ -42,22 +50,20 @@ class TorlesMenete : public kit::TestEnv {
     k.vanMunkaido = true;  // a normal calculation, made from the month's working time
     JRtype sor;
     sor.kod = "1101    ";
-    sor.sz_ert = 150000;
-    SzamfejtesRogzitese(k, {sor});
-    jv.ssz = 3;
-    jv.jvssz = 1;
-    jv.azon = "JV-3/1";
+    sor.sz_ert = ertek;
+    return SzamfejtesRogzitese(k, {sor});
   }
   JVtype jv;
+  BJtype listazott;  // the calculation as the run window's list showed it
 };
 
 }  // namespace
 
 TEST_F(TorlesMenete, WithoutASelectionOrWithNoNothingIsDeleted) {
-  EXPECT_FALSE(SzamfejtesTorlesMenete(5, -1, jv));
+  EXPECT_FALSE(SzamfejtesTorlesMenete(5, -1, BJtype{}, jv));
   EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Először válasszon egy számfejtést!"});
   ui::headless::QueueNo();
-  EXPECT_FALSE(SzamfejtesTorlesMenete(5, 0, jv));
+  EXPECT_FALSE(SzamfejtesTorlesMenete(5, 0, listazott, jv));
   EXPECT_TRUE(ui::headless::WasShown("Biztosan töröljem?"));
   EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(5)).size(), 1u);
   EXPECT_TRUE(kit::AllAnswered());
@@ -102,7 +108,7 @@ TEST_F(TorlesMenete, TheBoxDecidesTheWorkingTimeWhicheverWayTheDialogCloses) {
       EXPECT_TRUE(f.CBmunkaidotIs.Checked);
       c.zaras(f);
     });
-    EXPECT_TRUE(SzamfejtesTorlesMenete(5, 0, jv));
+    EXPECT_TRUE(SzamfejtesTorlesMenete(5, 0, listazott, jv));
     EXPECT_TRUE(kit::AllAnswered());
     EXPECT_EQ(kit::FileLength(BERJutvonal(5)), 0);
     const auto maradt = kit::ReadRecords<HMIDtype>(HMIDutvonal(5));
@@ -126,24 +132,25 @@ TEST_F(TorlesMenete, AClosedMonthIsRefusedEvenWhenTheListWasStale) {
   const auto elotte = kit::ReadBytes(BERJutvonal(5));
   ui::headless::QueueYes();
   ui::headless::OnShow<THMIDtorlesForm>([](THMIDtorlesForm& f) { ui::headless::Click(f.RendbenGomb); });
-  EXPECT_FALSE(SzamfejtesTorlesMenete(5, 0, jv));
+  EXPECT_FALSE(SzamfejtesTorlesMenete(5, 0, listazott, jv));
   EXPECT_EQ(ui::headless::Messages().back(), "A számfejtés hónapját közben lezárták, a számfejtés nem törölhető!");
   EXPECT_EQ(kit::ReadBytes(BERJutvonal(5)), elotte);
   EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(5)).size(), 1u);
   EXPECT_FALSE(kit::Exists(TBRJutvonal(5)));
 }
 
-// The copy the list was made from that cannot be looked at is no copy missing: the shared file in
-// its place may hold another calculation at the listed position, and that one would be deleted.
-TEST_F(TorlesMenete, TheListsCopyThatCannotBeLookedAtDeletesNothing) {
-  kit::WriteRecords(HelyiMasolat(BERJutvonal(5)), kit::ReadRecords<BJtype>(BERJutvonal(5)));
+// The line showed calculation 1; a colleague deleted it and recorded calculation 2 of the same
+// relationship, which now lies at the line's place: the delete compares the keys and recording
+// time the list showed with the shared month file, tells, and deletes nothing.
+TEST_F(TorlesMenete, ACalculationRecordedAtTheListedPlaceSinceIsNotDeleted) {
+  ASSERT_EQ(SzamfejtesTorlese(5, 0, listazott, false).eredmeny, TorlesEredmeny::Torolve);
+  ASSERT_TRUE(Rogzites(15000));
   const auto elotte = kit::ReadBytes(BERJutvonal(5));
   ui::headless::QueueYes();
   ui::headless::OnShow<THMIDtorlesForm>([](THMIDtorlesForm& f) { ui::headless::Click(f.RendbenGomb); });
-  {
-    kit::LookFails nincsValasz(HelyiMasolat(BERJutvonal(5)));
-    EXPECT_THROW(SzamfejtesTorlesMenete(5, 0, jv), IoError);
-  }
+  EXPECT_TRUE(SzamfejtesTorlesMenete(5, 0, listazott, jv));
+  EXPECT_EQ(ui::headless::Messages().back(),
+            "A kiválasztott számfejtés már nincs meg a havi adatok között (közben törölhették), nem töröltem semmit.");
   EXPECT_EQ(kit::ReadBytes(BERJutvonal(5)), elotte);
-  EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(5)).size(), 1u);
+  EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(5)).at(0).hanyadik, 2);
 }
