@@ -116,6 +116,13 @@ class Control {
   Iras Irhat = Iras::Alap;
 
   std::function<void()> OnClick, OnDblClick, OnEnter, OnExit, OnChange;
+  // Checked when the focus leaves the field (an edit's or a combo box's text): a refused text
+  // keeps the focus in the field, with the one message shown, and nothing tries to leave it
+  // again when the message closes. Going to a button that only leaves the window is always let
+  // go, since nothing is stored that way. A date field (a mask of the form 9999.99.99) left
+  // without a check of its own gets the program's date check (SetDateFieldCheck), named after
+  // the field's caption. A field's own OnExit never moves the focus back: this is the check.
+  TextCheck ExitCheck;
   // The control's pop-up menu (a right click): each item's caption and what it runs.
   struct PopupItem {
     std::string Caption;
@@ -166,11 +173,6 @@ class Edit : public Control {
   bool ReadOnly = false;
   char PasswordChar = 0;
   bool AutoSelect = false;    // receiving the focus selects the whole text
-  // Checked when the focus leaves the field: a refused text keeps the focus in the field, with
-  // the message shown. Going to a cancel button is always let go, since nothing is stored that
-  // way. A date field (a mask of the form 9999.99.99) left without a check of its own gets the
-  // program's date check (SetDateFieldCheck), named after the field's caption.
-  TextCheck ExitCheck;
   // Set by the desktop edge while the typed text holds characters the code page cannot hold
   // (each stands in `Text` as '?'): a password or a name must not be taken for what the '?'
   // would make of it.
@@ -187,7 +189,10 @@ class Edit : public Control {
 using DateFieldCheck = std::function<std::string(const std::string& text, const std::string& caption)>;
 void SetDateFieldCheck(DateFieldCheck check);
 // The message refusing to leave `e` for `to` (nullptr: out of the window); empty when it may be left.
-std::string ExitRefusal(const Edit& e, const Control* to);
+std::string ExitRefusal(const Control& e, const Control* to);
+// A button that only leaves its window (its cancel role, its modal result, its caption): going
+// to it checks no field and writes nothing.
+bool LeavingButton(const Control* c);
 // The caption a field stands under in its window: its label's, without the accelerator mark and
 // the closing colon; empty when it has none.
 std::string FieldCaption(const Control& c);
