@@ -72,9 +72,14 @@ void VanElerhetoFrissites(bool& vegzett, bool& volt_letoltes) {
       w.LabelNet.Caption = legujabb + " verzió";
       if (!AutomataFrissitesVan()) {
         // The window installs: it opens only for whom the menu item would, in every company
-        // she may work in, no company being entered yet.
-        if (KezeloJogaCegNelkul(kFrissitesJog)) w.ShowModal();
-        else ui::Ablak<THelpForm>().Megjelenites("frishelp.txt", "Frissítés érhető el!");
+        // she may work in, no company being entered yet, and its every writing act (the
+        // download, the install at its closing) asks the same again, as the menu item's would.
+        if (KezeloJogaCegNelkul(kFrissitesJog)) {
+          ui::NyitoEngedely frissites([] { return KezeloJogaCegNelkulKeres(kFrissitesJog); });
+          w.ShowModal();
+        } else {
+          ui::Ablak<THelpForm>().Megjelenites("frishelp.txt", "Frissítés érhető el!");
+        }
       } else if (FrissitesHibaszamOk()) {
         w.Show();
         w.Repaint();

@@ -1191,10 +1191,13 @@ bool LocalFileSystem(const std::string& path) {
   }
 }
 
-int KeepPermissions(const std::string& path, int fd) {
+int KeepPermissions(const std::string& path, int fd, int mode) {
   if (int e = Injected(Op::Stat, path)) return e;
   struct stat st {};
-  if (int err = StatUtvonalon(path, st)) return err == ENOENT ? 0 : err;
+  if (int err = StatUtvonalon(path, st)) {
+    if (err != ENOENT) return err;
+    return mode >= 0 && ::fchmod(fd, static_cast<mode_t>(mode)) < 0 ? errno : 0;
+  }
   // Owner and group first: a change of owner may clear the mode's special bits. Only what differs
   // is changed, so a user rewriting his own file in his own group needs no privilege.
   struct stat uj {};
@@ -1203,7 +1206,7 @@ int KeepPermissions(const std::string& path, int fd) {
       ::fchown(fd, uj.st_uid != st.st_uid ? st.st_uid : static_cast<uid_t>(-1),
                uj.st_gid != st.st_gid ? st.st_gid : static_cast<gid_t>(-1)) < 0)
     return errno;
-  return ::fchmod(fd, st.st_mode & 07777) < 0 ? errno : 0;
+  return ::fchmod(fd, mode >= 0 ? static_cast<mode_t>(mode) : st.st_mode & 07777) < 0 ? errno : 0;
 }
 
 int ModificationTime(const std::string& path, int64_t& unixSeconds) {

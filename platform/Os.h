@@ -184,8 +184,10 @@ int ModificationTime(const std::string& path, int64_t& unixSeconds);
 // Gives the open file `fd` the owner, group and permission bits of the file at `path`, so that a
 // file written beside another and renamed over it keeps who may use it; nothing (0) when `path`
 // is missing. A user who may not give the file its owner or group (EPERM) gets the error rather
-// than a file that others could read.
-int KeepPermissions(const std::string& path, int fd);
+// than a file that others could read. `mode` (0 or more) sets the permission bits instead of
+// keeping them, a missing `path` or not: a file that holds a secret is never left readable to
+// more than it says.
+int KeepPermissions(const std::string& path, int fd, int mode = -1);
 
 std::vector<std::string> ListDir(const std::string& path);        // names, Windows-1250
 // The same, with the errno of a folder that could not be read (ENOENT when it is not there); the

@@ -435,12 +435,13 @@ bool CaptionIn(const Layout& l, const Control& c, std::string& caption) {
   return false;
 }
 
-bool CancelButton(const Control* to) {
-  if (!to || to->GetKind() != Kind::Button) return false;
-  const auto* b = static_cast<const Button*>(to);
-  return b->Cancel || Cleaned(b->Caption) == "Mégse";
-}
 }  // namespace
+
+bool LeavingButton(const Control* c) {
+  if (!c || c->GetKind() != Kind::Button) return false;
+  const auto* b = static_cast<const Button*>(c);
+  return b->Cancel || b->ModalResult == mrCancel || KilepoFelirat(b->Caption);
+}
 
 // A caption as the clerk reads it: "&Kelte:" is "Kelte".
 std::string Cleaned(std::string caption) {
@@ -484,10 +485,17 @@ std::string TextRefusal(const Edit& e) {
   return {};
 }
 
-std::string ExitRefusal(const Edit& e, const Control* to) {
-  // A field that takes nothing typed cannot hold a mistyped text; leaving for a cancel button
-  // stores nothing.
-  if (e.ReadOnly || !e.IsEnabled() || !e.IsVisible() || CancelButton(to)) return {};
+std::string ExitRefusal(const Control& c, const Control* to) {
+  // A field that takes nothing typed cannot hold a mistyped text; leaving for a button that
+  // only leaves stores nothing.
+  if (!c.IsEnabled() || !c.IsVisible() || LeavingButton(to)) return {};
+  if (c.GetKind() == Kind::ComboBox) {
+    const auto& cb = static_cast<const ComboBox&>(c);
+    return cb.ExitCheck ? cb.ExitCheck(cb.Text) : std::string();
+  }
+  if (c.GetKind() != Kind::Edit) return {};
+  const auto& e = static_cast<const Edit&>(c);
+  if (e.ReadOnly) return {};
   if (std::string h = TextRefusal(e); !h.empty()) return h;
   if (e.ExitCheck) return e.ExitCheck(e.Text);
   if (!DateCheck() || e.EditMask.empty()) return {};

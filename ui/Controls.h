@@ -116,6 +116,13 @@ class Control {
   Iras Irhat = Iras::Alap;
 
   std::function<void()> OnClick, OnDblClick, OnEnter, OnExit, OnChange;
+  // Checked when the focus leaves the field (an edit's or a combo box's text): a refused text
+  // keeps the focus in the field, with the one message shown, and nothing tries to leave it
+  // again when the message closes. Going to a button that only leaves the window is always let
+  // go, since nothing is stored that way. A date field (a mask of the form 9999.99.99) left
+  // without a check of its own gets the program's date check (SetDateFieldCheck), named after
+  // the field's caption. A field's own OnExit never moves the focus back: this is the check.
+  TextCheck ExitCheck;
   // The control's pop-up menu (a right click): each item's caption and what it runs.
   struct PopupItem {
     std::string Caption;
@@ -166,11 +173,6 @@ class Edit : public Control {
   bool ReadOnly = false;
   char PasswordChar = 0;
   bool AutoSelect = false;    // receiving the focus selects the whole text
-  // Checked when the focus leaves the field: a refused text keeps the focus in the field, with
-  // the message shown. Going to a cancel button is always let go, since nothing is stored that
-  // way. A date field (a mask of the form 9999.99.99) left without a check of its own gets the
-  // program's date check (SetDateFieldCheck), named after the field's caption.
-  TextCheck ExitCheck;
   // Set by the desktop edge while the typed text holds characters the code page cannot hold
   // (each stands in `Text` as '?'): a password or a name must not be taken for what the '?'
   // would make of it.
@@ -193,9 +195,12 @@ void SetDateFieldCheck(DateFieldCheck check);
 // Every field first refuses a text holding a control byte (a line break, a TAB, a NUL a paste
 // brought) or a character the code page cannot hold, naming the field: such a text would split
 // the lines and fields of the files it reaches, or reach them as '?'.
-std::string ExitRefusal(const Edit& e, const Control* to);
+std::string ExitRefusal(const Control& e, const Control* to);
 // That first refusal alone: the layer's rule of what any typed text may hold.
 std::string TextRefusal(const Edit& e);
+// A button that only leaves its window (its cancel role, its modal result, its caption): going
+// to it checks no field and writes nothing.
+bool LeavingButton(const Control* c);
 // The caption a field stands under in its window: its label's, without the accelerator mark and
 // the closing colon; empty when it has none.
 std::string FieldCaption(const Control& c);

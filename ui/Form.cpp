@@ -81,6 +81,24 @@ bool& Dontes() {
   return d;
 }
 
+// The kind of the person's act that runs now. A question's answer that lets the act go on is
+// asked the window's permission again in a writing act; outside every act of a person (a
+// window's opening, a timer, the close box) the answer may write as well, and is asked too.
+enum class Akt { Kivul, Iro, Olvaso };
+Akt& FutoAkt() {
+  static Akt a = Akt::Kivul;
+  return a;
+}
+struct AktJelzo {
+  Akt elozo;
+  explicit AktJelzo(Akt a) : elozo(std::exchange(FutoAkt(), a)) {}
+  ~AktJelzo() { FutoAkt() = elozo; }
+};
+Akt AktFajta(const Control& c, bool alapbanIr) {
+  if (c.Irhat == Control::Iras::Olvas || (c.Irhat == Control::Iras::Alap && !alapbanIr)) return Akt::Olvaso;
+  return Akt::Iro;
+}
+
 // What an event of the control does to the disk when the control is left at Iras::Alap.
 
 bool AlapbanIr(const Control& c) {
@@ -88,8 +106,7 @@ bool AlapbanIr(const Control& c) {
     case Kind::Button: {
       // Leaving the window writes nothing of its own and must stay open to the person, however
       // the button closes it: by its cancel role, its modal result or its own handler.
-      const auto& b = static_cast<const Button&>(c);
-      return !b.Cancel && b.ModalResult != mrCancel && !KilepoFelirat(b.Caption);
+      return !LeavingButton(&c);
     }
     case Kind::CheckBox:
     case Kind::MenuItem:
@@ -114,8 +131,8 @@ const std::vector<Form*>& ShowingForms() { return ShowingList(); }
 bool SetFocusTo(Form& f, Control* c) {
   if (f.active_ == c) return true;
   Control* prev = f.active_;
-  if (prev && prev->GetKind() == Kind::Edit) {
-    if (const std::string hiba = ExitRefusal(static_cast<Edit&>(*prev), c); !hiba.empty()) {
+  if (prev) {
+    if (const std::string hiba = ExitRefusal(*prev, c); !hiba.empty()) {
       // The screen gets the focus back before the message: when the message closes, the
       // window's focus is already in the field, and nothing tries to leave it again.
       CurrentFormBackend().Sync(f);
@@ -236,7 +253,13 @@ bool KilepoFelirat(const std::string& caption) {
 }
 
 bool IrasEngedelyMost() {
-  return ShowingList().empty() || EngedelyKerdese(ShowingList().back()->ErvenyesIrasEngedely());
+  // The window acting now, and the menu item running when its own window is not open yet.
+  return EngedelyKerdese(OrokoltEngedely());
+}
+
+void ValaszEngedelye() {
+  if (FutoAkt() == Akt::Olvaso || IrasEngedelyMost()) return;
+  throw MuveletElutasitva{};
 }
 
 bool Form::Megnyitas() {
@@ -268,6 +291,8 @@ int Form::ShowModal() {
     // even when the window was opened from inside another window's handler.
     int kulso = FireDepth();
     FireDepth() = 0;
+    // Its closing by the close box is none of the act that opened it.
+    AktJelzo akt(Akt::Kivul);
     CurrentFormBackend().RunModal(*this);
     FireDepth() = kulso;
   }
@@ -366,6 +391,7 @@ KeyLeft Key(Control& c, int vk, Shift shift, char ch) {
   // Enter that acts there reaches the default button, which asks for itself.
   const bool iroBillentyu = vk == VK_INSERT || vk == VK_DELETE || (vk > VK_F1 && vk <= VK_F12) || ch == '+';
   const bool enter = vk == VK_RETURN || ch == '\r';
+  AktJelzo akt(AktFajta(c, iroBillentyu || enter));
   bool engedve = false;   // asked once per key press
   auto szabad = [&](bool iro) { return !iro || engedve || (engedve = IrasSzabad(c)); };
   if (key && f.KeyPreview && f.OnKeyDown) {
@@ -402,6 +428,7 @@ KeyLeft Key(Control& c, int vk, Shift shift, char ch) {
 
 void Click(Control& c) {
   HelyJelzo hely(c);
+  AktJelzo akt(AktFajta(c, AlapbanIr(c)));
   Form& f = c.Owner();
   if (c.GetKind() == Kind::MenuItem && !static_cast<MenuItem&>(c).Items().empty()) return;
   if (!IrasSzabad(c, AlapbanIr(c))) {
@@ -436,6 +463,7 @@ void Click(Control& c) {
 
 void DblClick(Control& c) {
   HelyJelzo hely(c);
+  AktJelzo akt(AktFajta(c, true));
   if (!c.OnDblClick) return;
   if (!IrasSzabad(c)) return Visszautasitva(c.Owner());
   c.Owner().Fire(c.OnDblClick);
@@ -443,6 +471,7 @@ void DblClick(Control& c) {
 
 void Popup(Control& c, int item) {
   HelyJelzo hely(c);
+  AktJelzo akt(AktFajta(c, true));
   if (item < 0 || item >= static_cast<int>(c.PopupMenu.size())) return;
   const auto& run = c.PopupMenu[static_cast<size_t>(item)].OnClick;
   if (!run) return;
@@ -452,12 +481,17 @@ void Popup(Control& c, int item) {
 
 void Changed(Control& c) {
   HelyJelzo hely(c);
+  AktJelzo akt(AktFajta(c, false));
   if (!c.OnChange) return;
   if (!IrasSzabad(c, false)) return Visszautasitva(c.Owner());
   c.Owner().Fire(c.OnChange);
 }
 
-bool Focus(Control& c) { return SetFocusTo(c.Owner(), &c); }
+bool Focus(Control& c) {
+  // Moving between fields writes nothing.
+  AktJelzo akt(Akt::Olvaso);
+  return SetFocusTo(c.Owner(), &c);
+}
 
 void Activate(Form& f) {
   HelyJelzo hely(f.Name());
@@ -466,6 +500,7 @@ void Activate(Form& f) {
 
 void SelectItem(Control& c, int index) {
   HelyJelzo hely(c);
+  AktJelzo akt(AktFajta(c, AlapbanIr(c)));
   Form& f = c.Owner();
   if (!IrasSzabad(c, AlapbanIr(c))) return Visszautasitva(f);
   switch (c.GetKind()) {
@@ -507,6 +542,7 @@ void SelectItem(Control& c, int index) {
 
 bool SelectCell(StringGrid& g, int col, int row) {
   HelyJelzo hely(g);
+  AktJelzo akt(AktFajta(g, false));
   if (col < g.FixedCols || row < g.FixedRows || col >= g.ColCount() || row >= g.RowCount()) return false;
   if (!IrasSzabad(g, false)) {
     Visszautasitva(g.Owner());

@@ -168,6 +168,9 @@ bool IrasSzabad(Control& c, bool alapbanIr = true);
 // answer, since the right may have been taken while the question stood open. True when nothing
 // is to be asked; a refusal tells and logs itself.
 bool IrasEngedelyMost();
+// Asked by the question functions on an answer that lets the act go on: the permission of the
+// window acting now, unless the act running only reads; a refusal throws MuveletElutasitva.
+void ValaszEngedelye();
 // Whether a button of this caption only leaves its window, whatever its handler does to close it:
 // such a push is never a writing act (a button that stores as it leaves says so: "Rögzít, kilép").
 bool KilepoFelirat(const std::string& caption);

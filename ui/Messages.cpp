@@ -1,6 +1,8 @@
 #include "ui/Messages.h"
 #include "ui/HandledErrors.h"
 
+#include "ui/Form.h"
+
 #include <deque>
 #include <stdexcept>
 #include <string_view>
@@ -16,6 +18,7 @@ struct Answer {
 struct HeadlessState {
   std::vector<headless::Shown> log;
   std::deque<Answer> answers;
+  std::function<bool(const std::string&)> questionHook;
 };
 
 HeadlessState& State() {
@@ -53,7 +56,9 @@ class HeadlessBackend final : public MessageBackend {
     headless::Shown s{headless::Shown::Kind::Question, {}, text, {}, false, defaultNo};
     bool yes = false;
     auto& q = State().answers;
-    if (q.empty()) {
+    if (auto hook = State().questionHook) {
+      yes = hook(text);
+    } else if (q.empty()) {
       s.unanswered = true;
     } else {
       yes = q.front().kind == Answer::Kind::Yes;
@@ -178,9 +183,16 @@ std::string VezerlokLathatoan(const std::string& s) {
   return r;
 }
 
+namespace {
+bool Tovabb(bool valasz) {
+  if (valasz) ValaszEngedelye();
+  return valasz;
+}
+}  // namespace
+
 void ShowMessage(const std::string& text) { Backend().ShowMessage(DobozbaFero(text)); }
-bool YesNo(const std::string& text) { return Backend().YesNo(DobozbaFero(text)); }
-bool YesNoDefaultNo(const std::string& text) { return Backend().YesNoDefaultNo(DobozbaFero(text)); }
+bool YesNo(const std::string& text) { return Tovabb(Backend().YesNo(DobozbaFero(text))); }
+bool YesNoDefaultNo(const std::string& text) { return Tovabb(Backend().YesNoDefaultNo(DobozbaFero(text))); }
 
 bool ConfirmDelete(const std::string& question, const std::string& what) {
   // A list line is laid out in columns: in a message its runs of blanks read as one.
@@ -193,21 +205,21 @@ bool ConfirmDelete(const std::string& question, const std::string& what) {
   return YesNoDefaultNo(nev.empty() ? question : question + "\n\n" + nev);
 }
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
-  return Backend().InputQuery(caption, DobozbaFero(prompt), value);
+  return Tovabb(Backend().InputQuery(caption, DobozbaFero(prompt), value));
 }
 
 bool InputPassword(const std::string& caption, const std::string& prompt, std::string& value) {
-  return Backend().InputPassword(caption, DobozbaFero(prompt), value);
+  return Tovabb(Backend().InputPassword(caption, DobozbaFero(prompt), value));
 }
 
 bool OpenFileDialog(const std::string& title, const std::string& filter, std::string& name) {
-  return Backend().ChooseFile(FileChoice::Open, title, filter, name);
+  return Tovabb(Backend().ChooseFile(FileChoice::Open, title, filter, name));
 }
 bool SaveFileDialog(const std::string& title, const std::string& filter, std::string& name) {
-  return Backend().ChooseFile(FileChoice::Save, title, filter, name);
+  return Tovabb(Backend().ChooseFile(FileChoice::Save, title, filter, name));
 }
 bool SelectFolder(const std::string& title, std::string& folder) {
-  return Backend().ChooseFile(FileChoice::Folder, title, {}, folder);
+  return Tovabb(Backend().ChooseFile(FileChoice::Folder, title, {}, folder));
 }
 
 void SetMessageBackend(MessageBackend* backend) { Current() = backend; }
@@ -233,6 +245,7 @@ bool Dispatch(const std::function<void()>& action) {
   try {
     action();
     return true;
+  } catch (const MuveletElutasitva&) {
   } catch (const std::exception& e) {
     HandleError(e);
   } catch (...) {
@@ -255,8 +268,11 @@ void AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move
 void Reset() {
   State().log.clear();
   State().answers.clear();
+  State().questionHook = nullptr;
   for (auto& h : ResetHooks()) h();
 }
+
+void OnQuestion(std::function<bool(const std::string& text)> hook) { State().questionHook = std::move(hook); }
 
 void ClearLog() { std::vector<Shown>().swap(State().log); }
 

@@ -29,6 +29,10 @@ bool VezerloKarakter(char c);
 // `s` with its control bytes shown by name ("<CR>", "<LF>", "<TAB>", "<0x00>"), for a message
 // naming a text that holds them.
 std::string VezerlokLathatoan(const std::string& s);
+// Every answer that lets the act go on (Yes, a confirmed input or file choice) is asked the
+// permission of the window acting now once more, as things stand then, unless the act only
+// reads: the right may have been taken while the question stood. A refusal tells and logs
+// itself and ends the act (MuveletElutasitva), so that no window has to ask it after a question.
 // Yes/No confirmation; true on Yes.
 bool YesNo(const std::string& text);
 // The same question with "Nem" as the button that Enter presses: for a step that must not be
@@ -71,6 +75,11 @@ class MessageBackend {
 // nullptr restores the headless backend.
 void SetMessageBackend(MessageBackend* backend);
 
+// Ends an act whose permission was refused after a question; the refusal has been told and
+// logged. Dispatch ends the act quietly. Not a std::exception: a routine that reports errors it
+// catches must not report this one.
+struct MuveletElutasitva {};
+
 // Program-wide handler of errors that no routine handled itself.
 using ErrorHandler = std::function<void(const std::exception&)>;
 void SetErrorHandler(ErrorHandler handler);
@@ -99,6 +108,9 @@ void QueueInput(const std::string& text);
 void QueueCancel();
 // The path a file or folder choice answers with (QueueCancel cancels one).
 void QueueFile(const std::string& path);
+// While set, answers every question in place of the queue (true: "Igen"), run while the question
+// stands (a test changes the files meanwhile); Reset drops it.
+void OnQuestion(std::function<bool(const std::string& text)> answer);
 // Logs a window shown with no script to drive it (it counts as unanswered).
 void LogUnscriptedWindow(const std::string& caption);
 // Run by Reset, so that one call gives a test fresh windows as well as a fresh message log.

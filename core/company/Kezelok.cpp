@@ -365,6 +365,11 @@ int AktivKezelokSzama() {
   return n;
 }
 
+bool KerdojelesJelszo(const std::string& jelszo) {
+  const std::string j = Vag(jelszo);
+  return !j.empty() && j.find_first_not_of('?') == std::string::npos;
+}
+
 bool KezeloEgyezik(const ULSTtype& k, const std::string& nev, const std::string& jelszo) {
   // The digest is worked out last: it is the slow test, needed only for the name that fits.
   return k.aktiv && platform::SameTextNoCase(KezeloNeve(k), Vag(nev)) &&
@@ -503,6 +508,14 @@ bool KezeloJogaCegNelkul(int jog) {
   if (jogok.AltalanosLathato(o) && jogok.AltalanosJog(o, jog).value_or(false)) return true;
   if (cegek.empty()) return jogok.Ellenorzes(o, 0, jog);
   return std::all_of(cegek.begin(), cegek.end(), [&](const PELTAtype& c) { return jogok.Ellenorzes(o, c.cegkod, jog); });
+}
+
+bool KezeloJogaCegNelkulKeres(int jog) {
+  if (!CegHozzaferesKeres()) return false;
+  if (KezeloJogaCegNelkul(jog)) return true;
+  HNiras(JogNev(jog) + ": jog hiányzik");
+  ui::ShowMessage("Ehhez nincs jogosultsága: \"" + JogNev(jog) + "\".");
+  return false;
 }
 
 bool CegHozzaferesKeres() {

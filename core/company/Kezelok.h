@@ -98,6 +98,9 @@ int AktivKezelokSzama();
 
 // True when the record is active and its name and password are the typed ones (the name
 // without regard to letter case; both without surrounding blanks).
+// A password stored as question marks: set earlier from characters the code page cannot hold,
+// which any such text would now match.
+bool KerdojelesJelszo(const std::string& jelszo);
 bool KezeloEgyezik(const ULSTtype& k, const std::string& nev, const std::string& jelszo);
 
 // --- Login ----------------------------------------------------------------------------------
@@ -161,6 +164,10 @@ bool KezeloJogaKeres(int jog);
 // does; a right refused in a company she will work in is not taken as granted for want of a
 // company. With a company entered, KezeloJoga.
 bool KezeloJogaCegNelkul(int jog);
+// KezeloJogaCegNelkul, with the company access, telling and logging a refusal as KezeloJogaKeres:
+// the permission of a function that may run before any company is entered (the update offered at
+// the start), wherever its window is opened from.
+bool KezeloJogaCegNelkulKeres(int jog);
 // Whether the logged-in operator may still enter the current company (none chosen: yes). A
 // refusal is told and logged as at a company change.
 bool CegHozzaferesKeres();

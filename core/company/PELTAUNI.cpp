@@ -59,6 +59,12 @@ TPELTA::TPELTA() : ui::Form("TPELTA") {
   search_.OnClose = [this] { Close(); };
   EADOSZ.OnEnter = On(&TPELTA::EADOSZEnter);
   EADOSZ.OnExit = On(&TPELTA::EADOSZExit);
+  // A text of another length (an old record's) is refused, and the field emptied for the number.
+  EADOSZ.ExitCheck = [this](const std::string& text) {
+    if (text.empty() || text.size() == 13) return std::string();
+    EADOSZ.Clear();
+    return std::string("Az adószámot 12345678-9-10 formában kell megadni!");
+  };
   Ealkonyvtar.OnEnter = On(&TPELTA::EalkonyvtarEnter);
   Ealkonyvtar.OnExit = On(&TPELTA::EalkonyvtarExit);
   CBstatus.OnChange = On(&TPELTA::CBstatusChange);
@@ -288,12 +294,7 @@ void TPELTA::EADOSZEnter() { adoszBelepeskor_ = EADOSZ.Text; }
 // the mask's empty form.
 void TPELTA::EADOSZExit() {
   if (EADOSZ.Text.empty()) EADOSZ.Text = ui::mask::Empty(ui::mask::Parse(kAdoszamMaszk));
-  if (EADOSZ.Text.size() != 13) {
-    ui::ShowMessage("Az adószámot 12345678-9-10 formában kell megadni!");
-    EADOSZ.Clear();
-    EADOSZ.SetFocus();
-    return;
-  }
+  if (EADOSZ.Text.size() != 13) return;
   if (VanAdoszam(EADOSZ.Text) && EADOSZ.Text != adoszBelepeskor_ && Levag(Ealkonyvtar.Text).empty())
     KonyvtarJavaslatBeiras();
 }

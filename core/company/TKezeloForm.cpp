@@ -7,8 +7,13 @@
 #include "core/company/Kezelok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/company/TKezeloValForm.h"
+#include "platform/Jelszo.h"
 
 namespace {
+
+// What a password of six characters outside the code page was stored as.
+constexpr const char* kKerdojelesJelszo = "??????";
+constexpr const char* kUjJelszoJel = "  (új jelszó kell)";
 
 std::string CegSor(const PELTAtype& c) {
   return JobbraIgazit(std::to_string(c.cegkod), 4) + " " + BalraIgazit(c.nev.substr(0, 20), 20) + " " + c.adosz;
@@ -26,7 +31,10 @@ TKezeloForm::TKezeloForm() : ui::Form("TKezeloForm") {
   for (ui::Label* l : {&KFejlec, &CFejlec, &FFejlec}) l->Font.FixedPitch = true;
   for (ui::ListBox* l : {&KLista, &CLista, &FLista}) l->Font.FixedPitch = true;
   BezarasGomb.Cancel = true;
-  // A click on a line stores: the operator's active flag, the company access, the right.
+  // Only a tick stores (the operator's active flag, the company access, the right): a click on a
+  // line chooses what the panes show, and must not write back a tick shown before another
+  // workstation changed it. A click on a line is asked for as a tick is: the press on a box
+  // makes its line current before the release ticks it, one act with one refusal.
   for (ui::ListBox* l : {&KLista, &CLista, &FLista}) l->Irhat = ui::Control::Iras::Ir;
 
   OnActivate = On(&TKezeloForm::FormActivate);
@@ -34,6 +42,9 @@ TKezeloForm::TKezeloForm() : ui::Form("TKezeloForm") {
   KLista.OnClick = On(&TKezeloForm::KListaClick);
   CLista.OnClick = On(&TKezeloForm::CListaClick);
   FLista.OnClick = On(&TKezeloForm::FListaClick);
+  KLista.OnClickCheck = On(&TKezeloForm::KListaClickCheck);
+  CLista.OnClickCheck = On(&TKezeloForm::CListaClickCheck);
+  FLista.OnClickCheck = On(&TKezeloForm::FListaClickCheck);
   UjKezeloGomb.OnClick = On(&TKezeloForm::UjKezeloGombClick);
   ModositGomb.OnClick = On(&TKezeloForm::ModositGombClick);
   BezarasGomb.OnClick = On(&TKezeloForm::BezarasGombClick);
@@ -66,7 +77,11 @@ void TKezeloForm::KListaBetoltes() {
   KLista.ClearLines();
   auto kezelok = KezelokBeolvasasa();
   for (size_t i = 0; i < kezelok.size(); ++i) {
-    int sor = KLista.Items.Add(JobbraIgazit(std::to_string(kezelok[i].kezeloSzam), 3) + " " + KezeloNeve(kezelok[i]));
+    // A password stored as question marks (set from characters the code page cannot hold) is
+    // asked anew at the operator's next login; the list says whose it is.
+    const bool kerdojeles = platform::JelszoEgyezik(kKerdojelesJelszo, kezelok[i].jelszo);
+    int sor = KLista.Items.Add(JobbraIgazit(std::to_string(kezelok[i].kezeloSzam), 3) + " " + KezeloNeve(kezelok[i]) +
+                               (kerdojeles ? kUjJelszoJel : ""));
     KLista.SetChecked(sor, kezelok[i].aktiv);
   }
   Visszaallit(KLista, klpoz);
@@ -74,12 +89,17 @@ void TKezeloForm::KListaBetoltes() {
   if (KLista.ItemIndex >= 0) kezelo_ = kezelok[static_cast<size_t>(KLista.ItemIndex)].kezeloSzam;
 }
 
+void TKezeloForm::KListaClickCheck() {
+  const int i = KLista.ItemIndex;
+  if (i >= 0) KezeloAktivAllitas(i, KLista.Checked(i));
+}
+
 void TKezeloForm::KListaClick() {
   int i = KLista.ItemIndex;
   if (i < 0) return;
   klpoz = i;
-  KezeloAktivAllitas(i, KLista.Checked(i));
-  kezelo_ = ULSTrek.kezeloSzam;
+  const auto kezelok = KezelokBeolvasasa();
+  if (static_cast<size_t>(i) < kezelok.size()) kezelo_ = kezelok[static_cast<size_t>(i)].kezeloSzam;
   CListaBetoltes();
   // The company line left highlighted shows its rights at once: a click on it again changes no
   // line, and the pane would stay empty as if the operator had no rights.
@@ -113,10 +133,15 @@ void TKezeloForm::CListaClick() {
     return;
   }
   clpoz = i;
-  const auto ceg = static_cast<int32_t>(CLista.Items.Data(i));
-  JogTarolas(Kezelo(), ceg, 0, CLista.Checked(i));
-  if (i == 0) CListaBetoltes();
   FListaMutatas();
+}
+
+void TKezeloForm::CListaClickCheck() {
+  const int i = CLista.ItemIndex;
+  if (i < 0 || klpoz < 0 || !CLista.ItemEnabled(i)) return;
+  JogTarolas(Kezelo(), static_cast<int32_t>(CLista.Items.Data(i)), 0, CLista.Checked(i));
+  clpoz = i;
+  if (i == 0) CListaBetoltes();
 }
 
 void TKezeloForm::FListaMutatas() {
@@ -152,6 +177,10 @@ void TKezeloForm::FListaBetoltes(int32_t ceg) {
 }
 
 void TKezeloForm::FListaClick() {
+  if (FLista.ItemIndex > 0) flpoz = FLista.ItemIndex;
+}
+
+void TKezeloForm::FListaClickCheck() {
   int i = FLista.ItemIndex;
   // The access line is set in the company list; the "no access" line is no right at all.
   if (i <= 0 || FLista.Items.Count() != kJogokSzama || klpoz < 0) return;

@@ -30,6 +30,9 @@ class TKezeloForm : public ui::Form {
   void KListaClick();
   void CListaClick();
   void FListaClick();
+  void KListaClickCheck();
+  void CListaClickCheck();
+  void FListaClickCheck();
   void UjKezeloGombClick();
   void ModositGombClick();
   void BezarasGombClick();

@@ -1,5 +1,7 @@
 #include "core/company/TKezeloValForm.h"
 
+#include <utility>
+
 #include "core/company/HasznalatiNaplo.h"
 #include "core/company/Kezelok.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -15,6 +17,10 @@ const char* const kVisszairasHiba = "Nem sikerült a visszaírás!";
 const char* const kNevKodlapon =
     "A kezelő neve olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt). Kérem, "
     "csak magyar és latin betűket, számokat és írásjeleket használjon!";
+const char* const kUjJelszoKell =
+    "Az Ön jelszava olyan karakterekből állt, amelyeket a program nem tud tárolni, ezért kérdőjelekként "
+    "tárolta. Kérem, adjon meg most új jelszót!";
+const char* const kUjJelszoNelkul = "Új jelszó nélkül a belépés nem sikerült, a program kilép.";
 const char* const kJelszoKodlapon =
     "A jelszó olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt). Kérem, csak "
     "magyar és latin betűket, számokat és írásjeleket használjon!";
@@ -88,6 +94,12 @@ void TKezeloValForm::FormActivate() {
 void TKezeloValForm::FormClose() {
   Edit2.Clear();
   mod_pwd.clear();
+  if (ujJelszoKell_) {
+    ujJelszoKell_ = false;
+    BelepesAllapot = 0;
+    ui::ShowMessage(kUjJelszoNelkul);
+  }
+  if (hivoMit_) mit = std::exchange(hivoMit_, 0);
 }
 
 void TKezeloValForm::Edit1Exit() {
@@ -130,6 +142,24 @@ void TKezeloValForm::Bejelentkezes() {
     KezeloNev = Levag(Edit1.Text);
   } else {
     Belepes(Edit1.Text, Edit2.Text);
+    if (BelepesAllapot > 0 && BelepesAllapot != kBiztonsagiBelepes && BelepesAllapot != kRendszerOperator &&
+        KerdojelesJelszo(Edit2.Text)) {
+      // Question marks match every such password: the window asks for a new one before the
+      // login stands.
+      ui::ShowMessage(kUjJelszoKell);
+      HNiras("Kérdőjeles jelszó, új jelszó kérve");
+      ujJelszoKell_ = true;
+      hivoMit_ = mit;
+      mit = 3;
+      hanyadik = 2;
+      mod_pwd.clear();
+      Caption = "Kérem az új jelszót!";
+      Edit1.Text = KezeloNev;
+      Edit1.Enabled = false;
+      Edit2.Clear();
+      Edit2.SetFocus();
+      return;
+    }
   }
   // A failed login ends the program: the operator is told why before it goes.
   if (BelepesAllapot == 0) {
@@ -173,7 +203,8 @@ void TKezeloValForm::JelszoModositas() {
         break;
       }
     if (!megvan) {
-      ui::ShowMessage("Hibás saját jelszó!");
+      // Typed with a character the code page cannot hold, it is no one's password, as at login.
+      ui::ShowMessage(Edit2.KodlaponKivul ? kJelszoKodlapon : "Hibás saját jelszó!");
       Close();
       return;
     }
@@ -206,6 +237,7 @@ void TKezeloValForm::JelszoModositas() {
   } else if (JelszoMentes(BelepesAllapot, mod_pwd)) {
     ui::ShowMessage("Az új jelszót mentettem!");
     HNirasValtozasUtan("Saját jelszó módosítása");
+    if (std::exchange(ujJelszoKell_, false)) MenupontokBeallitasa();
   } else {
     // No operator record of the logged-in number: nothing was saved, and the operator is told.
     ui::ShowMessage(kVisszairasHiba);

@@ -40,6 +40,9 @@ class TKezeloValForm : public ui::Form {
 
  private:
   bool nevUzenetKint_ = false;   // leaving the name editor has just said the name is empty
+  // Logged in with a password stored as question marks: the login stands only once a new one is set.
+  bool ujJelszoKell_ = false;
+  int hivoMit_ = 0;              // the caller's `mit`, put back as the window closes
   void Bejelentkezes();
   void Felvetel();
   void JelszoModositas();

@@ -44,7 +44,6 @@ bool AdatlapVisszairas(const std::string& targy, const std::function<VisszairasE
         // The question is asked with no file held: the other workstation may go on meanwhile, and
         // the next attempt compares with the version shown here.
         if (!ui::YesNoDefaultNo(ValtozottKerdes(targy))) return false;
-        if (!ui::IrasEngedelyMost()) return false;
         frissetVallalja();
         break;
     }

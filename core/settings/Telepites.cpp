@@ -15,6 +15,9 @@
 namespace os = platform::os;
 
 namespace {
+
+// The owner and the group of the installation (the operators' group): nobody else.
+constexpr int kTelepitesFajlJogok = 0660;
 struct Beallitasok {
   std::string fajl;                          // the file these values came from
   bool betoltve = false;
@@ -111,10 +114,11 @@ void FajlIras(const std::string& path, const std::string& szoveg) {
   int fd = -1;
   if (int err = os::Create(uj, fd)) throw IoError(IoCodeFromErrno(err, uj), uj);
   size_t kiirt = 0;
-  // The file may hold the master password's digest: whoever the administrator let read it,
-  // and nobody else, still may. It is flushed before it takes the old one's place.
+  // The file holds the service code's key and the master password's digest: its owner and group
+  // stay, and whoever else could read it no longer can, whatever mode it had. It is flushed
+  // before it takes the old one's place.
   os::Op hol = os::Op::Stat;
-  int err = os::KeepPermissions(path, fd);
+  int err = os::KeepPermissions(path, fd, kTelepitesFajlJogok);
   if (!err) {
     hol = os::Op::Write;
     err = os::Write(fd, szoveg.data(), szoveg.size(), kiirt);

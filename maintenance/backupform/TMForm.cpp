@@ -36,8 +36,7 @@ bool VisszatoltesKerdes(const std::string& keszult, const std::string& tudnivalo
                    "törlődnek; régebbi programmal készült mentésnél megmaradnak. A mostani adatokról, ezekkel "
                    "együtt, előbb biztonsági mentés készül a cég könyvtárába.\n" +
                    (keszult.empty() ? std::string() : "A visszatöltendő mentés készült: " + keszult + "\n") +
-                   tudnivalok + "Biztosan ezt szeretné?") &&
-         ui::IrasEngedelyMost();
+                   tudnivalok + "Biztosan ezt szeretné?");
 }
 
 // "Egyéb útvonal" without a folder remembered, or with one from a Windows installation: a

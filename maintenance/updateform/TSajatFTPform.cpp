@@ -115,6 +115,9 @@ void TSajatFTPform::FormCloseQuery(bool& canClose) {
   if (!sikeres_letoltes) return;
   sikeres_letoltes = false;
   MegseGomb.Caption = "&Mégse";
+  // The install writes the program as the download did: under the same permission, asked now,
+  // however the window is closed. Refused, the new file waits in the program folder.
+  if (!ui::IrasEngedelyMost()) return;
   const std::string hiba = UjProgramTelepitese();
   if (!hiba.empty()) {
     // The old program stays; the new file waits in the program folder for the next attempt.

@@ -151,7 +151,7 @@ TDRlapForm::TDRlapForm() : ui::Form("TDRlapForm") {
   TorzslapGomb.OnClick = On(&TDRlapForm::TorzslapGombClick);
   Eadoazon.OnExit = On(&TDRlapForm::EadoazonExit);
   Etajszam.OnExit = On(&TDRlapForm::EtajszamExit);
-  CBneme.OnExit = On(&TDRlapForm::CBnemeExit);
+  CBneme.ExitCheck = On(&TDRlapForm::CBnemeExit);
   CBny_fajta.OnChange = On(&TDRlapForm::CBny_fajtaChange);
   CBszigfajta.OnChange = On(&TDRlapForm::CBszigfajtaChange);
   CBkulfoldi.OnClick = On(&TDRlapForm::CBkulfoldiClick);
@@ -364,10 +364,8 @@ void TDRlapForm::EtajszamExit() {
   for (const auto& u : TAJszamEllenorzes(Etajszam.Text)) ui::ShowMessage(u);
 }
 
-void TDRlapForm::CBnemeExit() {
-  if (CBneme.ItemIndex > 0) return;
-  ui::ShowMessage("Válassza ki a dolgozó nemét!");
-  CBneme.SetFocus();
+std::string TDRlapForm::CBnemeExit(const std::string&) {
+  return CBneme.ItemIndex > 0 ? std::string() : "Válassza ki a dolgozó nemét!";
 }
 
 void TDRlapForm::CBny_fajtaChange() {

@@ -95,7 +95,7 @@ class TDRlapForm : public ui::Form {
   void TorzslapGombClick();
   void EadoazonExit();
   void EtajszamExit();
-  void CBnemeExit();
+  std::string CBnemeExit(const std::string&);
   void CBny_fajtaChange();
   void CBszigfajtaChange();
   void CBkulfoldiClick();

@@ -50,6 +50,13 @@ TTKlapForm::TTKlapForm() : TAdatlapForm("TTKlapForm") {
 
   OnActivate = On(&TTKlapForm::FormActivate);
   Ehatsz.OnExit = On(&TTKlapForm::EhatszExit);
+  // A number another garnishment has is refused, and the field emptied for a new one.
+  Ehatsz.ExitCheck = [this](const std::string& text) {
+    const std::string h = HatszIgazitas(text);
+    if (pozicio != -1 || h.empty() || !HatszFoglalt(h)) return std::string();
+    Ehatsz.Text.clear();
+    return std::string(kMarVan);
+  };
   EKelte.OnEnter = On(&TTKlapForm::EKelteEnter);
   RogzitesGomb.OnClick = On(&TTKlapForm::RogzitesGombClick);
   MegseGomb.OnClick = On(&TTKlapForm::MegseGombClick);
@@ -103,15 +110,9 @@ void TTKlapForm::EKelteEnter() {
 }
 
 void TTKlapForm::EhatszExit() {
-  const std::string h = HatszIgazitas(Ehatsz.Text);
-  Ehatsz.Text = h;
-  if (pozicio == -1 && !h.empty() && HatszFoglalt(h)) {
-    Ehatsz.Text.clear();
-    ui::ShowMessage(kMarVan);
-    Ehatsz.SetFocus();
-  } else if (h.empty()) {
-    ui::ShowMessage(kUres);
-  }
+  Ehatsz.Text = HatszIgazitas(Ehatsz.Text);
+  // A hint, not a refusal: the field may be filled later, and the storing asks for it again.
+  if (Ehatsz.Text.empty() && !ui::LeavingButton(ActiveControl())) ui::ShowMessage(kUres);
 }
 
 void TTKlapForm::RogzitesGombClick() {

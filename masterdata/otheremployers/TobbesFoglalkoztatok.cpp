@@ -1,5 +1,6 @@
 #include "masterdata/otheremployers/TobbesFoglalkoztatok.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/SearchList.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
@@ -91,6 +92,8 @@ void TobbesRogzites(TFtype& r, int64_t& pozicio) {
   r.ssz = ssz;
   pozicio = RekordHozzafuzes(TOBBESFOGLfile, r);
   z.Close();
+  HNirasValtozasUtan("Többes foglalkoztató felvitele: (" + std::to_string(r.dolgozo) + "/" +
+                     std::to_string(r.jogviszony) + ") " + std::to_string(r.ssz));
 }
 
 bool TobbesTorles(int64_t n, int32_t dolgozo, int32_t jogviszony, int32_t ssz) {

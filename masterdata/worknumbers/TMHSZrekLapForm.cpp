@@ -21,6 +21,10 @@ TMHSZrekLapForm::TMHSZrekLapForm() : TAdatlapForm("TMHSZrekLapForm") {
   MegseGomb.Cancel = true;
   OnActivate = On(&TMHSZrekLapForm::FormActivate);
   Ekod.OnExit = On(&TMHSZrekLapForm::EkodExit);
+  Ekod.ExitCheck = [](const std::string& text) {
+    const std::string kod = Levag(text);
+    return !kod.empty() && !MunkaszamLetezik(kod) ? "Adjon meg létező munkaszámot, vagy hagyja üresen!" : std::string();
+  };
   Ekod.OnKeyDown = On(&TMHSZrekLapForm::EkodKeyDown);
   RogzitesGomb.OnClick = On(&TMHSZrekLapForm::RogzitesGombClick);
   MegseGomb.OnClick = [this] { Close(); };
@@ -50,10 +54,6 @@ void TMHSZrekLapForm::FormActivate() {
 void TMHSZrekLapForm::EkodExit() {
   Ekod.Text = Levag(Ekod.Text);
   NevLabel.Caption = Levag(MunkaszamNevKeres(Ekod.Text));
-  if (!Ekod.Text.empty() && !MunkaszamLetezik(Ekod.Text)) {
-    ui::ShowMessage("Adjon meg létező munkaszámot, vagy hagyja üresen!");
-    Ekod.SetFocus();
-  }
 }
 
 void TMHSZrekLapForm::EkodKeyDown(int& key, ui::Shift) {

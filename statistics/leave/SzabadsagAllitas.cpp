@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/Record.h"
@@ -187,6 +188,8 @@ void SzabadsagAllitasNyomtatas(const SzabadsagAllitasEredmeny& e, int lapsor) {
 void SzabadsagAllitasLista(bool modositas, bool alapra, const std::function<void(int)>& allas) {
   const std::string mappa = fs::path(EvFajl("DOLGSZAB.DTA")).parent_path().string();
   const auto e = SzabadsagAllitas(modositas, alapra, mappa, allas);
+  if (modositas || alapra)
+    HNirasValtozasUtan("Éves szabadság alapra állítása: " + std::to_string(e.sorok.size()) + " jogviszony");
   NyomtatasKezdes();
   SzabadsagAllitasNyomtatas(e, NYCONFrek.Maxsor);
   NyomtatasVege();

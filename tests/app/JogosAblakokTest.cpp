@@ -334,7 +334,8 @@ void FajlokVisszaallitasa(const std::string& mappa, const std::map<std::string, 
 // act of the window tried: each is refused once, with its message and a log line, writes nothing
 // and opens nothing; an act that shows and logs nothing must have run nothing at all. A refused
 // act, tried again with the rights back, must not turn out to be one that only prints: one that
-// shows the print preview, asks nothing and writes nothing but the print file.
+// shows the print preview, asks nothing and writes nothing but the print file. Then, the rights
+// back, the right taken while each question of each writing act stands: its "Igen" is refused.
 TEST_F(JogosAblakokTest, EveryWindowAMenuItemOpensWritesOnlyUnderTheItemsRights) {
   const char* const kCegNelkul = "Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!";
   // Items that leave the test's reach: the program's end and the update fetched from outside.
@@ -350,7 +351,8 @@ TEST_F(JogosAblakokTest, EveryWindowAMenuItemOpensWritesOnlyUnderTheItemsRights)
   struct Visszaallitas {
     ~Visszaallitas() { ui::SetFormBackend(nullptr); }
   } visszaallitas;
-  size_t ablakok = 0, probalt = 0;
+  size_t ablakok = 0, probalt = 0, kerdesek = 0;
+  constexpr size_t kKerdesekMax = 6;   // more than any act asks
   for (const std::string& kezelo : FomenuKezelok()) {
     if (!FomenuKezeloKesz(kezelo) || std::count(kKivul.begin(), kKivul.end(), kezelo)) continue;
     int jog = kJogNelkul;
@@ -412,6 +414,52 @@ TEST_F(JogosAblakokTest, EveryWindowAMenuItemOpensWritesOnlyUnderTheItemsRights)
               << f.Name() << "." << m.nev << " only prints, yet it was refused as if it wrote";
           FajlokVisszaallitasa(root, jogokkal);
         }
+        // With the rights in place, each question each writing act asks, in turn: the earlier
+        // ones answered "Igen", the right taken while this one stands, then "Igen" - one refusal,
+        // one log line, nothing written after it, no further question, the window still there.
+        for (const jogteszt::Muvelet& m : jogteszt::IroMuveletek(f)) {
+          if (m.pipa) continue;   // a tick, tried with the rights taken above
+          for (size_t k = 0; k < kKerdesekMax && f.Showing(); ++k) {
+            SCOPED_TRACE(f.Name() + "." + m.nev + ", question " + std::to_string(k + 1));
+            size_t kerdes = 0, naplo = 0, uzenetek = 0;
+            bool elveve = false, tovabbi = false;
+            std::map<std::string, std::vector<uint8_t>> kerdeskor;
+            std::string szoveg;
+            h::ClearLog();
+            h::OnQuestion([&](const std::string& t) {
+              if (kerdes == k) {
+                JogTarolas(kKezelo, kCeg, el.jog, false);
+                kerdeskor = jogteszt::Allapot(root);
+                naplo = kit::NaploSorok().size();
+                uzenetek = h::Messages().size();
+                szoveg = t;
+                elveve = true;
+              }
+              tovabbi = tovabbi || kerdes > k;
+              return kerdes++ <= k;
+            });
+            m.futtat();
+            h::OnQuestion(nullptr);
+            const auto sorok = kit::NaploSorok();
+            const bool irt = elveve && !(jogteszt::Allapot(root) == kerdeskor);
+            if (elveve) JogTarolas(kKezelo, kCeg, el.jog, true);
+            if (elveve) {
+              SCOPED_TRACE(szoveg);
+              const auto uz = h::Messages();
+              EXPECT_EQ(std::vector<std::string>(uz.begin() + static_cast<std::ptrdiff_t>(uzenetek), uz.end()),
+                        std::vector<std::string>{el.uzenet})
+                  << kit::ShownLog();
+              EXPECT_EQ(std::vector<std::string>(sorok.begin() + static_cast<std::ptrdiff_t>(naplo), sorok.end()),
+                        std::vector<std::string>{el.naplo});
+              EXPECT_FALSE(tovabbi) << "asked on after the refusal";
+              EXPECT_FALSE(irt) << "the refused answer wrote a file";
+              EXPECT_TRUE(f.Showing());
+              ++kerdesek;
+            }
+            FajlokVisszaallitasa(root, jogokkal);
+            if (!elveve) break;
+          }
+        }
         h::ClearLog();
       };
       h::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 10)));
@@ -424,6 +472,7 @@ TEST_F(JogosAblakokTest, EveryWindowAMenuItemOpensWritesOnlyUnderTheItemsRights)
   // The table is walked, not skipped: most items open a window, and their acts are tried.
   EXPECT_GT(ablakok, 60u);
   EXPECT_GT(probalt, 100u);
+  EXPECT_GT(kerdesek, 40u);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ class MesterJelszoParancs : public kit::TestEnv {
     // The program makes its digests at its own cost, which the check must use as well.
     platform::OlcsoJelszoKoltsegTesztekhez(false);
     kit::WriteText(P + "/telepites.txt", "# az iroda beállításai\nlpt1 = /dev/usb/lp0\n");
-    ::chmod(os::ToSystemPath(P + "/telepites.txt").c_str(), 0640);
+    // Readable to every user, as a file copied in by hand may be.
+    ::chmod(os::ToSystemPath(P + "/telepites.txt").c_str(), 0644);
   }
   void TearDown() override {
     platform::OlcsoJelszoKoltsegTesztekhez(true);
@@ -58,10 +59,11 @@ TEST_F(MesterJelszoParancs, TheSystemOperatorLogsInWithThePasswordSet) {
   EXPECT_NE(r.output.find(platform::Cp1250ToUtf8("A mesterjelszó beállítva")), std::string::npos);
   EXPECT_EQ(Belepve("Titok 2015"), kRendszerOperator);
   EXPECT_EQ(Belepve("titok 2015"), 0);
-  // The administrator's other lines and the rights given to the file stay.
+  // The administrator's other lines stay; the file, which holds the service code's key, is no
+  // longer readable to others.
   EXPECT_EQ(TelepitesiBeallitas("lpt1"), "/dev/usb/lp0");
   EXPECT_EQ(kit::ReadText(P + "/telepites.txt").substr(0, 23), "# az iroda beállításai\n");
-  EXPECT_EQ(Jogok(), 0640u);
+  EXPECT_EQ(Jogok(), 0660u);
 
   // Changing it: the old one no longer opens the system operator's windows; accented letters
   // typed on a UTF-8 terminal are the letters the login window gets.
@@ -86,7 +88,7 @@ TEST_F(MesterJelszoParancs, APasswordOutsideTheCodePageIsRefused) {
 }
 
 // The administrator's file keeps its line ends as they were, and its owner and group, so the
-// group that was let read it (and nobody else) still may.
+// group that was let read it (and nobody else) still may; its rights are 660.
 TEST_F(MesterJelszoParancs, TheFileKeepsItsLineEndsOwnerAndGroup) {
   const std::string ut = os::ToSystemPath(P + "/telepites.txt");
   if (::geteuid() != 0) GTEST_SKIP() << "giving the file another group needs root";
@@ -118,7 +120,7 @@ TEST_F(MesterJelszoParancs, TheFileKeepsItsLineEndsOwnerAndGroup) {
     ASSERT_EQ(::stat(ut.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 1u);
     EXPECT_EQ(st.st_gid, daemon->gr_gid);
-    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(st.st_mode & 0777, 0660u);
     EXPECT_EQ(Belepve("Titok 2015"), kRendszerOperator);
   }
 }

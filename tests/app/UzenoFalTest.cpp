@@ -304,6 +304,83 @@ TEST_F(UzenoFalTest, TheMarkerDownloadsUnattendedUntilThreeFailures) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// Offered at the start, the window writes under the update right as the menu item's window does:
+// the right taken on another workstation while it stands, "Letöltés" is refused; taken after a
+// download, the install its closing makes is refused, whether the close box or the button closes
+// it. Each refusal is told and logged once, and the old program stays.
+TEST_F(UzenoFalTest, TheUpdateOfferedAtTheStartWritesOnlyUnderTheUpdateRight) {
+  namespace h = ui::headless;
+  KapcsoloBe();
+  BelepesAllapot = 1;
+  KezeloNev = "Kovács Éva";
+  const std::string program = P + "/Salvix2015.exe";
+  kit::WriteText(program, "regi");
+  FrissitesiKapcsolatok().programFajl = program;
+  int vege = 0;
+  FrissitesiKapcsolatok().programVege = [&] { ++vege; };
+  Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj"}}, "5.16.0301");
+  const std::string elutasitas = "Ehhez nincs jogosultsága: \"" + JogNev(kFrissitesJog) + "\".";
+  const std::string naplo = "Kovács Éva: " + JogNev(kFrissitesJog) + ": jog hiányzik";
+  const auto naploban = [&] {
+    const auto sorok = kit::NaploSorok();
+    return std::count(sorok.begin(), sorok.end(), naplo);
+  };
+
+  h::OnShow<TSajatFTPform>([&](TSajatFTPform& w) {
+    JogTarolas(1, PELTArek.cegkod, kFrissitesJog, false);
+    h::Click(w.LetoltesGomb);
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{elutasitas});
+    w.Close();
+  });
+  Fut();
+  EXPECT_FALSE(Lekerte("Salvix2015.ex"));
+  EXPECT_EQ(naploban(), 1);
+
+  // The close box (Escape closes the same way); "Telepítés", refused as an act of its own and the
+  // window left standing, then the close box.
+  const std::function<void(TSajatFTPform&)> bezarasok[] = {
+      [](TSajatFTPform& w) { w.Close(); },
+      [](TSajatFTPform& w) {
+        h::Click(w.MegseGomb);
+        EXPECT_TRUE(w.Showing());
+        w.Close();
+      },
+  };
+  const size_t elutasitasok[] = {1, 2};
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& bezaras = bezarasok[i];
+    JogTarolas(1, PELTArek.cegkod, kFrissitesJog, true);
+    h::Reset();
+    h::OnShow<TSajatFTPform>([&](TSajatFTPform& w) {
+      h::Click(w.LetoltesGomb);
+      ASSERT_TRUE(w.sikeres_letoltes);
+      EXPECT_EQ(w.MegseGomb.Caption, "&Telepítés");
+      JogTarolas(1, PELTArek.cegkod, kFrissitesJog, false);
+      bezaras(w);
+      EXPECT_FALSE(w.Showing());
+    });
+    Fut();
+    EXPECT_EQ(h::Messages(), std::vector<std::string>(elutasitasok[i], elutasitas));
+    EXPECT_EQ(kit::ReadText(program), "regi");
+    EXPECT_EQ(vege, 0);
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+  EXPECT_EQ(naploban(), 4);
+
+  // With the right, the same closing installs.
+  JogTarolas(1, PELTArek.cegkod, kFrissitesJog, true);
+  h::Reset();
+  h::QueueNo();   // not started now
+  h::OnShow<TSajatFTPform>([](TSajatFTPform& w) {
+    h::Click(w.LetoltesGomb);
+    w.Close();
+  });
+  Fut();
+  EXPECT_EQ(kit::ReadText(program), "uj");
+  EXPECT_EQ(vege, 1);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(UzenoFalTest, TheMenuItemOffersTheWindowWhateverTheVersion) {
   Kiadas({}, "5.16.0101");
   offline = true;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "core/files/IoError.h"
 #include "core/company/EngedelyKod.h"
 #include "core/runtime/Hozzaferes.h"
@@ -45,6 +47,25 @@ TEST_F(TelepitesTest, SavingReplacesOneLineAndKeepsTheRest) {
   EXPECT_THROW(TelepitesiBeallitasMentes("A", "9"), IoError);
   EXPECT_EQ(kit::ReadText(P + "/telepites.txt"), "# kept\r\nA=1\r\nb=3 x\r\nC=4\r\n");
   EXPECT_FALSE(kit::Exists(P + "/telepites.txt.uj"));
+}
+
+// The file holds the service code's key: whenever the program writes it, only its owner and group
+// may read it - an existing file readable to all, and a new one however wide the data files'
+// creation rights are set.
+TEST_F(TelepitesTest, TheProgramWritesTheFileForItsOwnerAndGroupOnly) {
+  const auto jogok = [&] {
+    return static_cast<unsigned>(std::filesystem::status(P + "/telepites.txt").permissions()) & 0777u;
+  };
+  kit::WriteText(P + "/telepites.txt", "A=1\n");
+  std::filesystem::permissions(P + "/telepites.txt", std::filesystem::perms(0644));
+  TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
+  EXPECT_EQ(jogok(), 0660u);
+  std::filesystem::remove(P + "/telepites.txt");
+  const mode_t umask = ::umask(0);
+  platform::os::SetCreationMode(0664);
+  TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
+  ::umask(umask);
+  EXPECT_EQ(jogok(), 0660u);
 }
 
 class HozzaferesTest : public kit::TestEnv {};

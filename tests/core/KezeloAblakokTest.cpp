@@ -148,7 +148,7 @@ void KodlaponBelul(ui::Edit& e, const std::string& szoveg) {
 }
 
 // Ivan's password once set as "жжжжжж" was stored as "??????": typed in Cyrillic again, or as
-// "щщщщщщ", it is refused, never taken as the question marks; "??????" itself still logs in. Where
+// "щщщщщщ", it is refused, never taken as the question marks. Where
 // a name or a password is set, such characters are refused with a message and nothing is stored.
 TEST_F(KezeloAblakok, CharactersOutsideTheCodePageAreRefusedNeverReplaced) {
   KezeloFelvitel("Ivan", "??????");
@@ -163,8 +163,10 @@ TEST_F(KezeloAblakok, CharactersOutsideTheCodePageAreRefusedNeverReplaced) {
   });
   EXPECT_EQ(BelepesAllapot, 0);
   EXPECT_EQ(h::Messages().back(), "A jelszó " + kodlap + " A belépés nem sikerült, a program kilép.");
+  // "??????" itself asks for a new password before the login stands: left without one, none.
   Bejelentkezes("Ivan", "??????");
-  EXPECT_EQ(BelepesAllapot, 1);
+  EXPECT_EQ(BelepesAllapot, 0);
+  EXPECT_EQ(h::Messages().back(), "Új jelszó nélkül a belépés nem sikerült, a program kilép.");
 
   // Adding, modifying and the own password: refused, the window waits, nothing stored.
   const auto elotte = kit::ReadBytes(W + "/ULST.DTA");
@@ -202,6 +204,59 @@ TEST_F(KezeloAblakok, CharactersOutsideTheCodePageAreRefusedNeverReplaced) {
     h::Click(f.MegseGomb);
   });
   EXPECT_EQ(kit::ReadBytes(W + "/ULST.DTA"), elotte);
+}
+
+// A password stored as question marks (set once from characters the code page cannot hold) is
+// marked in the operators window; its operator, logging in with it, sets a new one before the
+// login stands, and the question marks open nothing afterwards. The own password change takes
+// no old password typed outside the code page.
+TEST_F(KezeloAblakok, AQuestionMarkPasswordIsReplacedAtTheNextLogin) {
+  KezeloFelvitel("Ivan", "??????");
+  KezeloFelvitel("Anna", "titok1");
+  const auto sorok = [] {
+    std::vector<std::string> v;
+    kit::Drive<TKezeloForm>([&](TKezeloForm& f) {
+      v = f.KLista.Items.Lines();
+      h::Click(f.BezarasGomb);
+    });
+    return v;
+  };
+  EXPECT_EQ(sorok(), (std::vector<std::string>{"  1 Ivan  (új jelszó kell)", "  2 Anna"}));
+
+  ui::Ablak<TKezeloValForm>().mit = 1;
+  kit::Drive<TKezeloValForm>([](TKezeloValForm& f) {
+    h::Type(f.Edit1, "Ivan");
+    h::Type(f.Edit2, "??????");
+    h::Click(f.RendbenGomb);
+    EXPECT_TRUE(f.Showing());
+    EXPECT_EQ(f.Caption, "Kérem az új jelszót!");
+    h::Type(f.Edit2, "uj-jelszo");
+    h::Click(f.RendbenGomb);
+    h::Type(f.Edit2, "uj-jelszo");
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_EQ(BelepesAllapot, 1);
+  EXPECT_TRUE(h::WasShownContaining("ezért kérdőjelekként tárolta. Kérem, adjon meg most új jelszót!"));
+  EXPECT_TRUE(h::WasShown("Az új jelszót mentettem!"));
+  EXPECT_EQ(ui::Ablak<TKezeloValForm>().mit, 1);
+  Bejelentkezes("Ivan", "??????");
+  EXPECT_EQ(BelepesAllapot, 0);
+  Bejelentkezes("Ivan", "uj-jelszo");
+  EXPECT_EQ(BelepesAllapot, 1);
+  EXPECT_EQ(sorok(), (std::vector<std::string>{"  1 Ivan", "  2 Anna"}));
+
+  h::ClearLog();
+  KezeloNev = "Anna";
+  BelepesAllapot = 2;
+  ui::Ablak<TKezeloValForm>().mit = 3;
+  kit::Drive<TKezeloValForm>([](TKezeloValForm& f) {
+    KodlaponKivul(f.Edit2, "??????");
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_EQ(h::Messages(), std::vector<std::string>{"A jelszó olyan karaktert tartalmaz, amelyet a program nem tud "
+                                                    "tárolni (például cirill betűt). Kérem, csak magyar és latin "
+                                                    "betűket, számokat és írásjeleket használjon!"});
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 TEST_F(KezeloAblakok, NoMasterPasswordConfiguredGivesNoSystemOperator) {
@@ -375,6 +430,38 @@ TEST_F(KezeloAblakok, OperatorsWindowKeepsOperatorsAndTheirRights) {
 
 // A click that only moves to a line, or that the toolkit reports once for the selection and
 // once for the box, logs the right only as it changes: once, with the operator's name first.
+// A click on a line only chooses what the panes show: an operator's activity, a company access
+// or a right changed on another workstation while the window stood is not written back from the
+// tick it still shows, in any of the three lists. Only a tick stores.
+TEST_F(KezeloAblakok, AClickOnALineWritesNoStaleTickBack) {
+  Cegek({{5, "Alfa Kft."}});
+  KezeloFelvitel("Kovács Anna", "titok1");
+  KezeloFelvitel("Nagy Béla", "jelszo2");
+  JogTarolas(2, 0, 0, false);
+  JogTarolas(2, 5, 0, true);
+  kit::Drive<TKezeloForm>([](TKezeloForm& f) {
+    h::Select(f.KLista, 1);
+    h::Select(f.CLista, 1);
+    ASSERT_EQ(f.FLista.Items.Count(), kJogokSzama);
+    ASSERT_TRUE(f.FLista.Checked(19) && f.CLista.Checked(1) && f.KLista.Checked(1));
+    // Taken elsewhere, the screen still showing the ticks.
+    JogTarolas(2, 5, 19, false);
+    h::Select(f.FLista, 19);
+    EXPECT_FALSE(JogEllenorzes(2, 5, 19));
+    JogTarolas(2, 5, 0, false);
+    h::Select(f.CLista, 1);
+    EXPECT_FALSE(JogEllenorzes(2, 5, 0));
+    KezeloAktivAllitas(1, false);
+    h::Select(f.KLista, 1);
+    EXPECT_FALSE(KezelokBeolvasasa()[1].aktiv);
+    // A tick stores what it shows.
+    h::ClickCheck(f.KLista, 1);
+    EXPECT_EQ(f.KLista.Checked(1), KezelokBeolvasasa()[1].aktiv);
+    h::Click(f.BezarasGomb);
+  });
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(KezeloAblakok, TheRightsLogSaysOnlyWhatChanged) {
   Cegek({{5, "Alfa Kft."}});
   KezeloFelvitel("Kovács Anna", "titok1");
@@ -507,9 +594,10 @@ TEST_F(KezeloAblakok, TheRightsPaneEditsTheRecordItNames) {
     EXPECT_FALSE(f.FLista.Checked(kFrissitesJog));
     h::Click(f.BezarasGomb);
   });
-  EXPECT_EQ(rekordok(2), (R{{0, 0, false}, {0, kFrissitesJog, false}, {5, 0, true}, {5, kFrissitesJog, true}}));
+  // A click on a company line only shows its pane: no access record is written for it.
+  EXPECT_EQ(rekordok(2), (R{{0, 0, false}, {0, kFrissitesJog, false}, {5, kFrissitesJog, true}}));
   EXPECT_FALSE(JogEllenorzes(2, 5, kFrissitesJog));
-  EXPECT_EQ(rekordok(1), (R{{0, 0, false}, {5, 0, true}}));
+  EXPECT_EQ(rekordok(1), (R{{0, 0, false}}));
   EXPECT_TRUE(kit::AllAnswered());
 }
 

@@ -2291,16 +2291,16 @@ TEST_F(VisszatoltesUtjaTest, ARightTakenWhileTheRestoresQuestionStandsRefusesOnc
     int kerdezve = 0;
     ujranyitas = 0;
     kit::Drive<TMForm>([&](TMForm& f) {
-      // Asked first by the button; taken away before the answer comes.
+      // Asked by the button and at the package chosen; taken away before the question's answer.
       f.IrasEngedely = [&] {
-        const bool szabad = ++kerdezve == 1 || !elveszik;
+        const bool szabad = ++kerdezve <= 2 || !elveszik;
         if (!szabad) ui::ShowMessage("Ehhez nincs jogosultsága.");
         return szabad;
       };
       ui::headless::Click(f.EmailbolGomb);
       ui::headless::Click(f.BezarasGomb);
     });
-    EXPECT_EQ(kerdezve, 2);
+    EXPECT_EQ(kerdezve, 3);
     EXPECT_TRUE(ui::headless::WasShownContaining("Biztosan ezt szeretné?"));
     EXPECT_TRUE(kit::AllAnswered());
     if (elveszik) {

@@ -2,6 +2,7 @@
 
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
+#include "kit/Naplo.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -60,6 +61,10 @@ TEST_F(Tobbes, SerialsFilesAndListLines) {
   EXPECT_EQ(d[0].dolgozo, 17);
   EXPECT_EQ(d[0].jogviszony, 2);
   EXPECT_EQ(TobbesLista(0, 0).size(), 3u);  // the database does not show it
+  // Each record added is in the usage log, as changes and deletions of the other records are.
+  const auto naplo = kit::NaploSorok();
+  ASSERT_FALSE(naplo.empty());
+  EXPECT_NE(naplo.back().find("Többes foglalkoztató felvitele: (17/2) 1"), std::string::npos) << naplo.back();
 
   TFtype uj = Tf(0, 0, 0, "Epszilon Kft.");
   poz = -1;

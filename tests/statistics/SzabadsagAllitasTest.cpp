@@ -2,6 +2,7 @@
 // copy, the list's pages, and the dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/files/RecordFile.h"
@@ -11,6 +12,7 @@
 #include "kit/FaultSweep.h"
 #include "kit/Golden.h"
 #include "kit/KillSweep.h"
+#include "kit/Naplo.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -223,6 +225,11 @@ TEST_F(LeaveAdjustment, DialogAsksBeforeWritingAndStaysOpen) {
   EXPECT_NE(kit::ReadBytes(EvFajl("DOLGSZAB.DTA")), elotte);
   EXPECT_EQ(r[1].alapszab, 21);
   EXPECT_EQ(r[1].nyito, 0);
+  // The reset of every employee's leave is in the usage log; the refused question left none.
+  const auto naplo = kit::NaploSorok();
+  EXPECT_EQ(std::count_if(naplo.begin(), naplo.end(),
+                          [](const std::string& s) { return s.find("Éves szabadság alapra állítása: ") != std::string::npos; }),
+            1);
   // A new activation starts again from listing only.
   kit::Drive<TSZABmodForm>([](TSZABmodForm& f) {
     EXPECT_TRUE(f.RBcsakNyomt.Checked);

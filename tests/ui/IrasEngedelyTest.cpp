@@ -275,3 +275,107 @@ TEST_F(IrasEngedely, AWindowWhoseOpeningFailedIsNotShown) {
 }
 
 }  // namespace
+
+class TKerdoForm : public ui::Form {
+ public:
+  TKerdoForm() : ui::Form("TKerdoForm") {
+    Rogzites.OnClick = [this] { Kerdesek(); };
+    Torles.OnClick = [this] {
+      if (ui::ConfirmDelete("Törli?", "Kovács Éva")) irt.push_back("Torles");
+    };
+    Nev.OnClick = [this] {
+      std::string s;
+      if (ui::InputQuery("Név", "Új név:", s)) irt.push_back("Nev");
+    };
+    Kilep.OnClick = [this] {
+      if (ui::YesNo("Kilép?")) Close();
+    };
+    Nezet.Irhat = ui::Control::Iras::Olvas;
+    Nezet.OnClick = [this] {
+      if (ui::YesNo("Megmutassam?")) irt.push_back("Nezet");
+    };
+    IrasEngedely = [this] {
+      if (++kerdezve > engedett) szabad = false;
+      if (!szabad) ui::ShowMessage("nem szabad");
+      return szabad;
+    };
+  }
+  // Two questions, each "Igen" letting the act go on to a write.
+  void Kerdesek() {
+    if (!ui::YesNo("Első?")) return;
+    irt.push_back("elso");
+    if (ui::YesNoDefaultNo("Második?")) irt.push_back("masodik");
+  }
+  bool szabad = true;
+  int kerdezve = 0, engedett = 1000;   // the asks granted before the permission goes
+  std::vector<std::string> irt;
+  ui::Button Rogzites{*this, "Rogzites"}, Torles{*this, "Torles"}, Nev{*this, "Nev"};
+  ui::Button Kilep{*this, "Kilep", "Kilépés"}, Nezet{*this, "Nezet"};
+};
+
+// The permission taken while a question stands: its "Igen" (a confirmed input as well) is
+// refused once, ends the act with nothing written after it, and the window goes on. "Nem" asks
+// nothing; an act that only reads or leaves is never refused on its answer.
+TEST_F(IrasEngedely, AnAnswerThatLetsAWriteGoOnAsksThePermissionAgain) {
+  struct Eset {
+    const char* gomb;
+    int elvetel;                        // the question while which the permission goes (1-based), 0: none
+    bool igen;
+    std::vector<std::string> irt;
+    bool elutasitva;
+  };
+  const Eset esetek[] = {
+      {"Rogzites", 0, true, {"elso", "masodik"}, false},
+      {"Rogzites", 1, true, {}, true},
+      {"Rogzites", 2, true, {"elso"}, true},
+      {"Rogzites", 1, false, {}, false},
+      {"Torles", 1, true, {}, true},
+      {"Nev", 1, true, {}, true},
+      {"Nezet", 1, true, {"Nezet"}, false},
+      {"Kilep", 1, true, {}, false},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(std::string(e.gomb) + " " + std::to_string(e.elvetel));
+    kit::Drive<TKerdoForm>([&](TKerdoForm& f) {
+      f.szabad = true;
+      f.irt.clear();
+      int kerdes = 0;
+      h::OnQuestion([&](const std::string&) {
+        if (++kerdes == e.elvetel) f.szabad = false;
+        return e.igen;
+      });
+      f.kerdezve = 0;
+      f.engedett = 1000;
+      if (std::string(e.gomb) == "Nev") {
+        // An input box, answered from the queue: the permission goes after the click's ask.
+        f.engedett = 1;
+        h::QueueInput("Kiss");
+      }
+      h::ClearLog();
+      h::Click(*f.FindControl(e.gomb));
+      h::OnQuestion(nullptr);
+      EXPECT_EQ(f.irt, e.irt);
+      EXPECT_EQ(h::Messages(), e.elutasitva ? std::vector<std::string>{"nem szabad"} : std::vector<std::string>{});
+      if (std::string(e.gomb) == "Kilep") EXPECT_FALSE(f.Showing());
+      if (f.Showing()) f.Close();
+    });
+  }
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A menu item that asks before opening anything writes under the item's permission too.
+TEST_F(IrasEngedely, AQuestionOfAMenuItemBeforeItsWindowAsksTheItemsPermission) {
+  bool szabad = true;
+  ui::NyitoEngedely engedely([&] {
+    if (!szabad) ui::ShowMessage("a menüpont joga hiányzik");
+    return szabad;
+  });
+  bool irt = false;
+  h::OnQuestion([&](const std::string&) {
+    szabad = false;
+    return true;
+  });
+  EXPECT_FALSE(ui::Dispatch([&] { irt = ui::YesNo("Alapra állítsam?"); }));
+  EXPECT_FALSE(irt);
+  EXPECT_EQ(h::Messages(), std::vector<std::string>{"a menüpont joga hiányzik"});
+}
