@@ -102,12 +102,28 @@ void Figyelmeztetesek(const Futas1508& f) {
 // it is, hold it, and an employee sheet must too. They are named and asked about before anything
 // is written; "Igen" ticks them, "Nem" (Enter) exports nothing. Read from the copy of the month
 // the export's sheets are made from.
-bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::string& berj) {
+bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::string& berj, const std::string& jogviszonyok) {
   static const size_t kSsz = rec::Field<BJtype>("ssz", rec::Kind::Int32).offset,
                       kJv = rec::Field<BJtype>("jvssz", rec::Kind::Int32).offset;
   std::set<std::pair<int32_t, int32_t>> szamfejtett;
   ForEachRecord(berj, BJtype::kSize, [](int64_t) {},
                 [&](const uint8_t* p) { szamfejtett.insert({rec::GetI32(p + kSsz), rec::GetI32(p + kJv)}); });
+  // A relationship the list does not hold at all (taken up since it was made) has no line to tick:
+  // the list is made again first. A sole trader's belongs to the other return.
+  std::set<std::pair<int32_t, int32_t>> listazott;
+  for (const JVlistaSor1508& s : v.jvlista) listazott.insert({ListaSorSzama(s.szoveg, 0), ListaSorSzama(s.szoveg, 1)});
+  std::vector<std::string> listanKivul;
+  if (!v.jvlista.empty())
+    for (const JVtype& j : ReadAllRecords<JVtype>(jogviszonyok))
+      if (szamfejtett.count({j.ssz, j.jvssz}) && !listazott.count({j.ssz, j.jvssz}) && !EgyeniVallalkozo(j.jelleg))
+        listanKivul.push_back(std::to_string(j.ssz) + "/" + std::to_string(j.jvssz));
+  if (!listanKivul.empty()) {
+    ui::ShowMessage("A lista elkészítése óta számfejtés készült olyan jogviszonyra is, amely nincs a listában:\n" +
+                    ui::Felsorolas(listanKivul, 20, "\n", "jogviszony") +
+                    "\nA munkáltatói lapok tartalmaznák, a dolgozói lapja nem készülne el. Válassza ki újra a hónapot "
+                    "a lista frissítéséhez, majd exportáljon újra! Az exportálás nem történt meg.");
+    return false;
+  }
   std::vector<size_t> ujak;
   std::vector<std::string> nevek;
   for (size_t i = 0; i < v.jvlista.size(); ++i) {
@@ -166,7 +182,8 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   }
   Frissitesek frissites;
   frissites(BERJutvonal(k.honap));
-  if (!UjSzamfejtesekJovahagyasa(v, HelyiMasolat(BERJutvonal(k.honap)))) return;
+  frissites(EvFajl("JOGVISZ.DTA"));
+  if (!UjSzamfejtesekJovahagyasa(v, HelyiMasolat(BERJutvonal(k.honap)), HelyiMasolat(EvFajl("JOGVISZ.DTA")))) return;
   NyomtatasKezdes();
   k.Allapot("ÁNYK konfiguráció beolvasása");
   ABEVCONFbeolvasas();

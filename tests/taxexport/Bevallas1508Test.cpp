@@ -148,6 +148,23 @@ TEST_F(Bevallas1508, ACalculationRecordedSinceTheListIsAskedAboutAndBothSheetsAg
       EXPECT_EQ(Dolgozoi(1).find("510000"), std::string::npos);
     }
   }
+  // Employee 2's relationship taken up and recorded after the list was made: it has no line to
+  // tick, so nothing is written and the clerk makes the list again.
+  Ures();
+  std::filesystem::remove_all(platform::Cp1250ToUtf8(root + "/EXPORT"));
+  platform::os::MakeDir(root + "/EXPORT");
+  for (int32_t ssz : {1, 2}) {
+    dolgozok.push_back(Dolgozo(ssz, ssz == 1 ? "Első" : "Második", "Éva"));
+    Jogviszony(ssz, 1, 0);
+    eredmenyek.push_back(Eredmeny(ssz, 1, ssz == 1 ? 300000 : 510000));
+  }
+  Kiiras();
+  v.jvlista.pop_back();
+  k.szamlalo = 0;
+  Export1508(k, v);
+  EXPECT_TRUE(ui::headless::WasShownContaining("nincs a listában:\n2/1\n"));
+  EXPECT_FALSE(kit::Exists(root + "/EXPORT/" + Nev1508A(3)));
+  EXPECT_FALSE(kit::Exists(root + "/EXPORT/" + Nev1508M(1)));
 }
 
 TEST_F(Bevallas1508, PracticalTrainingIsCappedAtTheCountedBase) {
