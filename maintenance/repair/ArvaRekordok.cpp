@@ -171,11 +171,16 @@ std::vector<TorlendoMozgas> TartKotEll(const Csik& csik) {
   if (torolt.empty()) return torolt;
 
   const DolgozoNevek nevek = DolgozoNevek::Beolvasas(Utvonal(kDOLGOZOKfajl));
+  // A movement of no relationship is most often a deleted employee's: his name is in the store.
+  const DolgozoNevek toroltek = DolgozoNevek::Beolvasas(Utvonal(kTORLDOLGfajl));
   const std::string tkUt = Utvonal(kTARTKOTfajl);
   const NyersRekordok tkRegi = ReadAllRecordsRaw(tkUt, TKtype::kSize);
   std::vector<TKtype> letiltasok = Dekodolas<TKtype>(tkRegi);
   for (TorlendoMozgas& t : torolt) {
-    if (const std::string* n = nevek.Nev(t.mozgas.ssz)) t.nev = *n;
+    if (const std::string* n = nevek.Nev(t.mozgas.ssz))
+      t.nev = *n;
+    else if (const std::string* n = toroltek.Nev(t.mozgas.ssz))
+      t.nev = *n;
     for (TKtype& k : letiltasok) {
       if (k.ssz != t.mozgas.ssz || JobbLevag(k.hatsz) != JobbLevag(t.mozgas.hatsz)) continue;
       if (k.ossz != 0) k.hatra += t.mozgas.osszeg;

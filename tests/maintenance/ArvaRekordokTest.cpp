@@ -135,6 +135,14 @@ TEST_F(ArvaRekordokTeszt, GarnishmentMovementCheck) {
   EXPECT_TRUE(kit::MatchesGolden(kit::PrintFileText(NyomtatFajlNev()), "maintenance/data/tartasi_mozgasok.txt",
                                  kit::GoldenText::Utf8));
 
+  // Employee 3 was deleted: his movement is named from the deleted employees' store.
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {mozgas(3, 2015, 3, "H-3", 1000, 1)});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("TORLDOLG.DTA"), {karb::Dolgozo(3, "Törölt")});
+  const auto toroltDolgozoje = TartKotEll();
+  ASSERT_EQ(toroltDolgozoje.size(), 1u);
+  EXPECT_NE(toroltDolgozoje[0].nev.find("Törölt"), std::string::npos) << toroltDolgozoje[0].nev;
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {mozgas(1, 2015, 3, "H-1", 5000, 1), mozgas(9, 2014, 5, "H-1", 100, 1)});
+
   // A relationship file emptied is no office without relationships: the movements stay.
   kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {});
   EXPECT_THROW(TartKotEll(), GazdaFajlHiba);
