@@ -1,16 +1,26 @@
 // The per-relationship papers of the attendance and calendar windows.
 #include <cstdio>
-#include <numeric>
 
 #include "bench/Sorok.h"
 #include "certificates/attendance/JelenletiIv.h"
 #include "certificates/calendar/FoglalkoztatasiNaptar.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "payroll/worktime/Munkaido.h"
 
 namespace bench {
+
+namespace {
+// Every relationship of the year ticked, as the list holds them.
+std::vector<KijeloltJogviszony> MindenJogviszony() {
+  std::vector<KijeloltJogviszony> v;
+  const std::vector<JVtype> jv = ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
+  for (size_t i = 0; i < jv.size(); ++i) v.push_back({static_cast<int32_t>(i), jv[i].ssz, jv[i].jvssz});
+  return v;
+}
+}  // namespace
 
 Sor JelenletiIvek(const Ceg& c) {
   Sor s;
@@ -18,8 +28,7 @@ Sor JelenletiIvek(const Ceg& c) {
   s.n = c.jogviszonyok;
   s.referencia = "cat of the files it reads";
   const std::vector<std::string> fajlok{EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")};
-  std::vector<int32_t> rekordok(static_cast<size_t>(c.jogviszonyok));
-  std::iota(rekordok.begin(), rekordok.end(), 0);
+  const std::vector<KijeloltJogviszony> rekordok = MindenJogviszony();
   Meres(
       s,
       [&] {
@@ -97,15 +106,14 @@ Sor FoglalkoztatasiNaptarak(const Ceg& c) {
   std::vector<std::string> fajlok{EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")};
   for (int ho = 1; ho <= 12; ++ho) fajlok.push_back(HMIDutvonal(ho));
   FoglNaptarHonapokElokeszitese();
-  std::vector<int32_t> rekordok(static_cast<size_t>(c.jogviszonyok));
-  std::iota(rekordok.begin(), rekordok.end(), 0);
+  const std::vector<KijeloltJogviszony> rekordok = MindenJogviszony();
   long long lapok = 0;
   uint64_t lenyomat = 0;
   Meres(
       s,
       [&] {
         SzamoloNyomtato p;
-        FoglNaptarRajzol(p, rekordok);
+        FoglNaptarRajzol(p, rekordok, [](const std::string&) {});
         lapok = p.lapok;
         lenyomat = p.vaszon.lenyomat;
       },

@@ -139,12 +139,12 @@ std::vector<JelenletiSor> JelenletiLista(int honap, const std::string& irszEleje
     const std::string nev = d ? DolgozoNev(*d) : std::string();
     sorok.push_back({JobbraIgazit(std::to_string(jv.ssz), 4) + " " + BalraIgazitVag(nev, 25) + " " + jv.belep + " " +
                          jv.kilep + " " + BalraIgazitVag(munka.munkakor, 30) + " [" + std::to_string(i) + "]",
-                     static_cast<int32_t>(i)});
+                     {static_cast<int32_t>(i), jv.ssz, jv.jvssz}});
   }
   return sorok;
 }
 
-void JelenletiIvekIrasa(const std::vector<int32_t>& rekordok, int honap, const JelenletiBeallitas& b,
+void JelenletiIvekIrasa(const std::vector<KijeloltJogviszony>& sorok, int honap, const JelenletiBeallitas& b,
                         const std::function<void(size_t, int)>& lepes,
                         const std::function<void(const std::string&)>& hiba) {
   // The relationships too are kept as their bytes and decoded one at a time.
@@ -153,13 +153,17 @@ void JelenletiIvekIrasa(const std::vector<int32_t>& rekordok, int honap, const J
   const std::string datum = JelenletiHonap(honap) + ".00";
   const std::vector<std::string> racs = RacsSorok(honap, b.napNev);
   JVtype jv;
-  for (size_t i = 0; i < rekordok.size(); ++i) {
-    const int32_t r = rekordok[i];
+  for (size_t i = 0; i < sorok.size(); ++i) {
+    const int32_t r = sorok[i].rekord;
     const bool van = r >= 0 && static_cast<size_t>(r) < jogviszonyok.size();
     if (lepes) lepes(i, van ? static_cast<int>(Kerekit(0, (r + 1) * 100.0 / static_cast<double>(jogviszonyok.size()))) : 0);
-    // A line whose relationship was deleted meanwhile prints nothing rather than someone else.
-    if (!van) continue;
-    jv.FromBytes(jogviszonyok.Bajtok(static_cast<size_t>(r)));
+    // A line whose place holds another relationship now (sorted, or one before it deleted)
+    // prints nothing rather than someone else.
+    if (van) jv.FromBytes(jogviszonyok.Bajtok(static_cast<size_t>(r)));
+    if (!van || !KijeloltJogviszonyHelyen(sorok[i], jogviszonyok.size(), jv.ssz, jv.jvssz)) {
+      hiba(kKijeloltJogviszonyValtozott);
+      continue;
+    }
     const DOLGOZOKtype* d = t.Dolgozo(jv.ssz);
     if (!d) {
       hiba("Súlyos hiba! Nem találom a dolgozó alapadatait! Kérjen segítséget a Forgalmazótól.");

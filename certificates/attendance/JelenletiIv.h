@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "certificates/common/KijeloltJogviszony.h"
 #include "masterdata/domain/Szemely.h"
 
 // What the sheet prints besides the grid; kept for the company in "jeliv_alair.dta".
@@ -35,11 +36,11 @@ void JelenletiIvNyomt(const JelenletiIvAdatok& a);
 // "2015.03": the data year and the month as the list compares dates with it.
 std::string JelenletiHonap(int honap);
 
-// One line of the window's list: the text shown and the relationship's record number in
-// JOGVISZ.DTA.
+// One line of the window's list: the text shown and the relationship it stands for, by its
+// record number in JOGVISZ.DTA and its key.
 struct JelenletiSor {
   std::string szoveg;
-  int32_t rekord = 0;
+  KijeloltJogviszony sor;
 };
 // The relationships in force in the month whose workplace postcode begins with `irszEleje`,
 // from the refreshed local copies. `hiba` hears of a relationship whose employee is missing
@@ -47,9 +48,11 @@ struct JelenletiSor {
 std::vector<JelenletiSor> JelenletiLista(int honap, const std::string& irszEleje,
                                          const std::function<void(const std::string&)>& hiba);
 
-// The sheets of the relationships at the record numbers given (in that order) into the open print
-// job. `lepes` hears before each which of them is being printed and how far into JOGVISZ.DTA that
-// is, in percent; `hiba` of a relationship whose employee is missing (no sheet for it).
-void JelenletiIvekIrasa(const std::vector<int32_t>& rekordok, int honap, const JelenletiBeallitas& b,
+// The sheets of the ticked lines' relationships (in that order) into the open print job. `lepes`
+// hears before each which of them is being printed and how far into JOGVISZ.DTA that is, in
+// percent; `hiba` of a line whose place no longer holds its relationship
+// (kKijeloltJogviszonyValtozott) and of a relationship whose employee is missing: no sheet for
+// either.
+void JelenletiIvekIrasa(const std::vector<KijeloltJogviszony>& sorok, int honap, const JelenletiBeallitas& b,
                         const std::function<void(size_t, int)>& lepes,
                         const std::function<void(const std::string&)>& hiba);

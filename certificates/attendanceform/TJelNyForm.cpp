@@ -79,7 +79,11 @@ void TJelNyForm::JVlistaBetoltes() {
   JVlista.ClearLines();
   const std::vector<JelenletiSor> sorok =
       JelenletiLista(Honap(), platform::UpperCase(EMHirsz.Text), [](const std::string& s) { ui::ShowMessage(s); });
-  for (const JelenletiSor& s : sorok) AddListLine(JVlista.Items, s.szoveg, s.rekord);
+  sorok_.clear();
+  for (const JelenletiSor& s : sorok) {
+    AddListLine(JVlista.Items, s.szoveg, static_cast<intptr_t>(sorok_.size()));
+    sorok_.push_back(s.sor);
+  }
   if (JVpozi >= 0 && JVpozi < JVlista.Items.Count()) JVlista.ItemIndex = JVpozi;
   JVlistaClick();
   JVlista.SetFocus();
@@ -94,11 +98,12 @@ void TJelNyForm::CBalairasClick() { AlairasNyomtMentes({CBalairas.Checked, CBnap
 
 void TJelNyForm::RendbenGombClick() {
   std::vector<int> sorai;
-  std::vector<int32_t> rekordok;
+  std::vector<KijeloltJogviszony> rekordok;
   for (int i = 0; i < JVlista.Items.Count(); ++i) {
-    if (!JVlista.Checked(i)) continue;
+    const auto hely = static_cast<size_t>(JVlista.Items.Data(i));
+    if (!JVlista.Checked(i) || hely >= sorok_.size()) continue;
     sorai.push_back(i);
-    rekordok.push_back(static_cast<int32_t>(JVlista.Items.Data(i)));
+    rekordok.push_back(sorok_[hely]);
   }
   elforgatas = false;
   NyomtatasKezdes();

@@ -2,6 +2,7 @@
 // "Jelenléti ív nyomtatás": blank attendance sheets of a month for the ticked relationships,
 // optionally only those of one workplace postcode, in one print job.
 #include <string>
+#include <vector>
 
 #include "certificates/attendance/JelenletiIv.h"
 #include "core/dialogs/SearchList.h"
@@ -42,6 +43,8 @@ class TJelNyForm : public ui::Form {
   void RendbenGombClick();
 
  private:
+  // The relationship each line stands for; a line's data is its place here.
+  std::vector<KijeloltJogviszony> sorok_;
   int Honap() const { return CBHonap.ItemIndex < 0 ? 0 : CBHonap.ItemIndex; }
   SearchList search_{JVlista, KeresoLabel, TajekLabel, kereso};
 };

@@ -317,7 +317,8 @@ void FoglNaptarHonapokElokeszitese() {
   }
 }
 
-void FoglNaptarRajzol(ui::Printer& p, const std::vector<int32_t>& rekordok) {
+void FoglNaptarRajzol(ui::Printer& p, const std::vector<KijeloltJogviszony>& sorok,
+                      const std::function<void(const std::string&)>& hiba) {
   // The master files stay as their bytes and a record is read or decoded when its page comes:
   // a large office's records decoded at once, in maps of copies, are hundreds of megabytes.
   TorzsKereso torzs(EvFajl("DOLGOZOK.DTA"), EvFajl("JOGVMUNK.DTA"));
@@ -327,8 +328,14 @@ void FoglNaptarRajzol(ui::Printer& p, const std::vector<int32_t>& rekordok) {
   const RendezettHelyek<NaptarKulcs> jogviszonyai(jogviszonyok.size(), kulcsa);
   // The ticked lines as employee and relationship numbers, each relationship once per line.
   std::vector<NaptarKulcs> kulcsok;
-  for (int32_t r : rekordok)
-    if (r >= 0 && static_cast<size_t>(r) < jogviszonyok.size()) kulcsok.push_back(kulcsa(static_cast<size_t>(r)));
+  for (const KijeloltJogviszony& s : sorok) {
+    const bool van = s.rekord >= 0 && static_cast<size_t>(s.rekord) < jogviszonyok.size();
+    const NaptarKulcs k = van ? kulcsa(static_cast<size_t>(s.rekord)) : NaptarKulcs{};
+    if (van && KijeloltJogviszonyHelyen(s, jogviszonyok.size(), k.first, k.second))
+      kulcsok.push_back(k);
+    else
+      hiba(kKijeloltJogviszonyValtozott);
+  }
   const FoglNaptarEv ev(std::set<NaptarKulcs>(kulcsok.begin(), kulcsok.end()));
 
   ui::Canvas* c = p.BeginJob("Salvix - nyomtatási eredmény", true);
@@ -371,7 +378,7 @@ std::vector<NaptarSor> FoglNaptarLista(const std::function<void(const std::strin
                          BalraIgazitVag(d == dolgozoja.end() ? std::string() : DolgozoNev(*d->second), 25) + " " +
                          jv.belep + " " + jv.kilep + " " + BalraIgazitVag(munka.munkakor, 30) + " [" +
                          std::to_string(i) + "]",
-                     static_cast<int32_t>(i)});
+                     {static_cast<int32_t>(i), jv.ssz, jv.jvssz}});
   }
   return sorok;
 }

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "certificates/common/KijeloltJogviszony.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/Rekordok.h"
 #include "masterdata/domain/Szemely.h"
@@ -91,17 +92,19 @@ void EgyNapt(ui::Canvas& c, const FoglNaptarAdatok& a);
 // Every month's working-time file exists (made empty when missing) and its local copy is fresh.
 void FoglNaptarHonapokElokeszitese();
 
-// The pages of the relationships at the record numbers of JOGVISZ.DTA given (the ticked lines, in
-// list order) as one landscape document: every relationship record with the same employee and
-// relationship number gets a page, an employee without a record none. Throws when the printer
-// does not take the document.
-void FoglNaptarRajzol(ui::Printer& p, const std::vector<int32_t>& rekordok);
+// The pages of the ticked lines' relationships (in list order) as one landscape document: every
+// relationship record with the same employee and relationship number gets a page, an employee
+// without a record none. A line whose place in JOGVISZ.DTA no longer holds its relationship (the
+// file sorted, or one before it deleted) gets no page and is told to `hiba`
+// (kKijeloltJogviszonyValtozott). Throws when the printer does not take the document.
+void FoglNaptarRajzol(ui::Printer& p, const std::vector<KijeloltJogviszony>& sorok,
+                      const std::function<void(const std::string&)>& hiba);
 
 // The window's list: the relationship lines of the picker, simplified employment (kind 48) left
 // out, each with its record number in JOGVISZ.DTA. `hiba` hears of a relationship whose employee
 // is missing (it is listed all the same).
 struct NaptarSor {
   std::string szoveg;
-  int32_t rekord = 0;
+  KijeloltJogviszony sor;
 };
 std::vector<NaptarSor> FoglNaptarLista(const std::function<void(const std::string&)>& hiba);

@@ -52,8 +52,11 @@ void TFoglNaptForm::FormClose() {
 
 void TFoglNaptForm::JVlistaBetoltes() {
   JVlista.ClearLines();
-  for (const NaptarSor& s : FoglNaptarLista([](const std::string& m) { ui::ShowMessage(m); }))
-    AddListLine(JVlista.Items, s.szoveg, s.rekord);
+  sorok_.clear();
+  for (const NaptarSor& s : FoglNaptarLista([](const std::string& m) { ui::ShowMessage(m); })) {
+    AddListLine(JVlista.Items, s.szoveg, static_cast<intptr_t>(sorok_.size()));
+    sorok_.push_back(s.sor);
+  }
   if (jvpozi >= 0 && jvpozi < JVlista.Items.Count()) JVlista.ItemIndex = jvpozi;
   JVlistaClick();
   JVlista.SetFocus();
@@ -72,8 +75,10 @@ void TFoglNaptForm::NyomtatGombClick() {
     JVlista.SetChecked(JVlista.ItemIndex, true);
   ui::Printer* p = ui::CurrentPrinter();
   if (!p || !p->Setup(true)) return;
-  std::vector<int32_t> rekordok;
-  for (int i = 0; i < JVlista.Items.Count(); ++i)
-    if (JVlista.Checked(i)) rekordok.push_back(static_cast<int32_t>(JVlista.Items.Data(i)));
-  FoglNaptarRajzol(*p, rekordok);
+  std::vector<KijeloltJogviszony> sorok;
+  for (int i = 0; i < JVlista.Items.Count(); ++i) {
+    const auto hely = static_cast<size_t>(JVlista.Items.Data(i));
+    if (JVlista.Checked(i) && hely < sorok_.size()) sorok.push_back(sorok_[hely]);
+  }
+  FoglNaptarRajzol(*p, sorok, [](const std::string& m) { ui::ShowMessage(m); });
 }

@@ -2,6 +2,9 @@
 // "Foglalkoztatási naptár": the yearly working-time calendar of the ticked relationships, drawn
 // straight on the printer chosen in the printer setup dialog, one page each.
 #include <string>
+#include <vector>
+
+#include "certificates/common/KijeloltJogviszony.h"
 
 #include "core/dialogs/SearchList.h"
 #include "ui/CheckListBox.h"
@@ -31,5 +34,7 @@ class TFoglNaptForm : public ui::Form {
   void NyomtatGombClick();
 
  private:
+  // The relationship each line stands for; a line's data is its place here.
+  std::vector<KijeloltJogviszony> sorok_;
   SearchList search_{JVlista, KeresoLabel, TajekLabel, kereso};
 };

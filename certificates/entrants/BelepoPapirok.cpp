@@ -25,7 +25,6 @@ std::function<std::string()> BevallasiSzekhelyVaros;
 namespace {
 
 constexpr const char* kNincsDolgozo = "Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!";
-constexpr const char* kValtozott = "A kijelölt jogviszony időközben megváltozott vagy törlődött a listából.";
 
 void PapirSor(const std::string& s = std::string()) { NyomtatFile.WriteLn(s); }
 
@@ -298,8 +297,8 @@ bool BelepoNyomtatas(const BelepoOpciok& o) {
   NyomtatasKezdes();
   for (const BelepoSor& s : o.sorok) {
     const JVtype jv = s.rekord >= 0 && s.rekord < f.Jogviszonyszam() ? f.Jogviszony(s.rekord) : JVtype{};
-    if (s.rekord < 0 || s.rekord >= f.Jogviszonyszam() || jv.ssz != s.ssz || jv.jvssz != s.jvssz) {
-      ui::ShowMessage(kValtozott);
+    if (!KijeloltJogviszonyHelyen(s, static_cast<size_t>(f.Jogviszonyszam()), jv.ssz, jv.jvssz)) {
+      ui::ShowMessage(kKijeloltJogviszonyValtozott);
       continue;
     }
     const DOLGOZOKtype* talalt = f.Dolgozo(jv.ssz);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "certificates/common/KijeloltJogviszony.h"
 #include "core/files/Rekordok.h"
 #include "masterdata/Rekordok.h"
 #include "masterdata/domain/Szemely.h"
@@ -68,11 +69,7 @@ struct BelepoPeldanyok {
 
 // One ticked line of the window: the record number of its relationship in JOGVISZ.DTA and the
 // relationship it showed, so that a file rewritten meanwhile is noticed.
-struct BelepoSor {
-  int32_t rekord = -1;
-  int32_t ssz = 0;
-  int32_t jvssz = 0;
-};
+using BelepoSor = KijeloltJogviszony;
 
 struct BelepoOpciok {
   std::vector<BelepoSor> sorok;

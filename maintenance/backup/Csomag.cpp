@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -33,6 +34,31 @@ void CsomagKijelzo::Uzenet(const std::string& s) const {
 }
 bool CsomagKijelzo::Kerdes(const std::string& s) const { return kerdes ? kerdes(s) : ui::YesNo(s); }
 bool CsomagKijelzo::KerdesNemAlap(const std::string& s) const { return kerdes ? kerdes(s) : ui::YesNoDefaultNo(s); }
+
+std::string TaroltUt(const std::string& tarolt) {
+  std::string u = platform::UpperCase(tarolt);
+  std::replace(u.begin(), u.end(), '/', '\\');
+  return u;
+}
+
+bool AutomentMasolatNeve(const std::string& tarolt, std::string& honapFajl) {
+  const std::string u = TaroltUt(tarolt);
+  const size_t per = u.rfind('\\');
+  if (per == std::string::npos) return false;
+  const std::string nev = u.substr(per + 1);
+  if (nev.size() != 10 || nev.compare(0, 4, "BERD") != 0 || nev.compare(6, 4, ".DCF") != 0 || !std::isdigit(static_cast<unsigned char>(nev[4])) ||
+      !std::isdigit(static_cast<unsigned char>(nev[5])))
+    return false;
+  const int ho = (nev[4] - '0') * 10 + (nev[5] - '0');
+  const std::string mappa = u.substr(0, per);
+  const std::string kAutoment = "AUTOMENT";
+  if (ho < 1 || ho > 12 || mappa.size() < kAutoment.size() ||
+      mappa.compare(mappa.size() - kAutoment.size(), kAutoment.size(), kAutoment) != 0 ||
+      (mappa.size() > kAutoment.size() && mappa[mappa.size() - kAutoment.size() - 1] != '\\'))
+    return false;
+  honapFajl = mappa.substr(0, mappa.size() - kAutoment.size()) + nev;
+  return true;
+}
 
 namespace {
 
@@ -223,7 +249,12 @@ struct Bejegyzes {
   std::string kivonat;   // the SHA-256 its data must have (hexadecimal), empty when not known
   bool hibas = false;    // a check byte or length differed
   bool kivonatHibas = false;  // its data are not those whose digest the package carries
+  std::string masolat;   // a month's safety copy: where it comes back below the target folder
 };
+
+// The name an entry is listed and checked by (<base>.DTA), a safety copy's too: the package's
+// first entry counts the names as the packing gave them.
+std::string KicsomagoltNeve(const Bejegyzes& e) { return UtolsoHaromCsere(e.nev, "DTA"); }
 
 // The base name of a stored name, or empty when it cannot name a file of the target folder.
 std::string BiztonsagosNev(const std::string& tarolt) {
@@ -417,6 +448,7 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
     be.Ugras(d.adatKezdet + d.tomoritett);
   };
   std::vector<Bejegyzes> bejegyzesek;
+  std::map<std::string, int> masolatok;  // a month's safety copies so far, by the month's stored name
   const size_t legtobb = LegtobbBejegyzes();
   for (size_t sorszam = 0; !be.Vege(); ++sorszam) {
     if (sorszam == legtobb)
@@ -471,6 +503,21 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
       continue;
     }
     e.cel = os::Join(hova, UtolsoHaromCsere(e.nev, "DTA"));
+    // A safety copy is no month: unpacked under the month's name it would bring back a month the
+    // backup never held (its calculations gone, its lines there).
+    if (std::string honap; AutomentMasolatNeve(tarolt, honap)) {
+      const int n = ++masolatok[honap];
+      if (n > kAutomentUtolso) {
+        kijelzo.Sor(os::Join(hova, tarolt) + " nem bontható ki.");
+        if (rosszNev && !hiba) *rosszNev = tarolt;
+        hiba = true;
+        continue;
+      }
+      char szam[8];
+      std::snprintf(szam, sizeof szam, "%03d", n);
+      e.masolat = "AUTOMENT/" + platform::UpperCase(e.nev.substr(0, 6)) + "." + szam;
+      e.cel = os::Join(hova, e.masolat);
+    }
     kijelzo.Csik(be.Pozicio(), be.Meret());
     bejegyzesek.push_back(std::move(e));
   }
@@ -807,6 +854,12 @@ bool SzetPakol(const std::string& mibol, const std::string& hova, CsomagKijelzo&
     keszlet.RecordIn(hova);
     std::vector<std::string> irtak;
     std::set<std::string> mappak{hova};
+    // The safety copies' folder, gone since the backup, is made again to take them.
+    for (const Bejegyzes& e : bejegyzesek) {
+      if (e.masolat.empty() || MappaLetezik(os::DirName(e.cel))) continue;
+      if (int err = os::MakeDir(os::DirName(e.cel))) throw IoError(IoCodeFromErrno(err, e.cel), os::DirName(e.cel), os::Op::MakeDir);
+      mappak.insert(hova);
+    }
     for (size_t i = 0; i < bejegyzesek.size(); ++i) {
       if (utolso[Nagybetus(bejegyzesek[i].cel)] != i) continue;
       const auto h = hely.find(Nagybetus(os::BaseName(bejegyzesek[i].cel)));
@@ -900,7 +953,7 @@ std::vector<std::string> Ellenorzes(const std::string& mibol, bool adatokkal, co
     for (Bejegyzes& e : bejegyzesek) {
       if (adatokkal) Kicsomagol(be, e, nullptr);
       if (e.hibas) throw CsomagSerult(RosszAdatUzenet(e));
-      nevek.push_back(os::BaseName(e.cel));
+      nevek.push_back(KicsomagoltNeve(e));
     }
   });
   return nevek;
@@ -917,7 +970,7 @@ std::vector<std::string> CsomagNevei(const std::string& mibol) { return Ellenorz
 std::vector<CsomagFej> CsomagFejei(const std::string& mibol) {
   std::vector<CsomagFej> fejek;
   Bejaras(mibol, {}, [&](CsomagOlvaso&, std::vector<Bejegyzes>& bejegyzesek) {
-    for (const Bejegyzes& e : bejegyzesek) fejek.push_back({e.tarolt, os::BaseName(e.cel), e.teljes});
+    for (const Bejegyzes& e : bejegyzesek) fejek.push_back({e.tarolt, KicsomagoltNeve(e), e.teljes, e.masolat});
   });
   return fejek;
 }

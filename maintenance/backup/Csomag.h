@@ -142,7 +142,18 @@ struct CsomagFej {
   std::string tarolt;
   std::string nev;
   int64_t teljes = 0;
+  // A month's safety copy (AutomentMasolatNeve): where it comes back below the target folder,
+  // "AUTOMENT/BERDmm.nnn", nnn its place among that month's copies in the package. Empty for
+  // every other entry.
+  std::string masolat;
 };
+// Whether a stored name is a month's safety copy, <year folder>\AUTOMENT\BERDmm.DCF; `honapFajl`
+// gets the month's own file as a package stores it, <year folder>\BERDmm.DCF (upper case, "\"
+// separators). A copy comes back as itself, under AUTOMENT, numbered by its place among the
+// month's copies in the package (they are packed from .001 on, in order); never as the month.
+bool AutomentMasolatNeve(const std::string& tarolt, std::string& honapFajl);
+// A stored name as a path, to compare: letter case and the separator do not matter.
+std::string TaroltUt(const std::string& tarolt);
 // Every entry's head, each name checked as CsomagNevei checks it, in package order.
 std::vector<CsomagFej> CsomagFejei(const std::string& mibol);
 // A stored name as a message shows it: as it is, each control character (NUL included) written

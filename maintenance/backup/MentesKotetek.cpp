@@ -614,13 +614,6 @@ std::vector<std::string> Maradtak(const std::string& ev, const std::vector<Torle
   return m;
 }
 
-// A stored name as a path, to compare: letter case and the separator do not matter.
-std::string TaroltUt(const std::string& tarolt) {
-  std::string u = platform::UpperCase(tarolt);
-  std::replace(u.begin(), u.end(), '/', '\\');
-  return u;
-}
-
 // The folders of a stored name from its file's up: "…\CEG1\2015\DOLGOZOK.DCF" gives 2015, CEG1, ….
 std::vector<std::string> TaroltMappai(const std::string& tarolt) {
   std::vector<std::string> m;
@@ -635,27 +628,6 @@ std::vector<std::string> TaroltMappai(const std::string& tarolt) {
   }
   std::reverse(m.begin(), m.end());
   return m;
-}
-
-// Whether a stored name is a month's safety copy, <year folder>\AUTOMENT\BERDmm.DCF; `honapFajl`
-// gets the month's own file as a package stores it, <year folder>\BERDmm.DCF (as TaroltUt gives it).
-bool AutomentMasolatNeve(const std::string& tarolt, std::string& honapFajl) {
-  const std::string u = TaroltUt(tarolt);
-  const size_t per = u.rfind('\\');
-  if (per == std::string::npos) return false;
-  const std::string nev = u.substr(per + 1);
-  if (nev.size() != 10 || nev.compare(0, 4, "BERD") != 0 || nev.compare(6, 4, ".DCF") != 0 || !std::isdigit(static_cast<unsigned char>(nev[4])) ||
-      !std::isdigit(static_cast<unsigned char>(nev[5])))
-    return false;
-  const int ho = (nev[4] - '0') * 10 + (nev[5] - '0');
-  const std::string mappa = u.substr(0, per);
-  const std::string kAutoment = "AUTOMENT";
-  if (ho < 1 || ho > 12 || mappa.size() < kAutoment.size() ||
-      mappa.compare(mappa.size() - kAutoment.size(), kAutoment.size(), kAutoment) != 0 ||
-      (mappa.size() > kAutoment.size() && mappa[mappa.size() - kAutoment.size() - 1] != '\\'))
-    return false;
-  honapFajl = mappa.substr(0, mappa.size() - kAutoment.size()) + nev;
-  return true;
 }
 
 // The most a company file can hold: more records than the largest office writes in a year into
@@ -680,27 +652,18 @@ std::map<std::string, int32_t> RekordMeretek() {
 namespace {
 
 void IkrekEllenorzese(const std::vector<CsomagFej>& fejek) {
-  // Entries that unpack as one file: the later would silently replace the earlier. Only a month's
-  // safety copies (AUTOMENT\BERDmm.nnn, each stored as AUTOMENT\BERDmm.DCF) come before the
-  // month's own entry, as every backup packs them, and the month's entry, later, wins; copies
-  // without it (the month's file gone since) bring the last copy back as the month.
+  // Entries that unpack as one file: the later would silently replace the earlier. A month's
+  // safety copies come back as themselves under AUTOMENT, each at its own number, so they are no
+  // one's twins.
   std::map<std::string, std::vector<const CsomagFej*>> nevSzerint;
-  for (const CsomagFej& f : fejek) nevSzerint[platform::UpperCase(f.nev)].push_back(&f);
+  for (const CsomagFej& f : fejek)
+    if (f.masolat.empty()) nevSzerint[platform::UpperCase(f.nev)].push_back(&f);
   for (const CsomagFej& f : fejek) {
+    if (!f.masolat.empty()) continue;
     const std::vector<const CsomagFej*>& csoport = nevSzerint[platform::UpperCase(f.nev)];
     if (csoport.size() < 2 || csoport.front() != &f) continue;
-    const auto honapja = [](const CsomagFej* m) {
-      std::string h;
-      return AutomentMasolatNeve(m->tarolt, h) ? h : std::string();
-    };
-    // The path the whole group stands for: the month file of the first copy, or the first entry's.
-    const std::string ut = honapja(csoport.front()).empty() ? TaroltUt(csoport.front()->tarolt) : honapja(csoport.front());
-    for (size_t i = 0; i < csoport.size(); ++i) {
-      const std::string h = honapja(csoport[i]);
-      if (h.empty() ? i + 1 == csoport.size() && TaroltUt(csoport[i]->tarolt) == ut : h == ut) continue;
-      throw CsomagSerult("két bejegyzése is ugyanannak a fájlnak szól (a kis- és nagybetű nem számít): \"" +
-                         CsomagNevKiirva(csoport[0]->tarolt) + "\" és \"" + CsomagNevKiirva(csoport[i ? i : 1]->tarolt) + "\"");
-    }
+    throw CsomagSerult("két bejegyzése is ugyanannak a fájlnak szól (a kis- és nagybetű nem számít): \"" +
+                       CsomagNevKiirva(csoport[0]->tarolt) + "\" és \"" + CsomagNevKiirva(csoport[1]->tarolt) + "\"");
   }
 }
 
@@ -742,11 +705,13 @@ std::string HelyHiany(const std::vector<CsomagFej>& fejek, const std::string& ev
   // An entry a later one of its name replaces (a month's safety copies) is only read, never
   // written.
   std::map<std::string, const CsomagFej*> utolso;
-  for (const CsomagFej& f : fejek) utolso[platform::UpperCase(f.nev)] = &f;
+  const auto helye = [](const CsomagFej& f) { return platform::UpperCase(f.masolat.empty() ? f.nev : f.masolat); };
+  for (const CsomagFej& f : fejek) utolso[helye(f)] = &f;
   for (const CsomagFej& f : fejek) {
-    if (utolso[platform::UpperCase(f.nev)] != &f) continue;
-    const auto h = hely.find(platform::UpperCase(f.nev));
-    const std::vector<std::string> utak = h == hely.end() ? std::vector<std::string>{os::Join(ev, f.nev)} : h->second;
+    if (utolso[helye(f)] != &f) continue;
+    const auto h = f.masolat.empty() ? hely.find(platform::UpperCase(f.nev)) : hely.end();
+    const std::vector<std::string> utak =
+        h == hely.end() ? std::vector<std::string>{os::Join(ev, f.masolat.empty() ? f.nev : f.masolat)} : h->second;
     kibontva += f.teljes * static_cast<int64_t>(utak.size());
     mostaniak.insert(mostaniak.end(), utak.begin(), utak.end());
   }
@@ -816,6 +781,9 @@ std::map<std::string, Szint> SzintekNevSzerint() {
 struct CsomagVizsgalat {
   std::vector<CsomagFej> fejek;
   std::vector<std::string> nevek, kivonatok;
+  // By entry, the name of the file it comes back as; empty for a month's safety copy, which comes
+  // back as itself under AUTOMENT and is never the month.
+  std::vector<std::string> sajatNevek;
   CsomagTartalom tartalom = CsomagTartalom::Nincs;
   // The company folder its entries were packed from, when that is not the open company's (empty:
   // the same, or the stored names do not tell).
@@ -831,7 +799,10 @@ struct CsomagVizsgalat {
 CsomagVizsgalat FejVizsgalat(const std::string& csomag, bool cegAdatok = true) {
   CsomagVizsgalat v;
   v.fejek = CsomagFejei(csomag);
-  for (const CsomagFej& f : v.fejek) v.nevek.push_back(f.nev);
+  for (const CsomagFej& f : v.fejek) {
+    v.nevek.push_back(f.nev);
+    v.sajatNevek.push_back(f.masolat.empty() ? f.nev : std::string());
+  }
   // Each entry names the folders it was packed from: a year file its year's and its company's, a
   // company file its company's. A name of an older installation cut at its front tells less.
   const std::map<std::string, Szint> szintek = SzintekNevSzerint();
@@ -970,7 +941,7 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
   // The company comes back as it was at the backup: the year's files a whole package does not
   // hold (months calculated after it) go, in the same set as the files that come back. The safety
   // package made before holds them. A package that cannot tell it is whole removes nothing.
-  std::vector<std::string> torlendok = MentesbolHianyzoEviFajlok(nevek, ev);
+  std::vector<std::string> torlendok = MentesbolHianyzoEviFajlok(v.sajatNevek, ev);
 
   // What left the company since the backup stays recorded: each such file comes back joined with
   // what it recorded since, in the same set. Where each lies, and the name its entry unpacks as,
@@ -998,7 +969,7 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
       hol(f, kicsomagolt);
       std::optional<std::string> b;
       for (size_t i = nevek.size(); i-- > 0;)
-        if (platform::UpperCase(nevek[i]) == kicsomagolt) {
+        if (platform::UpperCase(v.sajatNevek[i]) == kicsomagolt) {
           b = CsomagBejegyzesAdata(csomag, i);
           break;
         }
@@ -1059,7 +1030,8 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
     for (const auto& [nev, utak] : helyek)
       if (!utak.empty()) helyNagy[platform::UpperCase(nev)] = utak.front();
     std::map<std::string, size_t> utolso;
-    for (size_t i = 0; i < nevek.size(); ++i) utolso[platform::UpperCase(nevek[i])] = i;
+    for (size_t i = 0; i < nevek.size(); ++i)
+      if (!v.sajatNevek[i].empty()) utolso[platform::UpperCase(v.sajatNevek[i])] = i;
     std::vector<std::string> kozosek;
     for (const auto& [nev, i] : utolso) {
       const auto h = helyNagy.find(nev);

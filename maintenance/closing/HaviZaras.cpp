@@ -18,21 +18,44 @@ const rec::FieldInfo& ZarasDatum() {
   return f;
 }
 bool Nyitott(const uint8_t* r) { return DatumUres(rec::GetText(r + ZarasDatum().offset, ZarasDatum().capacity)); }
-// Stamps the result when it is open; true when it was.
-bool Lezaras(uint8_t* r, const std::string& datum) {
-  if (!Nyitott(r)) return false;
+ZarasKulcs Kulcsa(const uint8_t* r) {
+  static const size_t kSsz = rec::Field<BJtype>("ssz", rec::Kind::Int32).offset,
+                      kJv = rec::Field<BJtype>("jvssz", rec::Kind::Int32).offset,
+                      kHany = rec::Field<BJtype>("hanyadik", rec::Kind::Int32).offset;
+  static const rec::FieldInfo& rogzido = rec::Field<BJtype>("rogzido");
+  return {rec::GetI32(r + kSsz), rec::GetI32(r + kJv), rec::GetI32(r + kHany),
+          rec::GetText(r + rogzido.offset, rogzido.capacity)};
+}
+// Whether the closing may stamp the result: open, and seen by the check when it is given.
+bool Zarhato(const uint8_t* r, const std::set<ZarasKulcs>* latott) {
+  return Nyitott(r) && (!latott || latott->count(Kulcsa(r)));
+}
+// Stamps the result when it is open and seen; true when it was.
+bool Lezaras(uint8_t* r, const std::string& datum, const std::set<ZarasKulcs>* latott) {
+  if (!Zarhato(r, latott)) return false;
   rec::PutText(r + ZarasDatum().offset, ZarasDatum().capacity, datum.substr(0, 10));
   return true;
 }
 
 }  // namespace
 
-int64_t HaviZaras(int honap, const std::string& datum, const std::function<void(int)>& csik) {
+std::set<ZarasKulcs> HaviEredmenyKulcsok(int honap) {
+  std::set<ZarasKulcs> k;
+  ForEachRecord(BERJutvonal(honap), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* r) { k.insert(Kulcsa(r)); });
+  return k;
+}
+
+HaviZarasEredmeny HaviZaras(int honap, const std::string& datum, const std::function<void(int)>& csik,
+                            const std::set<ZarasKulcs>* latott) {
   KarbantartoZar zar;
   const std::string berj = BERJutvonal(honap);
   int64_t n = 0, nyitott = 0;
-  ForEachRecord(berj, BJtype::kSize, [&](int64_t x) { n = x; }, [&](const uint8_t* r) { nyitott += Nyitott(r); });
-  if (nyitott == 0) return 0;
+  HaviZarasEredmeny e;
+  ForEachRecord(berj, BJtype::kSize, [&](int64_t x) { n = x; }, [&](const uint8_t* r) {
+    nyitott += Zarhato(r, latott);
+    e.kimaradt += Nyitott(r) && !Zarhato(r, latott);
+  });
+  if (nyitott == 0) return e;
   int arany = -1;
   auto halad = [&](int64_t i) {
     const int most = static_cast<int>((i + 1) * 100 / n);
@@ -47,7 +70,7 @@ int64_t HaviZaras(int honap, const std::string& datum, const std::function<void(
       int64_t i = 0;
       ForEachRecord(berj, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
         std::memcpy(r.data(), p, r.size());
-        db += Lezaras(r.data(), datum);
+        db += Lezaras(r.data(), datum, latott);
         tesz(r.data());
         halad(i++);
       });
@@ -57,12 +80,13 @@ int64_t HaviZaras(int honap, const std::string& datum, const std::function<void(
     std::vector<uint8_t> b = RekordBajtok(berj, BJtype::kSize);
     std::vector<bool> lezarva(b.size() / BJtype::kSize, false);
     for (size_t i = 0; i < lezarva.size(); ++i) {
-      lezarva[i] = Lezaras(b.data() + i * BJtype::kSize, datum);
+      lezarva[i] = Lezaras(b.data() + i * BJtype::kSize, datum, latott);
       db += lezarva[i];
       halad(static_cast<int64_t>(i));
     }
     v.Modositas(berj, BJtype::kSize, std::move(b), lezarva);
   }
   v.Vegrehajtas();
-  return db;
+  e.lezarva = db;
+  return e;
 }

@@ -49,13 +49,19 @@ void THaviZarasForm::HonapComboChange() {
 
 void THaviZarasForm::EllenorzesGombClick() {
   ZarasGomb.Enabled = false;
+  latott_.clear();
   auto& h = ui::Ablak<THibaEllForm>();
   h.CBhonap.ItemIndex = HonapCombo.ItemIndex;
+  // The results the check saw are those there both before and after it: one recorded while it
+  // ran, or after it, was not checked.
+  const std::set<ZarasKulcs> elotte = HaviEredmenyKulcsok(HonapCombo.ItemIndex);
   h.ShowModal();
   if (!h.ok) {
     ui::ShowMessage("Hibát találtam. Így a művelet nem folytatható.");
     return;
   }
+  for (const ZarasKulcs& k : HaviEredmenyKulcsok(HonapCombo.ItemIndex))
+    if (elotte.count(k)) latott_.insert(k);
   ZarasGomb.Enabled = true;
 }
 
@@ -66,11 +72,16 @@ void THaviZarasForm::ZarasGombClick() {
 
 void THaviZarasForm::HaviZaras() {
   Csik.Position = 0;
-  ::HaviZaras(HonapCombo.ItemIndex, MunkaDatum, [this](int p) {
+  const HaviZarasEredmeny e = ::HaviZaras(HonapCombo.ItemIndex, MunkaDatum, [this](int p) {
     Csik.Position = p;
     Repaint();
-  });
-  ui::ShowMessage("A zárás megtörtént.");
+  }, &latott_);
+  if (e.kimaradt > 0)
+    ui::ShowMessage("A zárás megtörtént, de " + std::to_string(e.kimaradt) +
+                    " számfejtést az adatellenőrzés után rögzítettek, ezeket nem zártam le. Ellenőrizze újra a hónapot, "
+                    "és zárja le ismét!");
+  else
+    ui::ShowMessage("A zárás megtörtént.");
   Csik.Position = 0;
   Repaint();
   // The closed month is the moment for a backup.

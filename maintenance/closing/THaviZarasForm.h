@@ -1,6 +1,7 @@
 #pragma once
 // "Havi zárás": closes a month, but only right after the monthly data check of that month found
 // it clean; then offers a backup.
+#include "maintenance/closing/HaviZaras.h"
 #include "ui/Form.h"
 
 class THaviZarasForm : public ui::Form {
@@ -24,4 +25,8 @@ class THaviZarasForm : public ui::Form {
   void ZarasGombClick();
   void MegseGombClick();
   void HaviZaras();
+
+ private:
+  // The month's results the last data check saw; only these are closed.
+  std::set<ZarasKulcs> latott_;
 };

@@ -213,14 +213,9 @@ std::vector<std::string> JogcimCsereLista(std::optional<int32_t>& hianyzo) {
 }
 
 JogviszonyKulcs JogcimCsereSorKulcs(const std::string& sor) {
-  auto szam = [&](size_t tol, size_t db) {
-    const std::string s = SzamTisztit(sor.size() > tol ? sor.substr(tol, db) : "");
-    int32_t n = 0;
-    for (char c : s)
-      if (c >= '0' && c <= '9' && n < 100000000) n = n * 10 + (c - '0');
-    return n;
-  };
-  return {szam(0, 4), szam(5, 2)};
+  // Read by its words, as every list's key: a five-digit employee code fills the code's four
+  // columns and one more, and its first four digits are another employee's code.
+  return {ListaSorSzama(sor, 0), ListaSorSzama(sor, 1)};
 }
 
 bool JogcimCelKodLetezik(const std::string& kod) {

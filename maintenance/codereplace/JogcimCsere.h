@@ -28,7 +28,8 @@ extern const char* const kJogcimCsereFejsor;
 // `hianyzo` gets the employee code of a relationship whose employee is missing (the list is
 // then not usable and comes back empty).
 std::vector<std::string> JogcimCsereLista(std::optional<int32_t>& hianyzo);
-// The relationship a list line stands for (characters 1-4 and 6-7).
+// The relationship a list line stands for: its first two words, the employee code and the
+// relationship number ({-1, -1} parts when not numbers).
 JogviszonyKulcs JogcimCsereSorKulcs(const std::string& sor);
 
 // Whether the company's catalogue holds `kod` as an item (not a caption line).

@@ -1,13 +1,35 @@
 #include "maintenance/common/KarbantartoValtozas.h"
 
 #include <algorithm>
+#include <cerrno>
 
+#include "core/files/IoError.h"
 #include "core/files/RecordFile.h"
+#include "platform/Os.h"
 #include "core/runtime/RunState.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/results/Eredmenyek.h"
 
 KarbantartoZar::KarbantartoZar() : zar_(CegUtvonal()) { FuggoValtozasBefejezese(CegUtvonal()); }
+
+namespace {
+// Whether the file holds a whole record; a missing file holds none.
+bool VanRekordja(const std::string& ut, int meret) {
+  int64_t hossz = 0;
+  const int err = platform::os::FileSize(ut, hossz);
+  if (err == ENOENT) return false;
+  if (err) throw IoError(IoCodeFromErrno(err, ut), ut, platform::os::Op::Stat);
+  return hossz >= meret;
+}
+}  // namespace
+
+void GazdaFajlKell(const std::string& gazda, int gazdaMeret, const std::vector<HivatkozoFajl>& hivatkozok) {
+  if (VanRekordja(gazda, gazdaMeret)) return;
+  for (const HivatkozoFajl& h : hivatkozok)
+    if (VanRekordja(h.utvonal, h.meret))
+      throw GazdaFajlHiba("A(z) \"" + gazda + "\" fájl üres vagy hiányzik, pedig a(z) \"" + h.utvonal +
+                          "\" fájl rekordjai hivatkoznak rá. A javítást nem végeztem el, az adatok nem változtak.");
+}
 
 Szetvalogatas Szetvalogat(const NyersRekordok& rekordok, const std::function<bool(const std::vector<uint8_t>&)>& marad) {
   Szetvalogatas s;

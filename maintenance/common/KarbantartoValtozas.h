@@ -38,6 +38,24 @@ class KarbantartoZar {
   ExclusiveLock zar_;
 };
 
+// A repair's owner file (the employees of the relationships, the relationships of the results)
+// that is missing or holds no record while a file naming its records holds some: every naming
+// record would be taken for an orphan and archived or removed. The text names both files and says
+// that nothing changed.
+class GazdaFajlHiba : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+// A file naming the owner's records, with its record size.
+struct HivatkozoFajl {
+  std::string utvonal;
+  int meret = 0;
+};
+// Throws GazdaFajlHiba when `gazda` holds no whole record and one of `hivatkozok` does; a size that
+// cannot be looked at throws IoError naming the file, never read as "empty". Called under the
+// repair's lock, before it reads anything else.
+void GazdaFajlKell(const std::string& gazda, int gazdaMeret, const std::vector<HivatkozoFajl>& hivatkozok);
+
 // A file's records split by a test: those that stay, in their order, and those that go.
 struct Szetvalogatas {
   NyersRekordok marad, megy;

@@ -54,7 +54,7 @@ std::vector<std::pair<int32_t, std::string>> Nevek(std::vector<std::pair<int32_t
     return 0;
   }();
   DOLGOZOKtype d;
-  ForEachRecord(dolgozokUt, DOLGOZOKtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+  const auto nevKeresese = [&](const uint8_t* p) {
     const int32_t ssz = rec::GetI32(p + kSszHely);
     const auto it = std::lower_bound(nevek.begin(), nevek.end(), std::pair<int32_t, std::string>(ssz, {}));
     if (it == nevek.end() || it->first != ssz) return;
@@ -63,7 +63,12 @@ std::vector<std::pair<int32_t, std::string>> Nevek(std::vector<std::pair<int32_t
     megvan[i] = true;
     d.FromBytes(p);
     it->second = DolgozoNev(d);
-  });
+  };
+  ForEachRecord(dolgozokUt, DOLGOZOKtype::kSize, [](int64_t) {}, nevKeresese);
+  // A deleted employee's deductions stay in the movement files: his name is in the deleted
+  // employees' store.
+  if (std::find(megvan.begin(), megvan.end(), false) != megvan.end())
+    ForEachRecord(Utvonal(kTORLDOLGfajl), DOLGOZOKtype::kSize, [](int64_t) {}, nevKeresese);
   return nevek;
 }
 

@@ -41,6 +41,17 @@ void RendezveKulcsok(std::vector<K>& v) {
 
 bool HatteradatokTorlese(const Kerdes& lezartKerdes, const Csik& csik) {
   KarbantartoZar zar;
+  // An employee file gone or emptied would send every relationship, and with them the whole
+  // year's results, lines and working time, to the archives.
+  GazdaFajlKell(Utvonal(kDOLGOZOKfajl), DOLGOZOKtype::kSize, {{Utvonal(kJOGVISZfajl), JVtype::kSize}});
+  {
+    std::vector<HivatkozoFajl> havi;
+    for (int ho = 1; ho <= 12; ++ho)
+      for (const HivatkozoFajl& h : {HivatkozoFajl{BERJutvonal(ho), BJtype::kSize}, HivatkozoFajl{BERDutvonal(ho), JRtype::kSize},
+                                     HivatkozoFajl{HMIDutvonal(ho), HMIDtype::kSize}})
+        havi.push_back(h);
+    GazdaFajlKell(Utvonal(kJOGVISZfajl), JVtype::kSize, havi);
+  }
   TobbFajlosValtozas v(CegUtvonal(), "archiválás");
   auto lepes = [&](int eltolas, int resz) {
     if (csik) csik(eltolas + resz);
@@ -105,6 +116,9 @@ bool HatteradatokTorlese(const Kerdes& lezartKerdes, const Csik& csik) {
 
 std::vector<TorlendoMozgas> TartKotEll(const Csik& csik) {
   KarbantartoZar zar;
+  // A relationship file gone or emptied would take every movement of the year for an orphan and
+  // give its deduction back to the garnishment.
+  GazdaFajlKell(Utvonal(kJOGVISZfajl), JVtype::kSize, {{Utvonal(kTARTKOTMOZGfajl), TKMtype::kSize}});
   const int32_t ev = static_cast<int32_t>(WholeNumber(AdatEv, 0, 9999));
   // Of the relationships only their codes count. Sorted lists searched by halving: a tree of a
   // whole office's relationships or a month's results costs many times the reading of their files.
@@ -157,11 +171,16 @@ std::vector<TorlendoMozgas> TartKotEll(const Csik& csik) {
   if (torolt.empty()) return torolt;
 
   const DolgozoNevek nevek = DolgozoNevek::Beolvasas(Utvonal(kDOLGOZOKfajl));
+  // A movement of no relationship is most often a deleted employee's: his name is in the store.
+  const DolgozoNevek toroltek = DolgozoNevek::Beolvasas(Utvonal(kTORLDOLGfajl));
   const std::string tkUt = Utvonal(kTARTKOTfajl);
   const NyersRekordok tkRegi = ReadAllRecordsRaw(tkUt, TKtype::kSize);
   std::vector<TKtype> letiltasok = Dekodolas<TKtype>(tkRegi);
   for (TorlendoMozgas& t : torolt) {
-    if (const std::string* n = nevek.Nev(t.mozgas.ssz)) t.nev = *n;
+    if (const std::string* n = nevek.Nev(t.mozgas.ssz))
+      t.nev = *n;
+    else if (const std::string* n = toroltek.Nev(t.mozgas.ssz))
+      t.nev = *n;
     for (TKtype& k : letiltasok) {
       if (k.ssz != t.mozgas.ssz || JobbLevag(k.hatsz) != JobbLevag(t.mozgas.hatsz)) continue;
       if (k.ossz != 0) k.hatra += t.mozgas.osszeg;

@@ -18,7 +18,7 @@ bool HatteradatokTorlese(const Kerdes& lezartKerdes, const Csik& csik = {});
 // The garnishment movements removed by the check, in file order.
 struct TorlendoMozgas {
   TKMtype mozgas;
-  std::string nev;  // the employee's full name; empty when not found
+  std::string nev;  // the employee's full name (a deleted one's from the store); empty when not found
 };
 // Removes the movements of no relationship, and of the data year those of no recorded
 // calculation (a month with no result file has none), and gives their amounts back to the

@@ -1,6 +1,7 @@
 #include "maintenance/repair/TVegyesForm.h"
 
 #include "core/print/NyomtUnit.h"
+#include "maintenance/common/KarbantartoValtozas.h"
 #include "maintenance/repair/ArvaRekordok.h"
 #include "maintenance/repair/EllenorzoRutinok.h"
 #include "ui/Messages.h"
@@ -39,6 +40,15 @@ void TVegyesForm::Allas(int p) {
 
 void TVegyesForm::RendbenGombClick() {
   if (!ui::YesNoDefaultNo("Biztosan indíthatom?")) return;
+  try {
+    Futtatas();
+  } catch (const GazdaFajlHiba& e) {
+    ui::ShowMessage(e.what());
+    Allas(0);
+  }
+}
+
+void TVegyesForm::Futtatas() {
   switch (mit) {
     case 1:
       if (ui::YesNoDefaultNo("Ez a parancs mindenkinél 100-ra állítja a távolléti díj százalékát. Mehet?")) TavolletiAlapra();

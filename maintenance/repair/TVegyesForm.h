@@ -16,6 +16,8 @@ class TVegyesForm : public ui::Form {
 
   void FormActivate();
   void RendbenGombClick();
+  // The routine chosen, once the clerk said "Igen".
+  void Futtatas();
   void MegseGombClick();
 
   void TavolletiAlapra();

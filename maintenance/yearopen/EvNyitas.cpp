@@ -1,6 +1,7 @@
 #include "maintenance/yearopen/EvNyitas.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <set>
@@ -12,6 +13,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
+#include "core/files/IoError.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 #include "core/files/TextFile.h"
@@ -41,11 +43,27 @@ const AdatFajl& EvesBejegyzes(const std::string& minta) {
 
 std::string ElozoUtvonal(const AdatFajl& f) { return os::Join(ElozoEvMappa(), FajlNev(f, ElozoEvSzam())); }
 
-void ElozoMappaKell() {
+// A previous year is there when its employee and relationship files hold records: a folder alone
+// (a report may have made an empty one) or empty files are no year to take over, and taking them
+// over would empty this year's master files. Decided under the opening's lock, from the files as
+// they are then; a file that cannot be looked at is told as such, never read as empty.
+void ElozoEvKell() {
   const std::string mappa = ElozoEvMappa();
   if (!MappaLetezik(mappa))
     throw EvNyitasHiba("Nem található az előző év (" + ElozoEvSzam() + ") adatkönyvtára: \"" + mappa +
                        "\". Az adatok átvétele nem történt meg, a " + AdatEv + ". év adatai változatlanok.");
+  std::string uresek;
+  for (const AdatFajl* f : {&kDOLGOZOKfajl, &kJOGVISZfajl}) {
+    const std::string ut = ElozoUtvonal(*f);
+    int64_t meret = 0;
+    const int err = os::FileSize(ut, meret);
+    if (err && err != ENOENT) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Stat);
+    if (err == ENOENT || meret < f->rekordMeret) uresek += (uresek.empty() ? "\"" : ", \"") + ut + "\"";
+  }
+  if (!uresek.empty())
+    throw EvNyitasHiba("Az előző év (" + ElozoEvSzam() + ") adatai között nincsenek dolgozók és jogviszonyok (" + uresek +
+                       ": üres vagy hiányzik). Az adatok átvétele nem történt meg, a " + AdatEv +
+                       ". év adatai változatlanok.");
 }
 
 // The records of a file by number, read a block at a time (none when the file is missing; it is
@@ -409,8 +427,8 @@ std::string ElozoEvMappa() { return os::Join(CegUtvonal(), ElozoEvSzam()); }
 
 EvNyitasEredmeny SVXAtvetel(const EvNyitasOpciok& o, const EvNyitasMentes& mentes,
                             const std::function<void(int)>& allas) {
-  ElozoMappaKell();
   ExclusiveLock zar(CegUtvonal());
+  ElozoEvKell();
   if (mentes) mentes();
   Elokeszites();
   if (allas) allas(0);
@@ -453,8 +471,8 @@ EvNyitasEredmeny SVXAtvetel(const EvNyitasOpciok& o, const EvNyitasMentes& mente
 }
 
 int ElozoEviBankok() {
-  ElozoMappaKell();
   ExclusiveLock zar(CegUtvonal());
+  ElozoEvKell();
   Elokeszites();
   std::vector<int32_t> kodok;
   ForEachRecord(Utvonal(kDOLGOZOKfajl), kDOLGOZOKfajl.rekordMeret, [&](int64_t n) { kodok.reserve(static_cast<size_t>(n)); },
@@ -466,8 +484,8 @@ int ElozoEviBankok() {
 }
 
 void ElozoEviPenztarak() {
-  ElozoMappaKell();
   ExclusiveLock zar(CegUtvonal());
+  ElozoEvKell();
   Elokeszites();
   TobbFajlosValtozas v(CegUtvonal(), "pénztárak átemelése");
   Penztarak(v);

@@ -5,6 +5,8 @@
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlLetezes.h"
+#include "core/files/RecordFile.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/MezoOlvaso.h"
@@ -166,6 +168,23 @@ int SzamfejtettHonap(int32_t ssz) {
   return 0;
 }
 
+double NyitottHetiTetelek(int32_t ssz) {
+  // The weekly items belong to the pay-out files and are read here by their byte positions:
+  // employee code, settled amount, deduction, withdrawn amount, statutory deductions.
+  constexpr int kMeret = 152;
+  constexpr size_t kElszam = 24, kLevonas = 32, kVisszavont = 40, kAdojarulek = 120;
+  const std::string ut = EvFajl("HETIBER.DTA");
+  if (!FajlLetezik(ut)) return 0;
+  double nyitott = 0;
+  ForEachRecord(ut, kMeret, [](int64_t) {}, [&](const uint8_t* p) {
+    if (!ElsoEgeszEgyezik(p, ssz)) return;
+    const double maradt = rec::GetReal(p + kElszam) - rec::GetReal(p + kAdojarulek) - rec::GetReal(p + kLevonas) -
+                          rec::GetReal(p + kVisszavont);
+    if (maradt > 0) nyitott += maradt;
+  });
+  return nyitott;
+}
+
 namespace {
 
 // Moves the records of employee `ssz` from a year file into its store; a file already without
@@ -194,6 +213,7 @@ DolgozoTorlesEredmeny DolgozoTorles(int64_t n, int32_t ssz) {
     DOLGOZOKfile.Read(DOLGOZOKrek);
   }
   if (SzamfejtettHonap(ssz) > 0) return DolgozoTorlesEredmeny::Szamfejtett;
+  if (NyitottHetiTetelek(ssz) > 0) return DolgozoTorlesEredmeny::HetiTetel;
 
   Athelyezes("JOGVISZ.DTA", JVtype::kSize, "TORLJOGV.DTA", ssz);
   Athelyezes("JOGVMUNK.DTA", JVMtype::kSize, "TORLJOGVMUNK.DTA", ssz);

@@ -40,14 +40,21 @@ enum class DolgozoTorlesEredmeny {
   Torolve,      // the employee and the related records are in the deleted-record stores
   Szamfejtett,  // a month of the year holds a recorded calculation: nothing was moved
   NemTalalhato, // no employee with that code is in the file any more
+  HetiTetel,    // a weekly item paid to the employee is not yet taken back by a monthly calculation
 };
 
 // The month (1..12) whose recorded calculations hold employee `ssz`, checked through the local
 // copies of W/C/Y/BERJ<mm>.DTA (missing month files are created empty); 0 when none.
 int SzamfejtettHonap(int32_t ssz);
 
+// What the weekly items of employee `ssz` paid that no monthly calculation has taken back yet
+// (W/C/Y/HETIBER.DTA, read as it is; 0 when none or no file): money that names the employee as a
+// recorded calculation does.
+double NyitottHetiTetelek(int32_t ssz);
+
 // Deletes employee `ssz`, expected at record `n` of W/C/Y/DOLGOZOK.DTA and found again by its
-// code when the file has changed since. Refused while a month holds a recorded calculation.
+// code when the file has changed since. Refused while a month holds a recorded calculation, or a
+// weekly item paid is not yet taken back (decided under the lock).
 // The relationships, job entries and working-time records move into their stores first and the
 // employee record last, so a deletion stopped by a failure leaves the employee in the list, and
 // running it again moves what is left and finishes it. One call is one structural change of the

@@ -293,15 +293,27 @@ void TDRform::TorlesGombClick() {
   static const char* const kSzamfejtett =
       "Nem törölhető a dolgozó, mert van rögzített számfejtése. Először vonja vissza azt, ezután törölheti a "
       "dolgozót!";
+  const auto hetiTetel = [ssz] {
+    return "Nem törölhető a dolgozó, mert heti tételéből " + Levag(SzamFormaz(14, 0, NyitottHetiTetelek(ssz))) +
+           " Ft-ot még egyetlen havi számfejtés sem vont vissza. Előbb számfejtse a hónapot, ezután törölheti a "
+           "dolgozót!";
+  };
   // Asking first and refusing after the "yes" would only make the clerk answer for nothing.
   if (SzamfejtettHonap(ssz) > 0) {
     ui::ShowMessage(kSzamfejtett);
+    return;
+  }
+  if (NyitottHetiTetelek(ssz) > 0) {
+    ui::ShowMessage(hetiTetel());
     return;
   }
   if (!ui::ConfirmDelete("Biztosan töröljem a dolgozót és összes jogviszonyát?", Lista.Items[Lista.ItemIndex])) return;
   switch (DolgozoTorles(n, ssz)) {
     case DolgozoTorlesEredmeny::Szamfejtett:
       ui::ShowMessage(kSzamfejtett);
+      break;
+    case DolgozoTorlesEredmeny::HetiTetel:
+      ui::ShowMessage(hetiTetel());
       break;
     case DolgozoTorlesEredmeny::NemTalalhato:
       ui::ShowMessage(kElveszettDolgozo);

@@ -1,5 +1,7 @@
 #include "masterdata/garnishments/Letiltasok.h"
 
+#include <map>
+
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
@@ -116,6 +118,35 @@ LetiltasRogzitesEredmeny LetiltasRogzites(TKtype& r, int64_t& pozicio, OlvasottR
   return e;
 }
 
+namespace {
+
+// The bank export and the transfer summary pay a deduction of the data year to the beneficiary
+// of its garnishment's record: while one names the garnishment, the record stays. Read from the
+// shared movement file under the deletion's lock; the months are named with their amounts.
+void LevonasokNelkul(int32_t ssz, const std::string& hatsz) {
+  const std::string ut = CegFajl("TARTKOTMOZG.DTA");
+  if (!FajlLetezik(ut)) return;
+  const int32_t ev = static_cast<int32_t>(WholeNumber(AdatEv, 0, 9999));
+  std::map<std::string, double> honapok;
+  for (const auto& raw : ReadAllRecordsRaw(ut, 56)) {
+    const uint8_t* p = raw.data();
+    const double osszeg = rec::GetReal(p + 40);
+    if (rec::GetI32(p) != ssz || rec::GetI32(p + 4) != ev || osszeg <= 0 || JobbLevag(rec::GetText(p + 12, 20)) != JobbLevag(hatsz)) continue;
+    TartKotMozgas m;
+    m.ev = ev;
+    m.ho = rec::GetI32(p + 8);
+    honapok[MozgasIdoszak(m)] += osszeg;
+  }
+  if (honapok.empty()) return;
+  std::string felsorolas;
+  for (const auto& [ho, osszeg] : honapok) felsorolas += "\n" + ho + ": " + Levag(SzamFormaz(14, 0, osszeg)) + " Ft";
+  throw LetiltasLevonasokMiattMarad(
+      "Nem törölhető a letiltás, mert ebben az évben levonás történt rá, és a levont összeget a kedvezményezett a "
+      "letiltás adatai alapján kapja meg:" + felsorolas);
+}
+
+}  // namespace
+
 bool LetiltasTorles(int64_t n, int32_t ssz, const std::string& hatsz) {
   // Closing the gap rewrites the whole file.
   ExclusiveLock zar(CegUtvonal());
@@ -128,6 +159,7 @@ bool LetiltasTorles(int64_t n, int32_t ssz, const std::string& hatsz) {
   TKtype r;
   TARTKOTfile.Seek(n);
   TARTKOTfile.Read(r);
+  LevonasokNelkul(ssz, hatsz);
   TarbaIrasEgyszer(CegFajl("TOROLTTARTASIKOT.DTA"), r);
   const bool ok = RekordTorlesKulccsal(TARTKOTfile, n, kulcs);
   nyitva.Close();

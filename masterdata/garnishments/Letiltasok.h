@@ -3,6 +3,7 @@
 // "TARTASIKOT.DTA" by its decision number, deleting into the store, the order of deduction, the
 // splits of "TARTKOTBONTAS.DTA" and the deduction history of the movement files.
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,16 @@ enum class LetiltasRogzitesEredmeny {
 // (`RekordVisszairas`). `pozicio` receives the record written.
 LetiltasRogzitesEredmeny LetiltasRogzites(TKtype& r, int64_t& pozicio, OlvasottRekord<TKtype>* olvasott = nullptr);
 
+// A garnishment the data year's deductions still name: the beneficiary is paid what they took
+// from the garnishment's record, so it stays. The text names the months and amounts.
+class LetiltasLevonasokMiattMarad : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 // Deletes garnishment `hatsz` of employee `ssz`, expected at record `n`: into
-// "TOROLTTARTASIKOT.DTA" first, then out of the file. False when it is gone.
+// "TOROLTTARTASIKOT.DTA" first, then out of the file. False when it is gone. Throws
+// LetiltasLevonasokMiattMarad, nothing changed, while a movement of the data year deducted for it
+// (decided under the lock, from the movement file as it is then).
 bool LetiltasTorles(int64_t n, int32_t ssz, const std::string& hatsz);
 // Swaps two garnishments of employee `ssz` (records a and b, found again by their decision
 // numbers); the records between them stay. False when either is gone.

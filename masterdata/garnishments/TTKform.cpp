@@ -121,12 +121,16 @@ void TTKform::ModositGombClick() {
 }
 
 void TTKform::TorlesGombClick() {
-  if (!KijeloltTorlese("Jelölje ki, melyiket töröljük!", "Biztosan törölni szeretné a bejegyzést?",
-                       [this](int i) {
-                         return LetiltasTorles(KijeloltRekordszam(), DOLGOZOKrek.ssz, hatszok_[static_cast<size_t>(i)]);
-                       },
-                       kElveszett))
-    return;
+  try {
+    if (!KijeloltTorlese("Jelölje ki, melyiket töröljük!", "Biztosan törölni szeretné a bejegyzést?",
+                         [this](int i) {
+                           return LetiltasTorles(KijeloltRekordszam(), DOLGOZOKrek.ssz, hatszok_[static_cast<size_t>(i)]);
+                         },
+                         kElveszett))
+      return;
+  } catch (const LetiltasLevonasokMiattMarad& e) {
+    ui::ShowMessage(e.what());
+  }
   TKlistaFeltoltes();
   Lista.SetFocus();
 }

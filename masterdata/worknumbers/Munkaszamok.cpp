@@ -7,6 +7,7 @@
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RekordMuveletek.h"
 #include "core/runtime/RunState.h"
@@ -79,9 +80,31 @@ VisszairasEredmeny MunkaszamRogzites(MSZAMOKtype& r, int64_t& pozicio, OlvasottR
   return e;
 }
 
+namespace {
+
+// The months whose split lines name work number `kod`, with their number of lines.
+void MegosztasNelkul(const std::string& kod) {
+  std::string honapok;
+  for (int ho = 1; ho <= 12; ++ho) {
+    if (!FajlLetezik(MSZHFajl(ho))) continue;
+    int db = 0;
+    for (const MSZHtype& m : ReadAllRecords<MSZHtype>(MSZHFajl(ho)))
+      if (Levag(m.kod) == Levag(kod)) ++db;
+    if (db > 0) honapok += "\n" + HonapNev(ho) + ": " + std::to_string(db) + " sor";
+  }
+  if (!honapok.empty())
+    throw MunkaszamHasznalatban("Nem törölhető a(z) " + Levag(kod) +
+                                " munkaszám, mert a bérmegosztás sorai hivatkoznak rá (a munkaszámos könyvelés "
+                                "elveszítené a részüket):" + honapok +
+                                "\nElőbb módosítsa vagy törölje ezeket a megosztási sorokat!");
+}
+
+}  // namespace
+
 bool MunkaszamTorles(int64_t n, const MSZAMOKtype& eredeti) {
   // Closing the gap rewrites the whole file.
   ExclusiveLock zar(CegUtvonal());
+  MegosztasNelkul(eredeti.kod);
   MSZAMOKfile.Assign(EvFajl("MSZAMOK.DTA"));
   MSZAMOKnyitas();
   OpenForBlock nyitva(MSZAMOKfile);

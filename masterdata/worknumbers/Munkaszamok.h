@@ -4,6 +4,7 @@
 // their total, and copying the lines of one month into another.
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,15 @@ std::vector<std::string> MunkaszamLista(bool rendezett);
 // expects, found again from `pozicio` (`RekordVisszairas`); a work number changed meanwhile is
 // known again by its code. The usage log gets its entry for what was stored.
 VisszairasEredmeny MunkaszamRogzites(MSZAMOKtype& r, int64_t& pozicio, OlvasottRekord<MSZAMOKtype>& olvasott);
-// Removes the work number `eredeti` expected at record `n`; false when it is gone.
+// A work number the year's split lines still name: the posting by work number would lose their
+// share. The text names the months and the number of lines.
+class MunkaszamHasznalatban : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+// Removes the work number `eredeti` expected at record `n`; false when it is gone. Throws
+// MunkaszamHasznalatban, nothing changed, while a month's split lines name its code (decided
+// under the lock, from the month files as they are then).
 bool MunkaszamTorles(int64_t n, const MSZAMOKtype& eredeti);
 // The name of the first work number with code `kod` (trimmed); empty when there is none.
 std::string MunkaszamNevKeres(const std::string& kod);

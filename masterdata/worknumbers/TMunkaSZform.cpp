@@ -116,14 +116,18 @@ void TMunkaSZform::ModositGombClick() {
 }
 
 void TMunkaSZform::TorlesGombClick() {
-  if (!KijeloltTorlese("Először jelölje ki a listában, melyiket töröljük!",
-                       "Biztosan törölhetem a munkaszámot alistából?",
-                       [this](int) {
-                         const int64_t n = KijeloltOlvasas();
-                         return n >= 0 && MunkaszamTorles(n, MSZAMOKrek);
-                       },
-                       kElveszett))
-    return;
+  try {
+    if (!KijeloltTorlese("Először jelölje ki a listában, melyiket töröljük!",
+                         "Biztosan törölhetem a munkaszámot alistából?",
+                         [this](int) {
+                           const int64_t n = KijeloltOlvasas();
+                           return n >= 0 && MunkaszamTorles(n, MSZAMOKrek);
+                         },
+                         kElveszett))
+      return;
+  } catch (const MunkaszamHasznalatban& e) {
+    ui::ShowMessage(e.what());
+  }
   ListaFeltoltes();
   Lista.SetFocus();
 }

@@ -181,8 +181,9 @@ int ElozoHonapZaroNapok::Zaro(int32_t ssz, int32_t jvssz) const {
 ElozoHonapZaroNapok ElozoHonapOlvasas(int honap) {
   if (honap != 1) return ElozoHonapZaroNapok(HaviOlvasasMappabol(honap - 1, EvUtvonal(), true));
   const std::string elozoEv = CegUtvonal() + "/" + std::to_string(std::atoi(AdatEv.c_str()) - 1);
-  // The continuing absence is looked up there next January.
-  if (!FajlLetezik(elozoEv)) platform::os::MakeDir(elozoEv);
+  // The continuing absence is looked up there next January. A report only reads: a year folder
+  // made here would be taken for a previous year by the year opening.
+  if (!MappaLetezik(elozoEv)) return {};
   const HaviAdatok dec = HaviOlvasasMappabol(12, elozoEv, true);
   // Both files or neither: a December without its results has no closing run.
   if (dec.MunkaidoSzama() == 0 || dec.eredmenyek.empty()) return {};

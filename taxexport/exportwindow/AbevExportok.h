@@ -23,6 +23,9 @@ int AbevKezdoSzamlalo(AbevForma f);
 struct AbevJVsor {
   std::string szoveg;
   bool jelolt = false;
+  // The monthly return's line whose relationship had no calculation of the month when the list
+  // was made: one recorded since is asked about at the export.
+  bool szamfejtetlen = false;
 };
 
 // What the window hands an exporter besides the context.

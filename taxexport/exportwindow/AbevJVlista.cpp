@@ -155,7 +155,10 @@ AbevLista JVlistaBetoltes(AbevForma f, int honap, const std::string& Ekezd, cons
                " " + BalraIgazitVag(jv.belep, 10) + " " + BalraIgazitVag(jv.kilep, 10) + " " +
                BalraIgazitVag(jv.JVkezd, 10) + " " + BalraIgazitVag(jv.JVvege, 10) + " " +
                BalraIgazitVag(JellegNev(jv.jelleg), 20) + " [" + std::to_string(i) + "]";
-    if (f == AbevForma::N1508) s.jelolt = b.has_value();
+    if (f == AbevForma::N1508) {
+      s.jelolt = b.has_value();
+      s.szamfejtetlen = !b.has_value();
+    }
     if (f == AbevForma::N1558) {
       s.jelolt = true;
       if (!DatumUres(jv.belep) && jv.belep > l.Ekezd) l.Ekezd = jv.belep;

@@ -214,7 +214,11 @@ void TABEVeForm::JVlistaOsszerak() { ::JVlistaOsszerak(Forma(), Honap(), CBjvOss
 void TABEVeForm::JVlistaBetoltes() {
   const AbevLista l = ::JVlistaBetoltes(Forma(), Honap(), Ekezd.Text, Evege.Text);
   JVlista.ClearLines();
-  for (const AbevJVsor& s : l.sorok) JVlista.SetChecked(AddListLine(JVlista.Items, s.szoveg), s.jelolt);
+  jvSzamfejtetlen_.clear();
+  for (const AbevJVsor& s : l.sorok) {
+    JVlista.SetChecked(AddListLine(JVlista.Items, s.szoveg), s.jelolt);
+    jvSzamfejtetlen_.push_back(s.szamfejtetlen);
+  }
   Ekezd.Text = l.Ekezd;
   Evege.Text = l.Evege;
   JVlista.ItemIndex = jvpozi_ >= 0 && jvpozi_ < JVlista.Items.Count() ? jvpozi_ : -1;
@@ -350,7 +354,9 @@ void TABEVeForm::ExportGombClick() {
   };
   AbevValasztas v;
   v.nyomtatvany = nyomtatvany;
-  for (int i = 0; i < JVlista.Items.Count(); ++i) v.jvlista.push_back({JVlista.Items.Full(i), JVlista.Checked(i)});
+  for (int i = 0; i < JVlista.Items.Count(); ++i)
+    v.jvlista.push_back({JVlista.Items.Full(i), JVlista.Checked(i),
+                         static_cast<size_t>(i) < jvSzamfejtetlen_.size() && jvSzamfejtetlen_[static_cast<size_t>(i)]});
   v.jvlistaFajl = JogviszmUtvonal();
   v.egyszTilt = CBegyszTilt.Checked;
   v.egyszLevonassal = CBegyszLevonassal.Checked;

@@ -3,6 +3,7 @@
 // exported for the tax authority's form filler. The main window sets `nyomtatvany` and shows it;
 // the export button runs the optional data check and then the form's exporter.
 #include <string>
+#include <vector>
 
 #include "core/dialogs/SearchList.h"
 #include "taxexport/exportwindow/AbevExportok.h"
@@ -87,6 +88,8 @@ class TABEVeForm : public ui::Form {
   bool HonapHasznalt() const;
   bool MunkaltatoiAdatokMegvannak();
   int jvpozi_ = -1;
+  // By list line: its relationship had no calculation of the month when the list was made.
+  std::vector<bool> jvSzamfejtetlen_;
   int szamlalo_ = 0;
   std::string kereso_;
   SearchList search_{JVlista, KeresoLabel, TajekLabel, kereso_};

@@ -1,5 +1,6 @@
 #include "taxexport/m1508/Export1508.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -10,6 +11,8 @@
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
+#include "core/files/Record.h"
+#include "core/files/RecordFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -94,6 +97,53 @@ void Figyelmeztetesek(const Futas1508& f) {
                     "lapon.");
 }
 
+// The unticked lines whose relationship had no calculation of the month when the list was made
+// and has one now (a colleague recorded it meanwhile): the employer sheets, made from the month as
+// it is, hold it, and an employee sheet must too. They are named and asked about before anything
+// is written; "Igen" ticks them, "Nem" (Enter) exports nothing. Read from the copy of the month
+// the export's sheets are made from.
+bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::string& berj, const std::string& jogviszonyok) {
+  static const size_t kSsz = rec::Field<BJtype>("ssz", rec::Kind::Int32).offset,
+                      kJv = rec::Field<BJtype>("jvssz", rec::Kind::Int32).offset;
+  std::set<std::pair<int32_t, int32_t>> szamfejtett;
+  ForEachRecord(berj, BJtype::kSize, [](int64_t) {},
+                [&](const uint8_t* p) { szamfejtett.insert({rec::GetI32(p + kSsz), rec::GetI32(p + kJv)}); });
+  // A relationship the list does not hold at all (taken up since it was made) has no line to tick:
+  // the list is made again first. A sole trader's belongs to the other return.
+  std::set<std::pair<int32_t, int32_t>> listazott;
+  for (const JVlistaSor1508& s : v.jvlista) listazott.insert({ListaSorSzama(s.szoveg, 0), ListaSorSzama(s.szoveg, 1)});
+  std::vector<std::string> listanKivul;
+  if (!v.jvlista.empty())
+    for (const JVtype& j : ReadAllRecords<JVtype>(jogviszonyok))
+      if (szamfejtett.count({j.ssz, j.jvssz}) && !listazott.count({j.ssz, j.jvssz}) && !EgyeniVallalkozo(j.jelleg))
+        listanKivul.push_back(std::to_string(j.ssz) + "/" + std::to_string(j.jvssz));
+  if (!listanKivul.empty()) {
+    ui::ShowMessage("A lista elkészítése óta számfejtés készült olyan jogviszonyra is, amely nincs a listában:\n" +
+                    ui::Felsorolas(listanKivul, 20, "\n", "jogviszony") +
+                    "\nA munkáltatói lapok tartalmaznák, a dolgozói lapja nem készülne el. Válassza ki újra a hónapot "
+                    "a lista frissítéséhez, majd exportáljon újra! Az exportálás nem történt meg.");
+    return false;
+  }
+  std::vector<size_t> ujak;
+  std::vector<std::string> nevek;
+  for (size_t i = 0; i < v.jvlista.size(); ++i) {
+    const JVlistaSor1508& s = v.jvlista[i];
+    if (s.jelolt || !s.szamfejtetlen) continue;
+    if (!szamfejtett.count({ListaSorSzama(s.szoveg, 0), ListaSorSzama(s.szoveg, 1)})) continue;
+    ujak.push_back(i);
+    const size_t nyit = s.szoveg.find('[');
+    nevek.push_back(Levag(s.szoveg.substr(0, std::min(nyit, s.szoveg.size()))));
+  }
+  if (ujak.empty()) return true;
+  if (!ui::YesNoDefaultNo("A lista elkészítése óta számfejtés készült ezekre a nem kijelölt jogviszonyokra:\n" +
+                          ui::Felsorolas(nevek, 20, "\n", "jogviszony") +
+                          "\nA munkáltatói lapok az összes számfejtést tartalmazzák, ezért a dolgozói lapjukat is el kell "
+                          "készíteni. Kijelölöm és exportálom őket is? (Nem: az exportálás nem történik meg.)"))
+    return false;
+  for (size_t i : ujak) v.jvlista[i].jelolt = true;
+  return true;
+}
+
 }  // namespace
 
 int32_t ListaRekord(const std::string& sor) {
@@ -130,10 +180,13 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     ui::ShowMessage("Válassza ki a hónapot!");
     return;
   }
+  Frissitesek frissites;
+  frissites(BERJutvonal(k.honap));
+  frissites(EvFajl("JOGVISZ.DTA"));
+  if (!UjSzamfejtesekJovahagyasa(v, HelyiMasolat(BERJutvonal(k.honap)), HelyiMasolat(EvFajl("JOGVISZ.DTA")))) return;
   NyomtatasKezdes();
   k.Allapot("ÁNYK konfiguráció beolvasása");
   ABEVCONFbeolvasas();
-  Frissitesek frissites;
   // A month file that cannot be looked at stops the run: passed over, its stale local copy
   // would be read.
   for (int ho = 1; ho <= k.honap; ++ho)

@@ -16,6 +16,9 @@
 struct JVlistaSor1508 {
   std::string szoveg;
   bool jelolt = false;
+  // Its relationship had no calculation of the month when the list was made (false: not known).
+  // Left unticked, a calculation recorded since is asked about before anything is written.
+  bool szamfejtetlen = false;
 };
 
 // The record number a list line points at: the number between its last brackets; -1 when there
@@ -39,7 +42,7 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v);
 template <class Ablakbol>
 void Export1508Ablakbol(ExportKornyezet& k, Ablakbol& a) {
   Valasztas1508 v;
-  for (const auto& s : a.jvlista) v.jvlista.push_back({s.szoveg, s.jelolt});
+  for (const auto& s : a.jvlista) v.jvlista.push_back({s.szoveg, s.jelolt, s.szamfejtetlen});
   v.jvlistaFajl = a.jvlistaFajl;
   if (a.csik) k.csik = a.csik;
   Export1508(k, v);

@@ -92,10 +92,17 @@ class FoglNaptar : public kit::TestEnv {
     for (int ho = 1; ho <= 12; ++ho)
       if (!hmid[ho - 1].empty()) kit::WriteRecords(HMIDutvonal(ho), hmid[ho - 1]);
   }
+  // The ticked records as the list shows them: each with the relationship at its place.
+  std::vector<KijeloltJogviszony> Sorok(const std::vector<int32_t>& rekordok) const {
+    std::vector<KijeloltJogviszony> v;
+    for (int32_t r : rekordok)
+      v.push_back({r, jogviszonyok.at(static_cast<size_t>(r)).ssz, jogviszonyok.at(static_cast<size_t>(r)).jvssz});
+    return v;
+  }
   std::string Rajz(const std::vector<int32_t>& rekordok) {
     kit::RajzNyomtato p;
     FoglNaptarHonapokElokeszitese();
-    FoglNaptarRajzol(p, rekordok);
+    FoglNaptarRajzol(p, Sorok(rekordok), [](const std::string& m) { ADD_FAILURE() << m; });
     return p.Szoveg();
   }
   static bool Van(const std::string& rajz, const std::string& s) { return rajz.find(s) != std::string::npos; }
@@ -218,7 +225,7 @@ TEST_F(FoglNaptar, FiguresNeverRunIntoTheirLabels) {
   Iras();
   kit::RajzNyomtato p(2850, 2000, 2);
   FoglNaptarHonapokElokeszitese();
-  FoglNaptarRajzol(p, {0});
+  FoglNaptarRajzol(p, Sorok({0}), [](const std::string& m) { ADD_FAILURE() << m; });
   const std::vector<std::string>& sorok = p.vaszon.sorok;
   const auto cimke = std::find_if(sorok.begin(), sorok.end(),
                                   [](const std::string& s) { return s.find("Fiz.nélk. távollét (NT)") != std::string::npos; });
@@ -330,6 +337,55 @@ TEST_F(FoglNaptar, WindowPrintsTheTickedRelationshipsAPageEach) {
   EXPECT_EQ(q.vaszon.lapok, 1);
   EXPECT_NE(std::find(q.vaszon.szovegek.begin(), q.vaszon.szovegek.end(), "Második Béla munkaidő kartonja"),
             q.vaszon.szovegek.end());
+}
+
+// The clerk ticks "Másik"; before "Nyomtat" a colleague rewrites the relationships. Sorted by
+// code, Másik's place (the first) holds Egész; with Egész deleted, the second place holds
+// Harmadik. No card is the other person's: the line is told as changed and gets no page.
+// Untouched, Másik's card is printed.
+TEST_F(FoglNaptar, ATickedLineWhosePlaceHoldsAnotherRelationshipIsToldChanged) {
+  struct Eset {
+    const char* nev;
+    std::vector<int32_t> elotte, utana;  // the relationships' employee codes in file order
+    bool nyomtatva;
+  };
+  const Eset esetek[] = {
+      {"untouched", {1, 2, 3}, {1, 2, 3}, true},
+      {"sorted by a colleague", {2, 1, 3}, {1, 2, 3}, false},
+      {"an earlier one deleted by a colleague", {1, 2, 3}, {2, 3}, false},
+  };
+  const char* nevek[] = {"", "Egész", "Másik", "Harmadik"};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    h::Reset();
+    dolgozok.clear();
+    jogviszonyok.clear();
+    munkak.clear();
+    for (int32_t ssz : e.elotte) Ember(ssz, 1, nevek[ssz], "2014.01.01", 0);
+    Iras();
+    kit::RajzNyomtato p;
+    ui::SetPrinter(&p);
+    kit::Drive<TFoglNaptForm>([&](TFoglNaptForm& f) {
+      int masik = -1;
+      for (int i = 0; i < f.JVlista.Items.Count(); ++i)
+        if (f.JVlista.Items[i].find("Másik") != std::string::npos) masik = i;
+      ASSERT_GE(masik, 0);
+      h::ClickCheck(f.JVlista, masik);
+      std::vector<JVtype> v;
+      for (int32_t k : e.utana)
+        for (const JVtype& j : jogviszonyok)
+          if (j.ssz == k) v.push_back(j);
+      kit::WriteRecords(EvFajl("JOGVISZ.DTA"), v);
+      h::Click(f.NyomtatGomb);
+      h::Click(f.BezarasGomb);
+    });
+    ui::SetPrinter(nullptr);
+    const auto& t = p.vaszon.szovegek;
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Egész Béla munkaidő kartonja"), 0);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Harmadik Béla munkaidő kartonja"), 0);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Másik Béla munkaidő kartonja"), e.nyomtatva ? 1 : 0);
+    EXPECT_EQ(h::WasShown("A kijelölt jogviszony időközben megváltozott vagy törlődött a listából."), !e.nyomtatva);
+  }
 }
 
 }  // namespace

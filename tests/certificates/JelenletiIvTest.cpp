@@ -90,7 +90,7 @@ TEST_F(JelenletiIv, FebruarySheetMatchesItsGoldenPrint) {
   Ember(7, "Szabó", "2014.03.01", kUresDatum, "1011");
   Iras();
   NyomtatasKezdes();
-  JelenletiIvekIrasa({0}, 2, {true, true, true}, {}, [](const std::string&) {});
+  JelenletiIvekIrasa({{0, 7, 1}}, 2, {true, true, true}, {}, [](const std::string&) {});
   NyomtatasVege();
   const std::string szoveg = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_TRUE(kit::MatchesGolden(szoveg, "certificates/data/jelenleti_iv.txt", kit::GoldenText::Utf8));
@@ -103,7 +103,7 @@ TEST_F(JelenletiIv, OptionsOffLeaveOnlyTheGrid) {
   Ember(7, "Szabó", "2014.03.01", kUresDatum, "1011");
   Iras();
   NyomtatasKezdes();
-  JelenletiIvekIrasa({0}, 3, {}, {}, [](const std::string&) {});
+  JelenletiIvekIrasa({{0, 7, 1}}, 3, {}, {}, [](const std::string&) {});
   NyomtatasVege();
   const std::string szoveg = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(szoveg.find("2015. március"), std::string::npos);
@@ -142,7 +142,7 @@ TEST_F(JelenletiIv, NoMonthPrintsTheYearAndDaysToSixteen) {
   Ember(1, "Egész", "2014.03.01", kUresDatum, "1011");
   Iras();
   NyomtatasKezdes();
-  JelenletiIvekIrasa({0}, 0, {}, {}, [](const std::string&) {});
+  JelenletiIvekIrasa({{0, 1, 1}}, 0, {}, {}, [](const std::string&) {});
   NyomtatasVege();
   const std::string szoveg = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(szoveg.find("<b>16</b>"), std::string::npos);
@@ -196,6 +196,57 @@ TEST_F(JelenletiIv, WindowRemembersOptionsAndPrintsTickedLines) {
   EXPECT_EQ(Hanyszor(szoveg, "Vezető aláírása"), 2);
   EXPECT_EQ(Hanyszor(szoveg, "<FF>"), 1);
   EXPECT_TRUE(h::WasShown("Súlyos hiba! Nem találom a dolgozó alapadatait! Kérjen segítséget a Forgalmazótól."));
+}
+
+// The clerk ticks "Másik"; before "Rendben" a colleague rewrites the relationships. Sorted by
+// code, Másik's place (the first) holds Egész; with Egész deleted, the second place holds
+// Harmadik. The sheet is never the other person's: the line is told as changed and prints
+// nothing. Untouched, Másik's sheet is printed.
+TEST_F(JelenletiIv, ATickedLineWhosePlaceHoldsAnotherRelationshipIsToldChanged) {
+  struct Eset {
+    const char* nev;
+    std::vector<int32_t> elotte, utana;  // the relationships' employee codes in file order
+    int lapok;
+  };
+  const Eset esetek[] = {
+      {"untouched", {1, 2, 3}, {1, 2, 3}, 1},
+      {"sorted by a colleague", {2, 1, 3}, {1, 2, 3}, 0},
+      {"an earlier one deleted by a colleague", {1, 2, 3}, {2, 3}, 0},
+  };
+  const char* nevek[] = {"", "Egész", "Másik", "Harmadik"};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    h::Reset();
+    kit::PreviewClosesAtOnce();
+    dolgozok.clear();
+    jogviszonyok.clear();
+    munkak.clear();
+    for (int32_t ssz : e.elotte) Ember(ssz, nevek[ssz], "2014.03.01", kUresDatum, "1011");
+    Iras();
+    const auto sorrend = [&](const std::vector<int32_t>& kodok) {
+      std::vector<JVtype> v;
+      for (int32_t k : kodok)
+        for (const JVtype& j : jogviszonyok)
+          if (j.ssz == k) v.push_back(j);
+      kit::WriteRecords(EvFajl("JOGVISZ.DTA"), v);
+    };
+    kit::Drive<TJelNyForm>([&](TJelNyForm& f) {
+      int masik = -1;
+      for (int i = 0; i < f.JVlista.Items.Count(); ++i)
+        if (f.JVlista.Items[i].find("Másik") != std::string::npos) masik = i;
+      ASSERT_GE(masik, 0);
+      h::ClickCheck(f.JVlista, masik);
+      sorrend(e.utana);
+      h::Click(f.RendbenGomb);
+      h::Click(f.MegseGomb);
+    });
+    const std::string szoveg = kit::PrintFileText(NyomtatFajlNev());
+    EXPECT_EQ(Hanyszor(szoveg, "Jelenléti ív"), e.lapok);
+    EXPECT_EQ(szoveg.find("Egész Anna"), std::string::npos);
+    EXPECT_EQ(szoveg.find("Harmadik Anna"), std::string::npos);
+    EXPECT_EQ(szoveg.find("Másik Anna") != std::string::npos, e.lapok == 1);
+    EXPECT_EQ(h::WasShown("A kijelölt jogviszony időközben megváltozott vagy törlődött a listából."), e.lapok == 0);
+  }
 }
 
 }  // namespace

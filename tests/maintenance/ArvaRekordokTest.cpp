@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "core/files/IoError.h"
 #include "core/files/ValtozasNaplo.h"
 #include "kit/FaultSweep.h"
 #include "core/company/FelbehagyottMunkak.h"
@@ -11,6 +15,7 @@
 #include "maintenance/repair/TVegyesForm.h"
 #include "core/print/NyomtUnit.h"
 #include "tests/maintenance/KarbantartasKit.h"
+#include "platform/Os.h"
 #include "ui/Headless.h"
 
 namespace h = ui::headless;
@@ -130,10 +135,77 @@ TEST_F(ArvaRekordokTeszt, GarnishmentMovementCheck) {
   EXPECT_TRUE(kit::MatchesGolden(kit::PrintFileText(NyomtatFajlNev()), "maintenance/data/tartasi_mozgasok.txt",
                                  kit::GoldenText::Utf8));
 
-  // With no relationship at all every movement goes.
+  // Employee 3 was deleted: his movement is named from the deleted employees' store.
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {mozgas(3, 2015, 3, "H-3", 1000, 1)});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("TORLDOLG.DTA"), {karb::Dolgozo(3, "Törölt")});
+  const auto toroltDolgozoje = TartKotEll();
+  ASSERT_EQ(toroltDolgozoje.size(), 1u);
+  EXPECT_NE(toroltDolgozoje[0].nev.find("Törölt"), std::string::npos) << toroltDolgozoje[0].nev;
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {mozgas(1, 2015, 3, "H-1", 5000, 1), mozgas(9, 2014, 5, "H-1", 100, 1)});
+
+  // A relationship file emptied is no office without relationships: the movements stay.
   kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {});
-  EXPECT_EQ(TartKotEll().size(), 2u);
-  EXPECT_TRUE(kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")).empty());
+  EXPECT_THROW(TartKotEll(), GazdaFajlHiba);
+  EXPECT_EQ(kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")).size(), 2u);
+}
+
+// The year without its employee file (gone, or emptied), or without its relationship file: the
+// archiving would move every relationship and the whole year's results, lines and working time
+// into archives nothing reads back, and the garnishment check after it would give March's recorded
+// 49,714 deduction back (840,286 -> 890,000). Each repair is refused naming the empty file and a
+// file naming it, and nothing changes: the garnishment check then leaves 840,286 (890,000 -
+// 49,714). An employee file that cannot be looked at (a link to itself) is an I/O error, never
+// "empty".
+TEST_F(ArvaRekordokTeszt, ARepairIsRefusedWhileAnOwnerFileIsEmptyAndTheFilesNamingItAreNot) {
+  TKMtype m;
+  m.ssz = 1;
+  m.jvssz = 1;
+  m.ev = 2015;
+  m.ho = 3;
+  m.hatsz = "H-1";
+  m.osszeg = 49714;
+  m.hanyadik = 1;
+  kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {m});
+  TKtype tk;
+  tk.ssz = 1;
+  tk.hatsz = "H-1";
+  tk.ossz = 890000;
+  tk.hatra = 840286;
+  kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {tk});
+  struct Eset {
+    const char* nev;
+    std::function<void()> hiba;
+    std::string ures, hivatkozo;
+  };
+  const Eset esetek[] = {
+      {"no employee file", [] { platform::os::RemoveFile(EvFajl("DOLGOZOK.DTA")); }, "DOLGOZOK.DTA", "JOGVISZ.DTA"},
+      {"an emptied employee file", [] { kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {}); }, "DOLGOZOK.DTA",
+       "JOGVISZ.DTA"},
+      {"no relationship file", [] { platform::os::RemoveFile(EvFajl("JOGVISZ.DTA")); }, "JOGVISZ.DTA", "BERJ03.DTA"},
+  };
+  const auto rendben = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    h::Reset();
+    kit::RestoreSnapshot({W}, rendben, {"SALVIX.LCK"});
+    e.hiba();
+    const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
+    Inditas(2, true);
+    const std::string uzenet = "A(z) \"" + EvFajl(e.ures) + "\" fájl üres vagy hiányzik, pedig a(z) \"" +
+                               EvFajl(e.hivatkozo) + "\" fájl rekordjai hivatkoznak rá. A javítást nem végeztem el, az adatok nem változtak.";
+    EXPECT_TRUE(h::WasShown(uzenet)) << testing::PrintToString(h::Messages());
+    EXPECT_FALSE(h::WasShown("Az adatok archiválása megtörtént."));
+    EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
+    if (std::string(e.ures) == "JOGVISZ.DTA") EXPECT_THROW(TartKotEll(), GazdaFajlHiba);
+    kit::RestoreSnapshot({W}, rendben, {"SALVIX.LCK"});
+    EXPECT_TRUE(TartKotEll().empty());
+    EXPECT_EQ(kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA")).at(0).hatra, 840286);
+  }
+  kit::RestoreSnapshot({W}, rendben, {"SALVIX.LCK"});
+  platform::os::RemoveFile(EvFajl("DOLGOZOK.DTA"));
+  std::filesystem::create_symlink(platform::os::ToSystemPath(EvFajl("DOLGOZOK.DTA")), platform::os::ToSystemPath(EvFajl("DOLGOZOK.DTA")));
+  EXPECT_THROW(HatteradatokTorlese(kIgen), IoError);
+  EXPECT_EQ(kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA")).size(), 2u);
 }
 
 // Relationships and results out of key order are found all the same: every movement here stays.

@@ -16,6 +16,7 @@
 #include "kit/Windows.h"
 #include "maintenance/yearopen/EvNyitas.h"
 #include "maintenance/yearopen/TAdatImportForm.h"
+#include "statistics/labour/MunkaugyiStat.h"
 #include "masterdata/AdatFajlok.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -140,8 +141,10 @@ class EvNyitas : public kit::TestEnv {
   std::string elozo;
 };
 
-TEST_F(EvNyitas, WithoutPreviousRelationshipsThePeopleFilesEndEmptyAndTheCatalogueIsCopied) {
+// Only ended relationships: none is taken, so the people files end empty; the catalogue is copied.
+TEST_F(EvNyitas, WithoutRelationshipsToTakeThePeopleFilesEndEmptyAndTheCatalogueIsCopied) {
   kit::WriteRecords<DOLGOZOKtype>(elozo + "/DOLGOZOK.DTA", {Dolgozo(1)});
+  kit::WriteRecords<JVtype>(elozo + "/JOGVISZ.DTA", {Jogviszony(1, 1, true, "2014.12.31")});
   kit::WriteRecords<DBtype>(elozo + "/DOLGBANK.DTA", {Bank(1, "1", kUresDatum)});
   kit::WriteRecords<JRtype>(elozo + "/JOGC2014.DTA", {Tetel(0, 0, 0, "1101    ")});
 
@@ -151,7 +154,6 @@ TEST_F(EvNyitas, WithoutPreviousRelationshipsThePeopleFilesEndEmptyAndTheCatalog
     EXPECT_TRUE(Ures(EvFajl(f))) << f;
   EXPECT_EQ(kit::ReadBytes(EvFajl("JOGC2015.DTA")), kit::ReadBytes(elozo + "/JOGC2014.DTA"));
   // The previous year is only read: its missing files are not made there.
-  EXPECT_FALSE(kit::Exists(elozo + "/JOGVISZ.DTA"));
   EXPECT_FALSE(kit::Exists(elozo + "/JOGVMUNK.DTA"));
 }
 
@@ -291,6 +293,8 @@ TEST_F(EvNyitas, FilesOfManyBlocksInAnotherOrderComeOutInTheRelationshipsOrder) 
 }
 
 TEST_F(EvNyitas, SettingsFilesAreCopiedWholeOnlyWhenTheyExist) {
+  kit::WriteRecords<DOLGOZOKtype>(elozo + "/DOLGOZOK.DTA", {Dolgozo(1)});
+  kit::WriteRecords<JVtype>(elozo + "/JOGVISZ.DTA", {Jogviszony(1, 1)});
   kit::WriteBytes(elozo + "/CONFIG.DTA", std::vector<uint8_t>(284, 7));
   kit::WriteBytes(elozo + "/KONT2014.DTA", std::vector<uint8_t>(157 * 2, 3));
   kit::WriteBytes(EvFajl("ABEVCONF.DTA"), std::vector<uint8_t>(1088, 1));
@@ -306,14 +310,82 @@ TEST_F(EvNyitas, SettingsFilesAreCopiedWholeOnlyWhenTheyExist) {
 
 TEST_F(EvNyitas, AMissingPreviousYearIsReportedAndNothingChanges) {
   std::filesystem::remove_all(platform::Cp1250ToUtf8(elozo));
-  const auto elotte = kit::TakeSnapshot({W});
+  // The lock the decision is taken under is no data.
+  const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
   bool mentve = false;
   EXPECT_THROW(SVXAtvetel({}, [&] { mentve = true; }), EvNyitasHiba);
   EXPECT_THROW(ElozoEviBankok(), EvNyitasHiba);
   EXPECT_THROW(ElozoEviPenztarak(), EvNyitasHiba);
   EXPECT_FALSE(mentve);
-  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W})), "");
+  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
   EXPECT_FALSE(platform::os::DirExists(elozo));
+}
+
+// The January labour report of a company with no 2014 looks for December's closing days and
+// makes no folder; the year opening after it finds no previous year. Nor is a previous year a
+// folder whose employee or relationship file holds no record: taken over, this year's 1 employee,
+// 1 relationship and 1 wage-table line would be emptied, with OK. Each is refused before the
+// safety step, naming what is missing, and nothing changes; with both files holding records
+// the take-over runs (1 employee, 1 relationship).
+TEST_F(EvNyitas, NoPreviousYearIsDecidedByItsEmployeeAndRelationshipRecords) {
+  std::filesystem::remove_all(platform::Cp1250ToUtf8(elozo));
+  MunkaDatum = "2015.02.05";
+  HaviStatOpciok jelentes;
+  jelentes.honap = 1;
+  jelentes.datum = "2015.02.05";
+  HaviStat(jelentes);
+  EXPECT_FALSE(platform::os::DirExists(elozo));
+  struct Eset {
+    const char* nev;
+    std::function<void()> elozoEv;
+    std::string uzenet;  // empty: taken over
+  };
+  const std::string hianyzik = "Az előző év (2014) adatai között nincsenek dolgozók és jogviszonyok (";
+  const Eset esetek[] = {
+      {"after the January labour report: no folder", [] {}, "Nem található az előző év (2014) adatkönyvtára"},
+      {"an empty folder", [&] { platform::os::MakeDir(elozo); }, hianyzik + "\"" + elozo + "/DOLGOZOK.DTA\", \"" + elozo + "/JOGVISZ.DTA\""},
+      {"empty files", [&] {
+         platform::os::MakeDir(elozo);
+         kit::WriteRecords<DOLGOZOKtype>(elozo + "/DOLGOZOK.DTA", {});
+         kit::WriteRecords<JVtype>(elozo + "/JOGVISZ.DTA", {});
+       }, hianyzik + "\"" + elozo + "/DOLGOZOK.DTA\", \"" + elozo + "/JOGVISZ.DTA\""},
+      {"employees without relationships", [&] {
+         platform::os::MakeDir(elozo);
+         kit::WriteRecords<DOLGOZOKtype>(elozo + "/DOLGOZOK.DTA", {Dolgozo(1)});
+       }, hianyzik + "\"" + elozo + "/JOGVISZ.DTA\""},
+      {"both hold records", [&] {
+         platform::os::MakeDir(elozo);
+         kit::WriteRecords<DOLGOZOKtype>(elozo + "/DOLGOZOK.DTA", {Dolgozo(1)});
+         kit::WriteRecords<JVtype>(elozo + "/JOGVISZ.DTA", {Jogviszony(1, 1)});
+       }, ""},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::filesystem::remove_all(platform::Cp1250ToUtf8(elozo));
+    e.elozoEv();
+    const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
+    bool mentve = false;
+    if (e.uzenet.empty()) {
+      const EvNyitasEredmeny r = SVXAtvetel({}, [&] { mentve = true; });
+      EXPECT_TRUE(mentve);
+      EXPECT_EQ(r.dolgozok, 1);
+      EXPECT_EQ(r.jogviszonyok, 1);
+      EXPECT_EQ(Kodok(kit::ReadRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"))), std::vector<int32_t>{1});
+      continue;
+    }
+    for (const std::function<void()>& atvetel : std::vector<std::function<void()>>{
+             [&] { SVXAtvetel({}, [&] { mentve = true; }); }, [] { ElozoEviBankok(); }, [] { ElozoEviPenztarak(); }}) {
+      try {
+        atvetel();
+        ADD_FAILURE() << "taken over";
+      } catch (const EvNyitasHiba& h) {
+        EXPECT_NE(std::string(h.what()).find(e.uzenet), std::string::npos) << h.what();
+        EXPECT_NE(std::string(h.what()).find("a 2015. év adatai változatlanok"), std::string::npos) << h.what();
+      }
+    }
+    EXPECT_FALSE(mentve);
+    EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
+  }
 }
 
 TEST_F(EvNyitas, TheSafetyStepRunsBeforeTheFirstWriteAndItsFailureChangesNothing) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "core/files/ValtozasNaplo.h"
 #include "kit/FaultSweep.h"
 #include "core/company/FelbehagyottMunkak.h"
@@ -8,6 +11,7 @@
 #include "maintenance/closing/HaviZaras.h"
 #include "maintenance/closing/THaviZarasForm.h"
 #include "maintenance/common/MentesHivas.h"
+#include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/check/THibaEllForm.h"
 #include "tests/maintenance/KarbantartasKit.h"
 #include "ui/Headless.h"
@@ -77,11 +81,84 @@ TEST_F(HaviZarasTeszt, StampsOnlyTheOpenResultsThroughTheWindow) {
     EXPECT_EQ(a, b);  // nothing else moved
   }
   // A second closing finds nothing open.
-  EXPECT_EQ(HaviZaras(3, "2015.05.01"), 0);
+  EXPECT_EQ(HaviZaras(3, "2015.05.01").lezarva, 0);
   EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(3))[0].zdatum, "2015.04.03");
 }
 
 // "&Zárás" belongs to the check of the chosen month: another month, or a failed check, turns it off.
+// The check sees March's five results (three open: employees 1, 3 and 5). A colleague records
+// employee 6 while the check runs, or after it, or deletes and records employee 3's again (another
+// recording time): the closing stamps only what the check saw, 3 results, or 2 when employee 3's
+// was redone, and names the rest as left open.
+TEST_F(HaviZarasTeszt, TheClosingStampsOnlyTheResultsTheCheckSaw) {
+  auto v = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  for (size_t i = 0; i < v.size(); ++i) v[i].rogzido = "2015.03.2" + std::to_string(i) + " 10:00:00";
+  kit::WriteRecords(BERJutvonal(3), v);
+  const auto hatodik = [] {
+    auto r = karb::Eredmeny(6, 1, 1, 1, 6000);
+    r.rogzido = "2015.04.03 09:00:00";
+    auto m = kit::ReadRecords<BJtype>(BERJutvonal(3));
+    m.push_back(r);
+    kit::WriteRecords(BERJutvonal(3), m);
+  };
+  const auto harmadikUjra = [] {
+    auto m = kit::ReadRecords<BJtype>(BERJutvonal(3));
+    m[2].rogzido = "2015.04.03 09:30:00";
+    kit::WriteRecords(BERJutvonal(3), m);
+  };
+  struct Eset {
+    const char* nev;
+    std::function<void()> ellenorzesKozben, utana;
+    int lezarva;
+    std::vector<size_t> nyitvaMarad;  // places in the file
+  };
+  const Eset esetek[] = {
+      {"nothing recorded meanwhile", {}, {}, 3, {}},
+      {"recorded while the check ran", hatodik, {}, 3, {5}},
+      {"recorded after the check", {}, hatodik, 3, {5}},
+      {"employee 3's redone after the check", {}, harmadikUjra, 2, {2}},
+  };
+  const auto alapMentes = BiztonsagiMentesAblak();
+  BiztonsagiMentesAblak() = [] {};
+  const auto eredeti = kit::ReadBytes(BERJutvonal(3));
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    h::Reset();
+    kit::WriteBytes(BERJutvonal(3), eredeti);
+    kit::Drive<THaviZarasForm>([&](THaviZarasForm& f) {
+      h::Select(f.HonapCombo, 3);
+      h::OnShow<THibaEllForm>([&](THibaEllForm& ell) {
+        if (e.ellenorzesKozben) e.ellenorzesKozben();
+        ell.ok = true;
+        ell.Close();
+      });
+      h::Click(f.EllenorzesGomb);
+      if (e.utana) e.utana();
+      h::QueueYes();  // close the month
+      h::QueueNo();   // no backup
+      h::Click(f.ZarasGomb);
+      h::Click(f.MegseGomb);
+    });
+    const auto utana = kit::ReadRecords<BJtype>(BERJutvonal(3));
+    int lezarva = 0;
+    for (size_t i = 0; i < utana.size(); ++i) {
+      const bool nyitva = std::find(e.nyitvaMarad.begin(), e.nyitvaMarad.end(), i) != e.nyitvaMarad.end();
+      if (utana[i].zdatum == "2015.04.03") ++lezarva;
+      if (nyitva) {
+        EXPECT_TRUE(DatumUres(utana[i].zdatum)) << i;
+      }
+    }
+    EXPECT_EQ(lezarva, e.lezarva);
+    if (e.nyitvaMarad.empty())
+      EXPECT_TRUE(h::WasShown("A zárás megtörtént."));
+    else
+      EXPECT_TRUE(h::WasShown("A zárás megtörtént, de 1 számfejtést az adatellenőrzés után rögzítettek, ezeket nem zártam "
+                              "le. Ellenőrizze újra a hónapot, és zárja le ismét!"));
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+  BiztonsagiMentesAblak() = alapMentes;
+}
+
 TEST_F(HaviZarasTeszt, ClosingNeedsTheCleanCheckOfTheChosenMonth) {
   const auto elotte = kit::ReadBytes(BERJutvonal(3));
   kit::Drive<THaviZarasForm>([](THaviZarasForm& f) {
@@ -133,7 +210,7 @@ TEST_F(HaviZarasTeszt, ClosingTheLastOpenResultFaultSweep) {
   kit::RunKillSweep(s, {.opening = [] { FelbehagyottMunkakRendezese(); }});
   EXPECT_EQ(r.consistent, r.cases);
   EXPECT_GT(r.cases, 5);
-  EXPECT_EQ(HaviZaras(3, "2015.04.03"), 1);
+  EXPECT_EQ(HaviZaras(3, "2015.04.03").lezarva, 1);
   const std::vector<uint8_t> zarva = kit::ReadBytes(BERJutvonal(3));
   v[4].zdatum = "2015.04.03";
   kit::WriteRecords(BERJutvonal(3), v);

@@ -353,6 +353,40 @@ TEST_F(JogcimCsereTest, TheWindowListsChecksTheCodesAndRunsForTheTickedLines) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// Employees 1234 (relationship 1) and 12345 (relationship 10), each with a January 1101 line;
+// the clerk ticks only 12345/10 and replaces 1101 by 2000. The line read as "1234" would change
+// employee 1234's recorded pay and leave 12345's: only 12345/10's line changes, 1 replacement.
+TEST_F(JogcimCsereTest, AFiveDigitEmployeeCodeIsReadWholeFromItsLine) {
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"),
+                                  {Dolgozo(1234, "Kiss", "Anna", "8123456789"), Dolgozo(12345, "Nagy", "Béla", "8000000002")});
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jv(1234, 1), Jv(12345, 10)});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(1234, 1, "Könyvelő"), Munka(12345, 10, "Portás")});
+  kit::WriteRecords<JRtype>(EvFajl("BERD01.DTA"), {Tetel(1234, 1, "1101", 300000), Tetel(12345, 10, "1101", 250000)});
+  kit::WriteRecords<JRtype>(EvFajl("BERD03.DTA"), {});
+  struct Eset {
+    std::string sor;
+    JogviszonyKulcs kulcs;
+  };
+  for (const Eset& e : {Eset{"1234  1 Kiss Anna", {1234, 1}}, Eset{"12345 10 Nagy Béla", {12345, 10}},
+                        Eset{"   7  2 X", {7, 2}}, Eset{"", {-1, -1}}}) {
+    EXPECT_EQ(JogcimCsereSorKulcs(e.sor), e.kulcs) << e.sor;
+  }
+  kit::Drive<TJCSform>([](TJCSform& f) {
+    ASSERT_EQ(f.Lista.Items.Count(), 2);
+    EXPECT_EQ(f.Lista.Items[1].substr(0, 8), "12345 10");
+    h::Type(f.Edit1, "1101");
+    h::Type(f.Edit2, "2000");
+    h::Click(f.Lista);
+    h::ClickCheck(f.Lista, 1);
+    h::QueueYes();
+    h::Click(f.RendbenGomb);
+    EXPECT_TRUE(h::WasShown("Parancs végrehajtva a tárolt adatokon. 1 csere történt.\nBERD01.DTA: 1 csere"));
+    h::Click(f.BezarasGomb);
+  });
+  EXPECT_EQ(Kodok(EvFajl("BERD01.DTA")), (std::vector<std::string>{K8("1101"), K8("2000")}));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(JogcimCsereTest, TheChooserGivesTheCentralItemsCodeAndAMissingEmployeeClosesTheWindow) {
   h::OnShow<TValasztoForm>([](TValasztoForm& v) {
     ASSERT_EQ(v.Lista.Items.Count(), 2);

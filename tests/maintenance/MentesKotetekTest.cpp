@@ -2072,14 +2072,18 @@ TEST_F(VisszatoltesUtjaTest, ABackupAfterCodeReplacementsComesBackThroughEveryWa
   }
 }
 
-// Entries that unpack as one file: only a month's safety copies, stored under the month's name in
-// the AUTOMENT folder, may come before the month's own entry (which wins); any other pair of one
-// path, or copies after the month, or a month of another folder, is refused naming both.
-TEST(CsomagIkrek, OnlyAMonthsSafetyCopiesMayComeBeforeItsOwnEntry) {
+// Entries that unpack as one file are refused naming both; a month's safety copies come back as
+// themselves under AUTOMENT, numbered in package order, so they are nobody's twins, before or
+// after the month. A name in AUTOMENT that is no month's copy is a file of its own name.
+TEST(CsomagIkrek, OnlyEntriesOfOnePathAreTwinsNeverASafetyCopy) {
   const std::string ev = "C:\\BER\\CEG1\\2015\\", masolat = ev + "AUTOMENT\\BERD04.DCF", honap = ev + "BERD04.DCF";
   const auto fejek = [](std::initializer_list<std::string> tarolt) {
     std::vector<CsomagFej> v;
-    for (const std::string& t : tarolt) v.push_back({t, "BERD04.DTA", 0});
+    int n = 0;
+    for (const std::string& t : tarolt) {
+      std::string h;
+      v.push_back({t, "BERD04.DTA", 0, AutomentMasolatNeve(t, h) ? "AUTOMENT/BERD04.00" + std::to_string(++n) : ""});
+    }
     return v;
   };
   struct Eset {
@@ -2092,10 +2096,8 @@ TEST(CsomagIkrek, OnlyAMonthsSafetyCopiesMayComeBeforeItsOwnEntry) {
       {"three copies, then the month", fejek({masolat, masolat, masolat, honap}), ""},
       {"copies alone", fejek({masolat, masolat}), ""},
       {"letter case and separators", fejek({"c:/ber/ceg1/2015/automent/berd04.dcf", honap}), ""},
-      {"the month, then a copy", fejek({honap, masolat}), "\"" + honap + "\" és \"" + masolat + "\""},
-      {"the month twice", fejek({masolat, honap, honap}), "\"" + masolat + "\" és \"" + honap + "\""},
-      {"a copy of another year's month", fejek({"C:\\BER\\CEG1\\2014\\AUTOMENT\\BERD04.DCF", honap}),
-       "\"C:\\BER\\CEG1\\2014\\AUTOMENT\\BERD04.DCF\" és \"" + honap + "\""},
+      {"the month, then a copy", fejek({honap, masolat}), ""},
+      {"the month twice", fejek({masolat, honap, honap}), "\"" + honap + "\" és \"" + honap + "\""},
       {"a copy of another month's name", fejek({ev + "AUTOMENT\\BERD4.DCF", honap}), "\"" + ev + "AUTOMENT\\BERD4.DCF\""},
   };
   for (const Eset& e : esetek) {
@@ -2111,6 +2113,55 @@ TEST(CsomagIkrek, OnlyAMonthsSafetyCopiesMayComeBeforeItsOwnEntry) {
       EXPECT_NE(std::string(h.what()).find("két bejegyzése is ugyanannak a fájlnak szól"), std::string::npos) << h.what();
       EXPECT_NE(std::string(h.what()).find(e.miert), std::string::npos) << h.what();
     }
+  }
+}
+
+// Backup A of a company with no June; June calculated (its calculation and its 132,000 line);
+// "Jogcímkód csere" copies BERD06 into AUTOMENT as BERD06.001; A restored: June's files go, the
+// copy stays; backup B (the copy, no June); B restored. June must not come back from the copy: a
+// calculation recorded then would find its lines there and hold each twice. It is absent as at
+// A, and the copy is back as itself, byte for byte, under AUTOMENT (made again when gone).
+TEST_F(VisszatoltesUtjaTest, ASafetyCopyComesBackAsItselfNeverAsItsMonth) {
+  for (bool automentTorolve : {false, true}) {
+    SCOPED_TRACE(automentTorolve ? "the AUTOMENT folder gone before the restore" : "the AUTOMENT folder kept");
+    ui::headless::Reset();
+    std::filesystem::remove_all(platform::Cp1250ToUtf8(EvUtvonal() + "/AUTOMENT"));
+    for (const std::string& n : BiztonsagiCsomagok()) os::RemoveFile(CegFajl(n));
+    Adatok(1);
+    os::RemoveFile(EvFajl("BERD06.DTA"));
+    os::RemoveFile(EvFajl("BERJ06.DTA"));
+    Becsomagolja(kijelzo);
+    const Bajtok a = kit::ReadBytes(CegCsomagUtvonal());
+
+    kit::WriteBytes(EvFajl("BERJ06.DTA"), Bajtok(672, 9));
+    kit::WriteRecords<JRtype>(EvFajl("BERD06.DTA"), {HaviTetel("1101", 132000)});
+    const Bajtok juniusCsereElott = kit::ReadBytes(EvFajl("BERD06.DTA"));
+    JogcimCsereOpciok o;
+    o.regi = "1101    ";
+    o.uj = "2000    ";
+    o.jelolt = {{1, 1}};
+    ASSERT_EQ(JogcimCsere(o).tarolt, 1);
+    const std::string masolat = EvUtvonal() + "/AUTOMENT/BERD06.001";
+    ASSERT_EQ(kit::ReadBytes(masolat), juniusCsereElott);
+
+    Visszatoltes(true, a);
+    ASSERT_FALSE(kit::Exists(EvFajl("BERD06.DTA")));
+    ASSERT_FALSE(kit::Exists(EvFajl("BERJ06.DTA")));
+    ASSERT_TRUE(kit::Exists(masolat));
+    Becsomagolja(kijelzo);
+    const Bajtok b = kit::ReadBytes(CegCsomagUtvonal());
+    const std::vector<CsomagFej> fejek = CsomagFejei(CegCsomagUtvonal());
+    ASSERT_EQ(std::count_if(fejek.begin(), fejek.end(), [](const CsomagFej& f) { return f.masolat == "AUTOMENT/BERD06.001"; }), 1);
+
+    if (automentTorolve) std::filesystem::remove_all(platform::Cp1250ToUtf8(EvUtvonal() + "/AUTOMENT"));
+    // Meanwhile June was calculated again: the restore takes it back out, as B has no June.
+    kit::WriteRecords<JRtype>(EvFajl("BERD06.DTA"), {HaviTetel("1101", 132000)});
+    Visszatoltes(true, b);
+    EXPECT_FALSE(kit::Exists(EvFajl("BERD06.DTA")));
+    EXPECT_FALSE(kit::Exists(EvFajl("BERJ06.DTA")));
+    EXPECT_EQ(kit::ReadBytes(masolat), juniusCsereElott);
+    EXPECT_FALSE(ui::headless::WasShownContaining("sérült")) << testing::PrintToString(ui::headless::Messages());
+    EXPECT_TRUE(kit::AllAnswered());
   }
 }
 

@@ -94,6 +94,18 @@ TEST_F(TartasMozgasTest, FiltersByEmployeeAndMonthButNeverByYear) {
   }
 }
 
+// Employee 9 was deleted: his deductions stay in the movement file and are listed with his name
+// from the deleted employees' store, in the movement list and in the split list alike.
+TEST_F(TartasMozgasTest, ADeletedEmployeesDeductionsAreListedWithHisName) {
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("TORLDOLG.DTA"), {Dolgozo(9, "Törölt", "Tamás")});
+  kit::WriteRecords<TKBtype>(Utvonal(kTKBAfajl), {Bontas(9, 1, "V-1", "Gyámhivatal", 100)});
+  EXPECT_EQ(TartasMozgasSorok({9, 0}, EvFajl("DOLGOZOK.DTA")),
+            std::vector<std::string>{"   9 Törölt Tamás         2015  1 V-1                          100,00  1   1   [2]"});
+  const auto bontas = TartasBontasLista({9, 0}, EvFajl("DOLGOZOK.DTA")).sorok;
+  ASSERT_EQ(bontas.size(), 1u);
+  EXPECT_NE(bontas[0].find("Törölt Tamás"), std::string::npos);
+}
+
 TEST_F(TartasMozgasTest, TheWindowFiltersOnEnterAndKeepsTheSelection) {
   kit::Drive<TTKDBform>([](TTKDBform& f) {
     EXPECT_EQ(f.Fejsor.Caption, "Dolgozó kódja és neve      Év  Hó Határozat száma       Levont összeg JV Hsz");

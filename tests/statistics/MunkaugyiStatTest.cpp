@@ -10,6 +10,7 @@
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "platform/Os.h"
 #include "statistics/common/HaviAdatok.h"
 #include "statistics/common/Kerekitesek.h"
 #include "statistics/common/MezoOlvaso.h"
@@ -121,11 +122,15 @@ TEST_F(LongAbsence, ClosingRunOfTheLastNormalCalculationOfTheMonthBefore) {
   EXPECT_FALSE(HosszuTavollet(Munkaido(1, 6, 1, [](int d) { return d <= 10 ? 5 : 1; }), z.Zaro(1, 1)));
 }
 
-TEST_F(LongAbsence, JanuaryLooksAtLastDecemberAndCreatesOnlyTheFolder) {
+// A report only reads: last year's folder made here would be taken for a previous year by the
+// year opening, which would then empty this year's people.
+TEST_F(LongAbsence, JanuaryLooksAtLastDecemberAndCreatesNothing) {
   MakeCompany();
   const std::string elozo = CegUtvonal() + "/2014";
   EXPECT_EQ(ElozoHonapOlvasas(1).Zaro(1, 1), 0);
-  EXPECT_TRUE(kit::Exists(elozo));
+  EXPECT_FALSE(kit::Exists(elozo));
+  platform::os::MakeDir(elozo);
+  EXPECT_EQ(ElozoHonapOlvasas(1).Zaro(1, 1), 0);
   EXPECT_FALSE(kit::Exists(elozo + "/HMID12.DTA"));
   EXPECT_FALSE(kit::Exists(elozo + "/BERJ12.DTA"));
   // Nor is the month before created in the year folder.

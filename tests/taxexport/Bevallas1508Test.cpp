@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <map>
 
 #include "Bevallas1508Kit.h"
@@ -12,6 +13,8 @@
 #include "core/files/TextFile.h"
 #include "core/print/NyomtUnit.h"
 #include "kit/KillSweep.h"
+#include "kit/Windows.h"
+#include "platform/Encoding.h"
 #include "taxexport/importfiles/ImportKiiras.h"
 #include "taxexport/m1508/Havi1508.h"
 #include "taxexport/m1508/Jogviszony1508.h"
@@ -86,6 +89,82 @@ TEST_F(Bevallas1508, AnEmployeeCodeOfFiveDigitsIsNotTakenForItsFirstFour) {
   EXPECT_EQ(a.find("510000"), std::string::npos) << "employee 12345's relationship on employee 1234's return";
   EXPECT_NE(b.find("510000"), std::string::npos);
   for (const auto& sor : v.jvlista) EXPECT_FALSE(sor.jelolt) << sor.szoveg;
+}
+
+// March: employee 1 recorded (300,000), employee 2 not yet; the list ticks 1 and leaves 2, which
+// had no calculation then. A colleague records employee 2's 510,000 before "Export". The employer
+// sheet is made from the month as it is (vocational base 300,000 + 510,000 = 810 thousand), so
+// employee 2 is named and asked about: "Nem" (Enter) writes nothing; "Igen" writes his sheet too
+// (tax advance 510,000 x 16 % = 81,600). A line the clerk unticked whose calculation the list
+// knew, or whose relationship has still none, is not asked about.
+TEST_F(Bevallas1508, ACalculationRecordedSinceTheListIsAskedAboutAndBothSheetsAgree) {
+  struct Eset {
+    const char* nev;
+    bool szamfejtetlen;  // employee 2's line: no calculation when the list was made
+    bool masodikSzamfejtve;
+    int valasz;  // 1: "Igen", 0: "Nem", -1: not asked
+    int dolgozoiFajlok;
+    const char* szakkAlap;  // the employer sheet's vocational base, thousands; null: no employer file
+  };
+  const Eset esetek[] = {
+      {"recorded since the list, Nem", true, true, 0, 0, nullptr},
+      {"recorded since the list, Igen", true, true, 1, 2, "810"},
+      {"unticked by the clerk, its calculation known", false, true, -1, 1, "810"},
+      {"still no calculation", true, false, -1, 1, "300"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ures();
+    std::filesystem::remove_all(platform::Cp1250ToUtf8(root + "/EXPORT"));
+    platform::os::MakeDir(root + "/EXPORT");
+    for (int32_t ssz : {1, 2}) {
+      dolgozok.push_back(Dolgozo(ssz, ssz == 1 ? "Első" : "Második", "Éva"));
+      Jogviszony(ssz, 1, 0);
+    }
+    eredmenyek.push_back(Eredmeny(1, 1, 300000));
+    tetelek.push_back(Tetel(1, 1, "1101", 300000));
+    if (e.masodikSzamfejtve) {
+      eredmenyek.push_back(Eredmeny(2, 1, 510000));
+      tetelek.push_back(Tetel(2, 1, "1101", 510000));
+    }
+    Kiiras();
+    v.jvlista[1].jelolt = false;
+    v.jvlista[1].szamfejtetlen = e.szamfejtetlen;
+    if (e.valasz == 1) ui::headless::QueueYes();
+    if (e.valasz == 0) ui::headless::QueueNo();
+    k.szamlalo = 0;
+    Export1508(k, v);
+    EXPECT_EQ(kit::AskedWithNemUnderEnter("A lista elkészítése óta számfejtés készült ezekre a nem kijelölt jogviszonyokra:\n"
+                                          "2    1 ..."),
+              e.valasz >= 0);
+    EXPECT_TRUE(kit::AllAnswered());
+    EXPECT_EQ(kit::Exists(root + "/EXPORT/" + Nev1508A(3)), e.szakkAlap != nullptr);
+    if (e.szakkAlap) EXPECT_EQ(Ertek(Munkaltatoi(), "24274"), e.szakkAlap);
+    EXPECT_EQ(kit::Exists(root + "/EXPORT/" + Nev1508M(1)), e.dolgozoiFajlok >= 1);
+    EXPECT_EQ(kit::Exists(root + "/EXPORT/" + Nev1508M(2)), e.dolgozoiFajlok >= 2);
+    if (e.dolgozoiFajlok == 2) {
+      EXPECT_NE(Dolgozoi(2).find("Második"), std::string::npos);
+      EXPECT_NE(Dolgozoi(2).find("81600"), std::string::npos);
+      EXPECT_EQ(Dolgozoi(1).find("510000"), std::string::npos);
+    }
+  }
+  // Employee 2's relationship taken up and recorded after the list was made: it has no line to
+  // tick, so nothing is written and the clerk makes the list again.
+  Ures();
+  std::filesystem::remove_all(platform::Cp1250ToUtf8(root + "/EXPORT"));
+  platform::os::MakeDir(root + "/EXPORT");
+  for (int32_t ssz : {1, 2}) {
+    dolgozok.push_back(Dolgozo(ssz, ssz == 1 ? "Első" : "Második", "Éva"));
+    Jogviszony(ssz, 1, 0);
+    eredmenyek.push_back(Eredmeny(ssz, 1, ssz == 1 ? 300000 : 510000));
+  }
+  Kiiras();
+  v.jvlista.pop_back();
+  k.szamlalo = 0;
+  Export1508(k, v);
+  EXPECT_TRUE(ui::headless::WasShownContaining("nincs a listában:\n2/1\n"));
+  EXPECT_FALSE(kit::Exists(root + "/EXPORT/" + Nev1508A(3)));
+  EXPECT_FALSE(kit::Exists(root + "/EXPORT/" + Nev1508M(1)));
 }
 
 TEST_F(Bevallas1508, PracticalTrainingIsCappedAtTheCountedBase) {
@@ -511,6 +590,7 @@ struct AblakValasztas {
   struct Sor {
     std::string szoveg;
     bool jelolt = false;
+    bool szamfejtetlen = false;
   };
   std::vector<Sor> jvlista;
   std::string jvlistaFajl;
