@@ -165,11 +165,11 @@ TEST_F(SzjaHonap, TheDeletionTellsTheClerkWhichCalculationWasReValued) {
   Jogviszony(0, 31250);
   Rogzit(294000);
   Rogzit(294000);
-  kit::WriteBytes(HelyiMasolat(BERJutvonal(3)), kit::ReadBytes(BERJutvonal(3)));  // the copy the list showed
+  const BJtype listazott = kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0);  // the line the list showed
   ui::headless::Reset();
   ui::headless::QueueYes();
   ui::headless::OnShow<THMIDtorlesForm>([](THMIDtorlesForm& f) { ui::headless::Click(f.RendbenGomb); });
-  EXPECT_TRUE(SzamfejtesTorlesMenete(3, 0, alap.jogviszony));
+  EXPECT_TRUE(SzamfejtesTorlesMenete(3, 0, listazott, alap.jogviszony));
   const auto uzenetek = ui::headless::Messages();
   ASSERT_GE(uzenetek.size(), 2u);
   EXPECT_EQ(uzenetek[uzenetek.size() - 2], "A számfejtést és a beállított munkaidő adatot töröltem.");
