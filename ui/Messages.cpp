@@ -8,7 +8,7 @@ namespace ui {
 namespace {
 
 struct Answer {
-  enum class Kind { Yes, No, Input, Cancel } kind;
+  enum class Kind { Yes, No, Input, Cancel, Choice } kind;
   std::string text;
 };
 
@@ -61,6 +61,27 @@ class HeadlessBackend final : public MessageBackend {
     s.answer = yes ? "Igen" : "Nem";
     State().log.push_back(s);
     return yes;
+  }
+  int Valasztas(const std::string& text, const std::vector<std::string>& gombok) override {
+    headless::Shown s{headless::Shown::Kind::Question, {}, text, {}, false, true};
+    for (std::string g : gombok) {
+      std::erase(g, '&');
+      s.gombok.push_back(g);
+    }
+    int i = static_cast<int>(gombok.size()) - 1;
+    auto& q = State().answers;
+    if (q.empty()) {
+      s.unanswered = true;
+    } else {
+      const Answer a = q.front();
+      q.pop_front();
+      if (a.kind == Answer::Kind::Yes) i = 0;
+      for (size_t k = 0; a.kind == Answer::Kind::Choice && k < s.gombok.size(); ++k)
+        if (s.gombok[k] == a.text) i = static_cast<int>(k);
+    }
+    s.answer = i >= 0 ? s.gombok[static_cast<size_t>(i)] : std::string();
+    State().log.push_back(s);
+    return i;
   }
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override {
     headless::Shown s{headless::Shown::Kind::Input, caption, prompt, {}, false};
@@ -161,6 +182,9 @@ std::string Felsorolas(const std::vector<std::string>& tetelek, size_t max, cons
 void ShowMessage(const std::string& text) { Backend().ShowMessage(DobozbaFero(text)); }
 bool YesNo(const std::string& text) { return Backend().YesNo(DobozbaFero(text)); }
 bool YesNoDefaultNo(const std::string& text) { return Backend().YesNoDefaultNo(DobozbaFero(text)); }
+int Valasztas(const std::string& text, const std::vector<std::string>& gombok) {
+  return Backend().Valasztas(DobozbaFero(text), gombok);
+}
 
 bool ConfirmDelete(const std::string& question, const std::string& what) {
   // A list line is laid out in columns: in a message its runs of blanks read as one.
@@ -240,6 +264,7 @@ void LogUnscriptedWindow(const std::string& caption) {
 }
 void QueueYes() { State().answers.push_back({Answer::Kind::Yes, {}}); }
 void QueueNo() { State().answers.push_back({Answer::Kind::No, {}}); }
+void QueueChoice(const std::string& gomb) { State().answers.push_back({Answer::Kind::Choice, gomb}); }
 void QueueInput(const std::string& text) { State().answers.push_back({Answer::Kind::Input, text}); }
 void QueueCancel() { State().answers.push_back({Answer::Kind::Cancel, {}}); }
 const std::vector<Shown>& Log() { return State().log; }

@@ -171,7 +171,7 @@ ElozoHonapZaroNapok ElozoHonapOlvasas(int honap) {
   if (honap != 1) return ElozoHonapZaroNapok(HaviOlvasasMappabol(honap - 1, EvUtvonal(), true));
   const std::string elozoEv = CegUtvonal() + "/" + std::to_string(std::atoi(AdatEv.c_str()) - 1);
   // The continuing absence is looked up there next January.
-  if (!FajlLetezik(elozoEv)) platform::os::MakeDir(elozoEv);
+  if (!MappaLetezik(elozoEv)) platform::os::MakeDir(elozoEv);
   const HaviAdatok dec = HaviOlvasasMappabol(12, elozoEv, true);
   // Both files or neither: a December without its results has no closing run.
   if (dec.MunkaidoSzama() == 0 || dec.eredmenyek.empty()) return {};
