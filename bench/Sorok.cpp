@@ -822,26 +822,50 @@ Sor UtalasOsszesitoLejartSzamlakkal(const Ceg& c) {
   return s;
 }
 
-// The bank export's last step over a transfer list of one employee transfer per relationship:
-// the list read, narrowed to its sections, every line checked, and the three bank files written.
+// The bank export's last step over a transfer list of one employee transfer per relationship,
+// after a month of deletions: every relationship's pay was sent by an earlier batch, deleted and
+// done again with 100 Ft more. The list read and narrowed to its sections, every line checked
+// against the record of what was sent and the month's calculations, the clerk's answer "the
+// difference", and the three bank files written with the record of what they send.
 Sor CsoportosAtutalasSor(const Ceg& c) {
-  Sor s = Uj("bank export: group-transfer files of a month", c.jogviszonyok,
-             "reading the transfer list and writing as many bytes as its files hold, one call a file");
+  Sor s = Uj("bank export: group-transfer files of a month after its deletions", c.jogviszonyok,
+             "reading the transfer list and the record of what was sent, and writing as many bytes as its files "
+             "hold, one call a file");
   const std::string lista = CegFajl("bankexpf.txt");
   const std::string mappa = CegUtvonal() + "/IMPORT";
+  const std::string naplo = EvFajl("HAVIUTAL.TXT");
   fs::create_directories(mappa);
+  std::vector<std::string> kulcsok;
+  HonapSzamitasai szamitasok;
+  std::string elkuldott = "04;" + mappa + "/c01.dat\r\n";
   ReplaceTextFile(lista, [&](TextFile& f) {
     f.WriteLn("[JARULEKOK]");
     f.WriteLn("[TARTKOT]");
     f.WriteLn("[LAKOSSAGI]");
+    kulcsok.assign(3, "");
     for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
       // Digit 8 of the second block is its check digit: the transfer check refuses any other.
       const std::string tobbi = GiroBlokk(NullaFeltolt(std::to_string(jv.ssz), 7) + "000000000");
-      f.WriteLn("Kovács Árpád " + std::to_string(jv.ssz) + "\t11773016-" + tobbi.substr(0, 8) + "-" +
-                tobbi.substr(8) + "\t" + UtalasiOsszeg(250000 + jv.jvssz));
+      const std::string nev = "Kovács Árpád " + std::to_string(jv.ssz);
+      f.WriteLn(nev + "\t11773016-" + tobbi.substr(0, 8) + "-" + tobbi.substr(8) + "\t" +
+                UtalasiOsszeg(250000 + jv.jvssz));
+      const std::string elso = SzamitasKulcs(jv.ssz, jv.jvssz, 1), masodik = SzamitasKulcs(jv.ssz, jv.jvssz, 2);
+      kulcsok.push_back(masodik);
+      szamitasok.fajta[elso] = szamitasok.fajta[masodik] = 'N';
+      szamitasok.torolve[elso] = 1;
+      szamitasok.el.insert(masodik);
+      elkuldott += "04;T\t2015.04.10 10:00\t" + elso + "\t" + NullaFeltolt(std::to_string(249900 + jv.jvssz), 10) +
+                   "\t11773016" + tobbi + "\t" + nev + "\t" + mappa + "/c01.dat\r\n";
     }
     f.WriteLn("[VEGE]");
+    kulcsok.push_back("");
   });
+  ReplaceTextFile(naplo, [&](TextFile& f) { f.Write(elkuldott); });
+  const auto vissza = [&] {
+    fs::resize_file(naplo, elkuldott.size());
+    fs::remove(mappa + "/c01.dat");
+    fs::remove(mappa + "/t01.dat");
+  };
   CsoportosFejlec fej;
   fej.adoszam = "12345678-2-41";
   fej.telephely = TelephelyKod("");
@@ -851,14 +875,22 @@ Sor CsoportosAtutalasSor(const Ceg& c) {
   Meres(
       s,
       [&] {
-        const auto sorok = SzakaszSzures(SzovegSorai(ReadFilePatiently(lista, false)), false, false, true);
-        if (!CsoportosAtutalasIras(mappa, fej, "2015.04.12", sorok).ok) throw std::runtime_error("bank files refused");
+        // The record as the earlier batch left it (a cut of the file, no read).
+        vissza();
+        const AtutalasiLista l =
+            SzakaszSzures(AtutalasiLista{SzovegSorai(ReadFilePatiently(lista, false)), kulcsok}, false, false, true);
+        CsoportosBeallitas b;
+        b.honap = 4;
+        b.haviNaplo = naplo;
+        b.kulcsok = l.kulcsok;
+        b.szamitasok = szamitasok;
+        b.ismeteltek = [](const std::vector<std::string>&) { return IsmeteltValasz::Kulonbozet; };
+        const CsoportosEredmeny e = CsoportosAtutalasIras(mappa, fej, "2015.04.12", l.sorok, b);
+        if (!e.ok || e.osszeg != 100 * static_cast<int64_t>(c.jogviszonyok)) throw std::runtime_error("bank files refused");
       },
-      Padlo({lista}, {mappa + "/c01.dat", mappa + "/t01.dat", mappa + "/b_export.txt"}),
-      [&] {
-        fs::remove(mappa + "/c01.dat");
-        fs::remove(mappa + "/t01.dat");
-      });
+      Padlo({lista, naplo}, {mappa + "/c01.dat", mappa + "/t01.dat", mappa + "/b_export.txt"}), vissza);
+  vissza();
+  fs::remove(naplo);
   return s;
 }
 

@@ -104,6 +104,15 @@ SorUnio HetiUjSorok(const MegorzesForras& f, const AdatFajl& heti) {
   return SorokUnioja(f.mentett(heti).value_or(""), *most);
 }
 
+// The bank part as the weekly record keeps it (zero-filled, a decimal comma); false when it does
+// not read as an amount.
+bool HetiOsszeg(std::string osszeg, double& v) {
+  std::replace(osszeg.begin(), osszeg.end(), ',', '.');
+  char* vege = nullptr;
+  v = std::strtod(osszeg.c_str(), &vege);
+  return vege && *vege == '\0' && !osszeg.empty();
+}
+
 MegorzesEredmeny HetiFeladasok(const MegorzesForras& f, const AdatFajl& heti) {
   SorUnio u = HetiUjSorok(f, heti);
   if (u.ujSorok.empty()) return {};
@@ -115,26 +124,26 @@ MegorzesEredmeny HetiFeladasok(const MegorzesForras& f, const AdatFajl& heti) {
       e.megtartva.push_back("heti banki utalás: " + sor);
       continue;
     }
-    // The bank part as the record keeps it: zero-filled, a decimal comma.
-    std::string osszeg = m[4];
-    std::replace(osszeg.begin(), osszeg.end(), ',', '.');
-    char* vege = nullptr;
-    const double v = std::strtod(osszeg.c_str(), &vege);
-    e.megtartva.push_back("heti banki utalás: " + m[0] + ". dolgozó " + m[3] + " " +
-                          (vege && *vege == '\0' && !osszeg.empty() ? Ft(v) : m[4]) + ", feladva " + m[5] + " (" + m[6] + ")");
+    double v = 0;
+    e.megtartva.push_back("heti banki utalás: " + m[0] + ". dolgozó " + m[3] + " " + (HetiOsszeg(m[4], v) ? Ft(v) : m[4]) +
+                          ", feladva " + m[5] + " (" + m[6] + ")");
   }
   return e;
 }
+
+bool Mas(double a, double b) { return std::llround(a * 100) != std::llround(b * 100); }
 
 // The weekly items a weekly batch sent since the backup stay, as they were sent: gone with the
 // restore, the month would no longer withdraw an advance the employee has had. A weekly item is
 // its serial (employee, relationship, serial: the record's line begins with them). What the
 // month's calculations withdrew of them is the backup's (its calculations come back with it).
 MegorzesEredmeny HetiTetelek(const MegorzesForras& f, const AdatFajl& heti, const AdatFajl& hetiTetelek) {
-  std::set<std::tuple<std::string, std::string, std::string>> kuldott;
+  // What went for each serial: an advance corrected since is named with what the bank got.
+  std::map<std::tuple<std::string, std::string, std::string>, double> kuldott;
   for (const std::string& s : HetiUjSorok(f, heti).ujSorok) {
     const std::vector<std::string> m = Mezok(s, ';');
-    if (m.size() >= 3) kuldott.insert({m[0], m[1], m[2]});
+    double v = 0;
+    if (m.size() >= 3) kuldott[{m[0], m[1], m[2]}] += m.size() >= 5 && HetiOsszeg(m[4], v) ? v : 0;
   }
   if (kuldott.empty()) return {};
   const auto most = f.mostani(hetiTetelek);
@@ -142,7 +151,8 @@ MegorzesEredmeny HetiTetelek(const MegorzesForras& f, const AdatFajl& heti, cons
   std::vector<HBtype> tetelek = Rekordjai<HBtype>(f.mentett(hetiTetelek).value_or(""));
   MegorzesEredmeny e;
   for (HBtype t : Rekordjai<HBtype>(*most)) {
-    if (!kuldott.count({std::to_string(t.ssz), std::to_string(t.jvssz), std::to_string(t.sorszam)})) continue;
+    const auto k = kuldott.find({std::to_string(t.ssz), std::to_string(t.jvssz), std::to_string(t.sorszam)});
+    if (k == kuldott.end()) continue;
     auto volt = std::find_if(tetelek.begin(), tetelek.end(), [&](const HBtype& r) {
       return std::tie(r.ssz, r.jvssz, r.sorszam) == std::tie(t.ssz, t.jvssz, t.sorszam);
     });
@@ -154,14 +164,15 @@ MegorzesEredmeny HetiTetelek(const MegorzesForras& f, const AdatFajl& heti, cons
     else
       *volt = t;
     e.megtartva.push_back("elküldött heti " + std::string(t.teljes ? "bér" : "bérelőleg") + ": " + std::to_string(t.ssz) +
-                          ". dolgozó " + t.datum + " " + Ft(t.utalva) + " (a havi számfejtés visszavonja)");
+                          ". dolgozó " + t.datum + " " + Ft(k->second) +
+                          (Mas(k->second, t.utalva) ? " (most " + Ft(t.utalva) + "; " : " (") +
+                          "a havi számfejtés visszavonja)");
   }
   if (e.megtartva.empty()) return {};
   e.bajtok = Bajtjai(tetelek);
   return e;
 }
 
-bool Mas(double a, double b) { return std::llround(a * 100) != std::llround(b * 100); }
 
 // The tax-transfer register: what a month's line records as transferred since the backup stays,
 // with the ratio it was recorded with (the next figuring of the month works it out again).

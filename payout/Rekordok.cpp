@@ -117,8 +117,9 @@ const rec::Layout<DUTALtype>& DUTALtype::layout() {
                             .text("munkakor", 49, 20, &R::munkakor)
                             // 70..71 unused
                             .real("osszeg", 72, &R::osszeg)
-                            .text("szla", 80, 26, &R::szla);
-  // 107..111 unused
+                            .text("szla", 80, 26, &R::szla)
+                            // 107 unused
+                            .i32("hanyadik", 108, &R::hanyadik);
   return L;
 }
 SALVIX_RECORD(DUTALtype)

@@ -105,6 +105,7 @@ struct DUTALtype : rec::Record<DUTALtype, 112> {
   std::string munkakor;   // job title of the result's job entry, padded to 20
   double osszeg = 0;      // amount transferred, whole forints
   std::string szla;       // account number as stored
+  int32_t hanyadik = 0;   // the calculation's number in the month: its pay line is chosen by it
   static const rec::Layout<DUTALtype>& layout();
 };
 

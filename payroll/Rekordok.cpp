@@ -82,7 +82,8 @@ const rec::Layout<BJtype>& BJtype::layout() {
                             // 598..599 padding
                             .real("RehabKedvAlap", 600, &R::RehabKedvAlap)
                             .text("ures1", 608, 10, &R::ures1)
-                            // 619..623 unused end of the spare area
+                            // 619 unused end of the spare area
+                            .i32("torlesSzam", 620, &R::torlesSzam)
                             .real("EgyebSzochoKedv", 624, &R::EgyebSzochoKedv)
                             .real("EKHOtavol", 632, &R::EKHOtavol)
                             .real("SzakkAlapja", 640, &R::SzakkAlapja)

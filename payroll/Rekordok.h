@@ -84,6 +84,9 @@ struct BJtype : rec::Record<BJtype, 672> {
   double RehabKedvAlap = 0;
   // A 16-byte spare area: a text of 10 at its start, the last five bytes unused.
   std::string ures1;
+  // Set only in the deleted-calculation store: the highest number its relationship had in the
+  // month when it was deleted. Every calculation numbered above it was made after the deletion.
+  int32_t torlesSzam = 0;
   double EgyebSzochoKedv = 0;
   double EKHOtavol = 0;
   double SzakkAlapja = 0;

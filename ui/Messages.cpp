@@ -11,7 +11,7 @@ namespace ui {
 namespace {
 
 struct Answer {
-  enum class Kind { Yes, No, Input, Cancel } kind;
+  enum class Kind { Yes, No, Input, Cancel, Choice } kind;
   std::string text;
 };
 
@@ -67,6 +67,27 @@ class HeadlessBackend final : public MessageBackend {
     s.answer = yes ? "Igen" : "Nem";
     State().log.push_back(s);
     return yes;
+  }
+  int Valasztas(const std::string& text, const std::vector<std::string>& gombok) override {
+    headless::Shown s{headless::Shown::Kind::Question, {}, text, {}, false, true};
+    for (std::string g : gombok) {
+      std::erase(g, '&');
+      s.gombok.push_back(g);
+    }
+    int i = static_cast<int>(gombok.size()) - 1;
+    auto& q = State().answers;
+    if (q.empty()) {
+      s.unanswered = true;
+    } else {
+      const Answer a = q.front();
+      q.pop_front();
+      if (a.kind == Answer::Kind::Yes) i = 0;
+      for (size_t k = 0; a.kind == Answer::Kind::Choice && k < s.gombok.size(); ++k)
+        if (s.gombok[k] == a.text) i = static_cast<int>(k);
+    }
+    s.answer = i >= 0 ? s.gombok[static_cast<size_t>(i)] : std::string();
+    State().log.push_back(s);
+    return i;
   }
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override {
     headless::Shown s{headless::Shown::Kind::Input, caption, prompt, {}, false};
@@ -193,6 +214,13 @@ bool Tovabb(bool valasz) {
 void ShowMessage(const std::string& text) { Backend().ShowMessage(DobozbaFero(text)); }
 bool YesNo(const std::string& text) { return Tovabb(Backend().YesNo(DobozbaFero(text))); }
 bool YesNoDefaultNo(const std::string& text) { return Tovabb(Backend().YesNoDefaultNo(DobozbaFero(text))); }
+// Every answer of a choice lets its act go on in some form (the bank export's "Nem" still sends
+// the rest of the batch): each is asked the permission again.
+int Valasztas(const std::string& text, const std::vector<std::string>& gombok) {
+  const int valasz = Backend().Valasztas(DobozbaFero(text), gombok);
+  Tovabb(true);
+  return valasz;
+}
 
 bool ConfirmDelete(const std::string& question, const std::string& what) {
   // A list line is laid out in columns: in a message its runs of blanks read as one.
@@ -283,6 +311,7 @@ void LogUnscriptedWindow(const std::string& caption) {
 }
 void QueueYes() { State().answers.push_back({Answer::Kind::Yes, {}}); }
 void QueueNo() { State().answers.push_back({Answer::Kind::No, {}}); }
+void QueueChoice(const std::string& gomb) { State().answers.push_back({Answer::Kind::Choice, gomb}); }
 void QueueInput(const std::string& text) { State().answers.push_back({Answer::Kind::Input, text}); }
 void QueueCancel() { State().answers.push_back({Answer::Kind::Cancel, {}}); }
 const std::vector<Shown>& Log() { return State().log; }

@@ -38,6 +38,9 @@ bool YesNo(const std::string& text);
 // The same question with "Nem" as the button that Enter presses: for a step that must not be
 // taken by a key pressed in passing (sending a transfer file again).
 bool YesNoDefaultNo(const std::string& text);
+// A question answered by one of `gombok` (captions, "&" before the Alt letter): the index of the
+// one chosen. The last is the one Enter and Esc press: the answer that changes nothing.
+int Valasztas(const std::string& text, const std::vector<std::string>& gombok);
 // The question before a deletion: `question`, with the item that goes (`what`, as its list line
 // shows it) on a line of its own, and "Nem" as the button Enter presses. True on Yes.
 bool ConfirmDelete(const std::string& question, const std::string& what);
@@ -60,6 +63,10 @@ class MessageBackend {
   virtual void ShowMessage(const std::string& text) = 0;
   virtual bool YesNo(const std::string& text) = 0;
   virtual bool YesNoDefaultNo(const std::string& text) { return YesNo(text); }
+  // A backend without buttons of its own asks Yes (the first) or No (the last).
+  virtual int Valasztas(const std::string& text, const std::vector<std::string>& gombok) {
+    return YesNoDefaultNo(text) ? 0 : static_cast<int>(gombok.size()) - 1;
+  }
   virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) = 0;
   // A backend that cannot hide what is typed asks nothing.
   virtual bool InputPassword(const std::string& caption, const std::string& prompt, std::string& value) {
@@ -95,15 +102,20 @@ struct Shown {
   Kind kind = Kind::Message;
   std::string caption;
   std::string text;
-  std::string answer;      // "Igen"/"Nem" for questions, the text or "<mégse>" for inputs and files
+  std::string answer;      // "Igen"/"Nem" for questions (a choice's button caption), the text or
+                           // "<mégse>" for inputs and files
   bool unanswered = false; // a question asked with an empty answer queue
   bool defaultNo = false;  // a question whose default button is "Nem"
   bool masked = false;     // an input whose typing shows as dots
+  std::vector<std::string> gombok;  // a choice's buttons, "&" left out
 };
 
 void Reset();
 void QueueYes();
 void QueueNo();
+// A choice's answer by its button's caption ("&" left out); QueueYes picks its first button,
+// QueueNo its last.
+void QueueChoice(const std::string& gomb);
 void QueueInput(const std::string& text);
 void QueueCancel();
 // The path a file or folder choice answers with (QueueCancel cancels one).

@@ -34,7 +34,7 @@ namespace {
 std::string HonapFajl(int ev, int ho) {
   const std::string evSzoveg = std::to_string(ev);
   const std::string mappa = CegUtvonal() + "/" + evSzoveg;
-  if (!FajlLetezik(mappa)) return {};
+  if (!MappaLetezik(mappa)) return {};
   return evSzoveg == AdatEv ? FrissHelyiMasolat(BERJutvonal(ho)) : mappa + "/BERJ" + HoSzoveg(ho) + ".DTA";
 }
 }  // namespace

@@ -148,7 +148,7 @@ std::vector<std::string> FelbehagyottMunkakRendezese() {
         std::pair{HelyiCegUtvonal(), Szint::HelyiCeg}, std::pair{HelyiEvUtvonal(), Szint::HelyiEv}})
     if (!m.first.empty() &&
         std::find_if(mappak.begin(), mappak.end(), [&](const auto& p) { return p.first == m.first; }) == mappak.end() &&
-        FajlLetezik(m.first))
+        MappaLetezik(m.first))
       mappak.push_back(m);
 
   std::vector<std::string> jegyzetek;

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-// Whether a file is at `path`. A look that gives no answer (a share gone, no right to the folder)
-// throws IoError: an operation must stop there, never go on as if the file were missing.
+// Whether a file is at `path`. A look that gives no answer (a share gone, no right to the folder),
+// a link in the file's place (to a file or to nowhere) and a folder there throw IoError: an
+// operation must stop there, never go on as if the file were missing or were there.
 bool FajlLetezik(const std::string& path, std::source_location where = std::source_location::current());
 // Whether a folder is at `path` (a file there is no folder). A look that gives no answer throws
 // IoError naming the path: such a folder is not "missing", to be told about or made anew.

@@ -63,14 +63,6 @@ IoError IoError::MappaAFajlHelyen(const std::string& path, std::source_location 
   return IoError(IoCodeFromErrno(EISDIR, path), path, std::string("A fájl helyén egy mappa áll."), where);
 }
 
-bool FajlLetezik(const std::string& path, std::source_location where) {
-  int64_t meret = 0;
-  const int err = platform::os::FileSize(path, meret);
-  if (err == 0) return true;
-  if (err == ENOENT || err == ENOTDIR) return false;
-  throw IoError(IoCodeFromErrno(err, path), path, platform::os::Op::Stat, where);
-}
-
 namespace {
 platform::os::Kind Nezes(const std::string& path, const std::source_location& where) {
   platform::os::Kind k = platform::os::Kind::Nothing;
@@ -79,6 +71,17 @@ platform::os::Kind Nezes(const std::string& path, const std::source_location& wh
   return k;
 }
 }  // namespace
+
+bool FajlLetezik(const std::string& path, std::source_location where) {
+  // Only a file, or nothing at all, is an answer. A link is never followed (one to nowhere would
+  // read as "missing" and a record of what was sent as empty), and a folder is no file: every
+  // caller would take it for one that is there, or make it anew.
+  if (const int err = platform::os::LinkE(path))
+    throw IoError(IoCodeFromErrno(err, path), path, platform::os::Op::Stat, where);
+  const platform::os::Kind k = Nezes(path, where);
+  if (k == platform::os::Kind::Dir) throw IoError::MappaAFajlHelyen(path, where);
+  return k == platform::os::Kind::File;
+}
 
 bool MappaLetezik(const std::string& path, std::source_location where) {
   return Nezes(path, where) == platform::os::Kind::Dir;

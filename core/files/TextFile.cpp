@@ -429,7 +429,7 @@ std::optional<FeljegyzettKeszlet> FeljegyzettKeszletBefejezese(const std::string
       // A folder that gets no answer keeps its note for the next opening; one that is gone holds
       // no set.
       try {
-        if (FajlLetezik(mappa)) ki->mi = FuggoKeszletBefejezese(mappa);
+        if (MappaLetezik(mappa)) ki->mi = FuggoKeszletBefejezese(mappa);
       } catch (const IoError& e) {
         ki->hiba = e.what();
         return ki;

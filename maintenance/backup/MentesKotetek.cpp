@@ -548,7 +548,9 @@ std::vector<std::string> MentesbolHianyzoEviFajlok(const std::vector<std::string
   std::vector<std::string> hianyzok;
   for (const AdatFajl* f : AdatFajlok({.szint = Szint::Ev, .csakMentendo = true}))
     for (const std::string& nev : FajlNevek(*f, AdatEv))
-      if (!benne.count(platform::UpperCase(UtolsoHaromCsere(nev, "DTA"))) && FajlLetezik(os::Join(ev, nev)))
+      // A link in a file's place is one to go: its removal refuses it, naming it, before anything changes.
+      if (!benne.count(platform::UpperCase(UtolsoHaromCsere(nev, "DTA"))) &&
+          (os::LinkE(os::Join(ev, nev)) == platform::os::kHivatkozas || FajlLetezik(os::Join(ev, nev))))
         hianyzok.push_back(nev);
   return hianyzok;
 }
@@ -902,8 +904,9 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
                          std::map<std::string, std::vector<std::string>> helyek, CsomagKijelzo& kijelzo,
                          bool* bevetve, const std::function<void()>& ellenorizve, const VisszatoltesKerdesei& kerdesei) {
   ExclusiveLock zar(CegUtvonal());
-  // A package not there is told by the unpacking as always.
-  if (!FajlLetezik(csomag)) return SzetPakol(csomag, ev, kijelzo, helyek, bevetve);
+  // A package not there is told by the unpacking as always; a folder or a pipe chosen as one is
+  // named by the opening below.
+  if (!FajlVan(csomag) && !MappaLetezik(csomag)) return SzetPakol(csomag, ev, kijelzo, helyek, bevetve);
   const auto megszakitva = [&kijelzo](const std::string& sor) {
     kijelzo.Sor("");
     if (!sor.empty()) kijelzo.Sor(sor);

@@ -47,7 +47,7 @@ std::vector<int32_t> DolgozoKodok(const std::string& utvonal) {
   std::vector<int32_t> kodok;
   // The company's first year has no folder for the year before. A folder that cannot be looked at
   // is no first year: taken for one, a new employee could get a code last year already gave.
-  if (utvonal.empty() || !FajlLetezik(utvonal.substr(0, utvonal.rfind('/')))) return kodok;
+  if (utvonal.empty() || !MappaLetezik(utvonal.substr(0, utvonal.rfind('/')))) return kodok;
   RecordFile f(DOLGOZOKtype::kSize);
   f.Assign(utvonal);
   if (!OpenExisting(f)) return kodok;

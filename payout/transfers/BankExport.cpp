@@ -99,21 +99,22 @@ std::string ValaszthatoSor(const DUTALtype& d) {
          SzamFormaz(10, 0, d.osszeg);
 }
 
-bool ValaszthatoEgyezik(const std::string& sor, const DUTALtype& d) {
+bool ValaszthatoEgyezik(const std::string& sor, const std::string& kulcs, const DUTALtype& d) {
   // The account and the amount are the last two fields, as the export takes the line apart.
   const size_t tab2 = sor.rfind('\t');
   if (tab2 == std::string::npos || tab2 == 0) return false;
   const size_t tab1 = sor.rfind('\t', tab2 - 1);
   if (tab1 == std::string::npos) return false;
+  const bool penz = SzamlaJegyei(sor.substr(tab1 + 1, tab2 - tab1 - 1)) == SzamlaJegyei(d.szla) &&
+                    SzovegbolSzam(sor.substr(tab2 + 1)) == d.osszeg;
+  if (!kulcs.empty()) return penz && kulcs == SzamitasKulcs(d.ssz, d.jvssz, d.hanyadik);
   // The transfer list keeps 35 characters of a name, the employees' file 40: both are compared
   // as the list has it, so that a long name still finds its entry.
-  return Levag(sor.substr(0, tab1)) == Levag(d.nev.substr(0, kAtutalasNevHossz)) &&
-         SzamlaJegyei(sor.substr(tab1 + 1, tab2 - tab1 - 1)) == SzamlaJegyei(d.szla) &&
-         SzovegbolSzam(sor.substr(tab2 + 1)) == d.osszeg;
+  return penz && Levag(sor.substr(0, tab1)) == Levag(d.nev.substr(0, kAtutalasNevHossz));
 }
 
-std::vector<std::string> SzelektivSorok(const std::vector<std::string>& sorok, const std::vector<DUTALtype>& valaszthatok,
-                                        const std::vector<bool>& jelolt, std::vector<bool>* talalt) {
+AtutalasiLista SzelektivSorok(const AtutalasiLista& lista, const std::vector<DUTALtype>& valaszthatok,
+                              const std::vector<bool>& jelolt, std::vector<bool>* talalt) {
   if (talalt) talalt->assign(valaszthatok.size(), false);
   double osszesen = 0;
   const std::string vonal = KarakterIsmetles(27, 102);
@@ -132,12 +133,19 @@ std::vector<std::string> SzelektivSorok(const std::vector<std::string>& sorok, c
         NyomtatFile.WriteLn(vonal);
         NyomtatFile.WriteLn(BalraIgazit("Összesen: ", 86) + SzamFormaz(16, 0, osszesen));
       });
-  std::vector<std::string> r;
-  for (const std::string& sor : sorok) {
+  AtutalasiLista r;
+  // An entry stands for one line: found once, it is no longer looked for.
+  std::vector<bool> megvan(valaszthatok.size(), false);
+  for (size_t s = 0; s < lista.sorok.size(); ++s) {
+    const std::string& sor = lista.sorok[s];
+    const std::string kulcs = s < lista.kulcsok.size() ? lista.kulcsok[s] : std::string();
     bool van = false;
-    for (size_t i = 0; i < valaszthatok.size() && i < jelolt.size(); ++i) {
+    for (size_t i = 0; i < valaszthatok.size() && i < jelolt.size() && !van; ++i) {
       const DUTALtype& d = valaszthatok[i];
-      if (!jelolt[i] || !ValaszthatoEgyezik(sor, d)) continue;
+      if (megvan[i] || !ValaszthatoEgyezik(sor, kulcs, d)) continue;
+      // The entry of an unticked employee keeps his line out, even when a ticked one's looks alike.
+      megvan[i] = true;
+      if (!jelolt[i]) break;
       van = true;
       if (talalt) (*talalt)[i] = true;
       lap.Open();
@@ -147,7 +155,9 @@ std::vector<std::string> SzelektivSorok(const std::vector<std::string>& sorok, c
       osszesen += d.osszeg;
       lap.BreakIfFull();
     }
-    if (van) r.push_back(sor);
+    if (!van) continue;
+    r.sorok.push_back(sor);
+    r.kulcsok.push_back(kulcs);
   }
   lap.Finish();
   return r;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payout/Rekordok.h"
+#include "payout/transfers/CsoportosAtutalas.h"
 
 // The output folder of a company that never chose one (or chose it on Windows): the proposed
 // "import" folder, ending in "/".
@@ -27,15 +28,19 @@ void TelephelyMentes(const std::string& azonosito);
 
 // A line of the window's list of the employees' transfers.
 std::string ValaszthatoSor(const DUTALtype& d);
-// Whether a line of the transfer list is the transfer of an employee of "dolgozoutalas.dta":
-// same name (as the list cuts it), same account digits, same amount.
-bool ValaszthatoEgyezik(const std::string& sor, const DUTALtype& d);
+// Whether a line of the transfer list is the transfer of an employee of "dolgozoutalas.dta": a
+// line with its calculation's key (`kulcs`) is that calculation's pay to that account; a line
+// without one (a list another run has replaced) is known by name (as the list cuts it), account
+// digits and amount.
+bool ValaszthatoEgyezik(const std::string& sor, const std::string& kulcs, const DUTALtype& d);
 
-// The selective export: of the item lines, those that are the transfer of at least one ticked
-// entry. Every ticked entry that matched is printed on the list of transfers to the employees'
-// accounts (into the open print file). `talalt` gets, entry by entry, whether a line matched it.
-std::vector<std::string> SzelektivSorok(const std::vector<std::string>& sorok, const std::vector<DUTALtype>& valaszthatok,
-                                        const std::vector<bool>& jelolt, std::vector<bool>* talalt = nullptr);
+// The selective export: of the item lines, each ticked entry's own line, every line chosen once
+// and every entry once: two equal pays to one account are two lines, and ticking one sends one.
+// Every ticked entry that found its line is printed on the list of transfers to the employees'
+// accounts (into the open print file). The lines come with their keys, in the list's order.
+// `talalt` gets, entry by entry, whether a line matched it.
+AtutalasiLista SzelektivSorok(const AtutalasiLista& lista, const std::vector<DUTALtype>& valaszthatok,
+                              const std::vector<bool>& jelolt, std::vector<bool>* talalt = nullptr);
 
 // The weekly export's transfer list: for every weekly item paid in [kezd, vege] with a bank part,
 // one line per valid account of the employee with the whole bank part. Prints the list into the

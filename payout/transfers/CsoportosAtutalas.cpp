@@ -29,6 +29,8 @@ constexpr int kOsszegHossz = 10;
 constexpr int kNevHossz = static_cast<int>(kAtutalasNevHossz);
 
 const char* const kNincsTetel = "Nincs mit elküldeni a bankba: a feladásban egy tétel sincs, ezért fájl sem készült.";
+const char* const kSemmiSemMentEl =
+    "A banki feladás nem készült el, fájl sem készült: minden tételét egy korábbi feladás már tartalmazza.\r";
 const char* const kMindenTetelElkuldve =
     "Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már tartalmazza, ezért fájl sem "
     "készült.";
@@ -331,8 +333,76 @@ std::vector<int> FeladasokHonapja(const std::string& mappa, const FeladasiNaplo&
 
 std::string Forint(int64_t v) { return SzamTagol(0, '\'', static_cast<double>(v)); }
 
-// The relationship part of a calculation's key (employee and relationship).
-std::string KulcsJogviszonya(const std::string& kulcs) { return kulcs.substr(0, kulcs.rfind('/')); }
+// A key taken apart: "employee/relationship/number" and, for a garnishment, "/L<decision>".
+struct KulcsReszei {
+  std::string jogviszony, szamitas, penz;  // penz: empty for the pay
+  int64_t szam = 0;
+};
+
+KulcsReszei Reszek(const std::string& kulcs) {
+  KulcsReszei r;
+  const size_t p1 = kulcs.find('/');
+  const size_t p2 = p1 == std::string::npos ? p1 : kulcs.find('/', p1 + 1);
+  if (p2 == std::string::npos) {
+    r.jogviszony = r.szamitas = kulcs;
+    return r;
+  }
+  const size_t p3 = kulcs.find('/', p2 + 1);
+  r.jogviszony = kulcs.substr(0, p2);
+  r.szamitas = kulcs.substr(0, p3);
+  if (p3 != std::string::npos) r.penz = kulcs.substr(p3 + 1);
+  ReadWholeNumber(kulcs.substr(p2 + 1, p3 == std::string::npos ? std::string::npos : p3 - p2 - 1), 0, 999999, r.szam);
+  return r;
+}
+
+// The money each deleted calculation's batch sent is held, once, against the first calculation of
+// its relationship and kind numbered after the deletion that is sent or goes in this batch: that
+// one takes its place. A place taken by a calculation sent since is settled; one nobody took yet
+// waits for the next calculation. Gives, for each calculation taking a place, the deleted key
+// whose money it is. Indexed by relationship and kind: a month of deletions is looked at once.
+std::map<std::string, std::string> Potlasok(const HonapSzamitasai& sz, const std::map<std::string, int64_t>& kuldott,
+                                            const std::vector<AtutalasiTetel>& tetelek) {
+  const auto csoport = [&](const KulcsReszei& r) {
+    const auto f = sz.fajta.find(r.szamitas);
+    return r.jogviszony + "|" + (f == sz.fajta.end() ? 'N' : f->second) + "|" + r.penz;
+  };
+  struct Torolt {
+    int32_t jelzett;
+    int64_t szam;
+    const std::string* kulcs;
+  };
+  std::map<std::string, std::vector<Torolt>> toroltek;
+  std::map<std::string, std::map<int64_t, const std::string*>> jeloltek;
+  for (const auto& [k, osszeg] : kuldott) {
+    const KulcsReszei r = Reszek(k);
+    const std::string g = csoport(r);
+    jeloltek[g].emplace(r.szam, &k);
+    if (sz.el.count(r.szamitas)) continue;
+    const auto t = sz.torolve.find(r.szamitas);
+    toroltek[g].push_back({t == sz.torolve.end() ? 0 : t->second, r.szam, &k});
+  }
+  for (const AtutalasiTetel& t : tetelek)
+    if (!t.kulcs.empty() && !kuldott.count(t.kulcs)) {
+      const KulcsReszei r = Reszek(t.kulcs);
+      jeloltek[csoport(r)].emplace(r.szam, &t.kulcs);
+    }
+  std::map<std::string, std::string> helyett;
+  for (auto& [g, v] : toroltek) {
+    // In the order they went: the highest number grows with every calculation made.
+    std::sort(v.begin(), v.end(), [](const Torolt& a, const Torolt& b) {
+      return a.jelzett != b.jelzett ? a.jelzett < b.jelzett : a.szam < b.szam;
+    });
+    auto& j = jeloltek[g];
+    for (const Torolt& d : v) {
+      auto it = j.upper_bound(d.jelzett);
+      if (it != j.end() && it->second == d.kulcs) ++it;
+      if (it == j.end()) continue;
+      helyett.emplace(*it->second, *d.kulcs);
+      j.erase(it);
+    }
+  }
+  return helyett;
+}
 
 // Flushes the folders of the batch's files, so that the renames reach the disk before anyone is
 // told the batch is done; what failed, for the operator, or the empty text.
@@ -429,55 +499,26 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
   if (naplozott) {
     const std::vector<KorabbiTetel> korabbiak = KorabbiTetelek(naplo, b.honap);
     const auto kiirt = [&](const std::string& fajl) { return os::DirName(fajl) == mappa ? os::BaseName(fajl) : fajl; };
-    // A calculation's pay is known by its key: every batch holding it, each with what it sent for it.
+    // A calculation's money is known by its key: every batch holding it, each with what it sent for it.
     std::map<std::string, std::vector<std::pair<std::string, int64_t>>> kulcsra;
+    std::map<std::string, int64_t> kuldott;
     for (const KorabbiTetel& k : korabbiak) {
       if (k.kulcs.empty()) continue;
       auto& v = kulcsra[k.kulcs];
       auto it = std::find_if(v.begin(), v.end(), [&](const auto& p) { return p.first == k.fajl; });
       if (it == v.end()) it = v.insert(v.end(), {k.fajl, 0});
       it->second += k.ertek;
+      kuldott[k.kulcs] += k.ertek;
     }
-    const auto elkuldve = [&](const std::string& kulcs, std::string& s) {
+    const auto elkuldve = [&](const std::string& kulcs) {
+      std::string s;
       for (const auto& [fajl, ertek] : kulcsra[kulcs])
         s += (s.empty() ? "" : ", ") + Forint(ertek) + " Ft (" + kiirt(fajl) + ")";
+      return s;
     };
-    // The pay of a calculation deleted after it was sent stays with its relationship: a calculation
-    // of it recorded after the deletion takes its place, whatever number it got, until one of those
-    // has been sent. A deletion the payroll has no time for (a month restored, an old store) no
-    // sending is known to follow: it stays for the clerk to decide each time.
-    std::map<std::string, std::vector<std::string>> toroltKuldott;  // relationship -> deleted keys sent
-    std::map<std::string, std::string> toroltKora;                   // relationship -> earliest deletion
-    const auto ido = [](const std::map<std::string, std::string>& m, const std::string& k) {
-      const auto i = m.find(k);
-      return i == m.end() ? std::string() : i->second;
-    };
-    if (b.szamitasok) {
-      const HonapSzamitasai& sz = *b.szamitasok;
-      for (const auto& [kulcs, v] : kulcsra) {
-        if (sz.el.count(kulcs)) continue;
-        const std::string torolve = ido(sz.torolve, kulcs), jv = KulcsJogviszonya(kulcs);
-        bool potolva = false;
-        for (const auto& [masik, w] : kulcsra) {
-          const std::string rogzitve = ido(sz.rogzitve, masik);
-          potolva = potolva || (masik != kulcs && KulcsJogviszonya(masik) == jv && !torolve.empty() &&
-                                rogzitve >= torolve);
-        }
-        if (potolva) continue;
-        auto [k, uj] = toroltKora.try_emplace(jv, torolve);
-        if (!uj && torolve < k->second) k->second = torolve;
-        toroltKuldott[jv].push_back(kulcs);
-      }
-    }
-    // The relationship whose deleted pay a new calculation stands in for: one recorded at or after
-    // the deletion, or at a time the payroll does not know (then the clerk decides).
-    const auto helyette = [&](const std::string& kulcs) -> const std::string* {
-      if (kulcs.empty() || kulcsra.count(kulcs) || !b.szamitasok) return nullptr;
-      const auto k = toroltKora.find(KulcsJogviszonya(kulcs));
-      if (k == toroltKora.end()) return nullptr;
-      const std::string rogzitve = ido(b.szamitasok->rogzitve, kulcs);
-      return rogzitve.empty() || rogzitve >= k->second ? &k->first : nullptr;
-    };
+    // A calculation done again after a sent one was deleted stands in its place.
+    const std::map<std::string, std::string> helyett =
+        b.szamitasok ? Potlasok(*b.szamitasok, kuldott, tetelek) : std::map<std::string, std::string>{};
     // Money without a key is known by amount and account, each earlier item matched once; an
     // earlier calculation's item only stands for money that names no calculation (a second one-off
     // calculation paying the same is other money), and a deleted one's no more once a calculation
@@ -486,8 +527,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     for (const AtutalasiTetel& t : tetelek) {
       if (t.kulcs.empty()) continue;
       ujKulcsok.insert(t.kulcs);
-      if (const std::string* jv = helyette(t.kulcs))
-        for (const std::string& d : toroltKuldott[*jv]) ujKulcsok.insert(d);
+      if (const auto h = helyett.find(t.kulcs); h != helyett.end() && !kulcsra.count(t.kulcs)) ujKulcsok.insert(h->second);
     }
     std::multimap<std::string, size_t> kulcsTelen, kulcsos;
     for (size_t i = 0; i < korabbiak.size(); ++i) {
@@ -502,55 +542,108 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
       m.erase(it);
       return i;
     };
-    std::vector<bool> marKuldott(tetelek.size(), false);
-    std::vector<std::string> nevek;
-    std::map<std::string, size_t> csoport;  // key (or relationship of a deleted one) -> its text among `nevek`
-    std::vector<std::pair<std::string, int64_t>> most;  // per text: the accounts and the amount now
-    std::vector<std::string> elotte;                     // per text: what was sent, where
+    // Each item named: its lines of this batch, what they pay now and what was sent before.
+    struct Nevezett {
+      std::string nev, szamlak, elotte;
+      int64_t most = 0, kuldott = 0;
+      std::vector<size_t> sorok;
+    };
+    std::vector<Nevezett> nevezettek;
+    std::map<std::string, size_t> csoport;  // key -> its item among `nevezettek`
+    std::vector<bool> nevezettSor(tetelek.size(), false);
     for (size_t i = 0; i < tetelek.size(); ++i) {
       const AtutalasiTetel& t = tetelek[i];
       const std::string szamla = JobbLevag(SzamlaszamKiirva(t.szamlaSzoveg));
-      const std::string* jv = helyette(t.kulcs);
-      if (jv || (!t.kulcs.empty() && kulcsra.count(t.kulcs))) {
-        marKuldott[i] = true;
-        auto [c, uj] = csoport.try_emplace(jv ? "#" + *jv : t.kulcs, nevek.size());
+      // A calculation sent itself is named with what it sent: a deleted one whose place it took was
+      // settled when it went.
+      const bool sajat = !t.kulcs.empty() && kulcsra.count(t.kulcs);
+      const auto h = t.kulcs.empty() || sajat ? helyett.end() : helyett.find(t.kulcs);
+      if (h != helyett.end() || sajat) {
+        auto [c, uj] = csoport.try_emplace(t.kulcs, nevezettek.size());
         if (uj) {
-          nevek.push_back(Levag(t.nev));
-          most.emplace_back(szamla, 0);
-          std::string s;
-          if (jv)
-            for (const std::string& d : toroltKuldott[*jv]) elkuldve(d, s);
-          else
-            elkuldve(t.kulcs, s);
-          elotte.push_back(s);
-        } else if ((", " + most[c->second].first + ",").find(", " + szamla + ",") == std::string::npos) {
-          most[c->second].first += ", " + szamla;
+          const std::string& honnan = h != helyett.end() ? h->second : t.kulcs;
+          nevezettek.push_back({Levag(t.nev), szamla, elkuldve(honnan), 0, kuldott[honnan], {}});
+        } else if ((", " + nevezettek[c->second].szamlak + ",").find(", " + szamla + ",") == std::string::npos) {
+          nevezettek[c->second].szamlak += ", " + szamla;
         }
-        most[c->second].second += t.ertek;
+        nevezettek[c->second].most += t.ertek;
+        nevezettek[c->second].sorok.push_back(i);
+        nevezettSor[i] = true;
         continue;
       }
       const std::string penz = PenzKulcs(t.osszeg, t.szamla);
       std::optional<size_t> j = parosit(kulcsTelen, penz);
       if (!j && t.kulcs.empty()) j = parosit(kulcsos, penz);
       if (!j) continue;
-      marKuldott[i] = true;
-      nevek.push_back(Levag(t.nev));
-      most.emplace_back(szamla, t.ertek);
-      elotte.push_back(Forint(korabbiak[*j].ertek) + " Ft (" + kiirt(korabbiak[*j].fajl) + ")");
+      nevezettSor[i] = true;
+      nevezettek.push_back({Levag(t.nev), szamla, Forint(korabbiak[*j].ertek) + " Ft (" + kiirt(korabbiak[*j].fajl) + ")",
+                            t.ertek, korabbiak[*j].ertek, {i}});
     }
-    for (size_t i = 0; i < nevek.size(); ++i)
-      nevek[i] += " " + most[i].first + " már elküldve " + elotte[i] + ", most " + Forint(most[i].second) + " Ft";
+    std::vector<std::string> nevek;
+    for (const Nevezett& n : nevezettek) {
+      std::string s = n.nev + " " + n.szamlak + " már elküldve " + n.elotte + ", most " + Forint(n.most) + " Ft";
+      if (n.most > n.kuldott) s += ", különbözet " + Forint(n.most - n.kuldott) + " Ft";
+      else if (n.most < n.kuldott) s += ", túlfizetés " + Forint(n.kuldott - n.most) + " Ft";
+      nevek.push_back(std::move(s));
+    }
     ismetelt = !nevek.empty();
-    if (ismetelt && !(b.ismeteltek && b.ismeteltek(nevek))) {
-      std::vector<AtutalasiTetel> maradt;
-      for (size_t i = 0; i < tetelek.size(); ++i)
-        if (!marKuldott[i]) maradt.push_back(std::move(tetelek[i]));
-      e.kihagyva = static_cast<int>(tetelek.size() - maradt.size());
-      tetelek = std::move(maradt);
-      if (tetelek.empty()) {
-        e.uzenet = kMindenTetelElkuldve;
-        return e;
+    const IsmeteltValasz valasz =
+        ismetelt && b.ismeteltek ? b.ismeteltek(nevek) : IsmeteltValasz::Nem;
+    // What each named item's lines send now; the lines of the others go as they are.
+    std::vector<int64_t> megy(tetelek.size());
+    for (size_t i = 0; i < tetelek.size(); ++i) megy[i] = tetelek[i].ertek;
+    // Per name, in the order first named: what stays due and what went beyond what is due.
+    std::vector<std::pair<std::string, int64_t>> hiany, tobblet;
+    std::map<std::string, size_t> hianyHelye, tobbletHelye;
+    const auto gyujt = [](std::vector<std::pair<std::string, int64_t>>& v, std::map<std::string, size_t>& hely,
+                          const std::string& nev, int64_t osszeg) {
+      const auto [it, uj] = hely.try_emplace(nev, v.size());
+      if (uj) v.emplace_back(nev, 0);
+      v[it->second].second += osszeg;
+    };
+    for (const Nevezett& n : nevezettek) {
+      int64_t most = 0;
+      if (valasz == IsmeteltValasz::Egesz) {
+        most = n.most;
+      } else {
+        // The difference is what is left of the lines once what was sent is taken off them in turn.
+        int64_t levonando = valasz == IsmeteltValasz::Kulonbozet && n.most > n.kuldott ? n.kuldott : n.most;
+        for (size_t i : n.sorok) {
+          const int64_t le = std::min(levonando, megy[i]);
+          megy[i] -= le;
+          levonando -= le;
+          most += megy[i];
+        }
       }
+      const int64_t osszesen = n.kuldott + most;
+      if (osszesen < n.most) gyujt(hiany, hianyHelye, n.nev, n.most - osszesen);
+      if (osszesen > n.most) gyujt(tobblet, tobbletHelye, n.nev, osszesen - n.most);
+    }
+    const auto lista = [](const std::vector<std::pair<std::string, int64_t>>& v) {
+      std::vector<std::string> s;
+      for (const auto& [nev, osszeg] : v) s.push_back(nev + ": " + Forint(osszeg) + " Ft");
+      return ui::Felsorolas(s, kFelsoroltTetelek, "\r", "név");
+    };
+    if (!hiany.empty()) e.maradt += "Egy korábbi feladás miatt nem ment el a bankba, pedig még jár:\r" + lista(hiany);
+    if (!tobblet.empty())
+      e.maradt += std::string(e.maradt.empty() ? "" : "\r") +
+                  "A korábbi feladásokkal együtt többet utalt, mint ami jár (a túlfizetést vissza kell kérni):\r" +
+                  lista(tobblet);
+    std::vector<AtutalasiTetel> maradt;
+    for (size_t i = 0; i < tetelek.size(); ++i) {
+      if (nevezettSor[i] && megy[i] == 0) continue;
+      if (megy[i] != tetelek[i].ertek) {
+        tetelek[i].ertek = megy[i];
+        tetelek[i].osszeg = Nullas(megy[i], kOsszegHossz);
+      }
+      maradt.push_back(std::move(tetelek[i]));
+    }
+    e.kihagyva = static_cast<int>(tetelek.size() - maradt.size());
+    tetelek = std::move(maradt);
+    if (tetelek.empty()) {
+      e.uzenet = hiany.empty() ? std::string(kMindenTetelElkuldve) + (e.maradt.empty() ? "" : "\r" + e.maradt)
+                               : kSemmiSemMentEl + e.maradt;
+      return e;
     }
   }
 
@@ -639,6 +732,16 @@ std::vector<std::string> SzamitasFeladasai(const std::string& haviNaplo, int hon
 
 std::string SzamitasKulcs(int32_t ssz, int32_t jvssz, int32_t hanyadik) {
   return std::to_string(ssz) + "/" + std::to_string(jvssz) + "/" + std::to_string(hanyadik);
+}
+
+std::string LetiltasAtutalasKulcs(int32_t ssz, int32_t jvssz, int32_t hanyadik, const std::string& hatsz) {
+  if (hanyadik == 0) return {};
+  // The record's fields are split at TABs and its lines at line ends: a decision number typed with
+  // either keeps its place with a blank.
+  std::string d = Levag(hatsz);
+  for (char& c : d)
+    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+  return SzamitasKulcs(ssz, jvssz, hanyadik) + "/L" + d;
 }
 
 AtutalasiLista SzakaszSzures(const AtutalasiLista& lista, bool jarulek, bool tartkot, bool lakossagi) {

@@ -40,6 +40,10 @@ struct AtutalasiTetel {
 // net it sends (employee, relationship, the calculation's ordinal in the month). A calculation
 // deleted and done again is the same item; a second one-off calculation of the month is another.
 std::string SzamitasKulcs(int32_t ssz, int32_t jvssz, int32_t hanyadik);
+// What a garnishment's transfer is known by: the calculation that deducted it and the decision
+// (`hatsz`), so that it is asked about as that calculation's pay is. Empty for a movement of no
+// recorded calculation (number 0), which is known by amount and account.
+std::string LetiltasAtutalasKulcs(int32_t ssz, int32_t jvssz, int32_t hanyadik, const std::string& hatsz);
 
 // The transfer list as a run of the summary made it: its lines and, line by line, the key of the
 // calculation each pay line sends (empty for section markers and other payments).
@@ -85,12 +89,20 @@ std::string HibasAdatUzenet(const std::vector<std::string>& hibak);
 // The warning naming the half exports of the output folder.
 std::string FelbemaradtFigyelmeztetes(const std::vector<std::string>& felbe);
 
-// The calculations of a batch's month as the payroll holds them, by key (SzamitasKulcs): when
-// each was recorded, those still in the month, and when each deleted one went.
+// The calculations of a batch's month as the payroll holds them, by key (SzamitasKulcs). Numbers
+// are never given twice in a month, so a deletion notes the highest number its relationship had
+// then: every calculation above it was made after it, whatever the workstations' clocks said.
 struct HonapSzamitasai {
-  std::map<std::string, std::string> rogzitve;  // living and deleted alike
-  std::map<std::string, std::string> torolve;   // the latest deletion of the key
-  std::set<std::string> el;                     // the keys the month holds now
+  std::map<std::string, char> fajta;       // living and deleted alike: 'E' a one-off, 'N' any other
+  std::map<std::string, int32_t> torolve;  // deleted: the highest number of its relationship then (0: unknown)
+  std::set<std::string> el;                // the keys the month holds now
+};
+
+// How the clerk answers for the items an earlier batch of the month already sent.
+enum class IsmeteltValasz {
+  Nem,         // left out of this batch
+  Kulonbozet,  // what is due now beyond what was sent goes; nothing where it is not more
+  Egesz,       // sent again whole, on purpose
 };
 
 // What an export adds to the plain writing of its batch.
@@ -98,21 +110,22 @@ struct CsoportosBeallitas {
   // The month the batch pays (1..12) and the company's record of what was sent ("HAVIUTAL.TXT"
   // of the year folder). With both, the record is read, checked and written under the company's
   // exclusive lock in one step with the batch: an item an earlier batch of the month holds (the
-  // same calculation by its key, whatever its amount and account now; an item without a key by
-  // its amount and account, each earlier item matched once), in whatever folder that batch was
-  // written and whether or not its files are still there, is named through `ismeteltek`, one text
-  // each ("name account már elküldve X Ft (batch), most Y Ft"): true sends them again, false (or
-  // no question) leaves them out. Each text names every batch that sent the item, in the order
-  // they went. The batch goes into the record with each of its items.
+  // same calculation's pay or garnishment by its key, whatever its amount and account now; an
+  // item without a key by its amount and account, each earlier item matched once), in whatever
+  // folder that batch was written and whether or not its files are still there, is named through
+  // `ismeteltek`, one text each ("name account már elküldve X Ft (batch), most Y Ft", and the
+  // difference or the overpayment where they differ); no question is "Nem". Each text names every
+  // batch that sent the item, in the order they went. The batch goes into the record with each of
+  // its items, a difference with the amount it sent.
   int honap = 0;
   std::string haviNaplo;
   // The key of each line of `sorok` (AtutalasiLista::kulcsok), or empty: every item unkeyed.
   std::vector<std::string> kulcsok;
-  std::function<bool(const std::vector<std::string>& tetelek)> ismeteltek;
-  // The month's calculations. With them, the pay an earlier batch sent for a calculation deleted
-  // since is held against every calculation of that relationship recorded after the deletion,
-  // whatever number it got, until one of them has been sent: a redone calculation is the same
-  // item, named with what was sent and what is due now.
+  std::function<IsmeteltValasz(const std::vector<std::string>& tetelek)> ismeteltek;
+  // The month's calculations. With them, the money an earlier batch sent for a calculation deleted
+  // since is held, once, against the first calculation of that relationship and kind (a one-off or
+  // not; the pay or a garnishment's decision) numbered after the deletion: a redone calculation is
+  // the same item, named with what was sent and what is due now, until it has been sent itself.
   std::optional<HonapSzamitasai> szamitasok;
   // Asked when a whole batch of the folder that the record does not place in a month (one made
   // before the record was kept) holds exactly the items of this one (the same amounts to the same
@@ -138,6 +151,9 @@ struct CsoportosEredmeny {
   std::string uzenet;       // when not ok: what to tell the operator (every wrong line listed, or
                             // that no item is left to send)
   int kihagyva = 0;         // items left out as sent by an earlier batch of the month
+  // Per name, what stayed unsent though due and what went beyond what is due, for the closing
+  // message; empty when every item named went as due.
+  std::string maradt;
   int szam = 0;             // NN of the files written
   int darab = 0;            // item records
   int64_t osszeg = 0;       // their total in forints

@@ -151,7 +151,7 @@ void UtalasOsszesitoNyomtatas::Iras(const UtalasOsszesito& u, bool csakLakossagi
                                 (t.szamla.empty() ? Levag(t.cim) : t.szamla);
       lap_.Line("      " + BalraIgazit(Elso(kinek, 83), 83) + " " + SzamFormaz(12, 0, t.osszeg));
       // Only a beneficiary with an account can be paid by transfer; the others are paid by post.
-      if (!t.szamla.empty()) Lista(Ujsor(t.kedvezmenyezett, t.szamla, t.osszeg));
+      if (!t.szamla.empty()) Lista(Ujsor(t.kedvezmenyezett, t.szamla, t.osszeg), t.kulcs);
       lap_.BreakIfFull();
     }
     Osszesen(u.letiltasOsszesen);
@@ -169,6 +169,7 @@ void UtalasOsszesitoNyomtatas::Iras(const UtalasOsszesito& u, bool csakLakossagi
     DUTALtype d;
     d.ssz = t.ssz;
     d.jvssz = t.jvssz;
+    d.hanyadik = t.hanyadik;
     d.nev = BalraIgazitVag(t.nev, 40);
     d.munkakor = BalraIgazitVag(t.munkakor, 20);
     d.osszeg = t.osszeg;
@@ -223,14 +224,14 @@ HonapSzamitasai SzamitasokAllapota(int honap) {
   ForEachRecord(TBRJutvonal(honap), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
     r.FromBytes(p);
     const std::string k = SzamitasKulcs(r.ssz, r.jvssz, r.hanyadik);
-    h.rogzitve[k] = Levag(r.rogzido);
-    std::string& t = h.torolve[k];
-    t = std::max(t, Levag(r.torlido));
+    h.fajta[k] = r.modszer != 0 ? 'E' : 'N';
+    int32_t& t = h.torolve[k];
+    t = std::max(t, r.torlesSzam);
   });
   ForEachRecord(BERJutvonal(honap), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
     r.FromBytes(p);
     const std::string k = SzamitasKulcs(r.ssz, r.jvssz, r.hanyadik);
-    h.rogzitve[k] = Levag(r.rogzido);
+    h.fajta[k] = r.modszer != 0 ? 'E' : 'N';
     h.el.insert(k);
   });
   return h;

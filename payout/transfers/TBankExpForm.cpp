@@ -293,6 +293,7 @@ bool TBankExpForm::CsoportosIras(const std::vector<std::string>& sorok, const st
   // The Raiffeisen copy is part of the batch: a copy made after it could fail with the batch sent.
   b.raiffeisen = melyik != 2 && CBbank.ItemIndex == 4;
   const CsoportosEredmeny e = CsoportosAtutalasIras(mappa, f, EJovDat.Text, sorok, b);
+  maradt_ = e.ok ? e.maradt : std::string();
   if (!e.ok && !e.lemondva) ui::ShowMessage(e.uzenet);
   // A batch on the disk is a change made through the window: logged as a sheet's recording is.
   if (e.ok)
@@ -316,7 +317,13 @@ std::string IsmeteltTetelekKerdes(int honap, const std::vector<std::string>& tet
   constexpr size_t kMaxSor = 20;
   for (size_t i = 0; i < tetelek.size() && i < kMaxSor; ++i) s += "\r" + tetelek[i];
   if (tetelek.size() > kMaxSor) s += "\rÉs további " + std::to_string(tetelek.size() - kMaxSor) + " tétel.";
-  return s + "\rÚjra elküldjem őket? (Nem: kimaradnak ebből a feladásból)";
+  return s + "\rMit küldjek el? Különbözetet: csak ami a korábbi feladáson felül még jár; Egészet: a teljes "
+             "összeget újra; Nem: kimaradnak ebből a feladásból";
+}
+
+const std::vector<std::string>& IsmeteltTetelekGombjai() {
+  static const std::vector<std::string> g{"&Különbözetet", "&Egészet", "&Nem"};
+  return g;
 }
 
 CsoportosBeallitas TBankExpForm::HaviBeallitas() const {
@@ -326,7 +333,10 @@ CsoportosBeallitas TBankExpForm::HaviBeallitas() const {
   b.haviNaplo = Utvonal(kHaviFeladasFajl);
   b.szamitasok = SzamitasokAllapota(honap);
   b.ismeteltek = [honap](const std::vector<std::string>& tetelek) {
-    return ui::YesNoDefaultNo(IsmeteltTetelekKerdes(honap, tetelek));
+    static constexpr IsmeteltValasz valaszok[] = {IsmeteltValasz::Kulonbozet, IsmeteltValasz::Egesz,
+                                                  IsmeteltValasz::Nem};
+    const int i = ui::Valasztas(IsmeteltTetelekKerdes(honap, tetelek), IsmeteltTetelekGombjai());
+    return i >= 0 && i < 3 ? valaszok[i] : IsmeteltValasz::Nem;
   };
   b.ismetles = [honap](const std::string& fajl, int64_t osszeg) {
     return ui::YesNoDefaultNo("A(z) " + HonapNev(honap) + " havi utalás már elkészült (" + fajl + ", " +
@@ -395,10 +405,13 @@ bool TBankExpForm::FeladasOTP() {
   CsoportosBeallitas b = HaviBeallitas();
   b.kulcsok = kuldendo.kulcsok;
   if (!CsoportosIras(kuldendo.sorok, telephely, b)) return false;
-  if (ui::YesNo("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt\" Megjelenítsem?"))
+  if (ui::YesNo("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt\"" + ZaroMegjegyzes() +
+                " Megjelenítsem?"))
     NyomtatasMutatas();
   return true;
 }
+
+std::string TBankExpForm::ZaroMegjegyzes() const { return maradt_.empty() ? std::string() : "\r" + maradt_ + "\r"; }
 
 bool TBankExpForm::SzelektivFeladasGIRO() {
   const std::string telephely = TelephelyKod(ETazon.Text);
@@ -410,7 +423,7 @@ bool TBankExpForm::SzelektivFeladasGIRO() {
   const AtutalasiLista lista = SzakaszSzures(lista_, false, false, true);
   NyomtatasKezdes();
   std::vector<bool> talalt;
-  const auto sorok = SzelektivSorok(lista.sorok, valaszthatok_, jelolt, &talalt);
+  const AtutalasiLista valasztott = SzelektivSorok(lista, valaszthatok_, jelolt, &talalt);
   NyomtatasVege();
   // Every item the clerk chose is in the batch, or no batch is made: one left out would be pay
   // told sent that the bank never got.
@@ -426,13 +439,9 @@ bool TBankExpForm::SzelektivFeladasGIRO() {
     return false;
   }
   CsoportosBeallitas b = HaviBeallitas();
-  // The ticked lines come in the list's order: each takes the key of the first line left like it.
-  for (size_t i = 0, j = 0; i < sorok.size(); ++i) {
-    while (j < lista.sorok.size() && lista.sorok[j] != sorok[i]) ++j;
-    b.kulcsok.push_back(j < lista.sorok.size() && j < lista.kulcsok.size() ? lista.kulcsok[j++] : std::string());
-  }
-  if (!CsoportosIras(sorok, telephely, b)) return false;
-  ui::ShowMessage("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt\"");
+  b.kulcsok = valasztott.kulcsok;
+  if (!CsoportosIras(valasztott.sorok, telephely, b)) return false;
+  ui::ShowMessage("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt\"" + ZaroMegjegyzes());
   NyomtatasMutatas();
   return true;
 }

@@ -12,8 +12,10 @@
 #include "ui/CheckListBox.h"
 #include "ui/Form.h"
 
-// The question naming the items an earlier batch of the month already sends.
+// The question naming the items an earlier batch of the month already sends, and its answers
+// (IsmeteltValasz in order: the difference, the whole, nothing).
 std::string IsmeteltTetelekKerdes(int honap, const std::vector<std::string>& tetelek);
+const std::vector<std::string>& IsmeteltTetelekGombjai();
 // The question naming the leavers whose transfers the unticked "Kilépett dolgozók bank utalása
 // is" leaves out of the batch, with their whole sum.
 std::string KilepettekKerdes(const std::vector<LakossagiTetel>& kimaradt);
@@ -96,6 +98,9 @@ class TBankExpForm : public ui::Form {
   // The question before a month's batch is written again into a folder that holds it whole.
   CsoportosBeallitas HaviBeallitas() const;
   void Haladas(int p);
+  // What the last batch left due or sent beyond what is due, for its closing message.
+  std::string ZaroMegjegyzes() const;
+  std::string maradt_;
   std::vector<DUTALtype> valaszthatok_;   // the list's entries, in order
   AtutalasiLista lista_;                  // the transfer list the list was built with
 };

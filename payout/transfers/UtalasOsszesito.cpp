@@ -25,6 +25,7 @@
 #include "payout/AdatFajlok.h"
 #include "payout/Penzszabalyok.h"
 #include "payout/Torzsadatok.h"
+#include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/UtalasTabla.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/results/Eredmenyek.h"
@@ -230,6 +231,7 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
       if (VanSzamla(szamla)) t.szamla = szamla;
       t.cim = Levag(irsz) + " " + Levag(cim);
       t.osszeg = osszeg;
+      t.kulcs = LetiltasAtutalasKulcs(m.ssz, m.jvssz, m.hanyadik, m.hatsz);
       u.letiltasok.push_back(t);
       u.letiltasOsszesen += osszeg;
     };

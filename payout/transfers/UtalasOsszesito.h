@@ -62,6 +62,7 @@ struct LetiltasTetel {
   std::string szamla;        // the beneficiary's account; empty when none is stored
   std::string cim;           // postcode and address, printed when there is no account
   double osszeg = 0;
+  std::string kulcs;         // the deducting calculation and decision (LetiltasAtutalasKulcs)
 };
 
 // A part of an employee's net pay to one of the employee's bank accounts.

@@ -715,6 +715,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   }
   TobbFajlosValtozas v(CegUtvonal(), TorlesJel(honap, torolt));
   torolt.torlido = RogzitesiBelyeg();
+  torolt.torlesSzam = std::max(torolt.hanyadik, KovetkezoSzamfejtesSzama(honap, torolt.ssz, torolt.jvssz) - 1);
   Hozzafuzes(v, TBRJutvonal(honap), BJtype::kSize, {Bajtok(torolt)});
   std::vector<bool> marad(static_cast<size_t>(db), true);
   marad[static_cast<size_t>(hely)] = false;

@@ -74,6 +74,7 @@ TEST_F(BankiFeladasQt, AfterTheExportTheWindowHasTheKeyboardBack) {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
       dobozok.emplace_back(box->text(), box->defaultButton() ? box->defaultButton()->text() : QString());
       if (box->text().contains(QString::fromUtf16(u"korábbi feladása"))) SavePicture(box, "w139_ismetelt_kerdes.png");
+      if (box->text().contains(QString::fromUtf16(u"pedig még jár"))) SavePicture(box, "w146_zaro_uzenet.png");
       // The preview is not wanted here: "Megjelenítsem?" is answered "Nem" by its letter.
       if (box->text().contains(QString::fromUtf16(u"Megjelenítsem"))) {
         qt_handleKeyEvent(box->windowHandle(), QEvent::KeyPress, Qt::Key_N, Qt::AltModifier, "n");
@@ -102,6 +103,7 @@ TEST_F(BankiFeladasQt, AfterTheExportTheWindowHasTheKeyboardBack) {
         BJtype torolt = Netto(1, 250000);
         torolt.rogzido = "2015.03.01 10:00:00";
         torolt.torlido = "2015.03.10 08:00:00";
+        torolt.torlesSzam = 1;
         kit::WriteRecords<BJtype>(TBRJutvonal(2), {torolt});
         BJtype ujra = Netto(1, 262500);
         ujra.hanyadik = 2;
@@ -115,7 +117,8 @@ TEST_F(BankiFeladasQt, AfterTheExportTheWindowHasTheKeyboardBack) {
       const auto kesz = [&] {
         for (size_t i = elotte; i < dobozok.size(); ++i)
           if (dobozok[i].first.contains(QString::fromUtf16(u"Az export elkészült")) ||
-              dobozok[i].first.contains(QString::fromUtf16(u"Nincs mit elküldeni")))
+              dobozok[i].first.contains(QString::fromUtf16(u"Nincs mit elküldeni")) ||
+              dobozok[i].first.contains(QString::fromUtf16(u"nem készült el")))
             return true;
         return false;
       };
@@ -138,14 +141,18 @@ TEST_F(BankiFeladasQt, AfterTheExportTheWindowHasTheKeyboardBack) {
   while (t.elapsed() < 100) QApplication::processEvents();
   ui::SetMessageBackend(nullptr);
   EXPECT_TRUE(bezarva) << "Alt+K did not close the window";
-  // The second export asked with "Nem" under Enter and, so answered, sent nothing.
-  bool kerdes = false;
-  for (const auto& [szoveg, gomb] : dobozok)
-    if (szoveg.contains(QString::fromUtf16(u"már elküldve 250'000 Ft (c01.dat), most 262'500 Ft"))) {
+  // The second export asked with "Nem" under Enter and, so answered, sent nothing; its closing
+  // message names the 262,500 - 250,000 = 12,500 still due.
+  bool kerdes = false, zaras = false;
+  for (const auto& [szoveg, gomb] : dobozok) {
+    if (szoveg.contains(QString::fromUtf16(u"már elküldve 250'000 Ft (c01.dat), most 262'500 Ft, különbözet 12'500 Ft"))) {
       kerdes = true;
       EXPECT_EQ(gomb, "&Nem");
     }
+    zaras = zaras || szoveg.contains(QString::fromUtf16(u"pedig még jár:\nKovács Anna: 12'500 Ft"));
+  }
   EXPECT_TRUE(kerdes);
+  EXPECT_TRUE(zaras);
   EXPECT_TRUE(kit::Exists(mappa + "/c01.dat"));
   EXPECT_FALSE(kit::Exists(mappa + "/c02.dat"));
 }

@@ -104,7 +104,7 @@ class VisszatoltesMegorzesTest : public kit::TestEnv {
     b.haviNaplo = EvFajl("HAVIUTAL.TXT");
     b.ismeteltek = [this, valasz](const std::vector<std::string>& t) {
       ismetelt = t;
-      return valasz;
+      return valasz ? IsmeteltValasz::Egesz : IsmeteltValasz::Nem;
     };
     b.kulcsok = {"", kTothKulcs};
     ismetelt.clear();
@@ -191,6 +191,19 @@ TEST_F(VisszatoltesMegorzesTest, WhatLeftTheCompanySinceTheBackupStaysAcrossARes
          EXPECT_EQ(HetiElolegNetto(tetelek[0].elszam, tetelek[0].adojarulek, tetelek[0].levonas) - tetelek[0].visszavont,
                    14000);
          EXPECT_EQ(tetelek[0].vvdatum, UresDatum);
+         std::set<std::string> kulcsok;
+         EXPECT_EQ(HetiMarFeladottak("2015.03.01", "2015.03.31", kulcsok).size(), 1u);
+       }},
+      // 14,000 went; the advance was corrected to 14,500 since: named with what the bank got.
+      {"a weekly advance sent, then corrected (HETIBER.DTA)", [] {},
+       [&] {
+         HBtype t = Eloleg();
+         ElolegElkuldve(t);
+         t.utalva = 14500;
+         kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {t});
+       },
+       "elküldött heti bérelőleg: 12. dolgozó 2015.03.06 14'000 Ft (most 14'500 Ft; a havi számfejtés visszavonja)",
+       [] {
          std::set<std::string> kulcsok;
          EXPECT_EQ(HetiMarFeladottak("2015.03.01", "2015.03.31", kulcsok).size(), 1u);
        }},

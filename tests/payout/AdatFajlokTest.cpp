@@ -44,6 +44,7 @@ TEST(PayoutRecords, FieldTablesOfEveryRecordType) {
       {"munkakor", 49, 21, K::Text},
       {"osszeg", 72, 8, K::Real},
       {"szla", 80, 27, K::Text},
+      {"hanyadik", 108, 4, K::Int32},
   });
   kit::CheckFieldTable("UTALDTtype", 72, {
       {"formatum", 0, 4, K::Int32},

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "core/files/CompanyLock.h"
 #include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
@@ -17,6 +19,7 @@
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/MitHovaUtaljak.h"
 #include "payout/transfers/TBankExpForm.h"
+#include "payroll/AdatFajlok.h"
 #include "payroll/results/Eredmenyek.h"
 #include "platform/Os.h"
 #include "tests/payout/UtalasAdatok.h"
@@ -45,6 +48,8 @@ HBtype Heti(int32_t ssz, const std::string& datum, double utalva) {
   return t;
 }
 
+// The last line of the question about items an earlier batch sent.
+const std::string kMitKuldjek = "Mit küldjek el? Különbözetet: csak ami a korábbi feladáson felül még jár; Egészet: a teljes összeget újra; Nem: kimaradnak ebből a feladásból";
 const char* const kNincsMitKuldeni =
     "Nincs mit elküldeni a bankba: a feladásban egy tétel sincs, ezért fájl sem készült.";
 const char* const kKovacs = "11773016-01234527-00000000";
@@ -455,7 +460,7 @@ TEST_F(BankExportTest, ALeaversTransferLeftOutIsNamedWithItsSum) {
   // (The month's first batch already sends the other two: they go again on purpose here.)
   h::Reset();
   h::QueueYes();
-  h::QueueYes();
+  h::QueueChoice("Egészet");
   h::QueueNo();
   Megnyit(1, 1, havi);
   EXPECT_TRUE(h::WasShown(kerdes)) << Naplo();
@@ -468,7 +473,7 @@ TEST_F(BankExportTest, ALeaversTransferLeftOutIsNamedWithItsSum) {
 
   // Ticked from the start: nothing is left out, nothing is asked about the leavers.
   h::Reset();
-  h::QueueYes();
+  h::QueueChoice("Egészet");
   h::QueueNo();
   Megnyit(1, 1, [](TBankExpForm& f) {
     h::Select(f.CBhonap, 2);
@@ -638,7 +643,7 @@ TEST(BankExportLista, ATransferFindsItsEntryByNameAccountAndAmount) {
       {"other account", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400078-50505081\t000000180000", false},
       {"other name", "Nagy Anna\t10400078-50505050\t000000180000", false},
   };
-  for (const Eset& e : esetek) EXPECT_EQ(ValaszthatoEgyezik(e.sor, d), e.egyezik) << e.nev;
+  for (const Eset& e : esetek) EXPECT_EQ(ValaszthatoEgyezik(e.sor, "", d), e.egyezik) << e.nev;
 }
 
 TEST_F(BankExportTest, WeeklyAdvanceIsSentOnceSplitOverTheAccounts) {
@@ -717,7 +722,7 @@ TEST_F(BankExportTest, ALaterBatchOfTheMonthNamesWhatAnEarlierOneSendsAndLeavesI
   const auto ismetlesKerdes = [](const std::vector<std::string>& tetelek) {
     std::string s = "Az alábbi tételeket a(z) február havi utalás egy korábbi feladása már tartalmazza:";
     for (const std::string& t : tetelek) s += "\r" + t;
-    return s + "\rÚjra elküldjem őket? (Nem: kimaradnak ebből a feladásból)";
+    return s + "\r" + kMitKuldjek;
   };
   const auto tetelFej = [&] {
     std::vector<std::string> r;
@@ -773,10 +778,10 @@ TEST_F(BankExportTest, ALaterBatchOfTheMonthNamesWhatAnEarlierOneSendsAndLeavesI
   EXPECT_FALSE(kit::Exists(mappa + "/c03.dat"));
   EXPECT_TRUE(kit::AllAnswered());
 
-  // 4: "Igen": all three go again, on purpose.
+  // 4: "Egészet": all three go again, on purpose.
   h::Reset();
   h::QueueYes();
-  h::QueueYes();
+  h::QueueChoice("Egészet");
   h::QueueNo();
   Megnyit(1, 1, havi);
   EXPECT_EQ(Tetelek().size(), 3u);
@@ -820,15 +825,17 @@ TEST_F(BankExportTest, ACorrectedPayIsNamedWithBothAmountsWhereverTheBatchGoes) 
     Megnyit(1, 1, havi);
     const std::string kerdes =
         "Az alábbi tételeket a(z) február havi utalás egy korábbi feladása már tartalmazza:\rKovács Anna "
-        "11773016-01234527-00000000 már elküldve 250'000 Ft (" + e.fajl + "), most 262'500 Ft\rNagy Anna "
-        "10400078-50505050 már elküldve 180'000 Ft (" + e.fajl + "), most 180'000 Ft\rÚjra elküldjem őket? (Nem: "
-        "kimaradnak ebből a feladásból)";
+        "11773016-01234527-00000000 már elküldve 250'000 Ft (" + e.fajl + "), most 262'500 Ft, különbözet 12'500 "
+        "Ft\rNagy Anna 10400078-50505050 már elküldve 180'000 Ft (" + e.fajl + "), most 180'000 Ft\r" + kMitKuldjek;
     bool alapNem = false;
     for (const auto& l : h::Log()) alapNem = alapNem || (l.text == kerdes && l.defaultNo);
     EXPECT_TRUE(alapNem) << Naplo();
-    EXPECT_TRUE(h::WasShown("Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már "
-                            "tartalmazza, ezért fájl sem készült."))
+    // 262,500 - 250,000 = 12,500 is owed and did not go: the clerk is told so, by name.
+    EXPECT_TRUE(h::WasShown("A banki feladás nem készült el, fájl sem készült: minden tételét egy korábbi feladás "
+                            "már tartalmazza.\rEgy korábbi feladás miatt nem ment el a bankba, pedig még jár:\r"
+                            "Kovács Anna: 12'500 Ft"))
         << Naplo();
+    EXPECT_FALSE(h::WasShownContaining("Nincs mit elküldeni"));
     EXPECT_FALSE(kit::Exists(e.mappa + e.nincs));
     EXPECT_TRUE(kit::AllAnswered());
   }
@@ -871,6 +878,7 @@ TEST_F(BankExportTest, ACalculationDeletedAndDoneAgainIsNamedWithBothAmounts) {
 
     BJtype torolt = k1;
     torolt.torlido = "2015.03.05 08:00:00";
+    torolt.torlesSzam = 2;
     kit::WriteRecords<BJtype>(TBRJutvonal(2), {torolt});
     BJtype k3 = Netto(1, 194714);
     k3.hanyadik = 3;
@@ -883,16 +891,286 @@ TEST_F(BankExportTest, ACalculationDeletedAndDoneAgainIsNamedWithBothAmounts) {
         "Az alábbi tételeket a(z) február havi utalás egy korábbi feladása már tartalmazza:\r"
         "Nagy Anna 10400078-50505050 már elküldve 180'000 Ft (c01.dat), most 180'000 Ft\r"
         "Kovács Anna 11773016-01234527-00000000 már elküldve 50'000 Ft (c02.dat), most 50'000 Ft\r"
-        "Kovács Anna 11773016-01234527-00000000 már elküldve 214'185 Ft (c01.dat), most 194'714 Ft\r"
-        "Újra elküldjem őket? (Nem: kimaradnak ebből a feladásból)";
+        "Kovács Anna 11773016-01234527-00000000 már elküldve 214'185 Ft (c01.dat), most 194'714 Ft, túlfizetés "
+        "19'471 Ft\r" + kMitKuldjek;
     bool alapNem = false;
     for (const auto& l : h::Log()) alapNem = alapNem || (l.text == kerdes && l.defaultNo);
     EXPECT_TRUE(alapNem) << Naplo();
+    // 214,185 sent against 194,714 due: 19,471 to be asked back.
     EXPECT_TRUE(h::WasShown("Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már "
-                            "tartalmazza, ezért fájl sem készült."))
+                            "tartalmazza, ezért fájl sem készült.\rA korábbi feladásokkal együtt többet utalt, mint "
+                            "ami jár (a túlfizetést vissza kell kérni):\rKovács Anna: 19'471 Ft"))
         << Naplo();
     EXPECT_FALSE(kit::Exists(mappa + "/c03.dat"));
     EXPECT_TRUE(kit::AllAnswered());
+  }
+}
+
+// What was sent is known by the numbers the payroll gave, never by a clock or an amount: each row
+// is a clerk's month through the window, every figure worked by hand in its comment. A deletion
+// notes the highest number its relationship had then; the stamps below disagree with the order on
+// purpose (two workstations whose working dates differ, one whose fixed date did not move over
+// midnight). Each row's last export is answered as `valaszok` says and checked for what it named,
+// what its batch sent and what its closing message said.
+TEST_F(BankExportTest, APaymentIsKnownByItsCalculationsNumberNeverByAClockOrAnAmount) {
+  TARTKOTfile.Assign(CegFajl("TARTASIKOT.DTA"));
+  TARTKOTMOZGfile.Assign(CegFajl("TARTKOTMOZG.DTA"));
+  TKBAfile.Assign(CegFajl("TKBA2015.DTA"));
+  const auto szamitas = [](int32_t hanyadik, double netto, const std::string& rogzido, int32_t modszer = 0) {
+    BJtype r = Netto(1, netto);
+    r.hanyadik = hanyadik;
+    r.modszer = modszer;
+    r.rogzido = rogzido;
+    return r;
+  };
+  const auto torolt = [](BJtype r, int32_t jelzett, const std::string& torlido) {
+    r.torlido = torlido;
+    r.torlesSzam = jelzett;
+    return r;
+  };
+  // Kovács alone: every line named is his or his garnishment's.
+  const auto ho = [&](const std::vector<BJtype>& el, const std::vector<BJtype>& torolve) {
+    Honap(2, el);
+    kit::WriteRecords<BJtype>(TBRJutvonal(2), torolve);
+  };
+  // The garnishment VH-33 and its movements, each of the calculation that deducted it.
+  const auto letiltas = [](const std::vector<std::pair<int32_t, double>>& mozgasok) {
+    TKtype tk;
+    tk.ssz = 1;
+    tk.hatsz = "VH-33";
+    tk.kedvn = "Végrehajtó Iroda";
+    tk.banksz = "12010020-11112222-00000000";
+    kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {tk});
+    std::vector<TKMtype> v;
+    for (const auto& [hanyadik, osszeg] : mozgasok) {
+      TKMtype m;
+      m.ssz = 1;
+      m.ev = 2015;
+      m.ho = 2;
+      m.hatsz = tk.hatsz;
+      m.osszeg = osszeg;
+      m.jvssz = 1;
+      m.hanyadik = hanyadik;
+      v.push_back(m);
+    }
+    kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), v);
+  };
+  // One export of February: the answers queued, then the batch's amount fields (none when no
+  // batch was written).
+  const auto kuld = [&](const std::vector<std::string>& valaszok, bool tartkot = false) {
+    h::Reset();
+    platform::os::RemoveFile(mappa + "/b_export.txt");
+    for (const std::string& v : valaszok) h::QueueChoice(v);
+    h::QueueNo();  // "Megjelenítsem?"
+    Megnyit(1, 1, [tartkot](TBankExpForm& f) {
+      h::Select(f.CBhonap, 2);
+      f.CBtartkot.Checked = tartkot;
+      h::Click(f.RendbenGomb);
+    });
+    std::vector<std::string> r;
+    if (kit::Exists(mappa + "/b_export.txt"))
+      for (const std::string& t : Tetelek()) r.push_back(t.substr(16, 10));
+    return r;
+  };
+  const std::string kov = "Kovács Anna 11773016-01234527-00000000 már elküldve ";
+  const std::string vh = "Végrehajtó Iroda 12010020-11112222-00000000 már elküldve ";
+  struct Eset {
+    const char* nev;
+    std::function<void()> elotte;   // the month and its earlier batches
+    std::vector<std::string> valaszok;
+    bool tartkot;
+    std::string kerdes;             // a line the question names
+    std::vector<std::string> ment;  // what the last batch sent
+    std::string zaras;              // what the closing message says
+  } esetek[] = {
+      // Pay 1 (150,650) sent in c01; deleted on the workstation dated 2015.04.10 and done again
+      // (136,650) on the one dated 2015.04.09. The redo is numbered 2, above the 1 noted: asked.
+      // 150,650 - 136,650 = 14,000 went beyond what is due.
+      {"two workstations with different working dates",
+       [&] {
+         ho({szamitas(1, 150650, "2015.04.08 10:00:00")}, {});
+         kuld({});
+         ho({szamitas(2, 136650, "2015.04.09 10:05:00")},
+            {torolt(szamitas(1, 150650, "2015.04.08 10:00:00"), 1, "2015.04.10 10:00:00")});
+       },
+       {"Nem"}, false, kov + "150'650 Ft (c01.dat), most 136'650 Ft, túlfizetés 14'000 Ft", {},
+       "Kovács Anna: 14'000 Ft"},
+      // One workstation whose date is fixed at 2015.04.10: deleted at 23:58, done again after
+      // midnight, stamped 00:03 of the same date. Numbered 2: asked, and the same 150,650 is not
+      // sent again on Enter.
+      {"one workstation across midnight with a fixed date",
+       [&] {
+         ho({szamitas(1, 150650, "2015.04.10 09:00:00")}, {});
+         kuld({});
+         ho({szamitas(2, 150650, "2015.04.10 00:03:00")},
+            {torolt(szamitas(1, 150650, "2015.04.10 09:00:00"), 1, "2015.04.10 23:58:00")});
+       },
+       {"Nem"}, false, kov + "150'650 Ft (c01.dat), most 150'650 Ft", {}, ""},
+      // A one-off (2, 65,500) stamped 2015.04.12 was sent in c02; pay 1 was then deleted on a
+      // workstation dated 2015.04.10 (noted 2) and redone as 3. The one-off is other money: the
+      // redo holds c01's 150,650 and is asked about.
+      {"a one-off stamped later is no redo",
+       [&] {
+         ho({szamitas(1, 150650, "2015.04.08 10:00:00")}, {});
+         kuld({});
+         ho({szamitas(1, 150650, "2015.04.08 10:00:00"), szamitas(2, 65500, "2015.04.12 08:00:00", 1)}, {});
+         kuld({});
+         ho({szamitas(2, 65500, "2015.04.12 08:00:00", 1), szamitas(3, 150650, "2015.04.10 08:05:00")},
+            {torolt(szamitas(1, 150650, "2015.04.08 10:00:00"), 2, "2015.04.10 08:00:00")});
+       },
+       {"Nem"}, false, kov + "150'650 Ft (c01.dat), most 150'650 Ft", {}, ""},
+      // Calculation 1 deducted 49,714 (c01), the one-off 2 deducted 21,615 (c02); 1 deleted and
+      // done again at 30 %: 3 deducts 45,195. The beneficiary's line is 1's money: asked, and on
+      // Enter the bank gets nothing more: 49,714 + 21,615 = 71,329 sent against 21,615 + 45,195 =
+      // 66,810 deducted, 4,519 beyond, which the closing message names.
+      {"a garnishment redone at another rate",
+       [&] {
+         letiltas({{1, 49714}});
+         ho({szamitas(1, 150000, "2015.04.08 10:00:00")}, {});
+         kuld({}, true);
+         letiltas({{1, 49714}, {2, 21615}});
+         ho({szamitas(1, 150000, "2015.04.08 10:00:00"), szamitas(2, 65500, "2015.04.09 10:00:00", 1)}, {});
+         kuld({"Nem"}, true);
+         letiltas({{2, 21615}, {3, 45195}});
+         ho({szamitas(2, 65500, "2015.04.09 10:00:00", 1), szamitas(3, 150000, "2015.04.07 10:00:00")},
+            {torolt(szamitas(1, 150000, "2015.04.08 10:00:00"), 2, "2015.04.10 10:00:00")});
+       },
+       {"Nem"}, true, vh + "49'714 Ft (c01.dat), most 45'195 Ft, túlfizetés 4'519 Ft", {},
+       "Végrehajtó Iroda: 4'519 Ft"},
+      // 78,600 sent in c01; the pay corrected to 85,150 (deleted, done again as 2). "Különbözetet"
+      // sends 85,150 - 78,600 = 6,550 to the same account.
+      {"a corrected pay sent as its difference",
+       [&] {
+         ho({szamitas(1, 78600, "2015.04.08 10:00:00")}, {});
+         kuld({});
+         ho({szamitas(2, 85150, "2015.04.08 11:00:00")},
+            {torolt(szamitas(1, 78600, "2015.04.08 10:00:00"), 1, "2015.04.08 10:30:00")});
+       },
+       {"Különbözetet"}, false, kov + "78'600 Ft (c01.dat), most 85'150 Ft, különbözet 6'550 Ft", {"0000006550"},
+       ""},
+      // The same answered "Egészet": 85,150 goes whole, and 78,600 + 85,150 - 85,150 = 78,600
+      // went beyond what is due, named to be asked back.
+      {"a corrected pay sent whole",
+       [&] {
+         ho({szamitas(1, 78600, "2015.04.08 10:00:00")}, {});
+         kuld({});
+         ho({szamitas(2, 85150, "2015.04.08 11:00:00")},
+            {torolt(szamitas(1, 78600, "2015.04.08 10:00:00"), 1, "2015.04.08 10:30:00")});
+       },
+       {"Egészet"}, false, kov + "78'600 Ft (c01.dat), most 85'150 Ft, különbözet 6'550 Ft", {"0000085150"},
+       "Kovács Anna: 78'600 Ft"},
+      // c01 paid the pay (1) and a 65,500 one-off (2); both deleted; the pay redone (3) and sent
+      // again on purpose; the one-off redone (4). c01's one-off is still 4's: asked.
+      {"a redone one-off after a resent replacement",
+       [&] {
+         ho({szamitas(1, 150650, "2015.04.08 10:00:00"), szamitas(2, 65500, "2015.04.08 10:01:00", 1)}, {});
+         kuld({});
+         const std::vector<BJtype> t{torolt(szamitas(1, 150650, "2015.04.08 10:00:00"), 2, "2015.04.09 10:00:00"),
+                                     torolt(szamitas(2, 65500, "2015.04.08 10:01:00", 1), 2, "2015.04.09 10:01:00")};
+         ho({szamitas(3, 150650, "2015.04.09 11:00:00")}, t);
+         kuld({"Egészet"});
+         ho({szamitas(3, 150650, "2015.04.09 11:00:00"), szamitas(4, 65500, "2015.04.09 11:05:00", 1)}, t);
+       },
+       {"Nem"}, false, kov + "65'500 Ft (c01.dat), most 65'500 Ft", {}, ""},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    platform::os::RemoveFile(EvFajl("HAVIUTAL.TXT"));
+    kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {});
+    mappa = RovidMappa() + "/" + std::to_string(&e - esetek);
+    e.elotte();
+    const auto ment = kuld(e.valaszok, e.tartkot);
+    EXPECT_TRUE(h::WasShownContaining("\r" + e.kerdes + "\r")) << Naplo();
+    for (const auto& l : h::Log())
+      if (l.text.find(e.kerdes) != std::string::npos) {
+        EXPECT_EQ(l.gombok, (std::vector<std::string>{"Különbözetet", "Egészet", "Nem"}));
+        EXPECT_TRUE(l.defaultNo);
+      }
+    EXPECT_EQ(ment, e.ment) << Naplo();
+    if (!e.zaras.empty()) {
+      EXPECT_TRUE(h::WasShownContaining("\r" + e.zaras)) << Naplo();
+    }
+    EXPECT_EQ(h::UnansweredCount(), 0) << Naplo();
+  }
+}
+
+// The selective export takes each ticked entry's own line: Kovács's pay (1) and a one-off (2) of
+// the same 100,000 to the same account are two entries; ticking the second sends 100,000 once,
+// recorded under calculation 2. A redo of the pay after its deletion is then asked about as in the
+// monthly export.
+TEST_F(BankExportTest, TheSelectiveExportChoosesALineByItsCalculation) {
+  BJtype p = Netto(1, 100000), o = Netto(1, 100000);
+  o.hanyadik = 2;
+  o.modszer = 1;
+  Honap(2, {p, o});
+  const auto szelektiv = [](int pipa) {
+    return [pipa](TBankExpForm& f) {
+      h::Select(f.CBhonap, 2);
+      h::Click(f.RBszelektiv);
+      h::Click(f.LakossagiBetoltesGomb);
+      ASSERT_EQ(f.Lista.Items.Count(), 2);
+      h::ClickCheck(f.Lista, pipa);
+      h::Click(f.RendbenGomb);
+    };
+  };
+  h::Reset();
+  Megnyit(1, 2, szelektiv(1));
+  ASSERT_EQ(Tetelek().size(), 1u) << Naplo();
+  EXPECT_EQ(Tetelek()[0].substr(16, 10), "0000100000");
+  EXPECT_NE(kit::ReadText(EvFajl("HAVIUTAL.TXT")).find("\t1/1/2\t0000100000\t"), std::string::npos);
+
+  // Pay 1 sent now, then deleted (noted 2) and done again as 3 on a workstation dated earlier.
+  h::Reset();
+  Megnyit(1, 2, szelektiv(0));
+  ASSERT_TRUE(kit::Exists(mappa + "/c02.dat")) << Naplo();
+  BJtype torolt = p;
+  torolt.torlesSzam = 2;
+  torolt.torlido = "2015.04.10 10:00:00";
+  kit::WriteRecords<BJtype>(TBRJutvonal(2), {torolt});
+  BJtype uj = Netto(1, 100000);
+  uj.hanyadik = 3;
+  uj.rogzido = "2015.04.09 10:00:00";
+  Honap(2, {o, uj});
+  h::Reset();
+  h::QueueNo();
+  Megnyit(1, 2, [](TBankExpForm& f) {
+    h::Select(f.CBhonap, 2);
+    h::Click(f.RBszelektiv);
+    h::Click(f.LakossagiBetoltesGomb);
+    ASSERT_EQ(f.Lista.Items.Count(), 2);
+    h::ClickCheck(f.Lista, 1);
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_TRUE(h::WasShownContaining("\rKovács Anna 11773016-01234527-00000000 már elküldve 100'000 Ft (c02.dat), most "
+                                    "100'000 Ft\r"))
+      << Naplo();
+  EXPECT_FALSE(kit::Exists(mappa + "/c03.dat"));
+}
+
+// A record of what was sent that is a link to nowhere is no empty record: the export stops naming
+// it, sends nothing and leaves the link as it was, the monthly and the weekly alike.
+TEST_F(BankExportTest, ARecordThatIsALinkToNowhereStopsTheExport) {
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(1, "2015.03.06", 14000)});
+  for (int melyik : {1, 2}) {
+    SCOPED_TRACE(melyik);
+    const std::string naplo = EvFajl(melyik == 1 ? "HAVIUTAL.TXT" : "HETIUTAL.TXT");
+    ASSERT_EQ(::symlink((root + "/nincs-ilyen.txt").c_str(), naplo.c_str()), 0);
+    h::Reset();
+    Megnyit(melyik, 1, [](TBankExpForm& f) {
+      if (f.melyik == 1) h::Select(f.CBhonap, 2);
+      else {
+        h::Fill(f.EKezd, "2015.03.01");
+        h::Fill(f.EVege, "2015.03.10");
+      }
+      h::Click(f.RendbenGomb);
+    });
+    EXPECT_TRUE(h::WasShownContaining("A banki feladások nyilvántartását (" + naplo + ") nem tudom olvasni, ezért a "
+                                      "feladás nem készült el"))
+        << Naplo();
+    EXPECT_FALSE(kit::Exists(mappa + "/c01.dat"));
+    char cel[256] = {};
+    EXPECT_GT(::readlink(naplo.c_str(), cel, sizeof cel - 1), 0);
+    platform::os::RemoveFile(naplo);
   }
 }
 
@@ -946,7 +1224,8 @@ TEST_F(BankExportTest, TheRecordsOfWhatWasSentAreTouchedOnlyUnderTheCompanysLock
     for (int i = 0; i < 2; ++i) {
       h::Reset();
       // The second run sends its items again, on purpose.
-      h::QueueYes();
+      if (melyik == 1) h::QueueChoice("Egészet");
+      else h::QueueYes();
       h::QueueNo();
       Megnyit(melyik, 1, [](TBankExpForm& f) {
         if (f.melyik == 1) h::Select(f.CBhonap, 2);
@@ -1040,7 +1319,7 @@ TEST_F(BankExportTest, TheBatchIsOnTheDiskBeforeItsMessage) {
       return 0;
     });
     h::Reset();
-    h::QueueYes();  // the month's items again, on purpose
+    h::QueueChoice("Egészet");  // the month's items again, on purpose
     h::QueueNo();
     futas(1);
     os::ClearFaults();
@@ -1049,7 +1328,7 @@ TEST_F(BankExportTest, TheBatchIsOnTheDiskBeforeItsMessage) {
   size_t n = 0;
   os::SetFaultHook([&](os::Op op, const std::string& ut) { return op == os::Op::Sync && ut == mappa && ++n == flushSzam ? EIO : 0; });
   h::Reset();
-  h::QueueYes();
+  h::QueueChoice("Egészet");
   futas(1);
   os::ClearFaults();
   EXPECT_EQ(n, flushSzam);
@@ -1072,12 +1351,12 @@ TEST(BankExportKerdes, TheRepeatedItemsQuestionNamesTwentyAndCountsTheRest) {
   for (int i = 1; i <= 25; ++i) tetelek.push_back("Dolgozó " + std::to_string(i) + " 1'000 Ft (c01.dat)");
   const std::string hosszu = IsmeteltTetelekKerdes(6, tetelek);
   EXPECT_NE(hosszu.find("június havi utalás"), std::string::npos);
-  EXPECT_NE(hosszu.find("\rDolgozó 20 1'000 Ft (c01.dat)\rÉs további 5 tétel.\rÚjra elküldjem őket?"),
+  EXPECT_NE(hosszu.find("\rDolgozó 20 1'000 Ft (c01.dat)\rÉs további 5 tétel.\rMit küldjek el?"),
             std::string::npos);
   EXPECT_EQ(hosszu.find("Dolgozó 21 "), std::string::npos);
   tetelek.resize(20);
   const std::string rovid = IsmeteltTetelekKerdes(6, tetelek);
-  EXPECT_NE(rovid.find("\rDolgozó 20 1'000 Ft (c01.dat)\rÚjra elküldjem őket?"), std::string::npos);
+  EXPECT_NE(rovid.find("\rDolgozó 20 1'000 Ft (c01.dat)\rMit küldjek el?"), std::string::npos);
   EXPECT_EQ(rovid.find("további"), std::string::npos);
 }
 
@@ -1109,8 +1388,7 @@ TEST(BankExportKerdes, EveryListOfTheExportNamesTwentyAndCountsTheRest) {
       {"havi számla nélkül", SzamlaNelkulFigyelmeztetes(nevek), "és további 980 dolgozó", "és további 980 dolgozó"},
       {"hibás adat", HibasAdatUzenet(nevek), "és további 980 hibás adat", "és további 980 hibás adat"},
       {"félbemaradt", FelbemaradtFigyelmeztetes(nevek), "és további 980 fájl", "és további 980 fájl"},
-      {"ismételt", IsmeteltTetelekKerdes(6, nevek), "És további 980 tétel.",
-       "Újra elküldjem őket? (Nem: kimaradnak ebből a feladásból)"},
+      {"ismételt", IsmeteltTetelekKerdes(6, nevek), "És további 980 tétel.", kMitKuldjek},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.mi);

@@ -304,7 +304,7 @@ class FeladasiNaploTest : public kit::TestEnv {
     b.szamitasok = szamitasok;
     b.ismeteltek = [&, valasz](const std::vector<std::string>& t) {
       kerdes = t;
-      return valasz;
+      return valasz ? IsmeteltValasz::Egesz : IsmeteltValasz::Nem;
     };
     std::vector<std::string> sorok{"[LAKOSSAGI]"};
     b.kulcsok.push_back("");
@@ -349,11 +349,11 @@ TEST_F(FeladasiNaploTest, AnItemSentBeforeIsNamedWhateverItsAmountAccountOrFolde
     std::string kerdes;  // the repeated item named, or empty: new money, sent unasked
   } esetek[] = {
       {"the calculation deleted and done again with a raise", {}, A, 4, kKiss + "000000176850", kiss,
-       "Kiss Anna 11773016-11111018 már elküldve 163'750 Ft (c01.dat), most 176'850 Ft"},
+       "Kiss Anna 11773016-11111018 már elküldve 163'750 Ft (c01.dat), most 176'850 Ft, különbözet 13'100 Ft"},
       {"the account changed", {}, A, 4, kKissUjSzamla + "000000163750", kiss,
        "Kiss Anna 10400078-50505050 már elküldve 163'750 Ft (c01.dat), most 163'750 Ft"},
       {"another folder, as another workstation's", {}, Bm, 4, kKiss + "000000176850", kiss,
-       "Kiss Anna 11773016-11111018 már elküldve 163'750 Ft (" + A + "/c01.dat), most 176'850 Ft"},
+       "Kiss Anna 11773016-11111018 már elküldve 163'750 Ft (" + A + "/c01.dat), most 176'850 Ft, különbözet 13'100 Ft"},
       {"the earlier files moved away by the bank program",
        [&] {
          for (const char* f : {"/c01.dat", "/t01.dat", "/b_export.txt"}) platform::os::RemoveFile(A + f);
@@ -405,12 +405,12 @@ TEST_F(FeladasiNaploTest, ACalculationDoneAgainUnderAnotherNumberIsThePayAlready
   ASSERT_TRUE(Kuld(A, 4, {{kToth + "000000050000", "8/1/2"}}).ok);
   const auto elso = kit::TakeSnapshot({A, EvUtvonal()}, {"SALVIX.LCK"});
   const std::string kettes = "Tóth Béla 11773016-11111078-12345678 már elküldve 50'000 Ft (c02.dat), most 50'000 Ft";
-  const auto torlessel = [](std::string torolve, std::string ujRogzitve) {
+  // Calculation 2 is a one-off; `jelzett` is the highest number Tóth's month had when 1 went.
+  const auto torlessel = [](int32_t jelzett) {
     HonapSzamitasai h;
-    h.rogzitve = {{"8/1/1", "2015.04.30 10:00:00"}, {"8/1/2", "2015.05.02 11:00:00"}, {"8/1/3", ujRogzitve},
-                  {"7/1/1", "2015.04.30 10:01:00"}};
+    h.fajta = {{"8/1/1", 'N'}, {"8/1/2", 'E'}, {"8/1/3", 'N'}, {"7/1/1", 'N'}};
     h.el = {"8/1/2", "8/1/3", "7/1/1"};
-    if (!torolve.empty()) h.torolve["8/1/1"] = torolve;
+    if (jelzett >= 0) h.torolve["8/1/1"] = jelzett;
     return h;
   };
   struct Eset {
@@ -419,16 +419,18 @@ TEST_F(FeladasiNaploTest, ACalculationDoneAgainUnderAnotherNumberIsThePayAlready
     std::string osszeg;                // calculation 3's pay now
     std::vector<std::string> kerdes;   // what the question names
   } esetek[] = {
-      {"corrected", torlessel("2015.05.07 09:00:00", "2015.05.07 09:10:00"), "000000194714",
-       {kettes, "Tóth Béla 11773016-11111078-12345678 már elküldve 214'185 Ft (c01.dat), most 194'714 Ft"}},
-      {"unchanged", torlessel("2015.05.07 09:00:00", "2015.05.07 09:00:00"), "000000214185",
+      // 214,185 - 194,714 = 19,471 went beyond what is due.
+      {"corrected", torlessel(2), "000000194714",
+       {kettes, "Tóth Béla 11773016-11111078-12345678 már elküldve 214'185 Ft (c01.dat), most 194'714 Ft, "
+                "túlfizetés 19'471 Ft"}},
+      {"unchanged", torlessel(2), "000000214185",
        {kettes, "Tóth Béla 11773016-11111078-12345678 már elküldve 214'185 Ft (c01.dat), most 214'185 Ft"}},
-      // The store lost the deletion's time: the clerk still decides.
-      {"deleted at a time unknown", torlessel("", "2015.05.07 09:10:00"), "000000194714",
-       {kettes, "Tóth Béla 11773016-11111078-12345678 már elküldve 214'185 Ft (c01.dat), most 194'714 Ft"}},
-      // Recorded before calculation 1 went: another calculation, new money.
-      {"recorded before the deletion", torlessel("2015.05.07 09:00:00", "2015.05.06 16:00:00"), "000000194714",
-       {kettes}},
+      // A store that did not note the number: the clerk still decides.
+      {"deleted with no number noted", torlessel(0), "000000194714",
+       {kettes, "Tóth Béla 11773016-11111078-12345678 már elküldve 214'185 Ft (c01.dat), most 194'714 Ft, "
+                "túlfizetés 19'471 Ft"}},
+      // Numbered 3 when 1 went: made before the deletion, another calculation, new money.
+      {"recorded before the deletion", torlessel(3), "000000194714", {kettes}},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -439,8 +441,8 @@ TEST_F(FeladasiNaploTest, ACalculationDoneAgainUnderAnotherNumberIsThePayAlready
     EXPECT_EQ(kerdes, e.kerdes);
     if (e.kerdes.size() == 2) {
       EXPECT_FALSE(r.ok);
-      EXPECT_EQ(r.uzenet, "Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már "
-                          "tartalmazza, ezért fájl sem készült.");
+      EXPECT_TRUE(r.uzenet.starts_with("Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás "
+                                        "már tartalmazza, ezért fájl sem készült.")) << r.uzenet;
       EXPECT_EQ(kit::ReadText(naplo), elotteNaplo);
       EXPECT_FALSE(kit::Exists(A + "/c03.dat"));
     } else {
@@ -453,7 +455,7 @@ TEST_F(FeladasiNaploTest, ACalculationDoneAgainUnderAnotherNumberIsThePayAlready
   kit::RestoreSnapshot({A, EvUtvonal()}, elso, {"SALVIX.LCK"});
   szamitasok = esetek[0].szamitasok;
   ASSERT_TRUE(Kuld(A, 4, {{kToth + "000000194714", "8/1/3"}}, true).ok);
-  szamitasok->rogzitve["8/1/4"] = "2015.05.08 08:00:00";
+  szamitasok->fajta["8/1/4"] = 'E';
   szamitasok->el.insert("8/1/4");
   const CsoportosEredmeny r = Kuld(A, 4, {{kToth + "000000194714", "8/1/3"}, {kToth + "000000030000", "8/1/4"}});
   ASSERT_TRUE(r.ok);
@@ -472,7 +474,7 @@ TEST_F(FeladasiNaploTest, ACalculationSplitOverAccountsIsOneItem) {
       Kuld(A, 4, {{kKiss + "000000110000", "7/1/1"}, {kKissUjSzamla + "000000066850", "7/1/1"}, {kToth + "000000050000", "8/1/1"}});
   ASSERT_TRUE(e.ok);
   EXPECT_EQ(kerdes, std::vector<std::string>{"Kiss Anna 11773016-11111018, 10400078-50505050 már elküldve 163'750 Ft "
-                                             "(c01.dat), 163'750 Ft (c02.dat), most 176'850 Ft"});
+                                             "(c01.dat), 163'750 Ft (c02.dat), most 176'850 Ft, túlfizetés 150'650 Ft"});
   EXPECT_EQ(e.kihagyva, 2);
   EXPECT_EQ(Osszegek(A + "/t03.dat"), std::vector<std::string>{"0000050000"});
 }
@@ -539,7 +541,7 @@ TEST_F(FeladasiNaploTest, ARecordThatCannotBeReadStopsTheBatch) {
       CsoportosBeallitas b;
       b.honap = 4;
       b.haviNaplo = naplo;
-      b.ismeteltek = [](const std::vector<std::string>&) { return false; };
+      b.ismeteltek = [](const std::vector<std::string>&) { return IsmeteltValasz::Nem; };
       std::vector<std::string> sorok;
       for (int s = 1; s <= 5; ++s) {
         sorok.push_back("Dolgozo " + std::to_string(s) + "\t11773016-11111018\t" + NullaFeltolt(std::to_string(1000 * s + k), 12));

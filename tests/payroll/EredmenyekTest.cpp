@@ -211,6 +211,28 @@ TEST_F(EredmenyFajlok, DeletingTheOnlyCalculationLeavesAnEmptyMonthFile) {
   EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMTRutvonal(3)).size(), 1u);
   // The deleted number is not given again: a list still showing it would reach the next one.
   EXPECT_EQ(KovetkezoHanyadik(3, 5, 1), 2);
+  // The deletion notes the highest number the relationship had: every later one is above it.
+  EXPECT_EQ(tbrj[0].torlesSzam, 1);
+}
+
+// A deletion notes the highest number its relationship has in the month at that moment, whatever
+// the workstation's clock: calculation 1 deleted while 2 and 3 stand notes 3; another
+// relationship's numbers do not count.
+TEST_F(EredmenyFajlok, ADeletionNotesTheRelationshipsHighestNumber) {
+  for (int32_t jvssz : {1, 1, 1, 2}) {
+    BJtype r = Eredmeny(5, jvssz, 1);
+    EredmenyRogzites(3, r, {});
+  }
+  ASSERT_EQ(SzamfejtesTorlese(3, 0, kit::ReadRecords<BJtype>(BERJutvonal(3))[0], false).eredmeny,
+            TorlesEredmeny::Torolve);
+  ASSERT_EQ(SzamfejtesTorlese(3, 1, kit::ReadRecords<BJtype>(BERJutvonal(3))[1], false).eredmeny,
+            TorlesEredmeny::Torolve);
+  const auto tbrj = kit::ReadRecords<BJtype>(TBRJutvonal(3));
+  ASSERT_EQ(tbrj.size(), 2u);
+  EXPECT_EQ(tbrj[0].hanyadik, 1);
+  EXPECT_EQ(tbrj[0].torlesSzam, 3);
+  EXPECT_EQ(tbrj[1].hanyadik, 3);
+  EXPECT_EQ(tbrj[1].torlesSzam, 3);
 }
 
 // Only the chosen calculation's record, lines and working time move; the others keep their order

@@ -1702,6 +1702,27 @@ bool QtBackend::YesNoDefaultNo(const std::string& text) {
   return Kerdes(ActiveParent(), text, true);
 }
 
+int QtBackend::Valasztas(const std::string& text, const std::vector<std::string>& gombok) {
+  ElotreGepelt tartva;
+  AktivAblakVisszaado nyito;
+  QMessageBox box(ActiveParent());
+  box.setWindowTitle(ToQt("Megerősítés"));
+  box.setText(DobozSzoveg(text));
+  box.setIcon(QMessageBox::Question);
+  std::vector<QPushButton*> b;
+  for (size_t i = 0; i < gombok.size(); ++i)
+    b.push_back(box.addButton(ToQt(gombok[i]), i + 1 == gombok.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+  if (!b.empty()) {
+    box.setDefaultButton(b.back());
+    box.setEscapeButton(b.back());
+  }
+  DobozElrendezes(box);
+  box.exec();
+  for (size_t i = 0; i < b.size(); ++i)
+    if (box.clickedButton() == b[i]) return static_cast<int>(i);
+  return static_cast<int>(gombok.size()) - 1;
+}
+
 bool QtBackend::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
   return Bevitel(caption, prompt, value, false);
 }
