@@ -56,6 +56,7 @@ struct Torles {
   TorlesEredmeny eredmeny = TorlesEredmeny::Nincs;
   int64_t tetelek = 0;           // lines moved to the store
   double visszavontEloleg = 0;   // the amounts of the lines that took weekly advances back
+  std::vector<int32_t> ujraertekelt;  // the month's other calculations whose employer charges moved
 };
 
 // The net earnings of `JOGVISZrek` (`NettoKereset` of each result) in month `ho` of year `ev`,

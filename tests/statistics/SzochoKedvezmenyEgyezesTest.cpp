@@ -9,6 +9,7 @@
 
 #include "core/print/NyomtUnit.h"
 #include "kit/PrintText.h"
+#include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
@@ -145,7 +146,35 @@ class SzochoKedvezmenyEgyezes : public Bevallas1508 {
         if (t.ssz == ssz) sajatTetelek.push_back(t);
       kit::WriteRecords(BERJutvonal(k.honap), sajatEredmenyek);
       kit::WriteRecords(BERDutvonal(k.honap), sajatTetelek);
+      HonapDontes(*jv);
     }
+  }
+  // What the recording then does: the month decides every calculation's share of it.
+  void HonapDontes(const JVtype& jv) {
+    std::vector<HaviSzamfejtes> h;
+    std::vector<JRtype> masok;
+    for (const BJtype& r : eredmenyek)
+      if (r.ssz == jv.ssz && r.jvssz == jv.jvssz) {
+        HaviSzamfejtes sz{r, {}, 0};
+        for (const JVMtype& m : munkak)
+          if (m.ssz == r.ssz && m.jvssz == r.jvssz && m.JVMssz == r.JVMssz) sz.napiora = m.napiora;
+        for (const JRtype& t : tetelek)
+          if (t.ssz == r.ssz && t.jvssz == r.jvssz && t.hanyadik == r.hanyadik) sz.tetelek.push_back(t);
+        h.push_back(sz);
+      }
+    for (const JRtype& t : tetelek)
+      if (t.ssz != jv.ssz || t.jvssz != jv.jvssz) masok.push_back(t);
+    HaviDontesAlapja a;
+    a.jogviszony = jv;
+    a.config = CONFIGrek;
+    a.adoszam = PELTArek.adosz;
+    a.honap = k.honap;
+    SzochoHonapDontese(h, a);
+    size_t i = 0;
+    for (BJtype& r : eredmenyek)
+      if (r.ssz == jv.ssz && r.jvssz == jv.jvssz) r = h[i++].eredmeny;
+    for (const HaviSzamfejtes& sz : h) masok.insert(masok.end(), sz.tetelek.begin(), sz.tetelek.end());
+    tetelek = std::move(masok);
   }
   const DOLGOZOKtype* Dolgozoja(int32_t ssz) const {
     for (const DOLGOZOKtype& d : dolgozok)
@@ -452,6 +481,7 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryCaseIsDeclaredAsThePayrollChargesIt) {
     double fizetendo;
     std::vector<std::string> lap, forditva;  // the file's tax lines; in the other order when they differ
     const char* uzenet;
+    double fizetendoForditva = -1;  // recorded the other way round, when it differs
   };
   const Sf alap120{1, 1, {{"1101", 120000}}, 0, "4401"};
   const std::vector<Eset> esetek = {
@@ -496,14 +526,15 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryCaseIsDeclaredAsThePayrollChargesIt) {
        {{1, 1, {{"1101", 60000}}, 0, "4401"}, {1, 2, {{"1101", 60000}}, 0, "4401"}}, 19900,
        {"23771[1]=120000", "23772[1]=32400", "24014[1]=05", "24017[1]=100000", "24018[1]=12500", "24026[1]=12500",
         "24032[1]=5400"}, {}, nullptr},
-      // "4401" on 150,000 (12,500) and "4407" on 100,000 (27,000): 67,500 - 39,500 = 28,000. The
-      // sheet carries the first code's row; the other allowance lowers what is declared above it.
+      // "4401" on 150,000 and "4407" on 100,000: one allowance a month, the first recorded. "4401"
+      // first: 12.5 % of 100,000 = 12,500, 67,500 - 12,500 = 55,000, 24032 150,000 x 27 % =
+      // 40,500. "4407" first: 27 % of 100,000 = 27,000, 40,500 payable, 24032 40,500.
       {"two allowance codes on two calculations", {{1, 0}}, {8},
-       {{1, 1, {{"1101", 150000}}, 0, "4401"}, {1, 1, {{"1101", 100000}}, 0, "4407", 27, 27000}}, 28000,
+       {{1, 1, {{"1101", 150000}}, 0, "4401"}, {1, 1, {{"1101", 100000}}, 0, "4407", 27, 27000}}, 55000,
        {"23771[1]=250000", "23772[1]=67500", "24014[1]=05", "24017[1]=100000", "24018[1]=12500", "24026[1]=12500",
-        "24032[1]=13500"},
-       {"23771[1]=250000", "23772[1]=67500", "24014[1]=06", "24015[1]=100000", "24016[1]=27000", "24032[1]=28000"},
-       "szocho kedvezmény egy jogviszonyon egy hónapban együttesen nem vehető igénybe!"},
+        "24032[1]=40500"},
+       {"23771[1]=250000", "23772[1]=67500", "24014[1]=06", "24015[1]=100000", "24016[1]=27000", "24032[1]=40500"},
+       "szocho kedvezmény egy jogviszonyon egy hónapban együttesen nem vehető igénybe!", 40500},
       // A START card (17 % off 150,000 = 25,500) takes the month; the allowance is not granted:
       // 40,500 - 25,500 = 15,000, which is 10 % of the card's base.
       {"an allowance beside a START card", {{1, 1}}, {8},
@@ -576,8 +607,9 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryCaseIsDeclaredAsThePayrollChargesIt) {
   double osszesen = 0;
   for (const Futas& f : futasok) {
     SCOPED_TRACE(std::string(f.e->nev) + (f.forditva ? ", recorded the other way round" : ""));
-    EXPECT_EQ(Atutalando(f.ssz), f.e->fizetendo);
-    EXPECT_EQ(Bevallasbol(Dolgozoi(f.ssz)).fizetendo, f.e->fizetendo);
+    const double fizetendo = f.forditva && f.e->fizetendoForditva >= 0 ? f.e->fizetendoForditva : f.e->fizetendo;
+    EXPECT_EQ(Atutalando(f.ssz), fizetendo);
+    EXPECT_EQ(Bevallasbol(Dolgozoi(f.ssz)).fizetendo, fizetendo);
     EXPECT_EQ(SzochoSorai(f.ssz), f.forditva && !f.e->forditva.empty() ? f.e->forditva : f.e->lap);
     if (f.e->uzenet) {
       // The message names every allowance code of the case.
@@ -589,12 +621,12 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryCaseIsDeclaredAsThePayrollChargesIt) {
       }
       EXPECT_TRUE(volt);
     }
-    osszesen += f.e->fizetendo;
+    osszesen += fizetendo;
   }
-  // 2 x 68,500 + 2 x 49,275 + 27,000 + 3,780 + 54,000 + 67,500 + 2 x 10,150 + 2 x 19,900 + 2 x 28,000
-  // + 15,000 + 0 + 13,500 + 2 x 13,500 + 40,750
-  EXPECT_EQ(osszesen, 600180);
-  EXPECT_TRUE(EvesFizetendo().ends_with(" 600'180")) << EvesFizetendo();
+  // 2 x 68,500 + 2 x 49,275 + 27,000 + 3,780 + 54,000 + 67,500 + 2 x 10,150 + 2 x 19,900 + 55,000
+  // + 40,500 + 15,000 + 0 + 13,500 + 2 x 13,500 + 40,750
+  EXPECT_EQ(osszesen, 639680);
+  EXPECT_TRUE(EvesFizetendo().ends_with(" 639'680")) << EvesFizetendo();
 }
 
 // A sweep of 240 random employee-months: one or two relationships, an allowance of any row (a
