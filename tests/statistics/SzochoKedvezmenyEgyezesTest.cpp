@@ -15,6 +15,7 @@
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
+#include "statistics/taxes/JarulekAdoTabla.h"
 #include "statistics/yearly/SzakkTabla.h"
 #include "statistics/yearly/SzochoTabla.h"
 #include "tests/statistics/MunkaltatoiTerhek.h"
@@ -995,6 +996,22 @@ TEST_F(HaviDontes, TheMonthlyCheckNamesAnAllowanceShareOneForintOff) {
   EXPECT_NE(lista.find("március szocho kedvezmény számfejtve:    12'501 Ft, havi szabály szerint:    12'500 Ft"),
             std::string::npos)
       << lista;
+
+  // A forint less: named as well, and the return declares the base that 12,499 covers, 12,499 /
+  // 12.5 % = 99,992, with the month's tax 67,500 less 27 % of it (26,997.84 -> 26,998) = 40,502
+  // above it: 40,502 + 26,998 - 12,499 = 55,001, what the transfers pay.
+  for (JRtype& t : tetelek)
+    if (t.kod.starts_with("4401") && t.hanyadik == 1) t.sz_ert -= 2;
+  for (BJtype& r : eredmenyek)
+    if (r.hanyadik == 1) r.EgyebSzochoKedv -= 2;
+  Kiiras();
+  EXPECT_NE(HaviEllenorzes().find("szocho kedvezmény számfejtve:    12'499 Ft, havi szabály szerint:    12'500 Ft"),
+            std::string::npos);
+  Export();
+  EXPECT_EQ(KedvezmenyMezok(), (std::vector<std::string>{"24014[1]=05", "24017[1]=99992", "24018[1]=12499",
+                                                         "24026[1]=12499", "24032[1]=40502"}));
+  EXPECT_EQ(Bevallasbol(Dolgozoi(1)).fizetendo, 55001);
+  EXPECT_EQ(Atutalando(1), 55001);
 }
 
 // A sweep of random months recorded in a random order through the payroll's recording, some with
@@ -1086,6 +1103,53 @@ TEST_F(HaviDontes, ARandomSweepWithDeletionsHoldsTheMonthsRule) {
     }
   }
   EXPECT_EQ(elteres, 0);
+}
+
+// The researcher's allowance ("4410", 27 % up to 500,000 on a full day) on two calculations of
+// 600,000: the vocational contribution leaves 500,000 out once over the month, 1.5 % of 1,200,000 =
+// 18,000 less 7,500 = 10,500, on the tax table, the 1508 (24274 1,200 thousand, 24273 500) and the
+// yearly vocational table. The first deleted, the second alone leaves out the same 500,000:
+// 9,000 - 7,500 = 1,500.
+TEST_F(HaviDontes, TheVocationalReductionIsTheMonthsOnTheTaxTableAndTheReturns) {
+  CONFIGrek.vanszak = true;
+  CONFIGrek.szakkny = true;
+  Dolgozonak(1, 0, {8});
+  Beolvasas();
+  std::vector<std::string> uzenetek;
+  Rogzit(1, {1, {{"1101", 600000}}, "4410"}, uzenetek);
+  Rogzit(1, {1, {{"1101", 600000}}, "4410"}, uzenetek);
+  auto sor = [](const std::string& ki, const std::string& cimke) {
+    const size_t p = ki.find(cimke);
+    return p == std::string::npos ? std::string() : ki.substr(p, ki.find('\n', p) - p);
+  };
+  struct Lepes {
+    const char* nev;
+    const char *elotte, *kedvezmeny, *fizetendo, *m24274;
+    double kedvAlap, kedv;
+  } const lepesek[] = {
+      {"both recorded", "   1'200'000       18'000", "     500'000        7'500 -", "10'500", "1200", 500000, 7500},
+      {"the first deleted", "     600'000        9'000", "     500'000        7'500 -", "1'500", "600", 500000, 7500},
+  };
+  for (const Lepes& l : lepesek) {
+    SCOPED_TRACE(l.nev);
+    if (std::string(l.nev) == "the first deleted") Torol(1, 1);
+    Beolvasas();
+    Munkaido(3, 1, 1);
+    Export();
+    EXPECT_EQ(Ertek(Munkaltatoi(), "24274"), l.m24274);
+    EXPECT_EQ(Ertek(Munkaltatoi(), "24273"), "500");
+    AdoesJarulekTabla(AJTOpciok{3, 3});
+    const std::string ki = kit::PrintFileText(NyomtatFajlNev());
+    EXPECT_TRUE(sor(ki, "Szakképzési hozzájárulás ").ends_with(l.elotte)) << sor(ki, "Szakképzési hozzájárulás ");
+    EXPECT_TRUE(sor(ki, "Szakképzési hozzájárulás kedv.").ends_with(l.kedvezmeny))
+        << sor(ki, "Szakképzési hozzájárulás kedv.");
+    EXPECT_NE(sor(ki, "Fizetendő szakképzési hozzájárulás").find(l.fizetendo), std::string::npos)
+        << sor(ki, "Fizetendő szakképzési hozzájárulás");
+    const auto tabla = SzakkGyujtes(SzakkOpciok{});
+    ASSERT_EQ(tabla.sorok.size(), 1u);
+    EXPECT_EQ(tabla.sorok[0].kedvAlap[2], l.kedvAlap);
+    EXPECT_EQ(tabla.sorok[0].kedvezmeny[2], l.kedv);
+  }
 }
 
 }  // namespace
