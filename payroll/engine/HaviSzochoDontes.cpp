@@ -86,31 +86,6 @@ KartyaNapok Napok(const HaviDontesAlapja& a) {
   return n;
 }
 
-int Resz(const std::string& d, size_t tol, size_t hossz) {
-  try {
-    return d.size() >= tol + hossz ? std::stoi(d.substr(tol, hossz)) : 0;
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
-// Where a START card's lower second period starts: a year after the first, for a graduate's
-// "START 2x" card nine months after it.
-std::string MasodikIdoszak(const std::string& kezd, int32_t jvfajt, int32_t iskVegz) {
-  int ev = Resz(kezd, 0, 4), ho = Resz(kezd, 5, 2);
-  const int nap = Resz(kezd, 8, 2);
-  if (jvfajt == 2 && iskVegz > 6) {
-    ho += ea::kStartDiplomasHonapok;
-    if (ho > 12) {
-      ho -= 12;
-      ++ev;
-    }
-  } else {
-    ++ev;
-  }
-  return Datum(ev, ho, nap);
-}
-
 // The card in force in the month: the month's ceiling for the card's days, and how much of it
 // belongs to the START card's first period (the rest to the second).
 struct HaviKartya {
@@ -139,7 +114,7 @@ HaviKartya Kartya(const HaviDontesAlapja& a) {
   }
   k.plafon = p;
   if (!k.rehab) {
-    const std::string S2 = MasodikIdoszak(jv.spkezd, jv.jvfajt, a.iskVegz);
+    const std::string S2 = StartMasodikIdoszak(jv.spkezd, jv.jvfajt, a.iskVegz);
     if (ig <= S2) k.elsoArany = 1;
     else if (tol > S2) k.elsoArany = 0;
     else {
@@ -148,19 +123,6 @@ HaviKartya Kartya(const HaviDontesAlapja& a) {
     }
   }
   return k;
-}
-
-void StartKulcsok(int32_t jvfajt, double& k1, double& k2) {
-  k1 = k2 = 0;
-  switch (jvfajt) {
-    case 1:
-    case 2:
-    case 3: k1 = ea::kStartKulcsAlap1, k2 = ea::kStartKulcsAlap2; break;
-    case 4: k1 = ea::kStartKulcsExtra1, k2 = ea::kStartKulcsExtra2; break;
-    case 5: k1 = ea::kStartKulcsBonusz1, k2 = ea::kStartKulcsBonusz2; break;
-    case 6: k1 = k2 = ea::kRehabKulcs; break;
-    default: break;
-  }
 }
 
 // The card's base of the month: every calculation's taxable pay (no more than its gross), the
@@ -200,7 +162,7 @@ void KartyaDontes(std::vector<HaviSzamfejtes>& h, const HaviDontesAlapja& a, con
   for (size_t i = 0; i < h.size(); ++i) maradHely[i] = std::max(igeny[i], 0.0) - r1[i];
   const std::vector<double> r2 = Szetosztas(masodik, maradHely, soros("4302"));
   double k1 = 0, k2 = 0;
-  StartKulcsok(a.jogviszony.jvfajt, k1, k2);
+  StartKartyaKulcsai(a.jogviszony.jvfajt, k1, k2);
   const std::vector<double> e1 = Ertekek(r1, k1), e2 = Ertekek(r2, k2);
   for (size_t i = 0; i < h.size(); ++i) {
     bool v = false;

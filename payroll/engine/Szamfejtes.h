@@ -40,6 +40,11 @@ double OradijHaviOsszege(double oradij, double napiora);
 // The most an allowance line lowers the contribution's base by in a month: the full-time limit
 // of the social contribution tax allowances scaled by the job's daily hours against a full day.
 double SzakkCsokkentesPlafon(double napiora);
+// Where a START card's second, lower period starts: a year after the first, or for a "START 2x"
+// card of a graduate (`iskVegz` above 6) nine months after it, the day of the month kept.
+std::string StartMasodikIdoszak(const std::string& kezd, int32_t jvfajt, int32_t iskVegz);
+// The rates of a START or rehabilitation card's first and second period; false for no card.
+bool StartKartyaKulcsai(int32_t jvfajt, double& kulcs1, double& kulcs2);
 // The social contribution tax allowances of the "44" lines (codes 4401-4417), one row each: the
 // allowance code the 1508 return writes for it, its group (A: 12.5 %, B: 27 %, C: 13.5 % of the
 // base up to the ceiling), the ceiling and whether the ceiling follows the job's daily hours.
