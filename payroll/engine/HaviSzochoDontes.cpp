@@ -325,16 +325,31 @@ SzochoHonapOsszegek SzochoHonapOsszegei(const std::vector<HaviSzamfejtes>& honap
   return o;
 }
 
+namespace {
+
 HaviDontesAlapja HaviDontesAlapjaBetoltes(int honap, int32_t ssz, int32_t jvssz) {
   HaviDontesAlapja a;
   a.honap = honap;
   a.config = CONFIGrek;
   a.adoszam = PELTArek.adosz;
+  a.jogviszony.ssz = ssz;
+  a.jogviszony.jvssz = jvssz;
   for (const JVtype& jv : ReadAllRecords<JVtype>(Utvonal(kJOGVISZfajl)))
     if (jv.ssz == ssz && jv.jvssz == jvssz) a.jogviszony = jv;
   for (const DOLGOZOKtype& dolg : ReadAllRecords<DOLGOZOKtype>(Utvonal(kDOLGOZOKfajl)))
     if (dolg.ssz == ssz) a.iskVegz = dolg.isk_vegz;
   return a;
+}
+
+}  // namespace
+
+HaviAtertekeles HaviSzochoAtertekelesTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt) {
+  bool masik = false;
+  ForEachRecord(BERJutvonal(honap), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    masik = masik || (rec::GetI32(p) == ssz && rec::GetI32(p + 4) == jvssz && rec::GetI32(p + 12) != torolt);
+  });
+  if (!masik) return {};
+  return HaviSzochoAtertekeles(HaviDontesAlapjaBetoltes(honap, ssz, jvssz), nullptr, nullptr, 0, torolt);
 }
 
 HaviAtertekeles HaviSzochoAtertekeles(const HaviDontesAlapja& alap, BJtype* uj, std::vector<JRtype>* ujSorok,

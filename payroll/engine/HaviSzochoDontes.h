@@ -68,9 +68,9 @@ struct HaviAtertekeles {
 HaviAtertekeles HaviSzochoAtertekeles(const HaviDontesAlapja& alap, BJtype* uj, std::vector<JRtype>* ujSorok,
                                       double ujNapiora, int32_t torolt, bool masok = true);
 
-// The same month's basis of a relationship read from the master files (a deletion has no
-// calculation to take it from).
-HaviDontesAlapja HaviDontesAlapjaBetoltes(int honap, int32_t ssz, int32_t jvssz);
+// The same at the deletion of calculation `torolt` of relationship `ssz`/`jvssz`: the month's basis
+// is read from the master files, and only when another calculation of the relationship remains.
+HaviAtertekeles HaviSzochoAtertekelesTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt);
 
 // The clerk's words for the re-valued calculations, empty when there were none.
 std::string UjraertekeltSzoveg(const std::vector<int32_t>& szamok);

@@ -667,16 +667,14 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     return t;
   }
   // The calculations that remain hold the month's shares without this one.
-  const HaviAtertekeles honap2 =
-      HaviSzochoAtertekeles(HaviDontesAlapjaBetoltes(honap, torolt.ssz, torolt.jvssz), nullptr, nullptr, 0,
-                            torolt.hanyadik);
-  t.ujraertekelt = honap2.szamok;
+  const HaviAtertekeles maradok = HaviSzochoAtertekelesTorleskor(honap, torolt.ssz, torolt.jvssz, torolt.hanyadik);
+  t.ujraertekelt = maradok.szamok;
   TobbFajlosValtozas v(CegUtvonal(), TorlesJel(honap, torolt));
   torolt.torlido = RogzitesiBelyeg();
   Hozzafuzes(v, TBRJutvonal(honap), BJtype::kSize, {Bajtok(torolt)});
   std::vector<bool> marad(static_cast<size_t>(db), true);
   marad[static_cast<size_t>(hely)] = false;
-  Szures(v, berj, BJtype::kSize, marad, honap2.eredmenyek);
+  Szures(v, berj, BJtype::kSize, marad, maradok.eredmenyek);
 
   auto sajatMunkaido = [&](const uint8_t* b) { return SzamfejtesKulcsa(b, torolt.ssz, torolt.jvssz, torolt.hanyadik); };
   if (munkaidotIs) {
@@ -691,7 +689,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     });
   }
 
-  const Rekordok sorok = Kivetel(v, BERDutvonal(honap), TBRDutvonal(honap), JRtype::kSize, sajatMunkaido, honap2.tetelek);
+  const Rekordok sorok = Kivetel(v, BERDutvonal(honap), TBRDutvonal(honap), JRtype::kSize, sajatMunkaido, maradok.tetelek);
   t.tetelek = static_cast<int64_t>(sorok.size());
   for (const auto& s : sorok)
     if (ElolegSor(s)) t.visszavontEloleg += SorOsszeg(s);
