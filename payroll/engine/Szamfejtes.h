@@ -112,11 +112,12 @@ SzakkEredmeny SzakkepzesiHozzajarulas(const CONFIGtype& config, const JVtype& jo
 // excluded sum `kizart` and never below 0; `TBalap` itself without a lowering line.
 double SzakkCsokkentettAlap(double TBalap, const SzakkJelzok& jelzok, double napiora, double kizart);
 // What the allowances of a recorded calculation took off its contribution: the part of `TBalap`
-// left uncharged and the contribution that part would have cost. Every table and return that
-// lists the practical-training reduction takes it from here, so it is the payslip's figure.
-// `evasSzakk` as the calculation was answered: the simplified entrepreneur's flat contribution
-// is lowered by nothing, and so is an exempt relationship's (`SzakkMentesJogviszony`), which is
-// charged nothing. `napiora`: of the calculation's own job entry (`SzamfejtesMunkaja`).
+// left uncharged and the contribution that part would have cost. The month decides the reduction
+// and the calculation's contribution holds its share, so it is read from the contribution charged.
+// Every table and return that lists the practical-training reduction takes it from here, so it is
+// the payslip's figure. `evasSzakk` as the calculation was answered: the simplified entrepreneur's
+// flat contribution is lowered by nothing, and so is an exempt relationship's
+// (`SzakkMentesJogviszony`), which is charged nothing. `napiora` is no longer looked at.
 struct SzakkCsokkentes {
   double alap = 0;
   double osszeg = 0;
