@@ -6,6 +6,7 @@
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "payroll/calculation/THMIDtorlesForm.h"
+#include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/results/Eredmenyek.h"
 #include "ui/Messages.h"
@@ -56,8 +57,11 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
   if (!befejezetlen.empty())
     ui::ShowMessage("A számfejtést töröltem, de a fájlokba írását nem tudtam befejezni:\n" + befejezetlen +
                     "\nA program a törlést a cég következő megnyitásakor vagy a következő rögzítés előtt befejezi.");
-  else
-    ui::ShowMessage(munkaidotIs ? "A számfejtést és a beállított munkaidő adatot töröltem." : "A számfejtést töröltem.");
+  else {
+    std::string uzenet = munkaidotIs ? "A számfejtést és a beállított munkaidő adatot töröltem." : "A számfejtést töröltem.";
+    if (const std::string u = UjraertekeltSzoveg(t.ujraertekelt); !u.empty()) uzenet += "\r" + u;
+    ui::ShowMessage(uzenet);
+  }
   // A remaining calculation whose withholding moved is named, with its figures before and after.
   for (const std::string& u : t.ujraertekelve) ui::ShowMessage(u);
   // The deletion stands; a copy that cannot be refreshed after it is told about on its own, and

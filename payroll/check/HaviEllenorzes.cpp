@@ -27,6 +27,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/NyersRekordok.h"
+#include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/Eredmenyek.h"
@@ -245,6 +246,7 @@ class Ellenorzo {
   void Osszegek(BJtype& r, const std::vector<JRtype>& sorok, bool irhato, HelybenIrt<BJtype>& berj, size_t i);
   void MunkaidoKapcsolat(const BJtype& r, MunkaidoKotesek& hmid);
   void SzochoBevallasEgyezes(const HelybenIrt<BJtype>& berj);
+  void HaviSzabaly(const HelybenIrt<BJtype>& berj);
   void JVMervenyEllenorzes();
   void BankEllenorzes();
 
@@ -259,6 +261,8 @@ class Ellenorzo {
   RendezettHelyek<EllenorzoKulcs2> berjIndex_;
   std::optional<Dolgozok> dolgozok_;
   std::unordered_set<int32_t> allampNelkul_;   // employees named for a missing citizenship
+  // The relationship's calculations of the month as the month's rule decides them, by number.
+  std::map<int32_t, BJtype> dontott_;
 };
 
 void Ellenorzo::AzonositoDatum() {
@@ -288,9 +292,12 @@ void Ellenorzo::Szakkepzesi(BJtype& r, const std::vector<JRtype>& sorok, bool ir
   if (!(c.adomod != 0 || c.vanszak) || (r.TBalap == 0 && r.Szakk == 0) || JOGVISZrek.SzakkTilt) return;
   // The very computation of the calculation, so a recorded calculation that is right is never
   // reported, and a repair leaves what a new calculation would give.
-  const SzakkEredmeny v =
+  SzakkEredmeny v =
       SzakkepzesiHozzajarulas(c, JOGVISZrek, JOGVMUNKrek, PELTArek.adosz, r, SzochoKedvKizartOsszeg(sorok, r, c),
                               SzakkJelzokSorokbol(sorok), o_.evasSzakk);
+  // The reduction is the month's, shared over its calculations: the share the month's rule gives.
+  if (const auto d = dontott_.find(r.hanyadik); v.szamolt && !o_.evasSzakk && d != dontott_.end())
+    v = {true, d->second.SzakkAlapja, d->second.Szakk};
   const double varhato = v.szamolt ? v.osszeg : 0;
   if (varhato == r.Szakk) return;
   Hiba(Nev(30) + " " + Munkakor(30) + " Szakképzési: " + SzamFormaz(5, 1, r.Szakk) + " Javítva: " +
@@ -384,9 +391,56 @@ void Ellenorzo::SzochoBevallasEgyezes(const HelybenIrt<BJtype>& berj) {
        " Ft, bérszámf.:" + SzamFormaz(9, 0, bergyartas) + " Ft");
 }
 
+// The month's allowances, card bases and vocational contribution worked again by the month's rule
+// from the calculations' bases, whatever shares they hold; every figure that differs from what
+// the calculations hold is named with both. The vocational contribution is held against its share
+// calculation by calculation (`Szakkepzesi`).
+void Ellenorzo::HaviSzabaly(const HelybenIrt<BJtype>& berj) {
+  dontott_.clear();
+  if (CONFIGrek.adomod == 1) return;
+  const JVtype jv = JOGVISZrek;
+  std::vector<HaviSzamfejtes> honap;
+  for (size_t i : berjIndex_.Helyek({jv.ssz, jv.jvssz}))
+    if (const BJtype r = berj[i]; r.efjell <= 0) honap.push_back({r, {}, 0});
+  if (honap.empty()) return;
+  static const size_t kJvssz = EgeszMezoHelye<JRtype>("jvssz"), kHanyadik = EgeszMezoHelye<JRtype>("hanyadik");
+  berd_->Rekordjai(jv.ssz, [&](const uint8_t* p) {
+    if (rec::GetI32(p + kJvssz) != jv.jvssz) return;
+    for (HaviSzamfejtes& s : honap)
+      if (s.eredmeny.hanyadik == rec::GetI32(p + kHanyadik)) s.tetelek.emplace_back().FromBytes(p);
+  });
+  const std::vector<JVMtype> munkak = DolgozoMunkai(Utvonal(kJOGVMUNKfajl), jv.ssz);
+  for (HaviSzamfejtes& s : honap) s.napiora = SzamfejtesMunkaja(jv, s.eredmeny.JVMssz, HonapVege(o_.honap), munkak).napiora;
+  std::vector<HaviSzamfejtes> szabaly = honap;
+  HaviDontesAlapja alap;
+  alap.jogviszony = jv;
+  alap.iskVegz = DOLGOZOKrek.ssz == jv.ssz ? DOLGOZOKrek.isk_vegz : 0;
+  alap.config = CONFIGrek;
+  alap.adoszam = PELTArek.adosz;
+  alap.honap = o_.honap;
+  SzochoHonapDontese(szabaly, alap);
+  for (const HaviSzamfejtes& s : szabaly) dontott_[s.eredmeny.hanyadik] = s.eredmeny;
+  const SzochoHonapOsszegek t = SzochoHonapOsszegei(honap), sz = SzochoHonapOsszegei(szabaly);
+  const struct {
+    const char* mi;
+    double tarolt, szabaly;
+    int tized;
+  } sorok[] = {{"szocho kedvezmény", t.kedvezmeny, sz.kedvezmeny, 0},
+               {"START kártya alap", t.startAlap, sz.startAlap, 0},
+               {"START kártya kedvezmény", t.startErtek, sz.startErtek, 0},
+               {"REHAB kártya alap", t.rehabAlap, sz.rehabAlap, 0}};
+  for (const auto& s : sorok)
+    if (Kerekit(3, s.tarolt) != Kerekit(3, s.szabaly))
+      Hiba(Nev(30) + " " + HonapNev(o_.honap) + " " + s.mi + " számfejtve:" + SzamFormaz(10, s.tized, s.tarolt) +
+           " Ft, havi szabály szerint:" + SzamFormaz(10, s.tized, s.szabaly) + " Ft");
+}
+
 void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {
   AzonositoDatum();
   Allampolgarsag();
+  lap_.Open();
+  HaviSzabaly(berj);
+  lap_.BreakIfFull();
   for (size_t i : berjIndex_.Helyek({JOGVISZrek.ssz, JOGVISZrek.jvssz})) {
     lap_.Open();
     BJtype r = berj[i];

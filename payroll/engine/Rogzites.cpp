@@ -17,6 +17,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/HetiVisszavonas.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
@@ -492,11 +493,28 @@ std::string TorlesJel(int honap, const BJtype& r) {
          std::to_string(r.hanyadik) + "/" + r.rogzido;
 }
 
+// The file keeps the records `marad` marks, with the records `uj` names written anew at their
+// places: a change that filters a file cannot also write it in place, so then it is made whole.
+template <class R>
+void Szures(TobbFajlosValtozas& v, const std::string& ut, int meret, const std::vector<bool>& marad,
+            const std::vector<std::pair<int64_t, R>>& uj) {
+  if (uj.empty()) return v.Szures(ut, meret, marad);
+  const Rekordok regi = Beolvasas(ut, meret);
+  Rekordok most = regi;
+  for (const auto& [hely, r] : uj)
+    if (hely >= 0 && static_cast<size_t>(hely) < most.size()) most[static_cast<size_t>(hely)] = Bajtok(r);
+  Rekordok ujFajl;
+  for (size_t i = 0; i < most.size(); ++i)
+    if (i >= marad.size() || marad[i]) ujFajl.push_back(std::move(most[i]));
+  v.Csere(ut, meret, regi, ujFajl);
+}
+
 // Moves the records `kivesz` picks to the end of the store; the file keeps the others in order.
 // Taking a record out near the start moves nearly every record: the file is then written anew
 // beside the old one rather than the moved records journalled.
 template <class Pred>
-Rekordok Kivetel(TobbFajlosValtozas& v, const std::string& ut, const std::string& tar, int meret, Pred kivesz) {
+Rekordok Kivetel(TobbFajlosValtozas& v, const std::string& ut, const std::string& tar, int meret, Pred kivesz,
+                 const std::vector<std::pair<int64_t, JRtype>>& uj = {}) {
   const size_t m = static_cast<size_t>(meret);
   std::vector<bool> marad;
   Rekordok ki;
@@ -505,7 +523,7 @@ Rekordok Kivetel(TobbFajlosValtozas& v, const std::string& ut, const std::string
     if (!marad.back()) ki.emplace_back(r, r + m);
   });
   if (!tar.empty()) Hozzafuzes(v, tar, meret, ki);
-  v.Szures(ut, meret, marad);
+  Szures(v, ut, meret, marad, uj);
   return ki;
 }
 
@@ -632,10 +650,16 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   if (Kerekit(2, ElolegNyitottMost(e, k.honap, elkuldott)) != Kerekit(2, k.nyitottEloleg)) return false;
   k.akadaly = RogzitesAkadaly::Nincs;
 
+  e.hanyadik = szam;
+  // The month's allowances and ceilings are decided with this calculation among the others.
+  std::vector<JRtype> sajatSorok = tetelek;
+  const HaviAtertekeles honap =
+      HaviSzochoAtertekeles({k.jogviszony, k.dolgozo.isk_vegz, k.config, k.adoszam, k.honap}, &e, &sajatSorok,
+                            k.munka.napiora, 0, szam > 1);
+
   k.rogzitesJel = UjJel("R");
   TobbFajlosValtozas v(ceg, k.rogzitesJel);
   if (naploPecset) v.IsmertPecset(ValtozasNaploUtvonal(ceg), *naploPecset);
-  e.hanyadik = szam;
   e.rogzido = RogzitesiBelyeg();
   e.rogzito = BelepesAllapot;
   e.rogznev = KezeloNev.substr(0, 30);
@@ -644,8 +668,8 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   double R = 0;
   // The lines end to end, as the file gets them.
   std::vector<uint8_t> sorok;
-  sorok.reserve(tetelek.size() * static_cast<size_t>(JRtype::kSize));
-  for (const JRtype& t : tetelek) {
+  sorok.reserve(sajatSorok.size() * static_cast<size_t>(JRtype::kSize));
+  for (const JRtype& t : sajatSorok) {
     if (KodKezdete(t.kod, kElolegVisszavonas)) R += t.sz_ert;
     // A line gets the calculation's keys, which lead every line (the rest of it is the line's
     // own), without a copy of the line made for it.
@@ -660,6 +684,8 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   const std::string &berd = utak.berd, &hmid = utak.hmid;
   const auto berdPecset = FajlPecsetje(berd), hmidPecset = FajlPecsetje(hmid);
   Hozzafuzes(v, berd, JRtype::kSize, std::move(sorok), RekordSzam(berd, JRtype::kSize, berdPecset));
+  for (const auto& [hely, r] : honap.eredmenyek) v.Iras(berj, BJtype::kSize, hely, Bajtok(r));
+  for (const auto& [hely, t] : honap.tetelek) v.Iras(berd, JRtype::kSize, hely, Bajtok(t));
   ElolegRendezes(v, k, R, elkuldott);
   const int64_t kotott = MunkaidoKotese(v, k, hmid, hmidPecset);
   // The month's files were looked at under this lock: the change writes them without a second look.
@@ -673,6 +699,11 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     throw;
   }
   IndexFrissites(v, berj, hmid, e, kotott);
+  if (&tetelek == &k.tetelek) k.tetelek = std::move(sajatSorok);
+  if (k.kerdes) {
+    for (const std::string& u : honap.uzenetek) k.kerdes->Uzenet(u);
+    if (!honap.szamok.empty()) k.kerdes->Uzenet(UjraertekeltSzoveg(honap.szamok));
+  }
   return true;
 }
 
@@ -713,13 +744,16 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     t.eredmeny = TorlesEredmeny::Lezart;
     return t;
   }
+  // The calculations that remain hold the month's shares without this one.
+  const HaviAtertekeles maradok = HaviSzochoAtertekelesTorleskor(honap, torolt.ssz, torolt.jvssz, torolt.hanyadik);
+  t.ujraertekelt = maradok.szamok;
   TobbFajlosValtozas v(CegUtvonal(), TorlesJel(honap, torolt));
   torolt.torlido = RogzitesiBelyeg();
   torolt.torlesSzam = std::max(torolt.hanyadik, KovetkezoSzamfejtesSzama(honap, torolt.ssz, torolt.jvssz) - 1);
   Hozzafuzes(v, TBRJutvonal(honap), BJtype::kSize, {Bajtok(torolt)});
   std::vector<bool> marad(static_cast<size_t>(db), true);
   marad[static_cast<size_t>(hely)] = false;
-  v.Szures(berj, BJtype::kSize, marad);
+  Szures(v, berj, BJtype::kSize, marad, maradok.eredmenyek);
 
   auto sajatMunkaido = [&](const uint8_t* b) { return SzamfejtesKulcsa(b, torolt.ssz, torolt.jvssz, torolt.hanyadik); };
   if (munkaidotIs) {
@@ -734,7 +768,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     });
   }
 
-  const Rekordok sorok = Kivetel(v, BERDutvonal(honap), TBRDutvonal(honap), JRtype::kSize, sajatMunkaido);
+  const Rekordok sorok = Kivetel(v, BERDutvonal(honap), TBRDutvonal(honap), JRtype::kSize, sajatMunkaido, maradok.tetelek);
   t.tetelek = static_cast<int64_t>(sorok.size());
   for (const auto& s : sorok)
     if (ElolegSor(s)) t.visszavontEloleg += SorOsszeg(s);

@@ -35,9 +35,9 @@ int Resz(const std::string& d, size_t tol, size_t hossz) {
   }
 }
 
-// Where the second, lower period of the card starts: a year after the first, or for a "START 2x"
-// card of a graduate nine months after it (the day of the month kept).
-std::string MasodikIdoszak(const std::string& kezd, int32_t jvfajt, int32_t iskVegz) {
+}  // namespace
+
+std::string StartMasodikIdoszak(const std::string& kezd, int32_t jvfajt, int32_t iskVegz) {
   int ev = Resz(kezd, 0, 4), ho = Resz(kezd, 5, 2);
   const int nap = Resz(kezd, 8, 2);
   if (jvfajt == 2 && iskVegz > 6) {
@@ -51,6 +51,8 @@ std::string MasodikIdoszak(const std::string& kezd, int32_t jvfajt, int32_t iskV
   }
   return Datum(ev, ho, nap);
 }
+
+namespace {
 
 // A typed amount, or `alap` when the box was cancelled.
 double Megerosites(SzamfejtesKornyezet& k, const std::string& cim, const std::string& szoveg, double alap) {
@@ -112,7 +114,7 @@ class StartAlap {
   void Idoszakok() {
     const std::string& kezd = jv_.spkezd;
     const std::string& E = jv_.spvege;
-    const std::string S2 = MasodikIdoszak(kezd, jv_.jvfajt, k_.dolgozo.isk_vegz);
+    const std::string S2 = StartMasodikIdoszak(kezd, jv_.jvfajt, k_.dolgozo.isk_vegz);
     const std::string S2utan = DatumNovel(S2, 1);
     if (Ms_ >= kezd && Me_ <= S2) {
       r_.ST1alap = p_;
@@ -172,18 +174,23 @@ class StartAlap {
 
 void STARTalapSzamitas(SzamfejtesKornyezet& k) { StartAlap(k).Fut(); }
 
+bool StartKartyaKulcsai(int32_t jvfajt, double& kulcs1, double& kulcs2) {
+  kulcs1 = kulcs2 = 0;
+  switch (jvfajt) {
+    case 1:
+    case 2:
+    case 3: kulcs1 = ea::kStartKulcsAlap1, kulcs2 = ea::kStartKulcsAlap2; return true;
+    case 4: kulcs1 = ea::kStartKulcsExtra1, kulcs2 = ea::kStartKulcsExtra2; return true;
+    case 5: kulcs1 = ea::kStartKulcsBonusz1, kulcs2 = ea::kStartKulcsBonusz2; return true;
+    case 6: kulcs1 = kulcs2 = ea::kRehabKulcs; return true;
+    default: return false;
+  }
+}
+
 void StartKartyasSzamitas(SzamfejtesKornyezet& k) {
   const BJtype& r = k.eredmeny;
   double kulcs1 = 0, kulcs2 = 0;
-  switch (k.jogviszony.jvfajt) {
-    case 1:
-    case 2:
-    case 3: kulcs1 = ea::kStartKulcsAlap1, kulcs2 = ea::kStartKulcsAlap2; break;
-    case 4: kulcs1 = ea::kStartKulcsExtra1, kulcs2 = ea::kStartKulcsExtra2; break;
-    case 5: kulcs1 = ea::kStartKulcsBonusz1, kulcs2 = ea::kStartKulcsBonusz2; break;
-    case 6: kulcs1 = kulcs2 = ea::kRehabKulcs; break;
-    default: return;
-  }
+  if (!StartKartyaKulcsai(k.jogviszony.jvfajt, kulcs1, kulcs2)) return;
   for (JRtype& t : k.tetelek) {
     const bool elso = KodKezdete(t.kod, "4301");
     if (!elso && !KodKezdete(t.kod, "4302")) continue;

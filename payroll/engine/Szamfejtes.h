@@ -40,6 +40,11 @@ double OradijHaviOsszege(double oradij, double napiora);
 // The most an allowance line lowers the contribution's base by in a month: the full-time limit
 // of the social contribution tax allowances scaled by the job's daily hours against a full day.
 double SzakkCsokkentesPlafon(double napiora);
+// Where a START card's second, lower period starts: a year after the first, or for a "START 2x"
+// card of a graduate (`iskVegz` above 6) nine months after it, the day of the month kept.
+std::string StartMasodikIdoszak(const std::string& kezd, int32_t jvfajt, int32_t iskVegz);
+// The rates of a START or rehabilitation card's first and second period; false for no card.
+bool StartKartyaKulcsai(int32_t jvfajt, double& kulcs1, double& kulcs2);
 // The social contribution tax allowances of the "44" lines (codes 4401-4417), one row each: the
 // allowance code the 1508 return writes for it, its group (A: 12.5 %, B: 27 %, C: 13.5 % of the
 // base up to the ceiling), the ceiling and whether the ceiling follows the job's daily hours.
@@ -107,11 +112,12 @@ SzakkEredmeny SzakkepzesiHozzajarulas(const CONFIGtype& config, const JVtype& jo
 // excluded sum `kizart` and never below 0; `TBalap` itself without a lowering line.
 double SzakkCsokkentettAlap(double TBalap, const SzakkJelzok& jelzok, double napiora, double kizart);
 // What the allowances of a recorded calculation took off its contribution: the part of `TBalap`
-// left uncharged and the contribution that part would have cost. Every table and return that
-// lists the practical-training reduction takes it from here, so it is the payslip's figure.
-// `evasSzakk` as the calculation was answered: the simplified entrepreneur's flat contribution
-// is lowered by nothing, and so is an exempt relationship's (`SzakkMentesJogviszony`), which is
-// charged nothing. `napiora`: of the calculation's own job entry (`SzamfejtesMunkaja`).
+// left uncharged and the contribution that part would have cost. The month decides the reduction
+// and the calculation's contribution holds its share, so it is read from the contribution charged.
+// Every table and return that lists the practical-training reduction takes it from here, so it is
+// the payslip's figure. `evasSzakk` as the calculation was answered: the simplified entrepreneur's
+// flat contribution is lowered by nothing, and so is an exempt relationship's
+// (`SzakkMentesJogviszony`), which is charged nothing. `napiora` is no longer looked at.
 struct SzakkCsokkentes {
   double alap = 0;
   double osszeg = 0;

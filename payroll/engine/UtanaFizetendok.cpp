@@ -249,11 +249,17 @@ bool SzakkCsokkenteshezKell(const std::string& kod) {
 SzakkCsokkentes SzakkGyakorlatiCsokkentes(const std::vector<JRtype>& sorok, const BJtype& r, const CONFIGtype& config,
                                           const JVtype& jogviszony, const std::string& adoszam, double napiora,
                                           bool evasSzakk) {
-  const SzakkJelzok j = SzakkJelzokSorokbol(sorok);
-  if (evasSzakk || !j.kedvezmeny || SzakkMentesJogviszony(config, jogviszony, adoszam)) return {};
-  const double b = SzakkCsokkentettAlap(r.TBalap, j, napiora, SzochoKedvKizartOsszeg(sorok, r, config));
+  (void)napiora;
+  if (evasSzakk || SzakkMentesJogviszony(config, jogviszony, adoszam)) return {};
+  // The month decides the reduction and each calculation holds its share of it: the part of its
+  // base its contribution leaves out, read from the contribution it charges and never worked again
+  // from its own lines. A calculation without a lowering line that charged nothing had none.
+  if (r.Szakk == 0 && !SzakkJelzokSorokbol(sorok).kedvezmeny) return {};
+  if (SzakkepzesiSzazalek == 0) return {};
   const double teljes = Kerekit(3, SzakkepzesiSzazalek * r.TBalap / 100);
-  return {r.TBalap - b, Kerekit(3, teljes - Kerekit(3, SzakkepzesiSzazalek * b / 100))};
+  const double kihagyott = r.TBalap - Kerekit(0, r.Szakk * 100 / SzakkepzesiSzazalek);
+  if (kihagyott <= 0) return {};
+  return {kihagyott, Kerekit(3, teljes - r.Szakk)};
 }
 
 void UtanaFizetendok(SzamfejtesKornyezet& k, bool evasSzakk) {
@@ -267,7 +273,8 @@ void UtanaFizetendok(SzamfejtesKornyezet& k, bool evasSzakk) {
   SzakkJelzok jelzok;
   for (size_t i = 0; i < k.tetelek.size(); ++i) {
     JRtype& t = k.tetelek[i];
-    if (SzakkCsokkentoKod(t.kod)) {
+    // Only an allowance the month can grant lowers the contribution: never one a card refuses.
+    if (SzakkCsokkentoKod(t.kod) && !KartyaKedvezmenyHonapban(k)) {
       k.kerdes->Uzenet("A szocho kedvezményre való tekintettel csökkentem a szakképzési hozzájárulást is.");
       jelzok.kedvezmeny = true;
       jelzok.kedv5 = jelzok.kedv5 || KodKezdete(t.kod, "4405");

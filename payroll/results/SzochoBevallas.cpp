@@ -23,11 +23,12 @@ double Osszeg(const SzochoHonap& h, double BJtype::*mezo) {
 // The 27 % the form charges on an allowance's base, which the allowance then lowers.
 double AlapAdoja(double alap) { return Kerekit(0, alap * ea::kSzochoKulcs); }
 
-// What the month charges beyond the sheet's own figures. Each calculation's tax and allowance
-// were rounded on their own, the sheet's figures once for the month, so a month whose figures
-// leave nothing above them may leave a forint or so below: that stays, or the sheet would declare
-// more than was charged. Anything further below is no remainder of rounding, and no tax is
-// declared negative for it.
+// The month's tax on the base above the allowance's (24032): the calculations' tax less the
+// sheet's 27 % of the base the allowance covers, worked from the bases and never as the payroll's
+// payable less the rest of the sheet, so a wrong allowance shows as a return that differs from
+// the payroll. Each calculation's tax was rounded on its own, the sheet's base once for the month,
+// so a forint or so below nothing may remain: that stays. Anything further below is no remainder
+// of rounding, and no tax is declared negative for it.
 double Maradek(const SzochoHonap& h, double maradek) {
   const double kerekites = static_cast<double>(h.eredmenyek.size()) + 1;
   return maradek < 0 && maradek < -kerekites ? 0 : maradek;
@@ -79,9 +80,8 @@ SzochoKedvezmenyLap SzochoKedvezmenyLapja(const SzochoHonap& h, const std::funct
     sorok.push_back({t->sz_alap, napiora(JVMssz)});
     ertek += t->sz_ert;
   }
-  const double fizetendo = SzochoFizetendo(h);
   if (!l.tipus) {
-    l.felett = Maradek(h, fizetendo + ertek);
+    l.felett = Maradek(h, l.szocado);
     return l;
   }
   const SzochoHaviKedvezmeny honap = SzochoKedvezmenyHonapja(*l.tipus, sorok);
@@ -91,7 +91,7 @@ SzochoKedvezmenyLap SzochoKedvezmenyLapja(const SzochoHonap& h, const std::funct
   // declared is the one that allowance covers, the rest is taxed.
   if (ertek >= 0 && ertek < honap.osszeg)
     l.alap = std::min(l.alap, Kerekit(0, ertek / SzochoKedvCsoportKulcs(l.tipus->csoport)));
-  l.felett = Maradek(h, fizetendo - (AlapAdoja(l.alap) - l.kedvezmeny));
+  l.felett = Maradek(h, l.szocado - AlapAdoja(l.alap));
   return l;
 }
 
@@ -103,7 +103,7 @@ SzochoRehabLap SzochoRehabLapja(const SzochoHonap& h) {
     l.alap += r->RehabKedvAlap;
     l.kedvezmeny += RehabKedvezmeny(*r);
   }
-  l.felett = Maradek(h, SzochoFizetendo(h) - (AlapAdoja(l.alap) - l.kedvezmeny));
+  l.felett = Maradek(h, l.szocado - AlapAdoja(l.alap));
   return l;
 }
 

@@ -27,9 +27,10 @@ SzochoLap SzochoLapja(const SzochoHonap& h);
 
 // Sheet M12 of an allowance: the allowance of the month's first "44" line with a value, over every
 // line of its row (whatever their value, so a correction lowers the month), its ceiling held once;
-// the allowance is what the payroll took, and the base the one it covers. 24032 is what the month
-// charges beyond the allowance's part of the sheet, so the sheet adds up to the payroll's figure
-// to the forint; an allowance the return has no row for is not declared, its tax is.
+// the allowance is what the payroll took, and the base the one it covers. 24032 is the month's tax
+// less 27 % of that base, worked from the bases alone, so the sheet equals the payroll's payable
+// only when the allowance the payroll took is the month's; an allowance the return has no row for
+// is not declared, its tax is.
 struct SzochoKedvezmenyLap {
   const JRtype* elso = nullptr;
   const SzochoKedvezmenyTipus* tipus = nullptr;

@@ -176,14 +176,16 @@ TEST_F(HibaEllenorzes, VocationalContributionAsTheCalculationComputesIt) {
     double tarolt;
     double varhato;    // what the record holds after the repair
     double alap;
+    double kedvezmeny;  // the allowance line's value, as the month grants it (27 % up to the ceiling)
   } cases[] = {
-      {"EVA: twice the minimum wage", "12345678-3-13", true, 0, 500000, nullptr, 8, 7500, 3150, 210000},
-      {"4405 over the full-time limit", "12345678-2-13", false, 0, 150000, "4405", 8, 2250, 750, 50000},
-      {"4407 with 4 daily hours", "12345678-2-13", false, 0, 150000, "4407", 4, 2250, 1500, 100000},
-      {"4405 under the limit", "12345678-2-13", false, 0, 90000, "4405", 8, 1350, 0, 0},
-      {"KIVA pays none", "12345678-2-13", false, 1, 200000, nullptr, 8, 500, 0, 0},
+      {"EVA: twice the minimum wage", "12345678-3-13", true, 0, 500000, nullptr, 8, 7500, 3150, 210000, 0},
+      // 4405: 100,000 on any day, 27,000; 4407 at 4 hours: 50,000, 13,500; 90,000 x 27 % = 24,300.
+      {"4405 over the full-time limit", "12345678-2-13", false, 0, 150000, "4405", 8, 2250, 750, 50000, 27000},
+      {"4407 with 4 daily hours", "12345678-2-13", false, 0, 150000, "4407", 4, 2250, 1500, 100000, 13500},
+      {"4405 under the limit", "12345678-2-13", false, 0, 90000, "4405", 8, 1350, 0, 0, 24300},
+      {"KIVA pays none", "12345678-2-13", false, 1, 200000, nullptr, 8, 500, 0, 0, 0},
       // A base with none stored is still checked: 200,000 x 1.5 % = 3,000.
-      {"stored without it", "12345678-2-13", false, 0, 200000, nullptr, 8, 0, 3000, 200000},
+      {"stored without it", "12345678-2-13", false, 0, 200000, nullptr, 8, 0, 3000, 200000, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nev);
@@ -193,7 +195,11 @@ TEST_F(HibaEllenorzes, VocationalContributionAsTheCalculationComputesIt) {
     bj.Szakk = c.tarolt;
     munka.napiora = c.napiora;
     sorok = {Sor("1101", c.tbalap), Sor("2111", 20000)};
-    if (c.kod) sorok.push_back(Sor(c.kod, 0));
+    bj.EgyebSzochoKedv = c.kedvezmeny;
+    if (c.kod) {
+      sorok.push_back(Sor(c.kod, c.kedvezmeny));
+      sorok.back().mibol = 8;
+    }
     const auto e = Futtat(true, c.evas);
     EXPECT_EQ(e.hibak, 1);
     EXPECT_TRUE(e.Rendben());
@@ -209,7 +215,10 @@ TEST_F(HibaEllenorzes, ACorrectResearcherAllowanceCalculationIsLeftAlone) {
   bj.TBalap = 600000;
   bj.Szakk = 1500;
   bj.SzakkAlapja = 100000;
-  sorok = {Sor("1101", 600000), Sor("2111", 20000), Sor("4410", 0)};
+  // The researcher's allowance as the month grants it: 27 % of 500,000.
+  bj.EgyebSzochoKedv = 135000;
+  sorok = {Sor("1101", 600000), Sor("2111", 20000), Sor("4410", 135000)};
+  sorok.back().mibol = 8;
   Iras();
   const auto elotte = kit::ReadBytes(BERJutvonal(3));
   const auto e = Futtat(true);
@@ -390,6 +399,9 @@ TEST_F(HibaEllenorzes, TheReturnsTaxThatDiffersFromThePayrollsIsNamedWithBothFig
       {"an allowance of no row of the return's table", "4499", 27000,
        "Kovács Anna                    március szocho 1508:   54'000 Ft, bérszámf.:   27'000 Ft"},
   };
+  // The month's rule grants a code of no row nothing: the 27,000 taken is named as well.
+  const std::string sorNelkul =
+      "Kovács Anna                    március szocho kedvezmény számfejtve:    27'000 Ft, havi szabály szerint:         0 Ft";
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     bj.szocado = 54000;
@@ -406,8 +418,10 @@ TEST_F(HibaEllenorzes, TheReturnsTaxThatDiffersFromThePayrollsIsNamedWithBothFig
     if (*e.sor == 0) {
       EXPECT_EQ(h.hibak, 0) << l;
     } else {
-      EXPECT_EQ(h.hibak, 1) << l;
+      const bool kodNelkul = e.kod && std::string(e.kod) == "4499";
+      EXPECT_EQ(h.hibak, kodNelkul ? 2 : 1) << l;
       EXPECT_NE(l.find(e.sor), std::string::npos) << l;
+      if (kodNelkul) EXPECT_NE(l.find(sorNelkul), std::string::npos) << l;
     }
   }
 }

@@ -301,6 +301,9 @@ TEST_F(PenzSzabaly, PracticalTrainingReductionOfARecordedCalculationIsWhatTheCon
     const SzakkEredmeny s = SzakkepzesiHozzajarulas(c, jv, munka, "12345678-2-13", r,
                                                     SzochoKedvKizartOsszeg(e.sorok, r, c),
                                                     SzakkJelzokSorokbol(e.sorok), false);
+    // Recorded as the step computed it.
+    r.Szakk = s.osszeg;
+    r.SzakkAlapja = s.alap;
     const SzakkCsokkentes cs = SzakkGyakorlatiCsokkentes(e.sorok, r, c, jv, "12345678-2-13", e.napiora, false);
     EXPECT_DOUBLE_EQ(s.osszeg, e.szakk);
     EXPECT_DOUBLE_EQ(cs.alap, e.alap);
@@ -347,6 +350,7 @@ TEST_F(PenzSzabaly, ARelationshipOwingNoVocationalContributionLowersNoReduction)
     r.TBalap = 400000;
     EXPECT_EQ(SzakkMentesJogviszony(c, jv, e.adoszam), e.mentes);
     const SzakkEredmeny s = SzakkepzesiHozzajarulas(c, jv, munka, e.adoszam, r, 0, SzakkJelzokSorokbol(sorok), false);
+    r.Szakk = s.osszeg;  // recorded as the step computed it
     const SzakkCsokkentes cs = SzakkGyakorlatiCsokkentes(sorok, r, c, jv, e.adoszam, 4, false);
     EXPECT_EQ(s.szamolt, !e.mentes);
     EXPECT_DOUBLE_EQ(s.osszeg, e.mentes ? 0 : 2250);

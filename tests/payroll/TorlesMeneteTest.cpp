@@ -8,6 +8,7 @@
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
+#include "masterdata/EvesParameterek.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
 #include "payroll/calculation/THMIDtorlesForm.h"
@@ -153,4 +154,52 @@ TEST_F(TorlesMenete, ACalculationRecordedAtTheListedPlaceSinceIsNotDeleted) {
             "A kiválasztott számfejtés már nincs meg a havi adatok között (közben törölhették), nem töröltem semmit.");
   EXPECT_EQ(kit::ReadBytes(BERJutvonal(5)), elotte);
   EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(5)).at(0).hanyadik, 2);
+}
+
+// A rehabilitation card (up to 2 x 105,000 = 210,000 a month) on two June calculations of 200,000:
+// the second holds the month's remaining 10,000. The first deleted, the second alone is under the
+// ceiling and holds its 200,000; the clerk is told it was re-valued, its net untouched.
+TEST_F(TorlesMenete, ADeletionReValuesTheMonthsOtherCalculationsAndSaysWhich) {
+  EvesParameterek2015();
+  JVtype kartya;
+  kartya.ssz = 4;
+  kartya.jvssz = 1;
+  kartya.jvfajt = 6;
+  kartya.belep = "2015.01.01";
+  kartya.kilep = "    .  .  ";
+  kartya.spkezd = "2015.01.01";
+  kartya.spvege = "2016.12.31";
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{kartya});
+  for (int i = 0; i < 2; ++i) {
+    SzamfejtesKornyezet k;
+    SzkriptesKerdes kerdes;
+    k.kerdes = &kerdes;
+    k.honap = 6;
+    k.jogviszony = kartya;
+    BJalapertek(k.eredmeny);
+    k.eredmeny.ssz = 4;
+    k.eredmeny.jvssz = 1;
+    k.eredmeny.brutto = k.eredmeny.TBalap = 200000;
+    k.eredmeny.szocado = 54000;
+    k.eredmeny.RehabKedvAlap = 200000;  // the card's step on the calculation alone
+    JRtype sor;
+    sor.kod = "1101    ";
+    sor.sz_ert = 200000;
+    ASSERT_TRUE(SzamfejtesRogzitese(k, {sor}));
+  }
+  auto alapok = [] {
+    std::vector<double> v;
+    for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(6))) v.push_back(r.RehabKedvAlap);
+    return v;
+  };
+  EXPECT_EQ(alapok(), (std::vector<double>{200000, 10000}));
+  ui::headless::QueueYes();
+  ui::headless::OnShow<THMIDtorlesForm>([](THMIDtorlesForm& f) { ui::headless::Click(f.RendbenGomb); });
+  JVtype lista = kartya;
+  lista.azon = "JV-4/1";
+  EXPECT_TRUE(SzamfejtesTorlesMenete(6, 0, lista));
+  EXPECT_EQ(alapok(), std::vector<double>{200000});
+  EXPECT_EQ(ui::headless::Messages().back(),
+            "A számfejtést és a beállított munkaidő adatot töröltem.\rA hónap kedvezményei és plafonjai miatt a "
+            "munkáltatói terheket újraértékeltem a(z) 2. számfejtésben (a dolgozó nettója nem változott).");
 }

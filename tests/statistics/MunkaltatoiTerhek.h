@@ -32,18 +32,18 @@ struct Kartya {
 // sick-leave pay. The tax line "2121" takes 27 % of the TB base; the allowance line `kod`, when
 // given, comes as a wage table gives it (`erteke` %, maximum `hmax`). The company's settings are
 // `CONFIGrek`'s. `kerdes` answers the questions and keeps the messages.
-inline Szamfejtett MunkaltatoiTerhek(const DOLGOZOKtype& dolgozo, const JVtype& jogviszony, const JVMtype& munka,
-                                     int honap, int32_t hanyadik,
-                                     const std::vector<std::pair<std::string, double>>& brutto, double betegsz,
-                                     const std::string& kod = "", double erteke = 20, double hmax = 0,
-                                     const Kartya& kartya = {}, SzkriptesKerdes* kerdes = nullptr) {
+// The calculation's context as the step left it, ready to be recorded; `kerdes` answers for it.
+inline SzamfejtesKornyezet MunkaltatoiTerhekKornyezete(const DOLGOZOKtype& dolgozo, const JVtype& jogviszony,
+                                                      const JVMtype& munka, int honap,
+                                                      const std::vector<std::pair<std::string, double>>& brutto,
+                                                      double betegsz, const std::string& kod, double erteke,
+                                                      double hmax, const Kartya& kartya, SzkriptesKerdes& kerdes) {
   ValasztottJogviszony v;
   v.dolgozo = dolgozo;
   v.jogviszony = jogviszony;
   v.munka = munka;
   SzamfejtesKornyezet k = UjSzamfejtes(v, honap);
-  SzkriptesKerdes sajat;
-  k.kerdes = kerdes ? kerdes : &sajat;
+  k.kerdes = &kerdes;
   auto sor = [](const std::string& kod) {
     JRtype t;
     t.kod = Kod8(kod);
@@ -90,7 +90,22 @@ inline Szamfejtett MunkaltatoiTerhek(const DOLGOZOKtype& dolgozo, const JVtype& 
   k.jelolt.assign(k.tetelek.size(), true);
   UtanaFizetendok(k, false);
   SzochobolVonandokOsszegyujtese(k);
+  for (JRtype& t : k.tetelek) {
+    t.ssz = jogviszony.ssz;
+    t.jvssz = jogviszony.jvssz;
+    t.JVMssz = munka.JVMssz;
+  }
+  return k;
+}
 
+inline Szamfejtett MunkaltatoiTerhek(const DOLGOZOKtype& dolgozo, const JVtype& jogviszony, const JVMtype& munka,
+                                     int honap, int32_t hanyadik,
+                                     const std::vector<std::pair<std::string, double>>& brutto, double betegsz,
+                                     const std::string& kod = "", double erteke = 20, double hmax = 0,
+                                     const Kartya& kartya = {}, SzkriptesKerdes* kerdes = nullptr) {
+  SzkriptesKerdes sajat;
+  const SzamfejtesKornyezet k = MunkaltatoiTerhekKornyezete(dolgozo, jogviszony, munka, honap, brutto, betegsz, kod,
+                                                           erteke, hmax, kartya, kerdes ? *kerdes : sajat);
   Szamfejtett sz{k.eredmeny, k.tetelek};
   sz.eredmeny.hanyadik = hanyadik;
   sz.eredmeny.efkezd = sz.eredmeny.efvege = "  ";

@@ -75,6 +75,7 @@ class VocationalTable : public kit::TestEnv {
     kit::WriteRecords(EvFajl("JOGVMUNK.DTA"),
                       std::vector<JVMtype>{Munka(1, 2, 0, 20, 4), Munka(2), Munka(9, 1, 0, 40, 8, 1, "2040")});
     std::vector<BJtype> marc{Szakk(1, 200000), Szakk(1, 100000, 2), Szakk(2, 0)};
+    marc[1].Szakk = 750;  // its 4407 at 4 daily hours leaves 50,000 out: 1.5 % of the other 50,000
     for (int i : {3, 4, 5, 6, 7, 8, 9}) marc.push_back(Szakk(i, 100000));
     kit::WriteRecords(EvFajl("BERJ03.DTA"), marc);
     kit::WriteRecords(EvFajl("BERD03.DTA"), std::vector<JRtype>{Gyakorlat(1, "44071", 900000, 2), Gyakorlat(1, "4409", 900000),
@@ -123,7 +124,7 @@ TEST_F(VocationalTable, ReductionsShareAndSimplifiedBase) {
   const SzakkSor* k = Ki(e, 1);
   ASSERT_NE(k, nullptr);
   EXPECT_DOUBLE_EQ(k->alap[2], 300000);
-  EXPECT_DOUBLE_EQ(k->hozzajarulas[kEvOszlop], 4500);
+  EXPECT_DOUBLE_EQ(k->hozzajarulas[kEvOszlop], 3750);  // 3,000 + 750
   // 4407 at 4 daily hours: 50,000 and 750; "4409" is no practical-training item.
   EXPECT_DOUBLE_EQ(k->kedvAlap[2], 50000);
   EXPECT_DOUBLE_EQ(k->kedvezmeny[2], 750);
@@ -136,7 +137,7 @@ TEST_F(VocationalTable, ReductionsShareAndSimplifiedBase) {
   ASSERT_NE(Ki(e, 1), nullptr);
   ASSERT_NE(Ki(e, 9), nullptr);
   EXPECT_DOUBLE_EQ(Ki(e, 1)->alap[2], 75000);
-  EXPECT_DOUBLE_EQ(Ki(e, 1)->hozzajarulas[2], 1125);
+  EXPECT_DOUBLE_EQ(Ki(e, 1)->hozzajarulas[2], 937.5);  // a quarter of 3,750
   EXPECT_DOUBLE_EQ(Ki(e, 1)->kedvAlap[2], 50000);
   EXPECT_DOUBLE_EQ(Ki(e, 9)->alap[2], 0);   // no split for that work number
 

@@ -9,9 +9,13 @@
 
 #include "core/print/NyomtUnit.h"
 #include "kit/PrintText.h"
+#include "payroll/check/HaviEllenorzes.h"
+#include "payroll/engine/HaviSzochoDontes.h"
+#include "payroll/engine/Rogzites.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
+#include "statistics/taxes/JarulekAdoTabla.h"
 #include "statistics/yearly/SzakkTabla.h"
 #include "statistics/yearly/SzochoTabla.h"
 #include "tests/statistics/MunkaltatoiTerhek.h"
@@ -145,7 +149,35 @@ class SzochoKedvezmenyEgyezes : public Bevallas1508 {
         if (t.ssz == ssz) sajatTetelek.push_back(t);
       kit::WriteRecords(BERJutvonal(k.honap), sajatEredmenyek);
       kit::WriteRecords(BERDutvonal(k.honap), sajatTetelek);
+      HonapDontes(*jv);
     }
+  }
+  // What the recording then does: the month decides every calculation's share of it.
+  void HonapDontes(const JVtype& jv) {
+    std::vector<HaviSzamfejtes> h;
+    std::vector<JRtype> masok;
+    for (const BJtype& r : eredmenyek)
+      if (r.ssz == jv.ssz && r.jvssz == jv.jvssz) {
+        HaviSzamfejtes sz{r, {}, 0};
+        for (const JVMtype& m : munkak)
+          if (m.ssz == r.ssz && m.jvssz == r.jvssz && m.JVMssz == r.JVMssz) sz.napiora = m.napiora;
+        for (const JRtype& t : tetelek)
+          if (t.ssz == r.ssz && t.jvssz == r.jvssz && t.hanyadik == r.hanyadik) sz.tetelek.push_back(t);
+        h.push_back(sz);
+      }
+    for (const JRtype& t : tetelek)
+      if (t.ssz != jv.ssz || t.jvssz != jv.jvssz) masok.push_back(t);
+    HaviDontesAlapja a;
+    a.jogviszony = jv;
+    a.config = CONFIGrek;
+    a.adoszam = PELTArek.adosz;
+    a.honap = k.honap;
+    SzochoHonapDontese(h, a);
+    size_t i = 0;
+    for (BJtype& r : eredmenyek)
+      if (r.ssz == jv.ssz && r.jvssz == jv.jvssz) r = h[i++].eredmeny;
+    for (const HaviSzamfejtes& sz : h) masok.insert(masok.end(), sz.tetelek.begin(), sz.tetelek.end());
+    tetelek = std::move(masok);
   }
   const DOLGOZOKtype* Dolgozoja(int32_t ssz) const {
     for (const DOLGOZOKtype& d : dolgozok)
@@ -452,6 +484,7 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryCaseIsDeclaredAsThePayrollChargesIt) {
     double fizetendo;
     std::vector<std::string> lap, forditva;  // the file's tax lines; in the other order when they differ
     const char* uzenet;
+    double fizetendoForditva = -1;  // recorded the other way round, when it differs
   };
   const Sf alap120{1, 1, {{"1101", 120000}}, 0, "4401"};
   const std::vector<Eset> esetek = {
@@ -496,14 +529,15 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryCaseIsDeclaredAsThePayrollChargesIt) {
        {{1, 1, {{"1101", 60000}}, 0, "4401"}, {1, 2, {{"1101", 60000}}, 0, "4401"}}, 19900,
        {"23771[1]=120000", "23772[1]=32400", "24014[1]=05", "24017[1]=100000", "24018[1]=12500", "24026[1]=12500",
         "24032[1]=5400"}, {}, nullptr},
-      // "4401" on 150,000 (12,500) and "4407" on 100,000 (27,000): 67,500 - 39,500 = 28,000. The
-      // sheet carries the first code's row; the other allowance lowers what is declared above it.
+      // "4401" on 150,000 and "4407" on 100,000: one allowance a month, the first recorded. "4401"
+      // first: 12.5 % of 100,000 = 12,500, 67,500 - 12,500 = 55,000, 24032 150,000 x 27 % =
+      // 40,500. "4407" first: 27 % of 100,000 = 27,000, 40,500 payable, 24032 40,500.
       {"two allowance codes on two calculations", {{1, 0}}, {8},
-       {{1, 1, {{"1101", 150000}}, 0, "4401"}, {1, 1, {{"1101", 100000}}, 0, "4407", 27, 27000}}, 28000,
+       {{1, 1, {{"1101", 150000}}, 0, "4401"}, {1, 1, {{"1101", 100000}}, 0, "4407", 27, 27000}}, 55000,
        {"23771[1]=250000", "23772[1]=67500", "24014[1]=05", "24017[1]=100000", "24018[1]=12500", "24026[1]=12500",
-        "24032[1]=13500"},
-       {"23771[1]=250000", "23772[1]=67500", "24014[1]=06", "24015[1]=100000", "24016[1]=27000", "24032[1]=28000"},
-       "szocho kedvezmény egy jogviszonyon egy hónapban együttesen nem vehető igénybe!"},
+        "24032[1]=40500"},
+       {"23771[1]=250000", "23772[1]=67500", "24014[1]=06", "24015[1]=100000", "24016[1]=27000", "24032[1]=40500"},
+       "szocho kedvezmény egy jogviszonyon egy hónapban együttesen nem vehető igénybe!", 40500},
       // A START card (17 % off 150,000 = 25,500) takes the month; the allowance is not granted:
       // 40,500 - 25,500 = 15,000, which is 10 % of the card's base.
       {"an allowance beside a START card", {{1, 1}}, {8},
@@ -576,8 +610,9 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryCaseIsDeclaredAsThePayrollChargesIt) {
   double osszesen = 0;
   for (const Futas& f : futasok) {
     SCOPED_TRACE(std::string(f.e->nev) + (f.forditva ? ", recorded the other way round" : ""));
-    EXPECT_EQ(Atutalando(f.ssz), f.e->fizetendo);
-    EXPECT_EQ(Bevallasbol(Dolgozoi(f.ssz)).fizetendo, f.e->fizetendo);
+    const double fizetendo = f.forditva && f.e->fizetendoForditva >= 0 ? f.e->fizetendoForditva : f.e->fizetendo;
+    EXPECT_EQ(Atutalando(f.ssz), fizetendo);
+    EXPECT_EQ(Bevallasbol(Dolgozoi(f.ssz)).fizetendo, fizetendo);
     EXPECT_EQ(SzochoSorai(f.ssz), f.forditva && !f.e->forditva.empty() ? f.e->forditva : f.e->lap);
     if (f.e->uzenet) {
       // The message names every allowance code of the case.
@@ -589,12 +624,12 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryCaseIsDeclaredAsThePayrollChargesIt) {
       }
       EXPECT_TRUE(volt);
     }
-    osszesen += f.e->fizetendo;
+    osszesen += fizetendo;
   }
-  // 2 x 68,500 + 2 x 49,275 + 27,000 + 3,780 + 54,000 + 67,500 + 2 x 10,150 + 2 x 19,900 + 2 x 28,000
-  // + 15,000 + 0 + 13,500 + 2 x 13,500 + 40,750
-  EXPECT_EQ(osszesen, 600180);
-  EXPECT_TRUE(EvesFizetendo().ends_with(" 600'180")) << EvesFizetendo();
+  // 2 x 68,500 + 2 x 49,275 + 27,000 + 3,780 + 54,000 + 67,500 + 2 x 10,150 + 2 x 19,900 + 55,000
+  // + 40,500 + 15,000 + 0 + 13,500 + 2 x 13,500 + 40,750
+  EXPECT_EQ(osszesen, 639680);
+  EXPECT_TRUE(EvesFizetendo().ends_with(" 639'680")) << EvesFizetendo();
 }
 
 // A sweep of 240 random employee-months: one or two relationships, an allowance of any row (a
@@ -700,6 +735,421 @@ TEST_F(SzochoKedvezmenyEgyezes, ARandomSweepOfMonthsDeclaresEveryForintCharged) 
   std::string ezres = std::to_string(static_cast<int64_t>(osszesen));
   for (int i = static_cast<int>(ezres.size()) - 3; i > 0; i -= 3) ezres.insert(static_cast<size_t>(i), "'");
   EXPECT_TRUE(EvesFizetendo().ends_with(" " + ezres)) << EvesFizetendo() << " / " << ezres;
+}
+
+// --- The month decided at every recording and deletion ---
+
+class HaviDontes : public SzochoKedvezmenyEgyezes {
+ protected:
+  // One calculation as the clerk makes it: its job entry, gross lines and allowance line.
+  struct Sz {
+    int32_t JVMssz;
+    std::vector<std::pair<std::string, double>> brutto;
+    std::string kod = "";
+    double erteke = 20, hmax = 0;
+  };
+
+  // A relationship of employee `ssz` in START/REHAB mode `jvfajt` with the card over the whole year,
+  // on a job entry of `orak[0]` daily hours, and from the 16th of `orak[1]` when given.
+  void Dolgozonak(int32_t ssz, int32_t jvfajt, const std::vector<double>& orak) {
+    dolgozok.push_back(Dolgozo(ssz, "Havi", std::to_string(ssz)));
+    JVtype& jv = Jogviszony(ssz, 1, 0);
+    jv.jvfajt = jvfajt;
+    jv.spkezd = "2015.01.01";
+    jv.spvege = "2016.12.31";
+    JVMtype& m = Munka(ssz, 1);
+    m.napiora = orak[0];
+    m.hetiora = orak[0] * 5;
+    if (orak.size() > 1) {
+      m.JVMvege = "2015.03.15";
+      JVMtype masodik = m;
+      masodik.JVMssz = 2;
+      masodik.JVMkezd = "2015.03.16";
+      masodik.JVMvege = kUresDatum;
+      masodik.napiora = orak[1];
+      masodik.hetiora = orak[1] * 5;
+      munkak.push_back(masodik);
+    }
+  }
+
+  // Calculates and records `sf` of employee `ssz` through the payroll's recording, the month's
+  // calculations recorded before standing in the month files. The card's step is taken as it
+  // leaves a calculation on its own: its base up to the card's ceiling.
+  void Rogzit(int32_t ssz, const Sz& sf, std::vector<std::string>& uzenetek) {
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+    kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
+    kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
+    const JVtype* jv = nullptr;
+    for (const JVtype& j : jogviszonyok)
+      if (j.ssz == ssz) jv = &j;
+    const JVMtype* munka = nullptr;
+    for (const JVMtype& m : munkak)
+      if (m.ssz == ssz && m.JVMssz == sf.JVMssz) munka = &m;
+    double TBalap = 0;
+    for (const auto& b : sf.brutto) TBalap += b.second;
+    terhek::Kartya kartya;
+    if (jv->jvfajt == 6) kartya.RehabKedvAlap = std::min(TBalap, 2 * MinimalBer);
+    else if (jv->jvfajt != 0) kartya.ST1alap = std::min(TBalap, (jv->jvfajt == 1 || jv->jvfajt == 5 ? 1.5 : 2) * MinimalBer);
+    SzkriptesKerdes kerdes;
+    SzamfejtesKornyezet sz = terhek::MunkaltatoiTerhekKornyezete(*Dolgozoja(ssz), *jv, *munka, 3, sf.brutto, 0, sf.kod,
+                                                                sf.erteke, sf.hmax, kartya, kerdes);
+    ASSERT_TRUE(SzamfejtesRogzitese(sz, sz.tetelek));
+    uzenetek.insert(uzenetek.end(), kerdes.elhangzott.begin(), kerdes.elhangzott.end());
+  }
+
+  // Deletes calculation `hanyadik` of employee `ssz` as the list shows it.
+  Torles Torol(int32_t ssz, int32_t hanyadik) {
+    const std::vector<BJtype> r = kit::ReadRecords<BJtype>(BERJutvonal(3));
+    for (size_t i = 0; i < r.size(); ++i)
+      if (r[i].ssz == ssz && r[i].hanyadik == hanyadik) return SzamfejtesTorlese(3, static_cast<int64_t>(i), r[i], false);
+    ADD_FAILURE() << "no calculation " << ssz << "/" << hanyadik;
+    return {};
+  }
+
+  void Beolvasas() {
+    eredmenyek = kit::ReadRecords<BJtype>(BERJutvonal(3));
+    tetelek = kit::ReadRecords<JRtype>(BERDutvonal(3));
+  }
+
+  // The monthly check of March over every relationship, its list's text.
+  std::string HaviEllenorzes() {
+    std::vector<JRtype> katalogus;
+    for (const char* kod : {"1101", "1154", "2121", "4301", "4302", "44"}) {
+      JRtype t;
+      t.kod = Kod8(kod);
+      katalogus.push_back(t);
+    }
+    kit::WriteRecords(WFajl("JOGC2015.DTA"), katalogus);
+    HibaEllOpciok o;
+    o.honap = 3;
+    for (size_t i = 0; i < jogviszonyok.size(); ++i) o.tetelek.push_back({static_cast<int>(i), true});
+    HaviAdatEllenorzes(o);
+    return kit::PrintFileText(NyomtatFajlNev());
+  }
+
+  double HaviSzakk(int32_t ssz) const {
+    double s = 0;
+    for (const BJtype& r : eredmenyek)
+      if (r.ssz == ssz) s += r.Szakk;
+    return s;
+  }
+};
+
+// Every case of a month with a ceiling or a once-a-month grant, recorded in both orders through
+// the payroll's recording, and then each of its calculations deleted in turn; each run is an
+// employee of its own in one March. Tax 27 %, vocational contribution 1.5 %, minimum wage 105,000
+// (a card's ceiling 2 x 105,000 = 210,000); "4401" 12.5 % up to 100,000 x H / 8, "4407" 27 % up to
+// 100,000 x H / 8, "4410" 27 % up to 500,000 x H / 8. The transfers' payable, the return's payable,
+// the yearly table and the monthly check (which names nothing) hold the figure worked by hand.
+TEST_F(HaviDontes, EveryCeilingIsTheMonthsWhateverTheOrderAndWhicheverCalculationIsDeleted) {
+  CONFIGrek.vanszak = true;
+  constexpr double kNincs = -1e9;  // a deletion the case does not try
+  struct Eset {
+    const char* nev;
+    int32_t jvfajt;
+    std::vector<double> orak;
+    std::vector<Sz> szamfejtesek;
+    double fizetendo, fizetendoForditva;  // recorded as listed, the other way round
+    std::vector<double> torolve;           // after deleting the listed calculation i
+    double szakk, szakkForditva;           // the month's vocational contribution, kNincs: not looked at
+  };
+  const std::vector<Eset> esetek = {
+      // A rehabilitation card on 200,000 + 200,000: tax 108,000, the card 27 % of 210,000 = 56,700
+      // once: 51,300. Either deleted: 200,000 under the ceiling, 54,000 - 54,000 = 0.
+      {"rehabilitation card on two calculations", 6, {8}, {{1, {{"1101", 200000}}}, {1, {{"1101", 200000}}}}, 51300,
+       51300, {0, 0}, kNincs, kNincs},
+      // 250,000 and a correction of -50,000: the month's 200,000 under the ceiling, 54,000 - 54,000
+      // = 0. The correction deleted: 67,500 - 56,700 = 10,800.
+      {"rehabilitation card and a correction", 6, {8}, {{1, {{"1101", 250000}}}, {1, {{"1101", -50000}}}}, 0, 0,
+       {kNincs, 10800}, kNincs, kNincs},
+      // A START card (twice the minimum wage, 17 %) on 200,000 + 200,000: 108,000 - 17 % of 210,000
+      // (35,700) = 72,300. Either deleted: 54,000 - 34,000 = 20,000.
+      {"START card on two calculations", 2, {8}, {{1, {{"1101", 200000}}}, {1, {{"1101", 200000}}}}, 72300, 72300,
+       {20000, 20000}, kNincs, kNincs},
+      // "4410" on 600,000 twice: 324,000 - 27 % of 500,000 (135,000) = 189,000; vocational 1.5 % of
+      // (1,200,000 - 500,000) = 10,500. Either deleted: 162,000 - 135,000 = 27,000.
+      {"researcher's allowance on two calculations", 0, {8},
+       {{1, {{"1101", 600000}}, "4410"}, {1, {{"1101", 600000}}, "4410"}}, 189000, 189000, {27000, 27000}, 10500,
+       10500},
+      // "4410" beside a START card on 600,000: the allowance refused, so no vocational reduction
+      // (1.5 % of 600,000 = 9,000); 162,000 - 17 % of 210,000 = 126,300.
+      {"an allowance beside a START card", 2, {8}, {{1, {{"1101", 600000}}, "4410"}}, 126300, 126300, {}, 9000,
+       kNincs},
+      // "4401" and "4407" on 200,000 each: the first recorded is the month's. "4401" first:
+      // 108,000 - 12,500 = 95,500, vocational 1.5 % of 400,000 = 6,000; "4407" first: 108,000 -
+      // 27,000 = 81,000, vocational 1.5 % of 300,000 = 4,500. "4401"'s deleted: 54,000 - 27,000 =
+      // 27,000; "4407"'s deleted: 54,000 - 12,500 = 41,500.
+      {"two allowance codes", 0, {8}, {{1, {{"1101", 200000}}, "4401"}, {1, {{"1101", 200000}}, "4407", 27, 27000}},
+       95500, 81000, {27000, 41500}, 6000, 4500},
+      // 8 hours to the 15th on 90,912 (tax 24,546.24 -> 24,546; alone 12.5 % = 11,364) and 4 hours
+      // from the 16th on 54,544 (14,726.88 -> 14,727): the month's ceiling the 8-hour 100,000,
+      // 12,500 of 39,273 = 26,773. The first deleted: 4 hours alone, 50,000, 6,250 of 14,727 = 8,477;
+      // the second deleted: 24,546 - 11,364 = 13,182.
+      {"the hours change and a half is deleted", 0, {8, 4},
+       {{1, {{"1101", 90912}}, "4401"}, {2, {{"1101", 54544}}, "4401"}}, 26773, 26773, {8477, 13182}, kNincs,
+       kNincs},
+      // "4401" on 120,000 and a bonus clawed back by a one-off (1154 -50,000): the month was taxed
+      // on 70,000 (18,900), so the allowance covers 70,000: 8,750, 10,150 payable. The one-off
+      // deleted: 32,400 - 12,500 = 19,900.
+      {"a clawed-back bonus", 0, {8}, {{1, {{"1101", 120000}}, "4401"}, {1, {{"1154", -50000}}}}, 10150, 10150,
+       {kNincs, 19900}, kNincs, kNincs},
+  };
+
+  struct Futas {
+    const Eset* e;
+    bool forditva;
+    int torolt;  // the listed calculation deleted, -1: none
+    int32_t ssz;
+    double fizetendo;
+    std::vector<std::string> uzenetek;
+    std::vector<int32_t> ujraertekelt;
+  };
+  std::vector<Futas> futasok;
+  int32_t ssz = 0;
+  for (const Eset& e : esetek)
+    for (bool forditva : {false, true}) {
+      if (forditva && e.szamfejtesek.size() < 2) continue;
+      for (int torolt = -1; torolt < static_cast<int>(e.torolve.size()); ++torolt) {
+        if (torolt >= 0 && e.torolve[static_cast<size_t>(torolt)] == kNincs) continue;
+        const double fizetendo = torolt >= 0 ? e.torolve[static_cast<size_t>(torolt)]
+                                 : forditva  ? e.fizetendoForditva
+                                             : e.fizetendo;
+        futasok.push_back({&e, forditva, torolt, ++ssz, fizetendo, {}, {}});
+        Dolgozonak(ssz, e.jvfajt, e.orak);
+      }
+    }
+  Beolvasas();
+  for (Futas& f : futasok) {
+    const size_t n = f.e->szamfejtesek.size();
+    for (size_t i = 0; i < n; ++i) Rogzit(f.ssz, f.e->szamfejtesek[f.forditva ? n - 1 - i : i], f.uzenetek);
+    if (f.torolt >= 0) {
+      // The listed calculation's number is its place in the recording order.
+      const int32_t hanyadik = f.forditva ? static_cast<int32_t>(n) - f.torolt : f.torolt + 1;
+      const Torles t = Torol(f.ssz, hanyadik);
+      EXPECT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+      f.ujraertekelt = t.ujraertekelt;
+    }
+  }
+  Beolvasas();
+  for (const JVtype& j : jogviszonyok) Munkaido(3, j.ssz, j.jvssz);
+  Export();
+
+  double osszesen = 0;
+  for (const Futas& f : futasok) {
+    SCOPED_TRACE(std::string(f.e->nev) + (f.forditva ? ", recorded the other way round" : "") +
+                 (f.torolt >= 0 ? ", calculation " + std::to_string(f.torolt + 1) + " deleted" : ""));
+    EXPECT_EQ(Atutalando(f.ssz), f.fizetendo);
+    EXPECT_EQ(Bevallasbol(Dolgozoi(f.ssz)).fizetendo, f.fizetendo);
+    const double szakk = f.forditva ? f.e->szakkForditva : f.e->szakk;
+    if (f.torolt < 0 && szakk != kNincs) {
+      EXPECT_EQ(HaviSzakk(f.ssz), szakk);
+    }
+    osszesen += f.fizetendo;
+  }
+  std::string ezres = std::to_string(static_cast<int64_t>(osszesen));
+  for (int i = static_cast<int>(ezres.size()) - 3; i > 0; i -= 3) ezres.insert(static_cast<size_t>(i), "'");
+  EXPECT_TRUE(EvesFizetendo().ends_with(" " + ezres)) << EvesFizetendo() << " / " << ezres;
+
+  // The clerk hears which code the month keeps, and which calculations a deletion re-valued.
+  for (const Futas& f : futasok) {
+    if (std::string(f.e->nev) != "two allowance codes" || f.torolt >= 0) continue;
+    const std::string marad = f.forditva ? "4407" : "4401", masik = f.forditva ? "4401" : "4407";
+    bool volt = false;
+    for (const std::string& u : f.uzenetek)
+      volt = volt || u.find("A hónap kedvezménye a(z) " + marad + ", a(z) " + masik + " kedvezményt nem érvényesítem") !=
+                         std::string::npos;
+    EXPECT_TRUE(volt) << marad;
+  }
+  for (const Futas& f : futasok)
+    if (std::string(f.e->nev) == "rehabilitation card on two calculations" && f.torolt == 0 && !f.forditva) {
+      EXPECT_EQ(f.ujraertekelt, std::vector<int32_t>{2});  // its 10,000 became 200,000
+    }
+
+  const std::string lista = HaviEllenorzes();
+  EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+  EXPECT_EQ(lista.find("szocho 1508:"), std::string::npos) << lista;
+}
+
+// The monthly check works the month's allowance again from the bases: a stored allowance share one
+// forint off, however the result's total agrees with it, is named with both figures. "4401" on
+// 150,000 and 100,000: the month's 100,000 takes 12,500, on the first calculation.
+TEST_F(HaviDontes, TheMonthlyCheckNamesAnAllowanceShareOneForintOff) {
+  Dolgozonak(1, 0, {8});
+  Beolvasas();
+  std::vector<std::string> uzenetek;
+  Rogzit(1, {1, {{"1101", 150000}}, "4401"}, uzenetek);
+  Rogzit(1, {1, {{"1101", 100000}}, "4401"}, uzenetek);
+  Beolvasas();
+  Munkaido(3, 1, 1);
+  Kiiras();
+  EXPECT_EQ(HaviEllenorzes().find("havi szabály szerint"), std::string::npos);
+
+  for (JRtype& t : tetelek)
+    if (t.kod.starts_with("4401") && t.hanyadik == 1) {
+      EXPECT_EQ(t.sz_ert, 12500);
+      t.sz_ert += 1;
+    }
+  for (BJtype& r : eredmenyek)
+    if (r.hanyadik == 1) r.EgyebSzochoKedv += 1;
+  Kiiras();
+  const std::string lista = HaviEllenorzes();
+  EXPECT_NE(lista.find("március szocho kedvezmény számfejtve:    12'501 Ft, havi szabály szerint:    12'500 Ft"),
+            std::string::npos)
+      << lista;
+
+  // A forint less: named as well, and the return declares the base that 12,499 covers, 12,499 /
+  // 12.5 % = 99,992, with the month's tax 67,500 less 27 % of it (26,997.84 -> 26,998) = 40,502
+  // above it: 40,502 + 26,998 - 12,499 = 55,001, what the transfers pay.
+  for (JRtype& t : tetelek)
+    if (t.kod.starts_with("4401") && t.hanyadik == 1) t.sz_ert -= 2;
+  for (BJtype& r : eredmenyek)
+    if (r.hanyadik == 1) r.EgyebSzochoKedv -= 2;
+  Kiiras();
+  EXPECT_NE(HaviEllenorzes().find("szocho kedvezmény számfejtve:    12'499 Ft, havi szabály szerint:    12'500 Ft"),
+            std::string::npos);
+  Export();
+  EXPECT_EQ(KedvezmenyMezok(), (std::vector<std::string>{"24014[1]=05", "24017[1]=99992", "24018[1]=12499",
+                                                         "24026[1]=12499", "24032[1]=40502"}));
+  EXPECT_EQ(Bevallasbol(Dolgozoi(1)).fizetendo, 55001);
+  EXPECT_EQ(Atutalando(1), 55001);
+}
+
+// A sweep of random months recorded in a random order through the payroll's recording, some with
+// one calculation deleted afterwards: every month's stored allowance, card base and vocational
+// contribution are those of the month's rule worked here on its own, and the return declares what
+// the transfers pay. The rule: the month's base is its calculations' TB bases (no more than their
+// gross for a card), from 0 up to the ceiling once; the allowance is the first recorded code's.
+TEST_F(HaviDontes, ARandomSweepWithDeletionsHoldsTheMonthsRule) {
+  CONFIGrek.vanszak = true;
+  uint64_t mag = 20150317;
+  auto veletlen = [&mag](int n) {
+    mag = mag * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<int>((mag >> 33) % static_cast<uint64_t>(n));
+  };
+  const char* kodok[] = {"4401", "4404", "4407", "4410", "4416", ""};
+  constexpr int32_t kDolgozok = 60;
+  struct Honap {
+    int32_t jvfajt;
+    double H;
+    std::vector<Sz> szamfejtesek;  // in the order recorded
+    int torolt;
+  };
+  std::vector<Honap> honapok;
+  for (int32_t ssz = 1; ssz <= kDolgozok; ++ssz) {
+    const int kartya = veletlen(6);
+    Honap h;
+    h.jvfajt = kartya == 0 ? 2 : kartya == 1 ? 6 : 0;
+    h.H = 4 + 2 * veletlen(3);
+    Dolgozonak(ssz, h.jvfajt, {h.H});
+    const int db = 1 + veletlen(3);
+    for (int i = 0; i < db; ++i) {
+      const double ber = veletlen(5) == 0 ? -1 - veletlen(100000) : 20000 + veletlen(400000);
+      h.szamfejtesek.push_back({1, {{"1101", ber}}, kodok[veletlen(6)]});
+    }
+    h.torolt = db > 1 && veletlen(2) == 0 ? veletlen(db) : -1;
+    honapok.push_back(h);
+  }
+  Beolvasas();
+  for (int32_t ssz = 1; ssz <= kDolgozok; ++ssz) {
+    const Honap& h = honapok[static_cast<size_t>(ssz - 1)];
+    std::vector<std::string> uzenetek;
+    for (const Sz& sf : h.szamfejtesek) Rogzit(ssz, sf, uzenetek);
+    if (h.torolt >= 0) Torol(ssz, h.torolt + 1);
+  }
+  Beolvasas();
+  for (const JVtype& j : jogviszonyok) Munkaido(3, j.ssz, j.jvssz);
+  Export();
+
+  int elteres = 0;
+  for (int32_t ssz = 1; ssz <= kDolgozok; ++ssz) {
+    const Honap& h = honapok[static_cast<size_t>(ssz - 1)];
+    std::vector<double> berek;
+    std::string kod;
+    for (size_t i = 0; i < h.szamfejtesek.size(); ++i) {
+      if (static_cast<int>(i) == h.torolt) continue;
+      berek.push_back(h.szamfejtesek[i].brutto[0].second);
+      if (kod.empty()) kod = h.szamfejtesek[i].kod;
+    }
+    double osszes = 0;
+    for (double b : berek) osszes += b;
+    double kedvezmeny = 0, kartyaAlap = 0, szakk = 0, levon = 0;
+    if (h.jvfajt != 0) {
+      kartyaAlap = std::clamp(osszes, 0.0, 210000.0);
+    } else if (!kod.empty()) {
+      const double teljes = kod == "4410" ? 500000 : kod == "4416" ? 200000 : kod == "4404" ? 210000 : 100000;
+      const double plafon = std::round(teljes * std::min(h.H, 8.0) / 8);  // each follows the hours
+      const double kulcs = kod == "4401" ? 0.125 : 0.27;
+      kedvezmeny = std::round(std::clamp(osszes, 0.0, plafon) * kulcs);
+      if (kod == "4407" || kod == "4410")
+        levon = std::max(std::min(kod == "4410" ? 500000 * h.H / 8 : 100000 * h.H / 8, osszes), 0.0);
+    }
+    for (double b : berek) szakk += b * 0.015;
+    szakk -= levon * 0.015;
+    double tKedv = 0, tKartya = 0, tSzakk = 0;
+    for (const BJtype& r : eredmenyek)
+      if (r.ssz == ssz) {
+        tKartya += r.ST1alap + r.ST2alap + r.RehabKedvAlap;
+        tSzakk += r.Szakk;
+      }
+    for (const JRtype& t : tetelek)
+      if (t.ssz == ssz && t.kod.starts_with("44")) tKedv += t.sz_ert;
+    const bool jo = tKedv == kedvezmeny && tKartya == kartyaAlap && std::abs(tSzakk - szakk) < 0.01 &&
+                    (osszes < 0 || Atutalando(ssz) == Bevallasbol(Dolgozoi(ssz)).fizetendo);
+    if (!jo) {
+      ++elteres;
+      ADD_FAILURE() << "employee " << ssz << ": allowance " << tKedv << " / " << kedvezmeny << ", card " << tKartya
+                    << " / " << kartyaAlap << ", vocational " << tSzakk << " / " << szakk << ", transfers "
+                    << Atutalando(ssz) << ", return " << Bevallasbol(Dolgozoi(ssz)).fizetendo;
+    }
+  }
+  EXPECT_EQ(elteres, 0);
+}
+
+// The researcher's allowance ("4410", 27 % up to 500,000 on a full day) on two calculations of
+// 600,000: the vocational contribution leaves 500,000 out once over the month, 1.5 % of 1,200,000 =
+// 18,000 less 7,500 = 10,500, on the tax table, the 1508 (24274 1,200 thousand, 24273 500) and the
+// yearly vocational table. The first deleted, the second alone leaves out the same 500,000:
+// 9,000 - 7,500 = 1,500.
+TEST_F(HaviDontes, TheVocationalReductionIsTheMonthsOnTheTaxTableAndTheReturns) {
+  CONFIGrek.vanszak = true;
+  CONFIGrek.szakkny = true;
+  Dolgozonak(1, 0, {8});
+  Beolvasas();
+  std::vector<std::string> uzenetek;
+  Rogzit(1, {1, {{"1101", 600000}}, "4410"}, uzenetek);
+  Rogzit(1, {1, {{"1101", 600000}}, "4410"}, uzenetek);
+  auto sor = [](const std::string& ki, const std::string& cimke) {
+    const size_t p = ki.find(cimke);
+    return p == std::string::npos ? std::string() : ki.substr(p, ki.find('\n', p) - p);
+  };
+  struct Lepes {
+    const char* nev;
+    const char *elotte, *kedvezmeny, *fizetendo, *m24274;
+    double kedvAlap, kedv;
+  } const lepesek[] = {
+      {"both recorded", "   1'200'000       18'000", "     500'000        7'500 -", "10'500", "1200", 500000, 7500},
+      {"the first deleted", "     600'000        9'000", "     500'000        7'500 -", "1'500", "600", 500000, 7500},
+  };
+  for (const Lepes& l : lepesek) {
+    SCOPED_TRACE(l.nev);
+    if (std::string(l.nev) == "the first deleted") Torol(1, 1);
+    Beolvasas();
+    Munkaido(3, 1, 1);
+    Export();
+    EXPECT_EQ(Ertek(Munkaltatoi(), "24274"), l.m24274);
+    EXPECT_EQ(Ertek(Munkaltatoi(), "24273"), "500");
+    AdoesJarulekTabla(AJTOpciok{3, 3});
+    const std::string ki = kit::PrintFileText(NyomtatFajlNev());
+    EXPECT_TRUE(sor(ki, "Szakképzési hozzájárulás ").ends_with(l.elotte)) << sor(ki, "Szakképzési hozzájárulás ");
+    EXPECT_TRUE(sor(ki, "Szakképzési hozzájárulás kedv.").ends_with(l.kedvezmeny))
+        << sor(ki, "Szakképzési hozzájárulás kedv.");
+    EXPECT_NE(sor(ki, "Fizetendő szakképzési hozzájárulás").find(l.fizetendo), std::string::npos)
+        << sor(ki, "Fizetendő szakképzési hozzájárulás");
+    const auto tabla = SzakkGyujtes(SzakkOpciok{});
+    ASSERT_EQ(tabla.sorok.size(), 1u);
+    EXPECT_EQ(tabla.sorok[0].kedvAlap[2], l.kedvAlap);
+    EXPECT_EQ(tabla.sorok[0].kedvezmeny[2], l.kedv);
+  }
 }
 
 }  // namespace

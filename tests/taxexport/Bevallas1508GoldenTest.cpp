@@ -47,6 +47,7 @@ class Golden1508 : public Bevallas1508 {
 
     BJtype r1 = Eredmeny(1, 1, 300000);
     r1.EgyebSzochoKedv = 27000;  // "4405": 27 % of its ceiling, 100,000
+    r1.Szakk = 3000;             // which it leaves out of the contribution: 1.5 % of 200,000
     r1.anyugdd = 300000;
     r1.euszolg = 0;
     r1.csalkedv = 10000;

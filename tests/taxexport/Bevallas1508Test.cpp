@@ -167,16 +167,23 @@ TEST_F(Bevallas1508, ACalculationRecordedSinceTheListIsAskedAboutAndBothSheetsAg
   EXPECT_FALSE(kit::Exists(root + "/EXPORT/" + Nev1508M(1)));
 }
 
+// The researcher's 500,000 ceiling on 300,000 leaves the whole 300,000 out, never more; a second
+// employee's 100,000 is charged (1,500): 24274 400 thousand, 24273 300 thousand.
 TEST_F(Bevallas1508, PracticalTrainingIsCappedAtTheCountedBase) {
   dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
+  dolgozok.push_back(Dolgozo(2, "Kis", "Ádám"));
   Jogviszony(1, 1, 0);
+  Jogviszony(2, 1, 0);
   eredmenyek.push_back(Eredmeny(1, 1, 300000));
+  eredmenyek.back().Szakk = 0;
+  eredmenyek.push_back(Eredmeny(2, 1, 100000));
   tetelek.push_back(Tetel(1, 1, "1101", 300000));
   tetelek.push_back(Tetel(1, 1, "4410", 500000, 600000));
+  tetelek.push_back(Tetel(2, 1, "1101", 100000));
   Export();
   const std::string a = Munkaltatoi();
   EXPECT_EQ(Ertek(a, "24232"), "1");
-  EXPECT_EQ(Ertek(a, "24274"), "300");
+  EXPECT_EQ(Ertek(a, "24274"), "400");
   EXPECT_EQ(Ertek(a, "24273"), "300");
 }
 
@@ -291,6 +298,7 @@ TEST_F(Bevallas1508, EmployerSheetsCountARelationshipsRecordsWhereverTheyLieInTh
   r21.CafjSZJA = 9520;
   r12.CafjSZJA = 9520 + 5000;
   r12.CafjEHO10 = 2000;
+  r12.Szakk = 3000;  // 1.5 % of the 200,000 charged
   eredmenyek = {r11, r21, r12};
   Export();
   const std::string a = Munkaltatoi();
