@@ -197,7 +197,7 @@ TEST_F(TorlesMenete, ADeletionReValuesTheMonthsOtherCalculationsAndSaysWhich) {
   ui::headless::OnShow<THMIDtorlesForm>([](THMIDtorlesForm& f) { ui::headless::Click(f.RendbenGomb); });
   JVtype lista = kartya;
   lista.azon = "JV-4/1";
-  EXPECT_TRUE(SzamfejtesTorlesMenete(6, 0, lista));
+  EXPECT_TRUE(SzamfejtesTorlesMenete(6, 0, kit::ReadRecords<BJtype>(BERJutvonal(6)).at(0), lista));
   EXPECT_EQ(alapok(), std::vector<double>{200000});
   EXPECT_EQ(ui::headless::Messages().back(),
             "A számfejtést és a beállított munkaidő adatot töröltem.\rA hónap kedvezményei és plafonjai miatt a "
