@@ -248,11 +248,17 @@ TEST_F(LetiltasRogzites, TheDeductionIsDecidedAgainAtTheRecording) {
   EXPECT_EQ(Konyvelt(), 10000);
   EXPECT_EQ(Kedvezmenyezett(), 10000);
 
-  // Deleted after the calculation (the recorded movement of relationship 1 stays booked).
-  Hatralevo(100000);
+  // Deleted after the calculation (the recorded movement of relationship 1 stays booked). The
+  // garnishment deleted is one no deduction of the year names yet: one that is named cannot go.
+  kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {Letiltas(7, "X-7", 5000), Letiltas(1, "V-2", 100000)});
+  TKBtype v2;
+  v2.ssz = 1;
+  v2.hatsz = "V-2";
+  v2.szaz = 100;
+  kit::WriteRecords<TKBtype>(CegFajl("TARTKOTBONTAS.DTA"), {v2});
   SzamfejtesKornyezet c = Szamfejtes(1, 150650);
   EXPECT_EQ(c.eredmeny.egyeble, 49714);
-  ASSERT_TRUE(LetiltasTorles(1, 1, "V-1"));
+  ASSERT_TRUE(LetiltasTorles(1, 1, "V-2"));
   const auto torles = fajlok();
   EXPECT_FALSE(Rogzit(c));
   EXPECT_EQ(c.akadaly, RogzitesAkadaly::Letiltas);

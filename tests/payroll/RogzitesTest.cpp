@@ -589,7 +589,7 @@ TEST_F(Rogzites, ACalculationMadeWithoutWorkingTimeNeverTakesTheMonths) {
   SzamfejtesKornyezet egyedi = k;
   egyedi.eredmeny.modszer = 4;
   egyedi.vanMunkaido = false;
-  ASSERT_TRUE(SzamfejtesRogzitese(egyedi, {Tetel("1154", 600000)}));
+  ASSERT_TRUE(Rogzit(egyedi, {Tetel("1154", 600000)}));
   EXPECT_EQ(kit::ReadBytes(HMIDutvonal(3)), hmid);
   ASSERT_TRUE(Rogzit(k, {Tetel("1101", 300000)}));
   EXPECT_EQ(kit::ReadRecords<HMIDtype>(HMIDutvonal(3)).at(1).hanyadik, 2);
