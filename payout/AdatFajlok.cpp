@@ -56,6 +56,8 @@ void HETIBERnyitas() { OpenOrCreate(HETIBERfile); }
 const AdatFajl kKONTfajl{"KONT{ev}.DTA", KONTtype::kSize, Szint::Ev, Idoszak::Eves, kKozpontiMinta | kHelyiMasolat, true};
 const AdatFajl kUTALfajl{"UTAL{ev}.DTA", UTALtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
 const AdatFajl kHETIBERfajl{"HETIBER.DTA", HBtype::kSize, Szint::Ev, Idoszak::Eves, kHelyiMasolat, true};
+// The highest serial each relationship's weekly items were given: a serial is never given twice.
+const AdatFajl kHETISZAMfajl{"HETISZAM.DTA", HSZtype::kSize, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
 const AdatFajl kKONTIROZfajl{"KONTIROZ.DTA", KONTIROZtype::kSize, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
 const AdatFajl kUTALDTfajl{"utalasdt.dta", UTALDTtype::kSize, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
 // The month's transfer list and its spreadsheet twin, written by the transfer run for the bank export.
@@ -82,6 +84,7 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kKONTfajl,
     &kUTALfajl,
     &kHETIBERfajl,
+    &kHETISZAMfajl,
     &kKONTIROZfajl,
     &kUTALDTfajl,
 });

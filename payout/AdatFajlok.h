@@ -27,6 +27,7 @@ void HETIBERnyitas();
 extern const AdatFajl kKONTfajl;
 extern const AdatFajl kUTALfajl;
 extern const AdatFajl kHETIBERfajl;
+extern const AdatFajl kHETISZAMfajl;
 extern const AdatFajl kKONTIROZfajl;
 extern const AdatFajl kUTALDTfajl;
 extern const AdatFajl kBankExpFajl;

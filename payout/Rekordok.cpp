@@ -108,6 +108,16 @@ const rec::Layout<HBtype>& HBtype::layout() {
 }
 SALVIX_RECORD(HBtype)
 
+const rec::Layout<HSZtype>& HSZtype::layout() {
+  using R = HSZtype;
+  static const auto L = rec::Layout<R>("HSZtype", 12)
+                            .i32("ssz", 0, &R::ssz)
+                            .i32("jvssz", 4, &R::jvssz)
+                            .i32("sorszam", 8, &R::sorszam);
+  return L;
+}
+SALVIX_RECORD(HSZtype)
+
 const rec::Layout<DUTALtype>& DUTALtype::layout() {
   using R = DUTALtype;
   static const auto L = rec::Layout<R>("DUTALtype", 112)

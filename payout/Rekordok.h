@@ -96,6 +96,16 @@ struct HBtype : rec::Record<HBtype, 152> {
   static const rec::Layout<HBtype>& layout();
 };
 
+// The highest serial the weekly items of a relationship were ever given ("HETISZAM.DTA" of the
+// year folder), 12 bytes. An item deleted leaves no trace in the weekly store, so without this a
+// new item could be given the serial of one deleted.
+struct HSZtype : rec::Record<HSZtype, 12> {
+  int32_t ssz = 0;      // employee code
+  int32_t jvssz = 0;    // relationship serial
+  int32_t sorszam = 0;  // the highest item serial given
+  static const rec::Layout<HSZtype>& layout();
+};
+
 // One employee bank transfer of the last transfer summary ("dolgozoutalas.dta" of the program
 // folder), 112 bytes: what the bank export lets the operator tick one by one.
 struct DUTALtype : rec::Record<DUTALtype, 112> {

@@ -8,6 +8,7 @@
 #include "core/files/OpenForBlock.h"
 #include "core/files/RekordRendezes.h"
 #include "core/files/Rekordok.h"
+#include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "payout/AdatFajlok.h"
@@ -49,8 +50,8 @@ KulcsEgyezes HetiTetelKulcs(int32_t ssz, int32_t jvssz, int32_t sorszam) {
 bool HetiHonapban(const HBtype& t, int honap) { return t.datum.size() >= 7 && t.datum.compare(5, 2, HoSzoveg(honap)) == 0; }
 
 int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz,
-                      const std::set<HetiKulcs>& elkuldott) {
-  int32_t s = 0;
+                      const std::set<HetiKulcs>& elkuldott, int32_t adott) {
+  int32_t s = std::max(adott, 0);
   for (const HBtype& t : tetelek)
     if (HetiJogviszonye(t, ssz, jvssz)) s = std::max(s, t.sorszam);
   for (auto it = elkuldott.lower_bound({ssz, jvssz, INT32_MIN});
@@ -61,17 +62,41 @@ int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t j
 
 HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz, OlvasottRekord<HBtype>& olvasott) {
   if (t.sorszam == 0) {
-    // The serial is taken from the shared file itself under the company's lock, so two
+    // The serial is taken from the shared files themselves under the company's lock, so two
     // workstations adding to one relationship at the same moment never give one serial twice.
+    // The serial given is noted in the same change as the item: a deleted item leaves nothing in
+    // the store, and its serial must stay taken all the same.
     ExclusiveLock zar(CegUtvonal());
     BerTarMegnyitas();
-    OpenForBlock nyitva(HETIBERfile);
+    std::vector<HBtype> tetelek;
+    {
+      OpenForBlock nyitva(HETIBERfile);
+      tetelek = MindenTetel(HETIBERfile);
+      nyitva.Close();
+    }
+    const std::string szamok = Utvonal(kHETISZAMfajl);
+    const std::vector<HSZtype> adottak = ReadAllRecords<HSZtype>(szamok);
+    size_t hely = 0;
+    while (hely < adottak.size() && !(adottak[hely].ssz == ssz && adottak[hely].jvssz == jvssz)) ++hely;
     t.ssz = ssz;
     t.jvssz = jvssz;
-    t.sorszam = HetiUjSorszam(MindenTetel(HETIBERfile), ssz, jvssz, HetiElkuldottTetelek());
-    RekordHozzafuzes(HETIBERfile, t);
+    t.sorszam = HetiUjSorszam(tetelek, ssz, jvssz, HetiElkuldottTetelek(),
+                              hely < adottak.size() ? adottak[hely].sorszam : 0);
+    HSZtype adott;
+    adott.ssz = ssz;
+    adott.jvssz = jvssz;
+    adott.sorszam = t.sorszam;
+    TobbFajlosValtozas v(CegUtvonal(), "heti tétel");
+    const auto rekord = [](const auto& r) {
+      const auto b = r.ToBytes();
+      return std::vector<uint8_t>(b.begin(), b.end());
+    };
+    v.Iras(szamok, HSZtype::kSize, static_cast<int64_t>(hely), rekord(adott));
+    if (hely == adottak.size()) v.Hossz(szamok, HSZtype::kSize, static_cast<int64_t>(hely) + 1);
+    v.Iras(HETIBERfile.Path(), HBtype::kSize, static_cast<int64_t>(tetelek.size()), rekord(t));
+    v.Hossz(HETIBERfile.Path(), HBtype::kSize, static_cast<int64_t>(tetelek.size()) + 1);
+    v.Vegrehajtas();
     olvasott.Olvasva(t);
-    nyitva.Close();
     return HetiTarolas::Felveve;
   }
   BerTarMegnyitas();

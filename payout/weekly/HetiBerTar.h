@@ -22,16 +22,17 @@ inline bool HetiJogviszonye(const HBtype& t, int32_t ssz, int32_t jvssz) { retur
 // Whether the item's pay date lies in month `honap` (characters 6-7 of the date).
 bool HetiHonapban(const HBtype& t, int honap);
 
-// The serial of the relationship's next item: one above the highest its items have and the weekly
-// bank export sent (`elkuldott`, `HetiElkuldottTetelek`). An item deleted after it was sent keeps
-// its serial: a new one under it would be taken for the money already sent, and the monthly
-// payroll would take back an advance that was never paid.
+// The serial of the relationship's next item: one above the highest it was ever given (`adott`,
+// as "HETISZAM.DTA" notes it), its items have, and the weekly bank export sent (`elkuldott`,
+// `HetiElkuldottTetelek`). A serial is never given twice: a new item under a deleted one's serial
+// would be taken for the money already sent for it, and the monthly payroll would take back an
+// advance that was never paid.
 int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz,
-                      const std::set<HetiKulcs>& elkuldott);
+                      const std::set<HetiKulcs>& elkuldott, int32_t adott);
 
 enum class HetiTarolas { Felveve, Modositva, NemTalalhato, Valtozott };
 // Stores `t`: with serial 0 it is appended as a new item of the relationship (ssz, jvssz) under
-// the next serial (`HetiUjSorszam`), which `t` receives; otherwise the stored item with its key is rewritten
+// the next serial (`HetiUjSorszam`), which `t` receives and "HETISZAM.DTA" notes in the same change; otherwise the stored item with its key is rewritten
 // (NemTalalhato, and nothing written, when it is gone). A rewrite keeps the withdrawn amount and
 // date of the stored item: the payroll may have withdrawn from it while the editor was open.
 // The rewrite goes only over the item as the editor read it (`olvasott`), under the write-back

@@ -10,8 +10,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -144,6 +147,9 @@ HBtype HetiTetel() {
   t.elszam = 1000000;
   return t;
 }
+
+// Where workstation `ki` notes the serials its weekly items were given (outside the company).
+std::string AdottSorszamok(int ki) { return WFajl("adott_sorszamok_" + std::to_string(ki) + ".txt"); }
 
 HBtype TaroltHeti() {
   for (const HBtype& t : kit::ReadRecords<HBtype>(EvFajl("HETIBER.DTA")))
@@ -508,6 +514,40 @@ std::vector<Sor> Sorok() {
        Hozzaadva<HBtype>(
            [] { return EvFajl("HETIBER.DTA"); }, [](const HBtype& r) { return Levag(r.megjegyz); },
            [](const HBtype& r) { return r.sorszam; }, "item serial"));
+  // An advance added and deleted at once leaves nothing in the store; the serials both were given
+  // must still all differ, as the deleted one's may be on a paper or in a bank file.
+  v.push_back({"weekly items added and deleted",
+               [] {
+                 kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {});
+                 std::filesystem::remove(EvFajl("HETISZAM.DTA"));
+                 for (int ki = 0; ki < 2; ++ki) kit::WriteText(AdottSorszamok(ki), "");
+               },
+               [](int ki, int i) {
+                 HBtype t = HetiTetel();
+                 t.sorszam = 0;
+                 t.megjegyz = Jel(ki, i);
+                 OlvasottRekord<HBtype> o;
+                 if (HetiTetelTarolas(t, 1, 1, o) != HetiTarolas::Felveve) return false;
+                 if (HetiTetelTorles(1, 1, t.sorszam) != HetiTorles::Torolve) return false;
+                 std::ofstream(AdottSorszamok(ki), std::ios::app) << t.sorszam << "\n";
+                 return true;
+               },
+               [](int ki, int, int db) {
+                 for (const HBtype& r : kit::ReadRecords<HBtype>(EvFajl("HETIBER.DTA")))
+                   if (Levag(r.megjegyz).rfind("K" + std::to_string(ki) + "-", 0) == 0) return "left: " + r.megjegyz;
+                 std::vector<int32_t> k;
+                 for (int m = 0; m < 2; ++m) {
+                   std::istringstream be(kit::ReadText(AdottSorszamok(m)));
+                   int32_t n = 0;
+                   int sajat = 0;
+                   while (be >> n) {
+                     k.push_back(n);
+                     ++sajat;
+                   }
+                   if (m == ki && sajat != db) return std::to_string(db) + " told done, " + std::to_string(sajat) + " noted";
+                 }
+                 return Egyediek(k, "an item serial");
+               }});
   adas("companies", [] { kit::WriteRecords<PELTAtype>(Regiszter(), {}); },
        [](int ki, int i) {
          CegAdatok be;

@@ -119,17 +119,43 @@ TEST_F(HetiBerTarTest, NewSerialGoesAboveEveryOneTheRelationshipHasOrTheExportSe
   EXPECT_EQ(v.back().datum, "2015.03.06");
 }
 
+// An advance never sent leaves no trace once deleted, in the store or the export's record; its
+// serial is still never given again, whichever order the deletions came in, on every relationship.
+TEST_F(HetiBerTarTest, ADeletedUnsentItemsSerialIsNeverGivenAgain) {
+  EXPECT_EQ(UjTetel(7, 1), 1);
+  EXPECT_EQ(UjTetel(7, 1), 2);
+  EXPECT_EQ(UjTetel(7, 2), 1);
+  ASSERT_EQ(HetiTetelTorles(7, 1, 2), HetiTorles::Torolve);
+  EXPECT_EQ(UjTetel(7, 1), 3) << "the highest deleted";
+  ASSERT_EQ(HetiTetelTorles(7, 1, 3), HetiTorles::Torolve);
+  ASSERT_EQ(HetiTetelTorles(7, 1, 1), HetiTorles::Torolve);
+  EXPECT_EQ(UjTetel(7, 1), 4) << "every item of the relationship deleted";
+  ASSERT_EQ(HetiTetelTorles(7, 2, 1), HetiTorles::Torolve);
+  EXPECT_EQ(UjTetel(7, 2), 2) << "another relationship keeps its own count";
+  EXPECT_EQ(UjTetel(8, 1), 1);
+  EXPECT_FALSE(kit::Exists(EvFajl("HETIUTAL.TXT")));
+  std::vector<int32_t> maradt;
+  for (const HBtype& t : Tartalom()) maradt.push_back(t.ssz * 100 + t.jvssz * 10 + t.sorszam);
+  EXPECT_EQ(maradt, (std::vector<int32_t>{714, 722, 811}));
+}
+
 // The export's record that cannot be read is never taken for one that sent nothing: no serial is
 // given from it, nothing is stored, and the payroll offers nothing back from it.
 TEST_F(HetiBerTarTest, AnUnreadableSendingRecordStopsANewItem) {
   Iras({Tetel(7, 1, 1, "2015.03.06", 1000, 0, 0)});
-  std::filesystem::create_directories(EvFajl("HETIUTAL.TXT"));
   const auto elotte = kit::ReadBytes(Fajl());
-  HBtype t = Tetel(0, 0, 0, "2015.03.13", 1000);
-  OlvasottRekord<HBtype> o;
-  o.Olvasva(t);
-  EXPECT_THROW(HetiTetelTarolas(t, 7, 1, o), IoError);
-  EXPECT_EQ(kit::ReadBytes(Fajl()), elotte);
+  // The record of the serials given, unreadable, is no record of none given either.
+  for (const char* nev : {"HETIUTAL.TXT", "HETISZAM.DTA"}) {
+    SCOPED_TRACE(nev);
+    std::filesystem::create_directories(EvFajl(nev));
+    HBtype t = Tetel(0, 0, 0, "2015.03.13", 1000);
+    OlvasottRekord<HBtype> o;
+    o.Olvasva(t);
+    EXPECT_THROW(HetiTetelTarolas(t, 7, 1, o), IoError);
+    EXPECT_EQ(kit::ReadBytes(Fajl()), elotte);
+    std::filesystem::remove(EvFajl(nev));
+  }
+  std::filesystem::create_directories(EvFajl("HETIUTAL.TXT"));
   EXPECT_THROW(HetiElkuldottTetelek(), IoError);
 }
 
