@@ -246,6 +246,8 @@ void TNormSZform::CBbertablaChange() {
   if (Uj()) {
     SzamfejtesGomb.Enabled = false;
     munkaFajlKesz_ = false;
+    // The totals of figures thrown away must not stay on screen as if they were the calculation's.
+    for (ui::Edit* e : {&Ebrutto, &Elevonas, &Ekifizetendo}) e->Text = "0";
   }
   if (tetel > 0) {
     k.munkaido = HMIDtype{};

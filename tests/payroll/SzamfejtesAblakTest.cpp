@@ -817,6 +817,9 @@ TEST_F(SzamfejtesAblak, AWorkingTimeChangedInTheWindowMakesItsFiguresStale) {
       h::Click(f.HMIadatokGomb);
       EXPECT_FALSE(f.RogzitesGomb.Enabled);
       EXPECT_TRUE(f.SzamfejtesGomb.IsEnabled());
+      // The totals of the figures thrown away go with them.
+      EXPECT_EQ(f.Ebrutto.Text, "0");
+      EXPECT_EQ(f.Ekifizetendo.Text, "0");
       if (!ujra) {
         h::QueueYes();
         f.RogzitesGombClick();
