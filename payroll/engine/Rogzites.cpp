@@ -153,6 +153,13 @@ struct HonapIndex {
   // Untied working time, in file order: mostly one place a relationship, so a vector (a deque
   // takes a block of its own for each).
   std::unordered_map<JogviszonyKulcs, std::vector<int64_t>, KulcsHash> szabadMunkaido;
+  // Where each relationship's results lie in `berj`, and its lines in `berd` (taken when a
+  // recording first needs them), so that a second calculation sees the relationship's others
+  // without the month read whole.
+  std::unordered_map<JogviszonyKulcs, std::vector<int64_t>, KulcsHash> eredmenyHelyek;
+  std::string berd;
+  std::optional<FajlPecset> berdPecset;
+  std::unordered_map<JogviszonyKulcs, std::vector<int64_t>, KulcsHash> tetelHelyek;
 
   bool BerjIsmert(const std::string& ut, const std::optional<FajlPecset>& most) const {
     return ut == berj && berjPecset && most == berjPecset;
@@ -202,11 +209,15 @@ int32_t KovetkezoSzam(const std::string& berj, const std::optional<FajlPecset>& 
     x.berj.clear();
     x.tbrj.clear();
     x.kovetkezo.clear();
+    x.eredmenyHelyek.clear();
     auto szam = [&](int64_t, const uint8_t* b) {
       int32_t& k = x.kovetkezo[{rec::GetI32(b), rec::GetI32(b + 4)}];
       k = std::max({k, 1, rec::GetI32(b + 12) + 1});
     };
-    Vegigolvasas(berj, BJtype::kSize, szam);
+    Vegigolvasas(berj, BJtype::kSize, [&](int64_t i, const uint8_t* b) {
+      szam(i, b);
+      x.eredmenyHelyek[{rec::GetI32(b), rec::GetI32(b + 4)}].push_back(i);
+    });
     Vegigolvasas(tbrj, BJtype::kSize, szam);
     x.berj = berj;
     x.berjPecset = FajlPecsetje(berj);
@@ -234,15 +245,72 @@ int64_t SzabadMunkaido(const std::string& hmid, const std::optional<FajlPecset>&
   return it == x.szabadMunkaido.end() || it->second.empty() ? -1 : it->second.front();
 }
 
+void IndexElengedes();
+
+// The relationship's records of the month where the index says they lie: `berj` must have just
+// been looked at through KovetkezoSzam under the lock held now; `berdPecset` is the lines' file's
+// stamp taken under it. None when a record is not where the index said: the caller then reads
+// the month whole.
+std::optional<JogviszonyHonapja> JogviszonyHonapjaIndexbol(const std::string& berj, const std::string& berd,
+                                                           const std::optional<FajlPecset>& berdPecset,
+                                                           int32_t ssz, int32_t jvssz) {
+  HonapIndex& x = Index();
+  if (x.berj != berj) return std::nullopt;
+  if (x.berd != berd || !x.berdPecset || x.berdPecset != berdPecset) {
+    x.berd.clear();
+    x.tetelHelyek.clear();
+    Vegigolvasas(berd, JRtype::kSize, [&](int64_t i, const uint8_t* b) {
+      x.tetelHelyek[{rec::GetI32(b), rec::GetI32(b + 4)}].push_back(i);
+    });
+    x.berd = berd;
+    x.berdPecset = berdPecset;
+  }
+  JogviszonyHonapja h;
+  auto olvas = [&](const std::string& ut, int meret, const auto& helyek, auto& ide) {
+    const auto it = helyek.find({ssz, jvssz});
+    if (it == helyek.end()) return true;
+    RecordFile f(meret);
+    f.Assign(ut);
+    f.OpenRead();
+    for (const int64_t i : it->second) {
+      std::vector<uint8_t> b(static_cast<size_t>(meret));
+      f.Seek(i);
+      f.ReadRaw(b.data());
+      if (rec::GetI32(b.data()) != ssz || rec::GetI32(b.data() + 4) != jvssz) return false;
+      ide.emplace_back(i, std::move(b));
+    }
+    f.Close();
+    return true;
+  };
+  if (!olvas(berj, BJtype::kSize, x.eredmenyHelyek, h.eredmenyek) || !olvas(berd, JRtype::kSize, x.tetelHelyek, h.tetelek)) {
+    IndexElengedes();
+    return std::nullopt;
+  }
+  return h;
+}
+
 // After a recording made whole: what it changed, and the files' new stamps as the change left
-// them (a file it did not write keeps its stamp). `kotott`: the working time it tied, -1 for none.
+// them (a file it did not write keeps its stamp). `kotott`: the working time it tied, -1 for none;
+// `berjHely`: where the result went, -1 when it was not added; `sorHely`, `sorDb`: where the
+// lines went in `berd`, and how many; `berdElotte`: its stamp before the change, under the lock.
 void IndexFrissites(const TobbFajlosValtozas& v, const std::string& berj, const std::string& hmid, const BJtype& e,
-                    int64_t kotott) {
+                    int64_t kotott, int64_t berjHely, const std::string& berd = {},
+                    const std::optional<FajlPecset>& berdElotte = std::nullopt, int64_t sorHely = -1,
+                    int64_t sorDb = 0) {
   HonapIndex& x = Index();
   if (x.berj == berj) {
     int32_t& k = x.kovetkezo[{e.ssz, e.jvssz}];
     k = std::max(k, e.hanyadik + 1);
     x.berjPecset = v.Pecset(berj);
+    if (berjHely >= 0) x.eredmenyHelyek[{e.ssz, e.jvssz}].push_back(berjHely);
+    else x.berj.clear();
+  }
+  if (!x.berd.empty() && x.berd == berd && (!berdElotte || x.berdPecset != berdElotte)) x.berd.clear();
+  if (!x.berd.empty() && x.berd == berd) {
+    auto& helyek = x.tetelHelyek[{e.ssz, e.jvssz}];
+    for (int64_t i = 0; i < sorDb; ++i) helyek.push_back(sorHely + i);
+    x.berdPecset = v.Pecset(berd);
+    if (sorHely < 0 || !x.berdPecset) x.berd.clear();
   }
   if (x.hmid == hmid && kotott >= 0) {
     auto& helyek = x.szabadMunkaido[{e.ssz, e.jvssz}];
@@ -256,6 +324,7 @@ void IndexElengedes() {
   Index().berj.clear();
   Index().tbrj.clear();
   Index().hmid.clear();
+  Index().berd.clear();
 }
 
 int32_t Ev() { return static_cast<int32_t>(SzamErtek(AdatEv)); }
@@ -651,11 +720,15 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   k.akadaly = RogzitesAkadaly::Nincs;
 
   e.hanyadik = szam;
+  const std::string &berd = utak.berd, &hmid = utak.hmid;
+  const auto berdPecset = FajlPecsetje(berd), hmidPecset = FajlPecsetje(hmid);
   // The month's allowances and ceilings are decided with this calculation among the others.
   std::vector<JRtype> sajatSorok = tetelek;
+  const std::optional<JogviszonyHonapja> sajatHonap =
+      szam > 1 ? JogviszonyHonapjaIndexbol(berj, berd, berdPecset, e.ssz, e.jvssz) : std::nullopt;
   const HaviAtertekeles honap =
       HaviSzochoAtertekeles({k.jogviszony, k.dolgozo.isk_vegz, k.config, k.adoszam, k.honap}, &e, &sajatSorok,
-                            k.munka.napiora, 0, szam > 1);
+                            k.munka.napiora, 0, szam > 1, sajatHonap ? &*sajatHonap : nullptr);
 
   k.rogzitesJel = UjJel("R");
   TobbFajlosValtozas v(ceg, k.rogzitesJel);
@@ -663,7 +736,8 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   e.rogzido = RogzitesiBelyeg();
   e.rogzito = BelepesAllapot;
   e.rogznev = KezeloNev.substr(0, 30);
-  Hozzafuzes(v, berj, BJtype::kSize, Bajtok(e), RekordSzam(berj, BJtype::kSize, berjPecset));
+  const int64_t berjHely = RekordSzam(berj, BJtype::kSize, berjPecset);
+  Hozzafuzes(v, berj, BJtype::kSize, Bajtok(e), berjHely);
 
   double R = 0;
   // The lines end to end, as the file gets them.
@@ -681,9 +755,9 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     rec::PutI32(ide + 12, e.hanyadik);
   }
   // The lines' file is counted by its stamp: one look rather than an opening.
-  const std::string &berd = utak.berd, &hmid = utak.hmid;
-  const auto berdPecset = FajlPecsetje(berd), hmidPecset = FajlPecsetje(hmid);
-  Hozzafuzes(v, berd, JRtype::kSize, std::move(sorok), RekordSzam(berd, JRtype::kSize, berdPecset));
+  const int64_t sorHely = RekordSzam(berd, JRtype::kSize, berdPecset);
+  const auto sorDb = static_cast<int64_t>(sajatSorok.size());
+  Hozzafuzes(v, berd, JRtype::kSize, std::move(sorok), sorHely);
   for (const auto& [hely, r] : honap.eredmenyek) v.Iras(berj, BJtype::kSize, hely, Bajtok(r));
   for (const auto& [hely, t] : honap.tetelek) v.Iras(berd, JRtype::kSize, hely, Bajtok(t));
   ElolegRendezes(v, k, R, elkuldott);
@@ -698,7 +772,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     IndexElengedes();
     throw;
   }
-  IndexFrissites(v, berj, hmid, e, kotott);
+  IndexFrissites(v, berj, hmid, e, kotott, berjHely, berd, berdPecset, sorHely, sorDb);
   if (&tetelek == &k.tetelek) k.tetelek = std::move(sajatSorok);
   if (k.kerdes) {
     for (const std::string& u : honap.uzenetek) k.kerdes->Uzenet(u);
@@ -811,6 +885,7 @@ bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKM
     if (hely < 0) return false;
   }
   if (akadaly) *akadaly = RogzitesAkadaly::Nincs;
+  const int64_t ujHely = uj ? RekordSzam(berj, BJtype::kSize, berjPecset) : -1;
   r.rogzido = RogzitesiBelyeg();
   r.rogzito = BelepesAllapot;
   r.rogznev = KezeloNev.substr(0, 30);
@@ -819,7 +894,7 @@ bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKM
   if (naploPecset) v.IsmertPecset(ValtozasNaploUtvonal(CegUtvonal()), *naploPecset);
   if (berjPecset) v.IsmertPecset(berj, *berjPecset);
   if (uj)
-    Hozzafuzes(v, berj, BJtype::kSize, Bajtok(r), RekordSzam(berj, BJtype::kSize, berjPecset));
+    Hozzafuzes(v, berj, BJtype::kSize, Bajtok(r), ujHely);
   else
     v.Iras(berj, BJtype::kSize, hely, Bajtok(r));
   // A new payment without deductions books nothing: the garnishments are not read.
@@ -865,6 +940,6 @@ bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKM
     IndexElengedes();
     throw;
   }
-  IndexFrissites(v, berj, HMIDutvonal(honap), r, -1);
+  IndexFrissites(v, berj, HMIDutvonal(honap), r, -1, ujHely);
   return true;
 }
