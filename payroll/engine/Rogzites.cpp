@@ -143,6 +143,24 @@ struct KulcsHash {
   }
 };
 
+// Where each relationship's records lie in a month file, as chains through the file's places: one
+// look-up a record when taken, not a list of its own for each of tens of thousands of relationships.
+struct Helyek {
+  std::unordered_map<JogviszonyKulcs, std::pair<int64_t, int64_t>, KulcsHash> vegek;  // first, last
+  std::vector<int64_t> kovetkezo;  // the same relationship's next place, -1 for none
+  void Tesz(const JogviszonyKulcs& k, int64_t i) {
+    if (static_cast<size_t>(i) >= kovetkezo.size()) kovetkezo.resize(static_cast<size_t>(i) + 1, -1);
+    const auto [it, uj] = vegek.try_emplace(k, i, i);
+    if (uj) return;
+    kovetkezo[static_cast<size_t>(it->second.second)] = i;
+    it->second.second = i;
+  }
+  void Torles() {
+    vegek.clear();
+    kovetkezo.clear();
+  }
+};
+
 struct HonapIndex {
   std::string berj, hmid;
   std::optional<FajlPecset> berjPecset, hmidPecset;
@@ -153,13 +171,12 @@ struct HonapIndex {
   // Untied working time, in file order: mostly one place a relationship, so a vector (a deque
   // takes a block of its own for each).
   std::unordered_map<JogviszonyKulcs, std::vector<int64_t>, KulcsHash> szabadMunkaido;
-  // Where each relationship's results lie in `berj`, and its lines in `berd` (taken when a
-  // recording first needs them), so that a second calculation sees the relationship's others
-  // without the month read whole.
-  std::unordered_map<JogviszonyKulcs, std::vector<int64_t>, KulcsHash> eredmenyHelyek;
-  std::string berd;
-  std::optional<FajlPecset> berdPecset;
-  std::unordered_map<JogviszonyKulcs, std::vector<int64_t>, KulcsHash> tetelHelyek;
+  // Where each relationship's results lie in `helyBerj`, and its lines in `berd` (taken when a
+  // second calculation is first recorded), so that a second calculation sees the relationship's
+  // others without the month read whole.
+  std::string helyBerj, berd;
+  std::optional<FajlPecset> helyBerjPecset, berdPecset;
+  Helyek eredmenyHelyek, tetelHelyek;
 
   bool BerjIsmert(const std::string& ut, const std::optional<FajlPecset>& most) const {
     return ut == berj && berjPecset && most == berjPecset;
@@ -209,15 +226,11 @@ int32_t KovetkezoSzam(const std::string& berj, const std::optional<FajlPecset>& 
     x.berj.clear();
     x.tbrj.clear();
     x.kovetkezo.clear();
-    x.eredmenyHelyek.clear();
     auto szam = [&](int64_t, const uint8_t* b) {
       int32_t& k = x.kovetkezo[{rec::GetI32(b), rec::GetI32(b + 4)}];
       k = std::max({k, 1, rec::GetI32(b + 12) + 1});
     };
-    Vegigolvasas(berj, BJtype::kSize, [&](int64_t i, const uint8_t* b) {
-      szam(i, b);
-      x.eredmenyHelyek[{rec::GetI32(b), rec::GetI32(b + 4)}].push_back(i);
-    });
+    Vegigolvasas(berj, BJtype::kSize, szam);
     Vegigolvasas(tbrj, BJtype::kSize, szam);
     x.berj = berj;
     x.berjPecset = FajlPecsetje(berj);
@@ -247,32 +260,39 @@ int64_t SzabadMunkaido(const std::string& hmid, const std::optional<FajlPecset>&
 
 void IndexElengedes();
 
-// The relationship's records of the month where the index says they lie: `berj` must have just
-// been looked at through KovetkezoSzam under the lock held now; `berdPecset` is the lines' file's
-// stamp taken under it. None when a record is not where the index said: the caller then reads
-// the month whole.
-std::optional<JogviszonyHonapja> JogviszonyHonapjaIndexbol(const std::string& berj, const std::string& berd,
+// The relationship's records of the month where the index says they lie; the stamps are the
+// files' taken under the lock held now. None when a record is not where the index said: the
+// caller then reads the month whole.
+std::optional<JogviszonyHonapja> JogviszonyHonapjaIndexbol(const std::string& berj,
+                                                           const std::optional<FajlPecset>& berjPecset,
+                                                           const std::string& berd,
                                                            const std::optional<FajlPecset>& berdPecset,
                                                            int32_t ssz, int32_t jvssz) {
   HonapIndex& x = Index();
-  if (x.berj != berj) return std::nullopt;
+  auto felvetel = [](const std::string& ut, int meret, Helyek& helyek) {
+    helyek.Torles();
+    Vegigolvasas(ut, meret, [&](int64_t i, const uint8_t* b) { helyek.Tesz({rec::GetI32(b), rec::GetI32(b + 4)}, i); });
+  };
+  if (x.helyBerj != berj || !x.helyBerjPecset || x.helyBerjPecset != berjPecset) {
+    x.helyBerj.clear();
+    felvetel(berj, BJtype::kSize, x.eredmenyHelyek);
+    x.helyBerj = berj;
+    x.helyBerjPecset = berjPecset;
+  }
   if (x.berd != berd || !x.berdPecset || x.berdPecset != berdPecset) {
     x.berd.clear();
-    x.tetelHelyek.clear();
-    Vegigolvasas(berd, JRtype::kSize, [&](int64_t i, const uint8_t* b) {
-      x.tetelHelyek[{rec::GetI32(b), rec::GetI32(b + 4)}].push_back(i);
-    });
+    felvetel(berd, JRtype::kSize, x.tetelHelyek);
     x.berd = berd;
     x.berdPecset = berdPecset;
   }
   JogviszonyHonapja h;
-  auto olvas = [&](const std::string& ut, int meret, const auto& helyek, auto& ide) {
-    const auto it = helyek.find({ssz, jvssz});
-    if (it == helyek.end()) return true;
+  auto olvas = [&](const std::string& ut, int meret, const Helyek& helyek, auto& ide) {
+    const auto it = helyek.vegek.find({ssz, jvssz});
+    if (it == helyek.vegek.end()) return true;
     RecordFile f(meret);
     f.Assign(ut);
     f.OpenRead();
-    for (const int64_t i : it->second) {
+    for (int64_t i = it->second.first; i >= 0; i = helyek.kovetkezo[static_cast<size_t>(i)]) {
       std::vector<uint8_t> b(static_cast<size_t>(meret));
       f.Seek(i);
       f.ReadRaw(b.data());
@@ -291,26 +311,31 @@ std::optional<JogviszonyHonapja> JogviszonyHonapjaIndexbol(const std::string& be
 
 // After a recording made whole: what it changed, and the files' new stamps as the change left
 // them (a file it did not write keeps its stamp). `kotott`: the working time it tied, -1 for none;
-// `berjHely`: where the result went, -1 when it was not added; `sorHely`, `sorDb`: where the
-// lines went in `berd`, and how many; `berdElotte`: its stamp before the change, under the lock.
+// `berjElotte`, `berjHely`: the month file's stamp before the change (under the lock) and where
+// the result went, -1 when it was not added; `berdElotte`, `sorHely`, `sorDb`: the lines' file's
+// stamp before the change, where the lines went in `berd`, and how many.
 void IndexFrissites(const TobbFajlosValtozas& v, const std::string& berj, const std::string& hmid, const BJtype& e,
-                    int64_t kotott, int64_t berjHely, const std::string& berd = {},
-                    const std::optional<FajlPecset>& berdElotte = std::nullopt, int64_t sorHely = -1,
-                    int64_t sorDb = 0) {
+                    int64_t kotott, const std::optional<FajlPecset>& berjElotte, int64_t berjHely,
+                    const std::string& berd = {}, const std::optional<FajlPecset>& berdElotte = std::nullopt,
+                    int64_t sorHely = -1, int64_t sorDb = 0) {
   HonapIndex& x = Index();
   if (x.berj == berj) {
     int32_t& k = x.kovetkezo[{e.ssz, e.jvssz}];
     k = std::max(k, e.hanyadik + 1);
     x.berjPecset = v.Pecset(berj);
-    if (berjHely >= 0) x.eredmenyHelyek[{e.ssz, e.jvssz}].push_back(berjHely);
-    else x.berj.clear();
   }
-  if (!x.berd.empty() && x.berd == berd && (!berdElotte || x.berdPecset != berdElotte)) x.berd.clear();
+  // The places follow only a change made to the file as they knew it.
+  if (x.helyBerj == berj && (!berjElotte || x.helyBerjPecset != berjElotte || berjHely < 0)) x.helyBerj.clear();
+  if (!x.helyBerj.empty() && x.helyBerj == berj) {
+    x.eredmenyHelyek.Tesz({e.ssz, e.jvssz}, berjHely);
+    x.helyBerjPecset = v.Pecset(berj);
+    if (!x.helyBerjPecset) x.helyBerj.clear();
+  }
+  if (x.berd == berd && (!berdElotte || x.berdPecset != berdElotte || sorHely < 0)) x.berd.clear();
   if (!x.berd.empty() && x.berd == berd) {
-    auto& helyek = x.tetelHelyek[{e.ssz, e.jvssz}];
-    for (int64_t i = 0; i < sorDb; ++i) helyek.push_back(sorHely + i);
+    for (int64_t i = 0; i < sorDb; ++i) x.tetelHelyek.Tesz({e.ssz, e.jvssz}, sorHely + i);
     x.berdPecset = v.Pecset(berd);
-    if (sorHely < 0 || !x.berdPecset) x.berd.clear();
+    if (!x.berdPecset) x.berd.clear();
   }
   if (x.hmid == hmid && kotott >= 0) {
     auto& helyek = x.szabadMunkaido[{e.ssz, e.jvssz}];
@@ -325,6 +350,7 @@ void IndexElengedes() {
   Index().tbrj.clear();
   Index().hmid.clear();
   Index().berd.clear();
+  Index().helyBerj.clear();
 }
 
 int32_t Ev() { return static_cast<int32_t>(SzamErtek(AdatEv)); }
@@ -725,7 +751,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   // The month's allowances and ceilings are decided with this calculation among the others.
   std::vector<JRtype> sajatSorok = tetelek;
   const std::optional<JogviszonyHonapja> sajatHonap =
-      szam > 1 ? JogviszonyHonapjaIndexbol(berj, berd, berdPecset, e.ssz, e.jvssz) : std::nullopt;
+      szam > 1 ? JogviszonyHonapjaIndexbol(berj, berjPecset, berd, berdPecset, e.ssz, e.jvssz) : std::nullopt;
   const HaviAtertekeles honap =
       HaviSzochoAtertekeles({k.jogviszony, k.dolgozo.isk_vegz, k.config, k.adoszam, k.honap}, &e, &sajatSorok,
                             k.munka.napiora, 0, szam > 1, sajatHonap ? &*sajatHonap : nullptr);
@@ -772,7 +798,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     IndexElengedes();
     throw;
   }
-  IndexFrissites(v, berj, hmid, e, kotott, berjHely, berd, berdPecset, sorHely, sorDb);
+  IndexFrissites(v, berj, hmid, e, kotott, berjPecset, berjHely, berd, berdPecset, sorHely, sorDb);
   if (&tetelek == &k.tetelek) k.tetelek = std::move(sajatSorok);
   if (k.kerdes) {
     for (const std::string& u : honap.uzenetek) k.kerdes->Uzenet(u);
@@ -940,6 +966,6 @@ bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKM
     IndexElengedes();
     throw;
   }
-  IndexFrissites(v, berj, HMIDutvonal(honap), r, -1, ujHely);
+  IndexFrissites(v, berj, HMIDutvonal(honap), r, -1, berjPecset, ujHely);
   return true;
 }
