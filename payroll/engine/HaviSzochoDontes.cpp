@@ -354,7 +354,7 @@ HaviAtertekeles HaviSzochoAtertekelesTorleskor(int honap, int32_t ssz, int32_t j
 
 HaviAtertekeles HaviSzochoAtertekeles(const HaviDontesAlapja& alap, BJtype* uj, std::vector<JRtype>* ujSorok,
                                       double ujNapiora, int32_t torolt, bool masok,
-                                      const JogviszonyHonapja* olvasott) {
+                                      const JogviszonyHaviRekordjai* olvasott) {
   HaviAtertekeles eredmeny;
   const JVtype& jv = alap.jogviszony;
   std::vector<HaviSzamfejtes> honap;

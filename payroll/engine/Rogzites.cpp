@@ -263,7 +263,7 @@ void IndexElengedes();
 // The relationship's records of the month where the index says they lie; the stamps are the
 // files' taken under the lock held now. None when a record is not where the index said: the
 // caller then reads the month whole.
-std::optional<JogviszonyHonapja> JogviszonyHonapjaIndexbol(const std::string& berj,
+std::optional<JogviszonyHaviRekordjai> JogviszonyHonapjaIndexbol(const std::string& berj,
                                                            const std::optional<FajlPecset>& berjPecset,
                                                            const std::string& berd,
                                                            const std::optional<FajlPecset>& berdPecset,
@@ -285,7 +285,7 @@ std::optional<JogviszonyHonapja> JogviszonyHonapjaIndexbol(const std::string& be
     x.berd = berd;
     x.berdPecset = berdPecset;
   }
-  JogviszonyHonapja h;
+  JogviszonyHaviRekordjai h;
   auto olvas = [&](const std::string& ut, int meret, const Helyek& helyek, auto& ide) {
     const auto it = helyek.vegek.find({ssz, jvssz});
     if (it == helyek.vegek.end()) return true;
@@ -750,7 +750,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   const auto berdPecset = FajlPecsetje(berd), hmidPecset = FajlPecsetje(hmid);
   // The month's allowances and ceilings are decided with this calculation among the others.
   std::vector<JRtype> sajatSorok = tetelek;
-  const std::optional<JogviszonyHonapja> sajatHonap =
+  const std::optional<JogviszonyHaviRekordjai> sajatHonap =
       szam > 1 ? JogviszonyHonapjaIndexbol(berj, berjPecset, berd, berdPecset, e.ssz, e.jvssz) : std::nullopt;
   const HaviAtertekeles honap =
       HaviSzochoAtertekeles({k.jogviszony, k.dolgozo.isk_vegz, k.config, k.adoszam, k.honap}, &e, &sajatSorok,
