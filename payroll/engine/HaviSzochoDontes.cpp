@@ -353,36 +353,43 @@ HaviAtertekeles HaviSzochoAtertekelesTorleskor(int honap, int32_t ssz, int32_t j
 }
 
 HaviAtertekeles HaviSzochoAtertekeles(const HaviDontesAlapja& alap, BJtype* uj, std::vector<JRtype>* ujSorok,
-                                      double ujNapiora, int32_t torolt, bool masok) {
+                                      double ujNapiora, int32_t torolt, bool masok,
+                                      const JogviszonyHaviRekordjai* olvasott) {
   HaviAtertekeles eredmeny;
   const JVtype& jv = alap.jogviszony;
   std::vector<HaviSzamfejtes> honap;
   std::vector<int64_t> helyek;
   std::vector<std::vector<int64_t>> sorHelyek;
-  int64_t n = 0;
-  if (masok) ForEachRecord(BERJutvonal(alap.honap), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-    const int64_t i = n++;
+  auto eredmenyt = [&](int64_t i, const uint8_t* p) {
     if (rec::GetI32(p) != jv.ssz || rec::GetI32(p + 4) != jv.jvssz || rec::GetI32(p + 12) == torolt) return;
     BJtype r;
     r.FromBytes(p);
     if (r.efjell > 0) return;  // simplified employment is charged otherwise
     honap.push_back({r, {}, 0});
     helyek.push_back(i);
-  });
+  };
+  auto sort = [&](int64_t i, const uint8_t* p) {
+    if (rec::GetI32(p) != jv.ssz || rec::GetI32(p + 4) != jv.jvssz) return;
+    const int32_t hanyadik = rec::GetI32(p + 12);
+    for (size_t j = 0; j < honap.size(); ++j)
+      if (honap[j].eredmeny.hanyadik == hanyadik) {
+        honap[j].tetelek.emplace_back().FromBytes(p);
+        sorHelyek[j].push_back(i);
+      }
+  };
+  int64_t n = 0;
+  if (masok && olvasott)
+    for (const auto& [i, b] : olvasott->eredmenyek) eredmenyt(i, b.data());
+  else if (masok)
+    ForEachRecord(BERJutvonal(alap.honap), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) { eredmenyt(n++, p); });
   if (honap.empty() && !uj) return eredmeny;
   sorHelyek.resize(honap.size());
   if (!honap.empty()) {
     n = 0;
-    ForEachRecord(BERDutvonal(alap.honap), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-      const int64_t i = n++;
-      if (rec::GetI32(p) != jv.ssz || rec::GetI32(p + 4) != jv.jvssz) return;
-      const int32_t hanyadik = rec::GetI32(p + 12);
-      for (size_t j = 0; j < honap.size(); ++j)
-        if (honap[j].eredmeny.hanyadik == hanyadik) {
-          honap[j].tetelek.emplace_back().FromBytes(p);
-          sorHelyek[j].push_back(i);
-        }
-    });
+    if (olvasott)
+      for (const auto& [i, b] : olvasott->tetelek) sort(i, b.data());
+    else
+      ForEachRecord(BERDutvonal(alap.honap), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) { sort(n++, p); });
     const std::vector<JVMtype> munkak = DolgozoMunkai(Utvonal(kJOGVMUNKfajl), jv.ssz);
     for (HaviSzamfejtes& s : honap)
       s.napiora = SzamfejtesMunkaja(jv, s.eredmeny.JVMssz, AdatEv + "." + HoSzoveg(alap.honap) + ".31", munkak).napiora;

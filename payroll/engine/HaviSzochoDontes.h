@@ -65,8 +65,16 @@ struct HaviAtertekeles {
 // being deleted (0 at a recording); `masok`: false when the month can hold no other calculation
 // of the relationship (its first number), so the files need not be read. A closed calculation
 // keeps what it holds.
+// The relationship's records of the month with their places, when the caller already knows
+// where they lie: a month whose people have two calculations each is then not read whole at
+// every recording, which grew with the square of its size.
+struct JogviszonyHaviRekordjai {
+  std::vector<std::pair<int64_t, std::vector<uint8_t>>> eredmenyek;  // BERJ records, in file order
+  std::vector<std::pair<int64_t, std::vector<uint8_t>>> tetelek;     // BERD records, in file order
+};
 HaviAtertekeles HaviSzochoAtertekeles(const HaviDontesAlapja& alap, BJtype* uj, std::vector<JRtype>* ujSorok,
-                                      double ujNapiora, int32_t torolt, bool masok = true);
+                                      double ujNapiora, int32_t torolt, bool masok = true,
+                                      const JogviszonyHaviRekordjai* olvasott = nullptr);
 
 // The same at the deletion of calculation `torolt` of relationship `ssz`/`jvssz`: the month's basis
 // is read from the master files, and only when another calculation of the relationship remains.

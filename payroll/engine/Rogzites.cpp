@@ -143,6 +143,24 @@ struct KulcsHash {
   }
 };
 
+// Where each relationship's records lie in a month file, as chains through the file's places: one
+// look-up a record when taken, not a list of its own for each of tens of thousands of relationships.
+struct Helyek {
+  std::unordered_map<JogviszonyKulcs, std::pair<int64_t, int64_t>, KulcsHash> vegek;  // first, last
+  std::vector<int64_t> kovetkezo;  // the same relationship's next place, -1 for none
+  void Tesz(const JogviszonyKulcs& k, int64_t i) {
+    if (static_cast<size_t>(i) >= kovetkezo.size()) kovetkezo.resize(static_cast<size_t>(i) + 1, -1);
+    const auto [it, uj] = vegek.try_emplace(k, i, i);
+    if (uj) return;
+    kovetkezo[static_cast<size_t>(it->second.second)] = i;
+    it->second.second = i;
+  }
+  void Torles() {
+    vegek.clear();
+    kovetkezo.clear();
+  }
+};
+
 struct HonapIndex {
   std::string berj, hmid;
   std::optional<FajlPecset> berjPecset, hmidPecset;
@@ -153,6 +171,12 @@ struct HonapIndex {
   // Untied working time, in file order: mostly one place a relationship, so a vector (a deque
   // takes a block of its own for each).
   std::unordered_map<JogviszonyKulcs, std::vector<int64_t>, KulcsHash> szabadMunkaido;
+  // Where each relationship's results lie in `helyBerj`, and its lines in `berd` (taken when a
+  // second calculation is first recorded), so that a second calculation sees the relationship's
+  // others without the month read whole.
+  std::string helyBerj, berd;
+  std::optional<FajlPecset> helyBerjPecset, berdPecset;
+  Helyek eredmenyHelyek, tetelHelyek;
 
   bool BerjIsmert(const std::string& ut, const std::optional<FajlPecset>& most) const {
     return ut == berj && berjPecset && most == berjPecset;
@@ -234,15 +258,84 @@ int64_t SzabadMunkaido(const std::string& hmid, const std::optional<FajlPecset>&
   return it == x.szabadMunkaido.end() || it->second.empty() ? -1 : it->second.front();
 }
 
+void IndexElengedes();
+
+// The relationship's records of the month where the index says they lie; the stamps are the
+// files' taken under the lock held now. None when a record is not where the index said: the
+// caller then reads the month whole.
+std::optional<JogviszonyHaviRekordjai> JogviszonyHonapjaIndexbol(const std::string& berj,
+                                                           const std::optional<FajlPecset>& berjPecset,
+                                                           const std::string& berd,
+                                                           const std::optional<FajlPecset>& berdPecset,
+                                                           int32_t ssz, int32_t jvssz) {
+  HonapIndex& x = Index();
+  auto felvetel = [](const std::string& ut, int meret, Helyek& helyek) {
+    helyek.Torles();
+    Vegigolvasas(ut, meret, [&](int64_t i, const uint8_t* b) { helyek.Tesz({rec::GetI32(b), rec::GetI32(b + 4)}, i); });
+  };
+  if (x.helyBerj != berj || !x.helyBerjPecset || x.helyBerjPecset != berjPecset) {
+    x.helyBerj.clear();
+    felvetel(berj, BJtype::kSize, x.eredmenyHelyek);
+    x.helyBerj = berj;
+    x.helyBerjPecset = berjPecset;
+  }
+  if (x.berd != berd || !x.berdPecset || x.berdPecset != berdPecset) {
+    x.berd.clear();
+    felvetel(berd, JRtype::kSize, x.tetelHelyek);
+    x.berd = berd;
+    x.berdPecset = berdPecset;
+  }
+  JogviszonyHaviRekordjai h;
+  auto olvas = [&](const std::string& ut, int meret, const Helyek& helyek, auto& ide) {
+    const auto it = helyek.vegek.find({ssz, jvssz});
+    if (it == helyek.vegek.end()) return true;
+    RecordFile f(meret);
+    f.Assign(ut);
+    f.OpenRead();
+    for (int64_t i = it->second.first; i >= 0; i = helyek.kovetkezo[static_cast<size_t>(i)]) {
+      std::vector<uint8_t> b(static_cast<size_t>(meret));
+      f.Seek(i);
+      f.ReadRaw(b.data());
+      if (rec::GetI32(b.data()) != ssz || rec::GetI32(b.data() + 4) != jvssz) return false;
+      ide.emplace_back(i, std::move(b));
+    }
+    f.Close();
+    return true;
+  };
+  if (!olvas(berj, BJtype::kSize, x.eredmenyHelyek, h.eredmenyek) || !olvas(berd, JRtype::kSize, x.tetelHelyek, h.tetelek)) {
+    IndexElengedes();
+    return std::nullopt;
+  }
+  return h;
+}
+
 // After a recording made whole: what it changed, and the files' new stamps as the change left
-// them (a file it did not write keeps its stamp). `kotott`: the working time it tied, -1 for none.
+// them (a file it did not write keeps its stamp). `kotott`: the working time it tied, -1 for none;
+// `berjElotte`, `berjHely`: the month file's stamp before the change (under the lock) and where
+// the result went, -1 when it was not added; `berdElotte`, `sorHely`, `sorDb`: the lines' file's
+// stamp before the change, where the lines went in `berd`, and how many.
 void IndexFrissites(const TobbFajlosValtozas& v, const std::string& berj, const std::string& hmid, const BJtype& e,
-                    int64_t kotott) {
+                    int64_t kotott, const std::optional<FajlPecset>& berjElotte, int64_t berjHely,
+                    const std::string& berd = {}, const std::optional<FajlPecset>& berdElotte = std::nullopt,
+                    int64_t sorHely = -1, int64_t sorDb = 0) {
   HonapIndex& x = Index();
   if (x.berj == berj) {
     int32_t& k = x.kovetkezo[{e.ssz, e.jvssz}];
     k = std::max(k, e.hanyadik + 1);
     x.berjPecset = v.Pecset(berj);
+  }
+  // The places follow only a change made to the file as they knew it.
+  if (x.helyBerj == berj && (!berjElotte || x.helyBerjPecset != berjElotte || berjHely < 0)) x.helyBerj.clear();
+  if (!x.helyBerj.empty() && x.helyBerj == berj) {
+    x.eredmenyHelyek.Tesz({e.ssz, e.jvssz}, berjHely);
+    x.helyBerjPecset = v.Pecset(berj);
+    if (!x.helyBerjPecset) x.helyBerj.clear();
+  }
+  if (x.berd == berd && (!berdElotte || x.berdPecset != berdElotte || sorHely < 0)) x.berd.clear();
+  if (!x.berd.empty() && x.berd == berd) {
+    for (int64_t i = 0; i < sorDb; ++i) x.tetelHelyek.Tesz({e.ssz, e.jvssz}, sorHely + i);
+    x.berdPecset = v.Pecset(berd);
+    if (!x.berdPecset) x.berd.clear();
   }
   if (x.hmid == hmid && kotott >= 0) {
     auto& helyek = x.szabadMunkaido[{e.ssz, e.jvssz}];
@@ -256,6 +349,8 @@ void IndexElengedes() {
   Index().berj.clear();
   Index().tbrj.clear();
   Index().hmid.clear();
+  Index().berd.clear();
+  Index().helyBerj.clear();
 }
 
 int32_t Ev() { return static_cast<int32_t>(SzamErtek(AdatEv)); }
@@ -651,11 +746,15 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   k.akadaly = RogzitesAkadaly::Nincs;
 
   e.hanyadik = szam;
+  const std::string &berd = utak.berd, &hmid = utak.hmid;
+  const auto berdPecset = FajlPecsetje(berd), hmidPecset = FajlPecsetje(hmid);
   // The month's allowances and ceilings are decided with this calculation among the others.
   std::vector<JRtype> sajatSorok = tetelek;
+  const std::optional<JogviszonyHaviRekordjai> sajatHonap =
+      szam > 1 ? JogviszonyHonapjaIndexbol(berj, berjPecset, berd, berdPecset, e.ssz, e.jvssz) : std::nullopt;
   const HaviAtertekeles honap =
       HaviSzochoAtertekeles({k.jogviszony, k.dolgozo.isk_vegz, k.config, k.adoszam, k.honap}, &e, &sajatSorok,
-                            k.munka.napiora, 0, szam > 1);
+                            k.munka.napiora, 0, szam > 1, sajatHonap ? &*sajatHonap : nullptr);
 
   k.rogzitesJel = UjJel("R");
   TobbFajlosValtozas v(ceg, k.rogzitesJel);
@@ -663,7 +762,8 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   e.rogzido = RogzitesiBelyeg();
   e.rogzito = BelepesAllapot;
   e.rogznev = KezeloNev.substr(0, 30);
-  Hozzafuzes(v, berj, BJtype::kSize, Bajtok(e), RekordSzam(berj, BJtype::kSize, berjPecset));
+  const int64_t berjHely = RekordSzam(berj, BJtype::kSize, berjPecset);
+  Hozzafuzes(v, berj, BJtype::kSize, Bajtok(e), berjHely);
 
   double R = 0;
   // The lines end to end, as the file gets them.
@@ -681,9 +781,9 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     rec::PutI32(ide + 12, e.hanyadik);
   }
   // The lines' file is counted by its stamp: one look rather than an opening.
-  const std::string &berd = utak.berd, &hmid = utak.hmid;
-  const auto berdPecset = FajlPecsetje(berd), hmidPecset = FajlPecsetje(hmid);
-  Hozzafuzes(v, berd, JRtype::kSize, std::move(sorok), RekordSzam(berd, JRtype::kSize, berdPecset));
+  const int64_t sorHely = RekordSzam(berd, JRtype::kSize, berdPecset);
+  const auto sorDb = static_cast<int64_t>(sajatSorok.size());
+  Hozzafuzes(v, berd, JRtype::kSize, std::move(sorok), sorHely);
   for (const auto& [hely, r] : honap.eredmenyek) v.Iras(berj, BJtype::kSize, hely, Bajtok(r));
   for (const auto& [hely, t] : honap.tetelek) v.Iras(berd, JRtype::kSize, hely, Bajtok(t));
   ElolegRendezes(v, k, R, elkuldott);
@@ -698,7 +798,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     IndexElengedes();
     throw;
   }
-  IndexFrissites(v, berj, hmid, e, kotott);
+  IndexFrissites(v, berj, hmid, e, kotott, berjPecset, berjHely, berd, berdPecset, sorHely, sorDb);
   if (&tetelek == &k.tetelek) k.tetelek = std::move(sajatSorok);
   if (k.kerdes) {
     for (const std::string& u : honap.uzenetek) k.kerdes->Uzenet(u);
@@ -811,6 +911,7 @@ bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKM
     if (hely < 0) return false;
   }
   if (akadaly) *akadaly = RogzitesAkadaly::Nincs;
+  const int64_t ujHely = uj ? RekordSzam(berj, BJtype::kSize, berjPecset) : -1;
   r.rogzido = RogzitesiBelyeg();
   r.rogzito = BelepesAllapot;
   r.rogznev = KezeloNev.substr(0, 30);
@@ -819,7 +920,7 @@ bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKM
   if (naploPecset) v.IsmertPecset(ValtozasNaploUtvonal(CegUtvonal()), *naploPecset);
   if (berjPecset) v.IsmertPecset(berj, *berjPecset);
   if (uj)
-    Hozzafuzes(v, berj, BJtype::kSize, Bajtok(r), RekordSzam(berj, BJtype::kSize, berjPecset));
+    Hozzafuzes(v, berj, BJtype::kSize, Bajtok(r), ujHely);
   else
     v.Iras(berj, BJtype::kSize, hely, Bajtok(r));
   // A new payment without deductions books nothing: the garnishments are not read.
@@ -865,6 +966,6 @@ bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKM
     IndexElengedes();
     throw;
   }
-  IndexFrissites(v, berj, HMIDutvonal(honap), r, -1);
+  IndexFrissites(v, berj, HMIDutvonal(honap), r, -1, berjPecset, ujHely);
   return true;
 }

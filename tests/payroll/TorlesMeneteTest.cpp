@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -202,4 +203,74 @@ TEST_F(TorlesMenete, ADeletionReValuesTheMonthsOtherCalculationsAndSaysWhich) {
   EXPECT_EQ(ui::headless::Messages().back(),
             "A számfejtést és a beállított munkaidő adatot töröltem.\rA hónap kedvezményei és plafonjai miatt a "
             "munkáltatói terheket újraértékeltem a(z) 2. számfejtésben (a dolgozó nettója nem változott).");
+}
+
+// Second calculations recorded in turn for two relationships on the rehabilitation card: each
+// sees its own first one wherever the month put it, also after another workstation rewrote the
+// lines' file and after a deletion moved the month's records up. The card's month ceiling is twice
+// the 2015 minimum wage, 2 x 105,000 = 210,000: a second calculation's base is what the first
+// left of it (A: 210,000 - 200,000 = 10,000; B: 210,000 - 150,000 = 60,000).
+TEST_F(TorlesMenete, SecondCalculationsRecordedInTurnEachSeeTheirOwnFirst) {
+  EvesParameterek2015();
+  std::vector<JVtype> jogviszonyok;
+  for (int32_t ssz : {4, 5}) {
+    JVtype j;
+    j.ssz = ssz;
+    j.jvssz = 1;
+    j.jvfajt = 6;
+    j.belep = "2015.01.01";
+    j.kilep = "    .  .  ";
+    j.spkezd = "2015.01.01";
+    j.spvege = "2016.12.31";
+    jogviszonyok.push_back(j);
+  }
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+  auto rogzit = [&](size_t melyik, double brutto) {
+    SzamfejtesKornyezet k;
+    SzkriptesKerdes kerdes;
+    k.kerdes = &kerdes;
+    k.honap = 6;
+    k.jogviszony = jogviszonyok[melyik];
+    BJalapertek(k.eredmeny);
+    k.eredmeny.ssz = k.jogviszony.ssz;
+    k.eredmeny.jvssz = 1;
+    k.eredmeny.brutto = k.eredmeny.TBalap = brutto;
+    k.eredmeny.RehabKedvAlap = brutto;  // the card's step on the calculation alone
+    JRtype sor;
+    sor.kod = "1101    ";
+    sor.sz_ert = brutto;
+    ASSERT_TRUE(SzamfejtesRogzitese(k, {sor, sor}));
+  };
+  auto alapok = [](int32_t ssz) {
+    std::vector<double> v;
+    for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(6)))
+      if (r.ssz == ssz) v.push_back(r.RehabKedvAlap);
+    return v;
+  };
+  for (const char* eset : {"in turn", "lines' file rewritten", "after a deletion"}) {
+    SCOPED_TRACE(eset);
+    kit::WriteRecords(BERJutvonal(6), std::vector<BJtype>{});
+    kit::WriteRecords(BERDutvonal(6), std::vector<JRtype>{});
+    if (std::string(eset) == "after a deletion") rogzit(0, 50000);
+    rogzit(0, 200000);
+    rogzit(1, 150000);
+    if (std::string(eset) == "lines' file rewritten")
+      kit::WriteBytes(BERDutvonal(6), kit::ReadBytes(BERDutvonal(6)));
+    if (std::string(eset) == "after a deletion") {
+      ASSERT_EQ(SzamfejtesTorlese(6, 0, kit::ReadRecords<BJtype>(BERJutvonal(6)).at(0), false).eredmeny,
+                TorlesEredmeny::Torolve);
+      rogzit(1, 10000);  // B's own second: 60,000 left, all of it taken
+    }
+    rogzit(0, 200000);
+    rogzit(1, 100000);
+    EXPECT_EQ(alapok(4), (std::vector<double>{200000, 10000}));
+    if (std::string(eset) == "after a deletion")
+      EXPECT_EQ(alapok(5), (std::vector<double>{150000, 10000, 50000}));
+    else
+      EXPECT_EQ(alapok(5), (std::vector<double>{150000, 60000}));
+    // Every calculation keeps its own two lines.
+    std::map<std::pair<int32_t, int32_t>, int> sorok;
+    for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(6))) ++sorok[{t.ssz, t.hanyadik}];
+    for (const auto& [kulcs, db] : sorok) EXPECT_EQ(db, 2) << kulcs.first << "/" << kulcs.second;
+  }
 }
