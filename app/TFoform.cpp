@@ -8,6 +8,7 @@
 #include "core/runtime/Clock.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/runtime/HibaKezelo.h"
+#include "ui/NyitottJogNelkul.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/company/Kezelok.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -62,6 +63,8 @@ bool Hozzafer() { return JogEllenorzes(BelepesAllapot, PELTArek.cegkod, 0); }
 }  // namespace
 
 TFoform::TFoform() : ui::Form("TFoform") {
+  // Its writing acts are its menu items, each asking its own item's rights at the click.
+  IrasEngedely = ui::SajatJoguAblak;
   Width = 800;
   Height = 560;
   Menu = &MainMenu1;

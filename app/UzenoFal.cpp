@@ -80,7 +80,11 @@ void VanElerhetoFrissites(bool& vegzett, bool& volt_letoltes) {
         } else {
           ui::Ablak<THelpForm>().Megjelenites("frishelp.txt", "Frissítés érhető el!");
         }
+      } else if (!KezeloJogaCegNelkul(kFrissitesJog)) {
+        // Unattended the install is still the update right's: one without it is only told.
+        ui::Ablak<THelpForm>().Megjelenites("frishelp.txt", "Frissítés érhető el!");
       } else if (FrissitesHibaszamOk()) {
+        ui::NyitoEngedely frissites([] { return KezeloJogaCegNelkulKeres(kFrissitesJog); });
         w.Show();
         w.Repaint();
         w.MegseGomb.Enabled = false;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ui/Messages.h"
+#include "ui/NyitottJogNelkul.h"
 
 namespace ui {
 
@@ -238,12 +239,34 @@ bool EngedelyKerdese(const std::function<bool()>& engedely) {
   Dontes() = false;
   return szabad;
 }
+
+// A writing act of a window opened with no permission: refused, told and logged once.
+bool JogNelkuliAblak(const Form& f) {
+  if (Dontes()) return false;
+  Dontes() = true;
+  Dispatch([&] {
+    if (JogNelkuliIrasNaplo()) JogNelkuliIrasNaplo()("Jogosultság nélkül nyitott ablak írása elutasítva: " + f.Caption);
+    ShowMessage("Ez az ablak jogosultság nélkül nyílt meg, ezért itt nem lehet adatot módosítani.");
+  });
+  Dontes() = false;
+  return false;
+}
 }  // namespace
+
+std::function<void(const std::string&)>& JogNelkuliIrasNaplo() {
+  static std::function<void(const std::string&)> naplo;
+  return naplo;
+}
+
+bool SajatJoguAblak() { return true; }
 
 bool IrasSzabad(Control& c, bool alapbanIr) {
   if (c.Irhat == Control::Iras::Olvas) return true;
   if (c.Irhat == Control::Iras::Alap && !alapbanIr) return true;
-  return EngedelyKerdese(c.Owner().ErvenyesIrasEngedely());
+  const std::function<bool()> engedely = c.Owner().ErvenyesIrasEngedely();
+  // A window no one showed has not been opened by any way in (its acts come from its own code).
+  if (!engedely && c.Owner().Showing()) return JogNelkuliAblak(c.Owner());
+  return EngedelyKerdese(engedely);
 }
 
 bool KilepoFelirat(const std::string& caption) {
@@ -254,7 +277,9 @@ bool KilepoFelirat(const std::string& caption) {
 
 bool IrasEngedelyMost() {
   // The window acting now, and the menu item running when its own window is not open yet.
-  return EngedelyKerdese(OrokoltEngedely());
+  const std::function<bool()> engedely = OrokoltEngedely();
+  if (!engedely && !ShowingList().empty()) return JogNelkuliAblak(*ShowingList().back());
+  return EngedelyKerdese(engedely);
 }
 
 void ValaszEngedelye() {

@@ -55,7 +55,7 @@ class Form {
 
   // Asked, as things stand at that moment, before each writing act of the window (see
   // Control::Irhat), whoever the control: false refuses the act, which then runs nothing and
-  // changes no control. The function tells and logs its own refusal. Unset: nothing is asked.
+  // changes no control. The function tells and logs its own refusal. None at all: refused.
   std::function<bool()> IrasEngedely;
   // What this showing's writing acts ask: what the window was opened under (the window it was
   // opened over, in whose name it then works, or the menu item that opened it; see

@@ -12,6 +12,7 @@
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
+#include "ui/NyitottJogNelkul.h"
 
 const char* const kHNkezeloHiba = "A kezelő kódja csak egész szám lehet!";
 
@@ -54,6 +55,9 @@ HNtype HNbejegyzes(const std::string& mit) {
   e.Sync();
   return e;
 }
+
+// A window opened with no permission is refused its writes in the usage log like a missing right.
+const bool kJogNelkuliNaplo = (ui::JogNelkuliIrasNaplo() = [](const std::string& mit) { HNiras(mit); }, true);
 
 void HNiras(const std::string& mit) {
   HNrek = HNbejegyzes(mit);

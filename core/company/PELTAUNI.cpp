@@ -2,6 +2,7 @@
 
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/dialogs/THelpForm.h"
+#include "core/company/Kezelok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
 #include "platform/Encoding.h"
@@ -14,6 +15,14 @@ bool VanAdoszam(const std::string& t) { return t.find_first_not_of(" -") != std:
 void LevagMezo(ui::Edit& e) { e.Text = Levag(e.Text); }
 
 const char* const kAdoszamMaszk = "00000000-0-00;1; ";
+}  // namespace
+
+namespace {
+// The question whether to leave the program stands: its answer writes nothing of the register.
+bool& KilepesKerdese() {
+  static bool k = false;
+  return k;
+}
 }  // namespace
 
 TPELTA::TPELTA() : ui::Form("TPELTA") {
@@ -38,6 +47,13 @@ TPELTA::TPELTA() : ui::Form("TPELTA") {
   Ealkonyvtar.AutoSelect = true;
   CBstatus.Items.Assign({"Előtársaság", "Működő társaság", "Végelszámolás alatt", "Felszámolás alatt"});
   CBstatus.ItemIndex = 1;
+
+  // Adding, changing, deleting and ordering companies are the company-register right's however
+  // the window opens, at start-up before any menu too; entering a company, searching, the help and
+  // leaving are open to everyone who logged in.
+  IrasEngedely = [] { return KilepesKerdese() || KezeloJogaKeres(kCegMuveletJog); };
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Lista, &BelepoGomb, &SegitsegGomb})
+    c->Irhat = ui::Control::Iras::Olvas;
 
   OnActivate = On(&TPELTA::FormActivate);
   OnCloseQuery = On(&TPELTA::FormCloseQuery);
@@ -335,6 +351,11 @@ void TPELTA::FormKeyDown(int& key, ui::Shift shift) {
 void TPELTA::FormCloseQuery(bool& canClose) {
   search_.End();
   if (ok || !nyitottCeg_.empty()) return;
+  // Leaving the program writes nothing of the register: its "Igen" needs no right.
+  struct Kerdes {
+    Kerdes() { KilepesKerdese() = true; }
+    ~Kerdes() { KilepesKerdese() = false; }
+  } kerdes;
   if (!ui::YesNo("Nem választott ki céget. Kilépünk a programból?")) {
     canClose = false;
     return;

@@ -9,6 +9,7 @@
 #include "platform/Encoding.h"
 #include "platform/Jelszo.h"
 #include "ui/Messages.h"
+#include "ui/NyitottJogNelkul.h"
 
 namespace {
 const char* const kUresNev = "Nem megengedett az üres kezelő név!";
@@ -43,6 +44,8 @@ bool KezeloJelszavaNemEllenorizheto(const std::string& nev) {
 
 TKezeloValForm::TKezeloValForm() : ui::Form("TKezeloValForm") {
   Caption = "Bejelentkezés a rendszerbe";
+  // Logging in needs no right: who logs in has none yet, and the window writes only the login.
+  IrasEngedely = ui::SajatJoguAblak;
   Sizeable = false;
   Edit1.MaxLength = kKezeloNevHossz;
   Edit2.MaxLength = kJelszoHossz;

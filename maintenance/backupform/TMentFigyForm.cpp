@@ -11,6 +11,8 @@ TMentFigyForm::TMentFigyForm() : ui::Form("TMentFigyForm") {
   Label1.Font.Bold = MikoriLabel.Font.Bold = true;
   MentesGomb.Default = true;
   KilepesGomb.Cancel = true;
+  // Shown at start-up, before any menu: its backup is still the backup right's.
+  IrasEngedely = [] { return KezeloJogaKeres(kAdatmentesJog); };
   OnActivate = On(&TMentFigyForm::FormActivate);
   MentesGomb.OnClick = On(&TMentFigyForm::MentesGombClick);
   KilepesGomb.OnClick = On(&TMentFigyForm::KilepesGombClick);

@@ -73,12 +73,18 @@ bool TobbesOlvasas(int32_t dolgozo, int64_t n, TFtype& r) {
   return true;
 }
 
+// The record as the usage log names it: (employee/relationship) serial.
+static std::string TobbesNaploKulcs(const TFtype& r) {
+  return "(" + std::to_string(r.dolgozo) + "/" + std::to_string(r.jogviszony) + ") " + std::to_string(r.ssz);
+}
+
 VisszairasEredmeny TobbesVisszairas(TFtype& r, int64_t& pozicio, OlvasottRekord<TFtype>& olvasott) {
   Nyitas(r.dolgozo);
   OpenForBlock z(TOBBESFOGLfile);
   const VisszairasEredmeny e =
       RekordVisszairas(TOBBESFOGLfile, pozicio, r, TobbesKulcs(r.dolgozo, r.jogviszony, r.ssz), olvasott);
   z.Close();
+  if (e == VisszairasEredmeny::Irva) HNirasValtozasUtan("Többes foglalkoztató módosítása: " + TobbesNaploKulcs(r));
   return e;
 }
 
@@ -92,8 +98,7 @@ void TobbesRogzites(TFtype& r, int64_t& pozicio) {
   r.ssz = ssz;
   pozicio = RekordHozzafuzes(TOBBESFOGLfile, r);
   z.Close();
-  HNirasValtozasUtan("Többes foglalkoztató felvitele: (" + std::to_string(r.dolgozo) + "/" +
-                     std::to_string(r.jogviszony) + ") " + std::to_string(r.ssz));
+  HNirasValtozasUtan("Többes foglalkoztató felvitele: " + TobbesNaploKulcs(r));
 }
 
 bool TobbesTorles(int64_t n, int32_t dolgozo, int32_t jogviszony, int32_t ssz) {
@@ -110,5 +115,6 @@ bool TobbesTorles(int64_t n, int32_t dolgozo, int32_t jogviszony, int32_t ssz) {
   TarbaIrasEgyszer(EvFajl(dolgozo != 0 ? "TOBBESFOGL_DOLGTORL.DTA" : "TOBBESFOGLTORL.DTA"), r);
   const bool torolve = RekordTorlesKulccsal(TOBBESFOGLfile, n, kulcs);
   z.Close();
+  if (torolve) HNirasValtozasUtan("Többes foglalkoztató törlése: " + TobbesNaploKulcs(r));
   return torolve;
 }

@@ -296,6 +296,21 @@ TEST_F(UzenoFalTest, TheMarkerDownloadsUnattendedUntilThreeFailures) {
   EXPECT_TRUE(ui::Ablak<TSajatFTPform>().LetoltesGomb.Enabled);
   EXPECT_TRUE(ui::Ablak<TSajatFTPform>().MegseGomb.Enabled);
 
+  // Unattended, the install is still the update right's: an operator without it is only told
+  // that an update is there, and nothing is fetched.
+  ui::headless::Reset();
+  kit::WriteText(P + "/Salvix2015.exe", "regi");
+  BelepesAllapot = 1;
+  JogTarolas(1, PELTArek.cegkod, kFrissitesJog, false);
+  ui::headless::OnShow<THelpForm>([](THelpForm& f) {
+    EXPECT_EQ(f.Caption, "Frissítés érhető el!");
+    f.Close();
+  });
+  Fut();
+  EXPECT_EQ(vege, 1);
+  EXPECT_EQ(kit::ReadText(P + "/Salvix2015.exe"), "regi");
+  JogTarolas(1, PELTArek.cegkod, kFrissitesJog, true);
+
   // A run that brings no program file says so.
   ui::headless::Reset();
   szerver.Torles("/update/svx2015/Salvix2015.ex");

@@ -10,6 +10,7 @@
 #include "core/company/PELTAUNI.h"
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/runtime/RunState.h"
+#include "kit/Naplo.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "platform/Os.h"
@@ -450,4 +451,80 @@ TEST_F(CegRegiszterAblak, EnteringFromAnOutOfDateListEntersTheCompanyTheClerkCho
   });
   EXPECT_EQ(Levag(CegKonyvtar), "ALFA");
   EXPECT_EQ(MentettCegPozicio(), 1);
+}
+
+// At start-up the register opens before any menu item, no company entered: adding, changing and
+// deleting companies are still the company-register right's. Without it each press is refused
+// once, told and logged, and the register stays byte for byte; entering a company stays open.
+// With the right given back the same presses write.
+TEST_F(CegRegiszterAblak, AtStartUpAddChangeAndDeleteNeedTheCompanyRegisterRight) {
+  Regiszter({Ceg("Alfa Kft.", "ALFA", 7), Ceg("Béta Kft.", "BETA", 8)});
+  BelepesAllapot = 2;
+  KezeloNev = "Kovács Éva";
+  PELTArek = UresCegRekord();
+  JogTarolas(2, 0, kCegMuveletJog, false);
+  const std::vector<uint8_t> elotte = kit::ReadBytes(W + "/SVX5_CEGEK.DTA");
+  const std::string elutasitas = "Ehhez nincs jogosultsága: \"" + JogNev(kCegMuveletJog) + "\".";
+  auto nyomasok = [](TPELTA& f) {
+    h::Select(f.Lista, 0);
+    h::Fill(f.ECegnev, "Alfa Zrt.");
+    h::QueueYes();
+    h::Click(f.ModositGomb);
+    h::Select(f.Lista, 1);
+    h::QueueYes();
+    h::Click(f.TorlesGomb);
+    h::Click(f.HozzaadasGomb);  // the editors showed a listed company: make room first
+    h::Fill(f.ECegnev, "Gamma Kft.");
+    h::Fill(f.EADOSZ, "12345678-2-07");
+    h::Fill(f.Ealkonyvtar, "GAMMA");
+    h::Click(f.HozzaadasGomb);
+  };
+  kit::Drive<TPELTA>([&](TPELTA& f) {
+    h::Select(f.Lista, 0);
+    h::Fill(f.ECegnev, "Alfa Zrt.");
+    h::Click(f.ModositGomb);
+    h::Select(f.Lista, 1);
+    h::Click(f.TorlesGomb);
+    h::Click(f.HozzaadasGomb);
+    const auto& naplo = h::Log();
+    EXPECT_EQ(std::count_if(naplo.begin(), naplo.end(), [&](const h::Shown& s) { return s.text == elutasitas; }), 3)
+        << kit::ShownLog();
+    EXPECT_EQ(f.Lista.Items.Count(), 2);
+    h::Select(f.Lista, 0);
+    h::Click(f.BelepoGomb);
+  });
+  EXPECT_EQ(kit::ReadBytes(W + "/SVX5_CEGEK.DTA"), elotte);
+  EXPECT_FALSE(kit::Exists(W + "/SVX5_TOROLT_CEGEK.DTA"));
+  EXPECT_TRUE(kit::Naplozva("Kovács Éva: " + JogNev(kCegMuveletJog) + ": jog hiányzik"));
+  EXPECT_EQ(CegKonyvtar, "ALFA");
+  EXPECT_TRUE(kit::AllAnswered());
+
+  // Leaving the program by the close box writes nothing of the register: its "Igen" is no act
+  // of the right.
+  h::Reset();
+  PELTArek = UresCegRekord();
+  bool kilepes = false;
+  ui::Ablak<TPELTA>().ProgramKilepes = [&] { kilepes = true; };
+  kit::Drive<TPELTA>([&](TPELTA& f) {
+    h::QueueYes();
+    f.Close();
+  });
+  EXPECT_TRUE(kilepes);
+  EXPECT_FALSE(h::WasShown(elutasitas)) << kit::ShownLog();
+  EXPECT_TRUE(kit::AllAnswered());
+  ui::Ablak<TPELTA>().ProgramKilepes = nullptr;
+
+  h::Reset();
+  JogTarolas(2, 0, kCegMuveletJog, true);
+  PELTArek = UresCegRekord();
+  kit::Drive<TPELTA>([&](TPELTA& f) {
+    nyomasok(f);
+    EXPECT_FALSE(h::WasShown(elutasitas)) << kit::ShownLog();
+    EXPECT_EQ(f.Lista.Items.Count(), 2);
+    h::Select(f.Lista, 0);
+    h::Click(f.BelepoGomb);
+  });
+  EXPECT_TRUE(kit::Exists(W + "/SVX5_TOROLT_CEGEK.DTA"));
+  EXPECT_NE(kit::ReadBytes(W + "/SVX5_CEGEK.DTA"), elotte);
+  EXPECT_TRUE(kit::AllAnswered());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "kit/Naplo.h"
@@ -66,6 +68,15 @@ TEST_F(Tobbes, SerialsFilesAndListLines) {
   ASSERT_FALSE(naplo.empty());
   EXPECT_NE(naplo.back().find("Többes foglalkoztató felvitele: (17/2) 1"), std::string::npos) << naplo.back();
 
+  // A change written back is logged by its record too.
+  OlvasottRekord<TFtype> olvasott;
+  olvasott.Olvasva(d[0]);
+  TFtype modositott = d[0];
+  modositott.nev = "Delta Zrt.";
+  ASSERT_EQ(TobbesVisszairas(modositott, poz, olvasott), VisszairasEredmeny::Irva);
+  EXPECT_NE(kit::NaploSorok().back().find("Többes foglalkoztató módosítása: (17/2) 1"), std::string::npos)
+      << kit::NaploSorok().back();
+
   TFtype uj = Tf(0, 0, 0, "Epszilon Kft.");
   poz = -1;
   TobbesRogzites(uj, poz);
@@ -118,6 +129,11 @@ TEST_F(Tobbes, DeletionGoesToTheStoreOfItsFile) {
   EXPECT_EQ(kit::ReadRecords<TFtype>(EvFajl("TOBBESFOGLTORL.DTA"))[0].nev, "Alfa Kft.");
   EXPECT_EQ(kit::ReadRecords<TFtype>(Dolg()).size(), 1u);
   EXPECT_EQ(kit::ReadRecords<TFtype>(Db()).size(), 1u);
+  // Each deletion is in the usage log by its record.
+  const auto naplo = kit::NaploSorok();
+  for (const char* sor : {"Többes foglalkoztató törlése: (17/2) 1", "Többes foglalkoztató törlése: (0/0) 1"})
+    EXPECT_EQ(std::count_if(naplo.begin(), naplo.end(), [&](const std::string& n) { return n.find(sor) != std::string::npos; }), 1)
+        << sor;
   EXPECT_TRUE(kit::AllAnswered());
 }
 

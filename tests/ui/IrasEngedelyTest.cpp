@@ -12,6 +12,7 @@
 #include "ui/Form.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"
+#include "ui/NyitottJogNelkul.h"
 
 namespace {
 
@@ -379,3 +380,52 @@ TEST_F(IrasEngedely, AQuestionOfAMenuItemBeforeItsWindowAsksTheItemsPermission) 
   EXPECT_FALSE(irt);
   EXPECT_EQ(h::Messages(), std::vector<std::string>{"a menüpont joga hiányzik"});
 }
+
+namespace {
+
+// A window opened with no permission at all (nothing under it, no opener's, none of its own)
+// writes nothing: its push, its tick and a question's "Igen" are each refused once, told and
+// logged; leaving it and typing stay open. Opened over a window that has one, it works in
+// that window's name.
+TEST_F(IrasEngedely, AWindowOpenedWithNoPermissionRefusesEveryWrite) {
+  std::vector<std::string> naplo;
+  ui::JogNelkuliIrasNaplo() = [&](const std::string& s) { naplo.push_back(s); };
+  const std::string uzenet = "Ez az ablak jogosultság nélkül nyílt meg, ezért itt nem lehet adatot módosítani.";
+  {
+    ui::NyitoEngedely nincs(nullptr);
+    kit::Drive<TNyitottForm>([&](TNyitottForm& f) {
+      f.Caption = "Próba";
+      h::Click(f.Ok);
+      EXPECT_EQ(f.futott, 0);
+      EXPECT_EQ(h::Messages(), std::vector<std::string>{uzenet});
+      EXPECT_EQ(naplo, std::vector<std::string>{"Jogosultság nélkül nyitott ablak írása elutasítva: Próba"});
+      // A question's answer asks the window acting now.
+      EXPECT_FALSE(ui::IrasEngedelyMost());
+      EXPECT_EQ(naplo.size(), 2u);
+      h::OnShow<TIroForm::TBelsoIroForm>([](TIroForm::TBelsoIroForm& b) {
+        h::Click(b.Ok);
+        EXPECT_FALSE(b.futott);
+        b.Close();
+      });
+      // Opening a window is refused as a write too; none opens over it.
+      h::Click(f.Uj);
+      EXPECT_EQ(naplo.size(), 3u);
+    });
+  }
+  EXPECT_TRUE(h::ShownWindows().size() == 1u) << kit::ShownLog();
+  // The same window with a permission writes.
+  naplo.clear();
+  h::Reset();
+  ui::Ablak<TNyitottForm>().IrasEngedely = [] { return true; };
+  {
+    ui::NyitoEngedely nincs(nullptr);
+    kit::Drive<TNyitottForm>([&](TNyitottForm& f) {
+      h::Click(f.Ok);
+      EXPECT_EQ(f.futott, 1);
+    });
+  }
+  EXPECT_TRUE(naplo.empty());
+  ui::JogNelkuliIrasNaplo() = nullptr;
+}
+
+}  // namespace
