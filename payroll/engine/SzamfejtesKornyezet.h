@@ -12,6 +12,7 @@
 #include "masterdata/Rekordok.h"
 #include "masterdata/relationships/JogviszonyAdatok.h"
 #include "payroll/Rekordok.h"
+#include "payroll/engine/SzjaHonap.h"
 
 // An employee's garnishments and their beneficiary shares in file order, as a calculation read them.
 // The deduction was decided from them: a recording that finds them otherwise decides nothing.
@@ -75,6 +76,10 @@ struct SzamfejtesKornyezet {
   // The working time the figures were made from (`MunkaidoLenyomat` when the calculation ran;
   // nothing before it ran): one changed since, in this window or elsewhere, makes them stale.
   std::optional<std::vector<uint8_t>> szamitottMunkaido;
+  // What the month's other recorded calculations had taken of the income tax allowances the month
+  // grants when this calculation took its share (nothing: it looked at none). A recording that
+  // finds them otherwise, more or less, holds a share the month no longer gives.
+  std::optional<SzjaHaviKedvezmeny> szjaMasokOlvasott;
 };
 
 // The working time the calculation holds as read from the month (empty without one), to tell

@@ -118,9 +118,18 @@ SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_
 
 bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek) {
   const SzjaHaviKedvezmeny sajat = SzjaKedvezmenyeElvett(k.eredmeny, tetelek);
-  if (sajat.csalad <= 0 && sajat.elsoHazas <= 0 && sajat.szemelyi <= 0) return true;
+  const bool olvasott = k.szjaMasokOlvasott.has_value();
+  if (!olvasott && sajat.csalad <= 0 && sajat.elsoHazas <= 0 && sajat.szemelyi <= 0) return true;
   SzjaHaviKedvezmeny vett =
       SzjaHonapElvett(k.honap, k.eredmeny.ssz, k.eredmeny.jvssz, k.eredmeny.hanyadik);
+  // The share was worked from what the others held then: a deleted or lowered calculation leaves
+  // the month more room than the share took, a recorded one less.
+  if (olvasott) {
+    const SzjaHaviKedvezmeny& o = *k.szjaMasokOlvasott;
+    auto mas = [](double a, double b) { return Tobb(a, b) || Tobb(b, a); };
+    if (mas(vett.csalad, o.csalad) || mas(vett.elsoHazas, o.elsoHazas) || mas(vett.szemelyi, o.szemelyi))
+      return false;
+  }
   Hozza(vett, sajat);
   const SzjaHaviKedvezmeny jus = HonapJussa(k.honap, k.jogviszony);
   return !(sajat.csalad > 0 && Tobb(vett.csalad, jus.csalad)) &&

@@ -35,8 +35,9 @@ SzjaHaviKedvezmeny SzjaKedvezmenyeElvett(const BJtype& r, const std::vector<JRty
 SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve);
 
 // At the recording, under the company's lock: whether what calculation `k` (its lines
-// `tetelek`) takes still fits in what the month leaves now. A calculation that takes none of
-// them looks at nothing.
+// `tetelek`) takes is still its share of the month: what the others hold now is what it read
+// (`szjaMasokOlvasott`), and its share fits in what the month leaves. A calculation that read
+// none of them and takes none looks at nothing.
 bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek);
 
 // Re-values the income tax allowances of the recorded calculation `r` with its lines `sorok` so
