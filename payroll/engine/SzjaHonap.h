@@ -8,6 +8,7 @@
 // as far as each one's tax can take it.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "masterdata/Rekordok.h"
@@ -50,9 +51,17 @@ bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>
 bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JVtype& jv,
                                  const SzjaHaviKedvezmeny& elerheto);
 
-// After a calculation of relationship (`ssz`, `jvssz`) of month `honap` was deleted, under the
-// company's lock: what the month's allowances leave now goes to the remaining calculations that
-// are not closed, in their order, each re-valued and written back as one change. Returns for
-// the clerk one text per calculation whose withholding moved (and the failure when the change
-// could not be made: the deletion stands, the remaining calculations keep what they had).
-std::vector<std::string> SzjaHonapTorlesUtan(int honap, int32_t ssz, int32_t jvssz);
+// What the deletion of calculation `torolt` of relationship (`ssz`, `jvssz`) of month `honap`
+// writes besides itself, in its own change, under the company's lock: what the month's allowances
+// leave goes to the remaining calculations that are not closed, in their order. The month is read
+// as the deletion leaves it: `eredmenyAtirasok`/`sorAtirasok` are the results and lines (by their
+// places in the month files) the deletion already writes anew.
+struct SzjaTorlesIrasai {
+  std::vector<std::pair<int64_t, BJtype>> eredmenyek;  // place in BERJ, the result re-valued
+  std::vector<std::pair<int64_t, JRtype>> tetelek;     // place in BERD, the line re-valued
+  std::vector<JRtype> ujSorok;                         // allowance lines a calculation lacked
+  std::vector<std::string> uzenetek;  // one per calculation whose withholding moved, for the clerk
+};
+SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt,
+                                    const std::vector<std::pair<int64_t, BJtype>>& eredmenyAtirasok,
+                                    const std::vector<std::pair<int64_t, JRtype>>& sorAtirasok);

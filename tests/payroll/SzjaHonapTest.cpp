@@ -6,6 +6,7 @@
 
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/print/NyomtUnit.h"
+#include "kit/FaultSweep.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/Windows.h"
@@ -371,6 +372,30 @@ TEST_F(SzjaHonap, ARecordingMadeBesideACalculationDeletedSinceIsRefused) {
     ASSERT_EQ(Eredmenyek().size(), 1u);
     EXPECT_EQ(Levont(Eredmenyek().front()), e.alone);
   }
+}
+
+// The deletion and the allowances it gives the remaining calculation are one change: whichever
+// call of the deletion fails, the month is, once the company is opened again, either both
+// calculations as recorded (the second withholding 294,000 x 16 % = 47,040) or the second alone
+// with dependants 125,000 and first-married 31,250: (294,000 - 125,000) x 16 % - 5,000 = 22,040
+// withheld - never the first gone and the second still at 47,040.
+TEST_F(SzjaHonap, TheDeletionAndTheAllowancesItFreesAreOneChange) {
+  Eltartottak({125000});
+  Jogviszony(0, 31250);
+  Rogzit(294000);
+  Rogzit(294000);
+  const BJtype elso = Szamu(Eredmenyek(), 1);
+  EXPECT_EQ(Levont(Szamu(Eredmenyek(), 2)), 47040);
+  kit::FaultSweep torles{"deleting with the month's income tax allowances", {CegUtvonal()}, {"SALVIX.LCK"},
+                         [&] { SzamfejtesTorlese(3, -1, elso, false); }, [] { FuggoRogzitesBefejezese(); }, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(torles);
+  EXPECT_EQ(r.consistent, r.cases) << (r.faults.empty() ? "" : r.faults.front());
+  EXPECT_GT(r.cases, 5);
+  // The sweep leaves the month as it found it; the clean deletion:
+  SzamfejtesTorlese(3, -1, elso, false);
+  ASSERT_EQ(Eredmenyek().size(), 1u);
+  EXPECT_EQ(Levont(Eredmenyek().front()), 22040);
+  EXPECT_EQ(Sor(2, "6200"), 20000);
 }
 
 // The re-valuation itself on a recorded calculation's figures: a tax line whose amount was not
