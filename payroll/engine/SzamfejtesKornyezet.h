@@ -12,7 +12,6 @@
 #include "masterdata/Rekordok.h"
 #include "masterdata/relationships/JogviszonyAdatok.h"
 #include "payroll/Rekordok.h"
-#include "payroll/engine/SzjaHonap.h"
 
 // An employee's garnishments and their beneficiary shares in file order, as a calculation read them.
 // The deduction was decided from them: a recording that finds them otherwise decides nothing.
@@ -28,6 +27,14 @@ enum class RogzitesAkadaly {
   Honap,      // the relationship's month (its next number or its working time) changed
   Letiltas,   // the employee's garnishments changed since the calculation decided the deduction
   Eloleg,     // what the month's paid weekly advances leave to take back changed
+};
+
+// The income tax allowances the month grants (`SzjaHonap.h`): bases and amounts of one
+// calculation, or of several added up.
+struct SzjaHaviKedvezmeny {
+  double csalad = 0;     // family allowance base: against the tax base (`csalkedv`) and beyond it (`csalkedvjar_a`)
+  double elsoHazas = 0;  // first-married couples' allowance base (`EHkedv`)
+  double szemelyi = 0;   // the personal allowance lines' amounts
 };
 
 struct SzamfejtesKornyezet {

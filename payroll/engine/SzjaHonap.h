@@ -14,14 +14,8 @@
 #include "masterdata/Rekordok.h"
 #include "payroll/Rekordok.h"
 
-struct SzamfejtesKornyezet;
+#include "payroll/engine/SzamfejtesKornyezet.h"
 
-// Allowance bases and amounts of one calculation, or of several added up.
-struct SzjaHaviKedvezmeny {
-  double csalad = 0;     // family allowance base: against the tax base (`csalkedv`) and beyond it (`csalkedvjar_a`)
-  double elsoHazas = 0;  // first-married couples' allowance base (`EHkedv`)
-  double szemelyi = 0;   // the personal allowance lines' amounts
-};
 
 // The month's family allowance base of employee `ssz`: the dependants of the leave file that
 // count in month `honap`.
