@@ -590,10 +590,11 @@ std::string TorlesJel(int honap, const BJtype& r) {
 
 // The file keeps the records `marad` marks, with the records `uj` names written anew at their
 // places: a change that filters a file cannot also write it in place, so then it is made whole.
+// `hozza`: records added after them.
 template <class R>
 void Szures(TobbFajlosValtozas& v, const std::string& ut, int meret, const std::vector<bool>& marad,
-            const std::vector<std::pair<int64_t, R>>& uj) {
-  if (uj.empty()) return v.Szures(ut, meret, marad);
+            const std::vector<std::pair<int64_t, R>>& uj, const std::vector<R>& hozza = {}) {
+  if (uj.empty() && hozza.empty()) return v.Szures(ut, meret, marad);
   const Rekordok regi = Beolvasas(ut, meret);
   Rekordok most = regi;
   for (const auto& [hely, r] : uj)
@@ -601,6 +602,7 @@ void Szures(TobbFajlosValtozas& v, const std::string& ut, int meret, const std::
   Rekordok ujFajl;
   for (size_t i = 0; i < most.size(); ++i)
     if (i >= marad.size() || marad[i]) ujFajl.push_back(std::move(most[i]));
+  for (const R& r : hozza) ujFajl.push_back(Bajtok(r));
   v.Csere(ut, meret, regi, ujFajl);
 }
 
@@ -609,7 +611,7 @@ void Szures(TobbFajlosValtozas& v, const std::string& ut, int meret, const std::
 // beside the old one rather than the moved records journalled.
 template <class Pred>
 Rekordok Kivetel(TobbFajlosValtozas& v, const std::string& ut, const std::string& tar, int meret, Pred kivesz,
-                 const std::vector<std::pair<int64_t, JRtype>>& uj = {}) {
+                 const std::vector<std::pair<int64_t, JRtype>>& uj = {}, const std::vector<JRtype>& hozza = {}) {
   const size_t m = static_cast<size_t>(meret);
   std::vector<bool> marad;
   Rekordok ki;
@@ -618,8 +620,18 @@ Rekordok Kivetel(TobbFajlosValtozas& v, const std::string& ut, const std::string
     if (!marad.back()) ki.emplace_back(r, r + m);
   });
   if (!tar.empty()) Hozzafuzes(v, tar, meret, ki);
-  Szures(v, ut, meret, marad, uj);
+  Szures(v, ut, meret, marad, uj, hozza);
   return ki;
+}
+
+// Records written anew at their places: a later decision of the same place replaces the earlier.
+template <class R>
+void Atiras(std::vector<std::pair<int64_t, R>>& atirasok, const std::vector<std::pair<int64_t, R>>& ujak) {
+  for (const auto& [hely, r] : ujak) {
+    auto it = std::find_if(atirasok.begin(), atirasok.end(), [&](const auto& a) { return a.first == hely; });
+    if (it != atirasok.end()) it->second = r;
+    else atirasok.emplace_back(hely, r);
+  }
 }
 
 // Reopens the advances of the month by what the calculation took back, the newest first. Only the
@@ -845,8 +857,13 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     return t;
   }
   // The calculations that remain hold the month's shares without this one.
-  const HaviAtertekeles maradok = HaviSzochoAtertekelesTorleskor(honap, torolt.ssz, torolt.jvssz, torolt.hanyadik);
+  HaviAtertekeles maradok = HaviSzochoAtertekelesTorleskor(honap, torolt.ssz, torolt.jvssz, torolt.hanyadik);
   t.ujraertekelt = maradok.szamok;
+  // The income tax allowances the deleted calculation took go to the others in the same change.
+  SzjaTorlesIrasai szja =
+      SzjaHonapTorleskor(honap, torolt.ssz, torolt.jvssz, torolt.hanyadik, maradok.eredmenyek, maradok.tetelek);
+  Atiras(maradok.eredmenyek, szja.eredmenyek);
+  Atiras(maradok.tetelek, szja.tetelek);
   TobbFajlosValtozas v(CegUtvonal(), TorlesJel(honap, torolt));
   torolt.torlido = RogzitesiBelyeg();
   torolt.torlesSzam = std::max(torolt.hanyadik, KovetkezoSzamfejtesSzama(honap, torolt.ssz, torolt.jvssz) - 1);
@@ -868,14 +885,15 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     });
   }
 
-  const Rekordok sorok = Kivetel(v, BERDutvonal(honap), TBRDutvonal(honap), JRtype::kSize, sajatMunkaido, maradok.tetelek);
+  const Rekordok sorok = Kivetel(v, BERDutvonal(honap), TBRDutvonal(honap), JRtype::kSize, sajatMunkaido, maradok.tetelek,
+                                szja.ujSorok);
   t.tetelek = static_cast<int64_t>(sorok.size());
   for (const auto& s : sorok)
     if (ElolegSor(s)) t.visszavontEloleg += SorOsszeg(s);
   ElolegVisszanyitas(v, honap, torolt, t.visszavontEloleg);
   LetiltasokVisszavonasa(v, honap, torolt);
   v.Vegrehajtas();
-  t.ujraertekelve = SzjaHonapTorlesUtan(honap, torolt.ssz, torolt.jvssz);
+  t.ujraertekelve = std::move(szja.uzenetek);
 
   // The calculation's work files go with it; they belong to this workstation alone.
   MunkaFajlTorles("TKMID.DTA");

@@ -28,6 +28,7 @@ void EredmenyAlaphelyzet(SzamfejtesKornyezet& k) {
   k.eredmeny.ssz = k.jogviszony.ssz;
   k.eredmeny.jvssz = k.jogviszony.jvssz;
   k.eredmeny.JVMssz = k.munka.JVMssz;
+  k.szjaMasokOlvasott.reset();
 }
 
 bool StartKartya(const SzamfejtesKornyezet& k) { return k.jogviszony.jvfajt >= 1 && k.jogviszony.jvfajt <= 6; }

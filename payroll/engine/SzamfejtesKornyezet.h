@@ -29,6 +29,14 @@ enum class RogzitesAkadaly {
   Eloleg,     // what the month's paid weekly advances leave to take back changed
 };
 
+// The income tax allowances the month grants (`SzjaHonap.h`): bases and amounts of one
+// calculation, or of several added up.
+struct SzjaHaviKedvezmeny {
+  double csalad = 0;     // family allowance base: against the tax base (`csalkedv`) and beyond it (`csalkedvjar_a`)
+  double elsoHazas = 0;  // first-married couples' allowance base (`EHkedv`)
+  double szemelyi = 0;   // the personal allowance lines' amounts
+};
+
 struct SzamfejtesKornyezet {
   int honap = 0;                // month of the calculation, 1..12
   DOLGOZOKtype dolgozo;
@@ -75,6 +83,10 @@ struct SzamfejtesKornyezet {
   // The working time the figures were made from (`MunkaidoLenyomat` when the calculation ran;
   // nothing before it ran): one changed since, in this window or elsewhere, makes them stale.
   std::optional<std::vector<uint8_t>> szamitottMunkaido;
+  // What the month's other recorded calculations had taken of the income tax allowances the month
+  // grants when this calculation took its share (nothing: it looked at none). A recording that
+  // finds them otherwise, more or less, holds a share the month no longer gives.
+  std::optional<SzjaHaviKedvezmeny> szjaMasokOlvasott;
 };
 
 // The working time the calculation holds as read from the month (empty without one), to tell

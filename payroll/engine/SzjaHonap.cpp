@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "core/files/IoError.h"
 #include "core/files/RecordFile.h"
-#include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -118,9 +116,18 @@ SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_
 
 bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek) {
   const SzjaHaviKedvezmeny sajat = SzjaKedvezmenyeElvett(k.eredmeny, tetelek);
-  if (sajat.csalad <= 0 && sajat.elsoHazas <= 0 && sajat.szemelyi <= 0) return true;
+  const bool olvasott = k.szjaMasokOlvasott.has_value();
+  if (!olvasott && sajat.csalad <= 0 && sajat.elsoHazas <= 0 && sajat.szemelyi <= 0) return true;
   SzjaHaviKedvezmeny vett =
       SzjaHonapElvett(k.honap, k.eredmeny.ssz, k.eredmeny.jvssz, k.eredmeny.hanyadik);
+  // The share was worked from what the others held then: a deleted or lowered calculation leaves
+  // the month more room than the share took, a recorded one less.
+  if (olvasott) {
+    const SzjaHaviKedvezmeny& o = *k.szjaMasokOlvasott;
+    auto mas = [](double a, double b) { return Tobb(a, b) || Tobb(b, a); };
+    if (mas(vett.csalad, o.csalad) || mas(vett.elsoHazas, o.elsoHazas) || mas(vett.szemelyi, o.szemelyi))
+      return false;
+  }
   Hozza(vett, sajat);
   const SzjaHaviKedvezmeny jus = HonapJussa(k.honap, k.jogviszony);
   return !(sajat.csalad > 0 && Tobb(vett.csalad, jus.csalad)) &&
@@ -197,108 +204,87 @@ bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JV
   return valtozott;
 }
 
-std::vector<std::string> SzjaHonapTorlesUtan(int honap, int32_t ssz, int32_t jvssz) {
-  std::vector<std::string> uzenetek;
-  try {
-    const std::string berj = BERJutvonal(honap), berd = BERDutvonal(honap);
-    // The relationship's results and lines of the month with their places.
-    std::vector<std::pair<int64_t, BJtype>> eredmenyek;
-    int64_t n = 0;
-    ForEachRecord(berj, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-      const int64_t hely = n++;
-      if (rec::GetI32(p) != ssz || rec::GetI32(p + 4) != jvssz) return;
-      eredmenyek.emplace_back(hely, BJtype{});
-      eredmenyek.back().second.FromBytes(p);
-    });
-    if (eredmenyek.empty()) return uzenetek;
-    std::map<int32_t, std::vector<std::pair<int64_t, JRtype>>> sorai;
-    int64_t sorDb = 0;
-    ForEachRecord(berd, JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-      const int64_t hely = sorDb++;
-      if (rec::GetI32(p) != ssz || rec::GetI32(p + 4) != jvssz) return;
-      JRtype t;
-      t.FromBytes(p);
-      sorai[t.hanyadik].emplace_back(hely, t);
-    });
-    std::optional<JVtype> jv;
-    for (const JVtype& j : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
-      if (j.ssz == ssz && j.jvssz == jvssz) {
-        jv = j;
-        break;
-      }
-    if (!jv) return uzenetek;
+SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt,
+                                    const std::vector<std::pair<int64_t, BJtype>>& eredmenyAtirasok,
+                                    const std::vector<std::pair<int64_t, JRtype>>& sorAtirasok) {
+  SzjaTorlesIrasai ki;
+  const std::string berj = BERJutvonal(honap), berd = BERDutvonal(honap);
+  // The relationship's remaining results and lines of the month with their places, as the
+  // deletion's change leaves them (the social contribution shares it writes included).
+  std::map<int64_t, BJtype> eredmenyAt(eredmenyAtirasok.begin(), eredmenyAtirasok.end());
+  std::map<int64_t, JRtype> sorAt(sorAtirasok.begin(), sorAtirasok.end());
+  std::vector<std::pair<int64_t, BJtype>> eredmenyek;
+  int64_t n = 0;
+  ForEachRecord(berj, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    const int64_t hely = n++;
+    if (rec::GetI32(p) != ssz || rec::GetI32(p + 4) != jvssz || rec::GetI32(p + 12) == torolt) return;
+    eredmenyek.emplace_back(hely, BJtype{});
+    if (auto it = eredmenyAt.find(hely); it != eredmenyAt.end()) eredmenyek.back().second = it->second;
+    else eredmenyek.back().second.FromBytes(p);
+  });
+  if (eredmenyek.empty()) return ki;
+  std::map<int32_t, std::vector<std::pair<int64_t, JRtype>>> sorai;
+  n = 0;
+  ForEachRecord(berd, JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    const int64_t hely = n++;
+    if (rec::GetI32(p) != ssz || rec::GetI32(p + 4) != jvssz || rec::GetI32(p + 12) == torolt) return;
+    JRtype t;
+    if (auto it = sorAt.find(hely); it != sorAt.end()) t = it->second;
+    else t.FromBytes(p);
+    sorai[t.hanyadik].emplace_back(hely, t);
+  });
+  std::optional<JVtype> jv;
+  for (const JVtype& j : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
+    if (j.ssz == ssz && j.jvssz == jvssz) {
+      jv = j;
+      break;
+    }
+  if (!jv) return ki;
 
-    auto sorVektor = [&](int32_t hanyadik) {
-      std::vector<JRtype> v;
-      for (const auto& [hely, t] : sorai[hanyadik]) v.push_back(t);
-      return v;
-    };
-    // What the month leaves beside what the remaining calculations hold now.
-    SzjaHaviKedvezmeny szabad = HonapJussa(honap, *jv);
-    for (const auto& [hely, r] : eredmenyek) {
-      const SzjaHaviKedvezmeny e = SzjaKedvezmenyeElvett(r, sorVektor(r.hanyadik));
-      szabad.csalad -= e.csalad;
-      szabad.elsoHazas -= e.elsoHazas;
-      szabad.szemelyi -= e.szemelyi;
-    }
-    TobbFajlosValtozas v(CegUtvonal(), "SZJA " + std::to_string(honap) + "/" + std::to_string(ssz) + "/" +
-                                           std::to_string(jvssz) + "/" + RogzitesiBelyeg());
-    std::vector<uint8_t> ujSorok;
-    bool iras = false;
-    for (auto& [hely, r] : eredmenyek) {
-      if (!Tobb(szabad.csalad, 0) && !Tobb(szabad.elsoHazas, 0) && !Tobb(szabad.szemelyi, 0)) break;
-      // A closed month's calculation has been paid and declared as it stands.
-      if (Lezart(r)) continue;
-      std::vector<JRtype> sorok = sorVektor(r.hanyadik);
-      const SzjaHaviKedvezmeny volt = SzjaKedvezmenyeElvett(r, sorok);
-      SzjaHaviKedvezmeny elerheto = volt;
-      // The family and first-married allowances belong to the relationship's own wage table.
-      if (r.modszer == 0) {
-        elerheto.csalad += std::max(0.0, szabad.csalad);
-        elerheto.elsoHazas += std::max(0.0, szabad.elsoHazas);
-      }
-      elerheto.szemelyi += std::max(0.0, szabad.szemelyi);
-      const BJtype elotte = r;
-      if (!SzjaKedvezmenyUjraertekeles(r, sorok, *jv, elerheto)) continue;
-      const SzjaHaviKedvezmeny lett = SzjaKedvezmenyeElvett(r, sorok);
-      szabad.csalad -= lett.csalad - volt.csalad;
-      szabad.elsoHazas -= lett.elsoHazas - volt.elsoHazas;
-      szabad.szemelyi -= lett.szemelyi - volt.szemelyi;
-      const auto b = r.ToBytes();
-      v.Iras(berj, BJtype::kSize, hely, std::vector<uint8_t>(b.begin(), b.end()));
-      const auto& regiek = sorai[r.hanyadik];
-      for (size_t i = 0; i < sorok.size(); ++i) {
-        const auto sb = sorok[i].ToBytes();
-        if (i < regiek.size()) {
-          if (sb != regiek[i].second.ToBytes())
-            v.Iras(berd, JRtype::kSize, regiek[i].first, std::vector<uint8_t>(sb.begin(), sb.end()));
-        } else {
-          ujSorok.insert(ujSorok.end(), sb.begin(), sb.end());
-        }
-      }
-      iras = true;
-      const double adoElotte = elotte.szjam - elotte.szjakem, adoUtana = r.szjam - r.szjakem;
-      uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " +
-                         std::to_string(r.hanyadik) +
-                         ". számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg " +
-                         Ft(adoElotte) + " helyett " + Ft(adoUtana) + ", a kifizetendő " +
-                         Ft(NettoKifizetendo(elotte)) + " helyett " + Ft(NettoKifizetendo(r)) + ".");
-    }
-    if (!iras) return uzenetek;
-    if (!ujSorok.empty()) {
-      const int64_t uj = static_cast<int64_t>(ujSorok.size()) / JRtype::kSize;
-      v.Iras(berd, JRtype::kSize, sorDb, std::move(ujSorok));
-      v.Hossz(berd, JRtype::kSize, sorDb + uj);
-    }
-    v.Vegrehajtas();
-  } catch (const ElkotelezettValtozasHiba& e) {
-    uzenetek.push_back("A hónap többi számfejtésének SZJA kedvezményét újraszámoltam, de a fájlokba írását nem "
-                       "tudtam befejezni:\n" + e.Eredeti() + "\nA program a cég következő megnyitásakor befejezi.");
-  } catch (const IoError& e) {
-    uzenetek.clear();
-    uzenetek.push_back("A számfejtést töröltem, de a hónap többi számfejtésének SZJA kedvezményét nem tudtam "
-                       "újraszámolni:\n" + std::string(e.what()) +
-                       "\nA megmaradt számfejtések a korábbi kedvezményükkel maradtak rögzítve.");
+  auto sorVektor = [&](int32_t hanyadik) {
+    std::vector<JRtype> v;
+    for (const auto& [hely, t] : sorai[hanyadik]) v.push_back(t);
+    return v;
+  };
+  // What the month leaves beside what the remaining calculations hold now.
+  SzjaHaviKedvezmeny szabad = HonapJussa(honap, *jv);
+  for (const auto& [hely, r] : eredmenyek) {
+    const SzjaHaviKedvezmeny e = SzjaKedvezmenyeElvett(r, sorVektor(r.hanyadik));
+    szabad.csalad -= e.csalad;
+    szabad.elsoHazas -= e.elsoHazas;
+    szabad.szemelyi -= e.szemelyi;
   }
-  return uzenetek;
+  for (auto& [hely, r] : eredmenyek) {
+    if (!Tobb(szabad.csalad, 0) && !Tobb(szabad.elsoHazas, 0) && !Tobb(szabad.szemelyi, 0)) break;
+    // A closed month's calculation has been paid and declared as it stands.
+    if (Lezart(r)) continue;
+    std::vector<JRtype> sorok = sorVektor(r.hanyadik);
+    const SzjaHaviKedvezmeny volt = SzjaKedvezmenyeElvett(r, sorok);
+    SzjaHaviKedvezmeny elerheto = volt;
+    // The family and first-married allowances belong to the relationship's own wage table.
+    if (r.modszer == 0) {
+      elerheto.csalad += std::max(0.0, szabad.csalad);
+      elerheto.elsoHazas += std::max(0.0, szabad.elsoHazas);
+    }
+    elerheto.szemelyi += std::max(0.0, szabad.szemelyi);
+    const BJtype elotte = r;
+    if (!SzjaKedvezmenyUjraertekeles(r, sorok, *jv, elerheto)) continue;
+    const SzjaHaviKedvezmeny lett = SzjaKedvezmenyeElvett(r, sorok);
+    szabad.csalad -= lett.csalad - volt.csalad;
+    szabad.elsoHazas -= lett.elsoHazas - volt.elsoHazas;
+    szabad.szemelyi -= lett.szemelyi - volt.szemelyi;
+    ki.eredmenyek.emplace_back(hely, r);
+    const auto& regiek = sorai[r.hanyadik];
+    for (size_t i = 0; i < sorok.size(); ++i) {
+      if (i >= regiek.size()) ki.ujSorok.push_back(sorok[i]);
+      else if (sorok[i].ToBytes() != regiek[i].second.ToBytes()) ki.tetelek.emplace_back(regiek[i].first, sorok[i]);
+    }
+    const double adoElotte = elotte.szjam - elotte.szjakem, adoUtana = r.szjam - r.szjakem;
+    ki.uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " +
+                          std::to_string(r.hanyadik) +
+                          ". számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg " +
+                          Ft(adoElotte) + " helyett " + Ft(adoUtana) + ", a kifizetendő " +
+                          Ft(NettoKifizetendo(elotte)) + " helyett " + Ft(NettoKifizetendo(r)) + ".");
+  }
+  return ki;
 }

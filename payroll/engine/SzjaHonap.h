@@ -8,19 +8,14 @@
 // as far as each one's tax can take it.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "masterdata/Rekordok.h"
 #include "payroll/Rekordok.h"
 
-struct SzamfejtesKornyezet;
+#include "payroll/engine/SzamfejtesKornyezet.h"
 
-// Allowance bases and amounts of one calculation, or of several added up.
-struct SzjaHaviKedvezmeny {
-  double csalad = 0;     // family allowance base: against the tax base (`csalkedv`) and beyond it (`csalkedvjar_a`)
-  double elsoHazas = 0;  // first-married couples' allowance base (`EHkedv`)
-  double szemelyi = 0;   // the personal allowance lines' amounts
-};
 
 // The month's family allowance base of employee `ssz`: the dependants of the leave file that
 // count in month `honap`.
@@ -35,8 +30,9 @@ SzjaHaviKedvezmeny SzjaKedvezmenyeElvett(const BJtype& r, const std::vector<JRty
 SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve);
 
 // At the recording, under the company's lock: whether what calculation `k` (its lines
-// `tetelek`) takes still fits in what the month leaves now. A calculation that takes none of
-// them looks at nothing.
+// `tetelek`) takes is still its share of the month: what the others hold now is what it read
+// (`szjaMasokOlvasott`), and its share fits in what the month leaves. A calculation that read
+// none of them and takes none looks at nothing.
 bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek);
 
 // Re-values the income tax allowances of the recorded calculation `r` with its lines `sorok` so
@@ -49,9 +45,17 @@ bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>
 bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JVtype& jv,
                                  const SzjaHaviKedvezmeny& elerheto);
 
-// After a calculation of relationship (`ssz`, `jvssz`) of month `honap` was deleted, under the
-// company's lock: what the month's allowances leave now goes to the remaining calculations that
-// are not closed, in their order, each re-valued and written back as one change. Returns for
-// the clerk one text per calculation whose withholding moved (and the failure when the change
-// could not be made: the deletion stands, the remaining calculations keep what they had).
-std::vector<std::string> SzjaHonapTorlesUtan(int honap, int32_t ssz, int32_t jvssz);
+// What the deletion of calculation `torolt` of relationship (`ssz`, `jvssz`) of month `honap`
+// writes besides itself, in its own change, under the company's lock: what the month's allowances
+// leave goes to the remaining calculations that are not closed, in their order. The month is read
+// as the deletion leaves it: `eredmenyAtirasok`/`sorAtirasok` are the results and lines (by their
+// places in the month files) the deletion already writes anew.
+struct SzjaTorlesIrasai {
+  std::vector<std::pair<int64_t, BJtype>> eredmenyek;  // place in BERJ, the result re-valued
+  std::vector<std::pair<int64_t, JRtype>> tetelek;     // place in BERD, the line re-valued
+  std::vector<JRtype> ujSorok;                         // allowance lines a calculation lacked
+  std::vector<std::string> uzenetek;  // one per calculation whose withholding moved, for the clerk
+};
+SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt,
+                                    const std::vector<std::pair<int64_t, BJtype>>& eredmenyAtirasok,
+                                    const std::vector<std::pair<int64_t, JRtype>>& sorAtirasok);

@@ -25,9 +25,11 @@ double K0(double x) { return Kerekit(0, x); }
 double CsaladiKedvezmeny(const SzamfejtesKornyezet& k) { return HaviCsaladiKedvezmeny(k.dolgozo.ssz, k.honap); }
 
 // What the relationship's other recorded calculations of the month took of the allowances the law
-// grants by the month: this calculation takes what they left.
-SzjaHaviKedvezmeny MasokElvettek(const SzamfejtesKornyezet& k) {
-  return SzjaHonapElvett(k.honap, k.jogviszony.ssz, k.jogviszony.jvssz, k.eredmeny.hanyadik);
+// grants by the month: this calculation takes what they left, and the recording holds the month
+// to what was read here.
+SzjaHaviKedvezmeny MasokElvettek(SzamfejtesKornyezet& k) {
+  k.szjaMasokOlvasott = SzjaHonapElvett(k.honap, k.jogviszony.ssz, k.jogviszony.jvssz, k.eredmeny.hanyadik);
+  return *k.szjaMasokOlvasott;
 }
 
 bool VanSor(const SzamfejtesKornyezet& k, const char* elotag) {

@@ -6,6 +6,7 @@
 
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/print/NyomtUnit.h"
+#include "kit/FaultSweep.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/Windows.h"
@@ -316,6 +317,85 @@ TEST_F(SzjaHonap, ARecordingThatTheMonthNoLongerLeavesRoomForIsRefused) {
   EXPECT_EQ(harmadik.eredmeny.csalkedv, 0);
   EXPECT_TRUE(SzamfejtesRogzitese(harmadik, harmadik.tetelek));
   EXPECT_EQ(Eredmenyek().size(), 2u);
+}
+
+// A calculation made while another of the month held the allowances, recorded after that one was
+// deleted, would record the smaller share it was made with: it is refused with nothing written,
+// and made again it takes the month's whole allowance.
+//  - dependants 125,000: the first 294,000 takes them, (294,000 - 125,000) x 16 % = 27,040; the
+//    second, made beside it, takes none: 294,000 x 16 % = 47,040; made again alone, 27,040;
+//  - the personal allowance 5 % x 105,000 = 5,250 on 200,000: the second, made beside the first,
+//    takes none, 32,000; made again alone, 32,000 - 5,250 = 26,750.
+TEST_F(SzjaHonap, ARecordingMadeBesideACalculationDeletedSinceIsRefused) {
+  struct Eset {
+    const char* nev;
+    std::vector<double> eltartottak;
+    bool szemelyi;
+    double ber, beside, alone;
+  };
+  const Eset esetek[] = {
+      {"family", {125000}, false, 294000, 47040, 27040},
+      {"personal", {}, true, 200000, 32000, 26750},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+      std::filesystem::remove(f);
+    Eltartottak(e.eltartottak);
+    Jogviszony(0, 0);
+    auto keszit = [&] {
+      SzamfejtesKornyezet c = alap;
+      c.kerdes = &kerdes;
+      c.tetelek = {Brutto("1101", e.ber), Levonas("6101", 5, 16, 1)};
+      if (e.szemelyi) {
+        JRtype t = Levonas("6204", 8, 5250, 0);
+        t.mibol = 2;
+        c.tetelek.push_back(t);
+      }
+      c.jelolt.assign(c.tetelek.size(), true);
+      SzamfejtesFuttatas(c);
+      return c;
+    };
+    SzamfejtesKornyezet elso = keszit();
+    ASSERT_TRUE(SzamfejtesRogzitese(elso, elso.tetelek));
+    SzamfejtesKornyezet masodik = keszit();
+    EXPECT_EQ(Levont(masodik.eredmeny), e.beside);
+    SzamfejtesTorlese(3, -1, Eredmenyek().at(0), false);
+    ASSERT_TRUE(Eredmenyek().empty());
+    const auto elotte = kit::ReadBytes(BERJutvonal(3));
+    EXPECT_FALSE(SzamfejtesRogzitese(masodik, masodik.tetelek));
+    EXPECT_EQ(masodik.akadaly, RogzitesAkadaly::Honap);
+    EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), elotte);
+    SzamfejtesKornyezet ujra = keszit();
+    EXPECT_EQ(Levont(ujra.eredmeny), e.alone);
+    EXPECT_TRUE(SzamfejtesRogzitese(ujra, ujra.tetelek));
+    ASSERT_EQ(Eredmenyek().size(), 1u);
+    EXPECT_EQ(Levont(Eredmenyek().front()), e.alone);
+  }
+}
+
+// The deletion and the allowances it gives the remaining calculation are one change: whichever
+// call of the deletion fails, the month is, once the company is opened again, either both
+// calculations as recorded (the second withholding 294,000 x 16 % = 47,040) or the second alone
+// with dependants 125,000 and first-married 31,250: (294,000 - 125,000) x 16 % - 5,000 = 22,040
+// withheld - never the first gone and the second still at 47,040.
+TEST_F(SzjaHonap, TheDeletionAndTheAllowancesItFreesAreOneChange) {
+  Eltartottak({125000});
+  Jogviszony(0, 31250);
+  Rogzit(294000);
+  Rogzit(294000);
+  const BJtype elso = Szamu(Eredmenyek(), 1);
+  EXPECT_EQ(Levont(Szamu(Eredmenyek(), 2)), 47040);
+  kit::FaultSweep torles{"deleting with the month's income tax allowances", {CegUtvonal()}, {"SALVIX.LCK"},
+                         [&] { SzamfejtesTorlese(3, -1, elso, false); }, [] { FuggoRogzitesBefejezese(); }, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(torles);
+  EXPECT_EQ(r.consistent, r.cases) << (r.faults.empty() ? "" : r.faults.front());
+  EXPECT_GT(r.cases, 5);
+  // The sweep leaves the month as it found it; the clean deletion:
+  SzamfejtesTorlese(3, -1, elso, false);
+  ASSERT_EQ(Eredmenyek().size(), 1u);
+  EXPECT_EQ(Levont(Eredmenyek().front()), 22040);
+  EXPECT_EQ(Sor(2, "6200"), 20000);
 }
 
 // The re-valuation itself on a recorded calculation's figures: a tax line whose amount was not
