@@ -165,11 +165,12 @@ void MunkadirBeolvas(bool& vegzett) {
     ProgramVege();
     return;
   } else if (code != 0) {
-    TextFile t;
-    t.Assign(munkadir);
-    t.Rewrite();
-    t.WriteLn(MunkaKonyvtar);
-    t.Close();
+    // Another workstation starting from this folder at the same moment may have made it with
+    // the folder it was pointed at: what it wrote stands, and is what this one reads.
+    const std::string elsoSor = MunkaKonyvtar + "\r\n";
+    CreateWithRecordsIfAbsent(munkadir, static_cast<int>(elsoSor.size()), [&](RecordFile& uj) {
+      uj.WriteRaw(reinterpret_cast<const uint8_t*>(elsoSor.data()));
+    });
     if (int code = ElsoSorOlvasas(munkadir, sor)) throw IoError(code, munkadir);
   }
   MunkaKonyvtar = sor;

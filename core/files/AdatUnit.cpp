@@ -90,6 +90,10 @@ void CreateWithRecords(const std::string& path, int recordSize, const std::funct
   KeszenBeteve(path, recordSize, fill, true);
 }
 
+bool CreateWithRecordsIfAbsent(const std::string& path, int recordSize, const std::function<void(RecordFile&)>& fill) {
+  return KeszenBeteve(path, recordSize, fill, false);
+}
+
 namespace {
 
 void Nyitas(RecordFile& f, int& eredmeny, const std::function<void(RecordFile&)>& elsoRekord) {

@@ -47,6 +47,9 @@ void OpenSettingsFile(RecordFile& f, R& buffer, void (*alapertek)()) {
 // written beside under a work name, flushed to the disk and renamed in, the folder flushed
 // after, so the file exists whole or not at all.
 void CreateWithRecords(const std::string& path, int recordSize, const std::function<void(RecordFile&)>& fill);
+// The same, made only where the file is not there: false, and the file left as it stands, when it
+// is (a colleague's made meanwhile is read, never emptied).
+bool CreateWithRecordsIfAbsent(const std::string& path, int recordSize, const std::function<void(RecordFile&)>& fill);
 
 // Opens an existing file for reading with the same patience as the openers, never creating
 // it. Returns false (file closed) when the file does not exist.

@@ -110,6 +110,30 @@ TEST_F(FoformInditasTest, FreshProgramFolderGetsAPointerToItself) {
   EXPECT_EQ(os::CurrentDir(), P);
 }
 
+// Two workstations started from one program folder that has no pointer yet: the one that makes it
+// second finds the other's there (here pointed at the shared folder W by then) and reads it,
+// never empties it nor writes its own over it.
+TEST_F(FoformInditasTest, APointerFileAColleagueMadeMeanwhileIsReadNotWrittenOver) {
+  ProgramKonyvtar.clear();
+  MunkaKonyvtar.clear();
+  const std::string munkadir = P + "/MUNKADIR.TXT";
+  bool megirta = false;
+  os::SetFaultHook([&](os::Op op, const std::string& path) {
+    // The colleague's file appears after this one found it missing, before this one's is in place.
+    if (!megirta && op == os::Op::Create && path != munkadir) {
+      megirta = true;
+      kit::WriteText(munkadir, W + "\r\n");
+    }
+    return 0;
+  });
+  const bool vegzett = Beolvas();
+  os::ClearFaults();
+  ASSERT_TRUE(megirta);
+  EXPECT_TRUE(vegzett);
+  EXPECT_EQ(MunkaKonyvtar, W);
+  EXPECT_EQ(kit::ReadText(munkadir), W + "\r\n");
+}
+
 // Personal data are shared through a group, never with every user of the machine; the
 // installation may widen (or narrow) that, and a setting that is no mode is said and not used.
 // A pointer file that is there but cannot be read is never written over with the program folder:

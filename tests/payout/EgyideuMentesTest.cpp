@@ -414,15 +414,21 @@ void LassuIrasok() {
   });
 }
 
-// The second workstation's loop, in a child process: saves until `vege`, then tells through
-// `cso` the last value written. Exit code 0; 1 when its own change was gone before a save.
+// Acts each workstation makes however late it started.
+constexpr int kLegalabbLepes = 3;
+
+// The second workstation's loop, in a child process: saves until `vege` (and at least
+// `kLegalabbLepes` times), then tells through `cso` the last value written.
+// Exit code 0; 1 when its own change was gone before a save.
 [[noreturn]] void Munkaallomas(const Fajta& f, int ki, std::chrono::steady_clock::time_point vege, int cso) {
   int kod = 3;
   int utolso = 0;
   try {
     LassuIrasok();
     kod = 0;
-    for (int i = 1; std::chrono::steady_clock::now() < vege; ++i) {
+    // A few saves whatever the clock says: on a busy machine a workstation may start only after
+    // the round is over, and a round it never got into proves nothing either way.
+    for (int i = 1; i <= kLegalabbLepes || std::chrono::steady_clock::now() < vege; ++i) {
       if (f.sajatErtek(ki) != utolso) {
         kod = 1;
         break;
@@ -436,8 +442,8 @@ void LassuIrasok() {
   std::_Exit(kod);
 }
 
-// The bulk change's loop, in a child process: changes until `vege`, then tells through `cso`
-// how many times. Exit code 0; 1 when what it wrote or moved was gone after it.
+// The bulk change's loop, in a child process: changes until `vege` (and at least
+// `kLegalabbLepes` times), then tells through `cso` how many times. Exit code 0; 1 when what it wrote or moved was gone after it.
 [[noreturn]] void TomegesAllomas(const Tomeges& t, std::chrono::steady_clock::time_point vege, int cso) {
   int kod = 3;
   int db = 0;
@@ -446,7 +452,7 @@ void LassuIrasok() {
     // A question of the lock would mean a wait past its limit; answered "Nem", it ends the loop.
     for (int i = 0; i < 100; ++i) ui::headless::QueueNo();
     kod = 0;
-    while (std::chrono::steady_clock::now() < vege) {
+    while (db < kLegalabbLepes || std::chrono::steady_clock::now() < vege) {
       if (!t.valtoztat()) {
         kod = 1;
         break;
