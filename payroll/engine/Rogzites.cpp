@@ -627,10 +627,11 @@ Rekordok Kivetel(TobbFajlosValtozas& v, const std::string& ut, const std::string
 // Records written anew at their places: a later decision of the same place replaces the earlier.
 template <class R>
 void Atiras(std::vector<std::pair<int64_t, R>>& atirasok, const std::vector<std::pair<int64_t, R>>& ujak) {
-  for (const auto& [hely, r] : ujak) {
-    auto it = std::find_if(atirasok.begin(), atirasok.end(), [&](const auto& a) { return a.first == hely; });
-    if (it != atirasok.end()) it->second = r;
-    else atirasok.emplace_back(hely, r);
+  for (const auto& uj : ujak) {
+    const int64_t hely = uj.first;
+    auto it = std::find_if(atirasok.begin(), atirasok.end(), [hely](const auto& a) { return a.first == hely; });
+    if (it != atirasok.end()) it->second = uj.second;
+    else atirasok.push_back(uj);
   }
 }
 
