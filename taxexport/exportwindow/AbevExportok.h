@@ -26,6 +26,9 @@ struct AbevJVsor {
   // The monthly return's line whose relationship had no calculation of the month when the list
   // was made: one recorded since is asked about at the export.
   bool szamfejtetlen = false;
+  // The monthly return's line whose relationship had a calculation when the list was made: one
+  // deleted since stops the export while the line is ticked.
+  bool szamfejtett = false;
 };
 
 // What the window hands an exporter besides the context.

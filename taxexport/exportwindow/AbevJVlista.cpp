@@ -158,6 +158,7 @@ AbevLista JVlistaBetoltes(AbevForma f, int honap, const std::string& Ekezd, cons
     if (f == AbevForma::N1508) {
       s.jelolt = b.has_value();
       s.szamfejtetlen = !b.has_value();
+      s.szamfejtett = b.has_value();
     }
     if (f == AbevForma::N1558) {
       s.jelolt = true;

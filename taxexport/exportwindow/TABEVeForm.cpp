@@ -215,9 +215,11 @@ void TABEVeForm::JVlistaBetoltes() {
   const AbevLista l = ::JVlistaBetoltes(Forma(), Honap(), Ekezd.Text, Evege.Text);
   JVlista.ClearLines();
   jvSzamfejtetlen_.clear();
+  jvSzamfejtett_.clear();
   for (const AbevJVsor& s : l.sorok) {
     JVlista.SetChecked(AddListLine(JVlista.Items, s.szoveg), s.jelolt);
     jvSzamfejtetlen_.push_back(s.szamfejtetlen);
+    jvSzamfejtett_.push_back(s.szamfejtett);
   }
   Ekezd.Text = l.Ekezd;
   Evege.Text = l.Evege;
@@ -354,9 +356,11 @@ void TABEVeForm::ExportGombClick() {
   };
   AbevValasztas v;
   v.nyomtatvany = nyomtatvany;
-  for (int i = 0; i < JVlista.Items.Count(); ++i)
-    v.jvlista.push_back({JVlista.Items.Full(i), JVlista.Checked(i),
-                         static_cast<size_t>(i) < jvSzamfejtetlen_.size() && jvSzamfejtetlen_[static_cast<size_t>(i)]});
+  for (int i = 0; i < JVlista.Items.Count(); ++i) {
+    const size_t n = static_cast<size_t>(i);
+    v.jvlista.push_back({JVlista.Items.Full(i), JVlista.Checked(i), n < jvSzamfejtetlen_.size() && jvSzamfejtetlen_[n],
+                         n < jvSzamfejtett_.size() && jvSzamfejtett_[n]});
+  }
   v.jvlistaFajl = JogviszmUtvonal();
   v.egyszTilt = CBegyszTilt.Checked;
   v.egyszLevonassal = CBegyszLevonassal.Checked;

@@ -90,6 +90,8 @@ class TABEVeForm : public ui::Form {
   int jvpozi_ = -1;
   // By list line: its relationship had no calculation of the month when the list was made.
   std::vector<bool> jvSzamfejtetlen_;
+  // By list line: its relationship had a calculation of the month when the list was made.
+  std::vector<bool> jvSzamfejtett_;
   int szamlalo_ = 0;
   std::string kereso_;
   SearchList search_{JVlista, KeresoLabel, TajekLabel, kereso_};

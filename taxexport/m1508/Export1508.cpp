@@ -97,11 +97,18 @@ void Figyelmeztetesek(const Futas1508& f) {
                     "lapon.");
 }
 
+// A list line as the clerk reads it: without its record number.
+std::string ListaSorNeve(const std::string& sor) {
+  const size_t nyit = sor.find('[');
+  return Levag(sor.substr(0, std::min(nyit, sor.size())));
+}
+
 // The unticked lines whose relationship had no calculation of the month when the list was made
 // and has one now (a colleague recorded it meanwhile): the employer sheets, made from the month as
 // it is, hold it, and an employee sheet must too. They are named and asked about before anything
-// is written; "Igen" ticks them, "Nem" (Enter) exports nothing. Read from the copy of the month
-// the export's sheets are made from.
+// is written; "Igen" ticks them, "Nem" (Enter) exports nothing. A ticked line whose calculation
+// has been deleted since stops the export the same way. Read from the copy of the month the
+// export's sheets are made from.
 bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::string& berj, const std::string& jogviszonyok) {
   static const size_t kSsz = rec::Field<BJtype>("ssz", rec::Kind::Int32).offset,
                       kJv = rec::Field<BJtype>("jvssz", rec::Kind::Int32).offset;
@@ -124,6 +131,19 @@ bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::string& berj, const 
                     "a lista frissítéséhez, majd exportáljon újra! Az exportálás nem történt meg.");
     return false;
   }
+  // A ticked line whose calculation the list knew and which has been deleted since would give the
+  // employee a sheet without the pay the clerk ticked the line for: the choice is made again.
+  std::vector<std::string> toroltek;
+  for (const JVlistaSor1508& s : v.jvlista)
+    if (s.jelolt && s.szamfejtett && !szamfejtett.count({ListaSorSzama(s.szoveg, 0), ListaSorSzama(s.szoveg, 1)}))
+      toroltek.push_back(ListaSorNeve(s.szoveg));
+  if (!toroltek.empty()) {
+    ui::ShowMessage("A lista elkészítése óta törölték ezeknek a kijelölt jogviszonyoknak a havi számfejtését:\n" +
+                    ui::Felsorolas(toroltek, 20, "\n", "jogviszony") +
+                    "\nA dolgozói lapjuk bér nélkül készülne el. Válassza ki újra a hónapot a lista frissítéséhez, "
+                    "majd exportáljon újra! Az exportálás nem történt meg.");
+    return false;
+  }
   std::vector<size_t> ujak;
   std::vector<std::string> nevek;
   for (size_t i = 0; i < v.jvlista.size(); ++i) {
@@ -131,8 +151,7 @@ bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::string& berj, const 
     if (s.jelolt || !s.szamfejtetlen) continue;
     if (!szamfejtett.count({ListaSorSzama(s.szoveg, 0), ListaSorSzama(s.szoveg, 1)})) continue;
     ujak.push_back(i);
-    const size_t nyit = s.szoveg.find('[');
-    nevek.push_back(Levag(s.szoveg.substr(0, std::min(nyit, s.szoveg.size()))));
+    nevek.push_back(ListaSorNeve(s.szoveg));
   }
   if (ujak.empty()) return true;
   if (!ui::YesNoDefaultNo("A lista elkészítése óta számfejtés készült ezekre a nem kijelölt jogviszonyokra:\n" +

@@ -19,6 +19,9 @@ struct JVlistaSor1508 {
   // Its relationship had no calculation of the month when the list was made (false: not known).
   // Left unticked, a calculation recorded since is asked about before anything is written.
   bool szamfejtetlen = false;
+  // Its relationship had a calculation of the month when the list was made (false: not known).
+  // Left ticked, a calculation deleted since stops the export before anything is written.
+  bool szamfejtett = false;
 };
 
 // The record number a list line points at: the number between its last brackets; -1 when there
@@ -42,7 +45,7 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v);
 template <class Ablakbol>
 void Export1508Ablakbol(ExportKornyezet& k, Ablakbol& a) {
   Valasztas1508 v;
-  for (const auto& s : a.jvlista) v.jvlista.push_back({s.szoveg, s.jelolt, s.szamfejtetlen});
+  for (const auto& s : a.jvlista) v.jvlista.push_back({s.szoveg, s.jelolt, s.szamfejtetlen, s.szamfejtett});
   v.jvlistaFajl = a.jvlistaFajl;
   if (a.csik) k.csik = a.csik;
   Export1508(k, v);

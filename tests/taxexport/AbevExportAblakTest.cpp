@@ -328,6 +328,9 @@ TEST_F(AbevExportAblak, ExportAsksForTheDataCheckAndHandsTheChoiceToTheExporter)
     EXPECT_EQ(k.szamlalo, 0);
     ASSERT_EQ(v.jvlista.size(), 1u);
     EXPECT_TRUE(v.jvlista[0].jelolt);
+    // What the list knew of the line's calculation goes with it: one deleted since stops the export.
+    EXPECT_TRUE(v.jvlista[0].szamfejtett);
+    EXPECT_FALSE(v.jvlista[0].szamfejtetlen);
     k.Allapot("Exportálva: IMP1508A_januar.IMP");
   });
   // The data check finds an error; the user stops, then goes on.

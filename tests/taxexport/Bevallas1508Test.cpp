@@ -165,6 +165,36 @@ TEST_F(Bevallas1508, ACalculationRecordedSinceTheListIsAskedAboutAndBothSheetsAg
   EXPECT_TRUE(ui::headless::WasShownContaining("nincs a listában:\n2/1\n"));
   EXPECT_FALSE(kit::Exists(root + "/EXPORT/" + Nev1508A(3)));
   EXPECT_FALSE(kit::Exists(root + "/EXPORT/" + Nev1508M(1)));
+
+  // Both lines ticked with their calculations known; employee 2's calculation is deleted before
+  // "Export": his sheet would go without the 510,000 it was ticked for, so nothing is written and
+  // both ticks stay. A ticked line the list did not know as calculated still goes (its sheet
+  // carries the relationship's lines only).
+  for (const bool ismert : {true, false}) {
+    SCOPED_TRACE(ismert ? "calculation known, deleted since" : "never known as calculated");
+    Ures();
+    ui::headless::Reset();
+    std::filesystem::remove_all(platform::Cp1250ToUtf8(root + "/EXPORT"));
+    platform::os::MakeDir(root + "/EXPORT");
+    for (int32_t ssz : {1, 2}) {
+      dolgozok.push_back(Dolgozo(ssz, ssz == 1 ? "Első" : "Második", "Éva"));
+      Jogviszony(ssz, 1, 0);
+    }
+    eredmenyek.push_back(Eredmeny(1, 1, 300000));
+    tetelek.push_back(Tetel(1, 1, "1101", 300000));
+    Kiiras();
+    for (auto& sor : v.jvlista) {
+      sor.jelolt = true;
+      sor.szamfejtett = ismert;
+    }
+    v.jvlista[0].szamfejtett = true;
+    k.szamlalo = 0;
+    Export1508(k, v);
+    EXPECT_EQ(ui::headless::WasShownContaining("kijelölt jogviszonyoknak a havi számfejtését:\n2    1 "), ismert);
+    EXPECT_EQ(kit::Exists(root + "/EXPORT/" + Nev1508A(3)), !ismert);
+    EXPECT_EQ(kit::Exists(root + "/EXPORT/" + Nev1508M(2)), !ismert);
+    EXPECT_EQ(v.jvlista[1].jelolt, ismert);
+  }
 }
 
 // The researcher's 500,000 ceiling on 300,000 leaves the whole 300,000 out, never more; a second
@@ -599,6 +629,7 @@ struct AblakValasztas {
     std::string szoveg;
     bool jelolt = false;
     bool szamfejtetlen = false;
+    bool szamfejtett = false;
   };
   std::vector<Sor> jvlista;
   std::string jvlistaFajl;
