@@ -90,7 +90,7 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
 });
 // What these files record of money that left the company stays across a restore.
 const bool kMegorzesRegisztralva = MegorzendoFajlokRegisztralasa(
-    KifizetesiMegorzendok(kHaviFeladasFajl, kHetiFeladasFajl, kHETIBERfajl, kUTALfajl));
+    KifizetesiMegorzendok(kHaviFeladasFajl, kHetiFeladasFajl, kHETIBERfajl, kHETISZAMfajl, kUTALfajl));
 }  // namespace
 
 // The core names the shipped posting rules without knowing their record type.

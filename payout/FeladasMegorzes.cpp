@@ -201,14 +201,44 @@ MegorzesEredmeny Adoutalasok(const MegorzesForras& f, const AdatFajl& adoutalas)
   return e;
 }
 
+// The weekly items' serial counter only grows: a serial given since the backup, to an item the
+// restore takes back or not, is never given again. Per relationship the higher count stays; the
+// clerk is not told, as nothing of money changes by it.
+MegorzesEredmeny HetiSorszamok(const MegorzesForras& f, const AdatFajl& szamlalo) {
+  const auto most = f.mostani(szamlalo);
+  if (!most) return {};
+  std::vector<HSZtype> szamok = Rekordjai<HSZtype>(f.mentett(szamlalo).value_or(""));
+  std::map<std::pair<int32_t, int32_t>, size_t> hely;
+  for (size_t i = 0; i < szamok.size(); ++i) hely.emplace(std::pair{szamok[i].ssz, szamok[i].jvssz}, i);
+  bool valtozott = false;
+  for (const HSZtype& r : Rekordjai<HSZtype>(*most)) {
+    const auto h = hely.find({r.ssz, r.jvssz});
+    if (h == hely.end()) {
+      hely.emplace(std::pair{r.ssz, r.jvssz}, szamok.size());
+      szamok.push_back(r);
+      valtozott = true;
+    } else if (r.sorszam > szamok[h->second].sorszam) {
+      szamok[h->second].sorszam = r.sorszam;
+      valtozott = true;
+    }
+  }
+  if (!valtozott) return {};
+  MegorzesEredmeny e;
+  e.bajtok = Bajtjai(szamok);
+  return e;
+}
+
 }  // namespace
 
 std::vector<MegorzendoFajl> KifizetesiMegorzendok(const AdatFajl& haviFeladas, const AdatFajl& hetiFeladas,
-                                                  const AdatFajl& hetiTetelek, const AdatFajl& adoutalas) {
-  const AdatFajl *havi = &haviFeladas, *heti = &hetiFeladas, *tetelek = &hetiTetelek, *ado = &adoutalas;
+                                                  const AdatFajl& hetiTetelek, const AdatFajl& hetiSorszamok,
+                                                  const AdatFajl& adoutalas) {
+  const AdatFajl *havi = &haviFeladas, *heti = &hetiFeladas, *tetelek = &hetiTetelek, *szamok = &hetiSorszamok,
+                 *ado = &adoutalas;
   // The weekly items follow the weekly record they are found by.
   return {{havi, [havi](const MegorzesForras& f) { return HaviFeladasok(f, *havi); }},
           {heti, [heti](const MegorzesForras& f) { return HetiFeladasok(f, *heti); }},
           {tetelek, [heti, tetelek](const MegorzesForras& f) { return HetiTetelek(f, *heti, *tetelek); }},
+          {szamok, [szamok](const MegorzesForras& f) { return HetiSorszamok(f, *szamok); }},
           {ado, [ado](const MegorzesForras& f) { return Adoutalasok(f, *ado); }}};
 }

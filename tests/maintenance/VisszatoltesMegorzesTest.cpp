@@ -26,6 +26,7 @@
 #include "payout/transfers/BankExport.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/UtalasTabla.h"
+#include "payout/weekly/HetiBerTar.h"
 #include "payroll/engine/HetiVisszavonas.h"
 #include "platform/Os.h"
 #include "ui/Headless.h"
@@ -271,6 +272,28 @@ TEST_F(VisszatoltesMegorzesTest, ARecordUnchangedSinceTheBackupIsNotNamedAndNemC
   });
   EXPECT_TRUE(kit::AskedWithNemUnderEnter("havi banki utalás (04. hó): " + root + "/B/c01.dat"));
   EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
+}
+
+// A weekly item given serial 1 after the backup and deleted unsent leaves only the count of
+// serials given. The restore takes nothing of money back and names nothing, but the count stays:
+// the next item is 2, never 1 again.
+TEST_F(VisszatoltesMegorzesTest, AWeeklySerialGivenSinceTheBackupIsNeverGivenAgain) {
+  Becsomagolja(csendes);
+  const std::string mentes = root + "/MENTES/mentes.dcf";
+  kit::WriteBytes(mentes, kit::ReadBytes(CegCsomagUtvonal()));
+  const auto uj = [] {
+    HBtype t = Eloleg();
+    t.sorszam = 0;
+    OlvasottRekord<HBtype> o;
+    EXPECT_EQ(HetiTetelTarolas(t, 12, 1, o), HetiTarolas::Felveve);
+    return t.sorszam;
+  };
+  ASSERT_EQ(uj(), 1);
+  ASSERT_EQ(HetiTetelTorles(12, 1, 1), HetiTorles::Torolve);
+  Visszatoltes(mentes);
+  EXPECT_EQ(ujranyitas, 1);
+  EXPECT_EQ(Kerdes().find("nyilvántartása megmarad"), std::string::npos) << Kerdes();
+  EXPECT_EQ(uj(), 2);
 }
 
 // The restore that keeps a batch sent since fails at every write, flush and rename in turn: the
