@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/print/NyomtUnit.h"
+#include "masterdata/AdatFajlok.h"
 #include "kit/PrintText.h"
 #include "payroll/check/HaviEllenorzes.h"
 #include "payroll/engine/HaviAlapminimum.h"
@@ -1198,6 +1199,7 @@ class HaviAlapminimum : public HaviDontes {
     kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
     kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
     kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
+    kit::WriteRecords(EvFajl("DOLGSZAB.DTA"), szabadsagok);
     ValasztottJogviszony v;
     v.dolgozo = *Dolgozoja(ssz);
     for (const JVtype& j : jogviszonyok)
@@ -1514,6 +1516,46 @@ TEST_F(HaviAlapminimum, ARecordingIsRefusedWhenTheMonthChangedSinceTheCalculatio
   }
   Rogzit(1, {60000});
   EXPECT_EQ(Honapja(1), (std::array<double, 4>{120000, 157500, 120000, 32400}));
+}
+
+
+// The family allowance is taken against the contributions the moved bases give. Dependants worth
+// 125,000, taken against the contributions too, on the worked month of two 60,000 calculations.
+// The first: its tax base 60,000 takes 60,000 of the allowance (tax 0), 65,000 is left for the
+// contributions, 16 % = 10,400, for a partner whose allowance is above his gross at most 17 % of
+// 60,000 = 10,200, within his 10,500 + 11,025 = 21,525 of contributions: 10,200, payable 60,000 -
+// 10,500 - 11,025 + 10,200 = 48,675. The second finds the month's allowance taken: tax 9,600,
+// contributions 1,500, payable 48,900. The first deleted: the second carries the floor (10,500 +
+// 11,025) and takes the allowance the first freed against them: 10,200, tax 0, payable 48,675 - not
+// 1,500 as the contributions it held before would allow. Both re-valuations are named.
+TEST_F(HaviAlapminimum, TheFamilyAllowanceIsTakenAgainstTheMovedContributions) {
+  Tag(1);
+  jogviszonyok.back().csalkedv = 1;
+  DOLGSZABalapertek();
+  DOLGSZABtype d = DOLGSZABrek;
+  d.ssz = 1;
+  d.jogosult[0] = true;
+  d.mert[0] = 125000;
+  d.igkezd[0] = d.igvege[0] = kUresDatum;
+  szabadsagok.push_back(d);
+  Beolvasas();
+  Rogzit(1, {60000});
+  Rogzit(1, {60000});
+  EXPECT_EQ(Levonasai(Rogzitett(1, 1)), (std::array<double, 3>{10500, 11025, 48675}));
+  EXPECT_EQ(Rogzitett(1, 1).csalkedvjar_t, 10200);
+  EXPECT_EQ(Levonasai(Rogzitett(1, 2)), (std::array<double, 3>{1500, 0, 48900}));
+  const Torles t = Torol(1, 1);
+  ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+  const BJtype m = Rogzitett(1, 2);
+  EXPECT_EQ(Levonasai(m), (std::array<double, 3>{10500, 11025, 48675}));
+  EXPECT_EQ(m.csalkedvjar_t, 10200);
+  EXPECT_EQ(m.szjam, 0);
+  ASSERT_EQ(t.ujraertekelve.size(), 2u);
+  EXPECT_NE(t.ujraertekelve[0].find("a levont járulékok 1'500 Ft helyett 11'325 Ft, a kifizetendő 48'900 Ft helyett "
+                                    "48'675 Ft."),
+            std::string::npos)
+      << t.ujraertekelve[0];
+  EXPECT_NE(t.ujraertekelve[1].find("megkapta a hónap felszabadult SZJA kedvezményét"), std::string::npos);
 }
 
 }  // namespace
