@@ -225,14 +225,9 @@ AlapminimumTorlesIrasai AlapminimumTorleskor(int honap, int32_t ssz, int32_t jvs
     mozdul = mozdul || Mas(kulonbseg[b], 0);
   }
   if (!mozdul) return ki;
-  // The month's difference goes to one calculation: the first open one made with working time, the
-  // one that carries the month, else the first open one. A closed one has been paid and declared.
+  // The month's difference goes to the first open calculation in the month's order, as the income
+  // tax allowances a deletion frees do; a closed one has been paid and declared as it stands.
   const std::pair<int64_t, BJtype>* cel = nullptr;
-  for (const auto& c : maradok)
-    if (!Lezart(c.second) && AlapminimumIgenye(c.second).munkaidovel) {
-      cel = &c;
-      break;
-    }
   for (const auto& c : maradok)
     if (!cel && !Lezart(c.second)) cel = &c;
   if (!cel) return ki;

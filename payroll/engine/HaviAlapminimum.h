@@ -56,9 +56,8 @@ bool AlapminimumRogzitheto(const SzamfejtesKornyezet& k);
 
 // What the deletion of calculation `torolt` of relationship (`ssz`, `jvssz`) of month `honap`
 // writes besides itself, under the company's lock: the month decided again from the calculations
-// that remain, what it lacks or has over given to the first of them that is not closed (made with
-// working time when one is), its contribution lines, totals and family contribution allowance worked
-// again. `elotte`: each re-valued calculation as it was, for the clerk's message.
+// that remain, what it lacks or has over given to the first of them that is not closed, its
+// contribution lines, totals and family contribution allowance worked again. `elotte`: each re-valued calculation as it was, for the clerk's message.
 struct AlapminimumTorlesIrasai {
   std::vector<std::pair<int64_t, BJtype>> eredmenyek;  // place in BERJ, the result re-valued
   std::vector<std::pair<int64_t, JRtype>> tetelek;     // place in BERD, the line re-valued

@@ -1558,4 +1558,24 @@ TEST_F(HaviAlapminimum, TheFamilyAllowanceIsTakenAgainstTheMovedContributions) {
   EXPECT_NE(t.ujraertekelve[1].find("megkapta a hónap felszabadult SZJA kedvezményét"), std::string::npos);
 }
 
+
+// A closed calculation keeps what it holds: three calculations of 60,000, the second closed; the
+// first (105,000 / 157,500 / 118,125) deleted, the month is max(120,000; 105,000) = 120,000 /
+// 157,500 / max(120,000; 118,125) = 120,000 and the second keeps 15,000 / 0 / 1,875, so the third
+// (it held 180,000 - 120,000 = 60,000 / 180,000 - 157,500 = 22,500 / 180,000 - 120,000 = 60,000)
+// takes 105,000 / 157,500 / 118,125.
+TEST_F(HaviAlapminimum, AClosedCalculationKeepsItsShareAtADeletion) {
+  Tag(1);
+  Beolvasas();
+  for (int i = 0; i < 3; ++i) Rogzit(1, {60000});
+  EXPECT_EQ(TaroltAlapok(Rogzitett(1, 3)), (JarulekAlapok{60000, 22500, 60000}));
+  Beolvasas();
+  for (BJtype& r : eredmenyek)
+    if (r.hanyadik == 2) r.zdatum = "2015.04.05";
+  Kiiras();
+  ASSERT_EQ(Torol(1, 1).eredmeny, TorlesEredmeny::Torolve);
+  EXPECT_EQ(TaroltAlapok(Rogzitett(1, 2)), (JarulekAlapok{15000, 0, 1875}));
+  EXPECT_EQ(TaroltAlapok(Rogzitett(1, 3)), (JarulekAlapok{105000, 157500, 118125}));
+}
+
 }  // namespace
