@@ -34,7 +34,7 @@ void BJalapertek(BJtype& r) {
   r.efvege = "00";
   r.kifizdat = UresDatum;
   r.zdatum = UresDatum;
-  r.ures1 = UresDatum;
+  r.alapminimum = UresDatum;
 }
 
 void TARTKOTMOZGnyitas() { OpenOrCreate(TARTKOTMOZGfile); }

@@ -59,7 +59,7 @@ const rec::Layout<BJtype>& BJtype::layout() {
                             .real("egyeble", 384, &R::egyeble)
                             .real("ST1alap", 392, &R::ST1alap)
                             .real("ST2alap", 400, &R::ST2alap)
-                            .real("ures6", 408, &R::ures6)
+                            .real("sajatNyAlap", 408, &R::sajatNyAlap)
                             .real("csalkedvjar_a", 416, &R::csalkedvjar_a)
                             .real("csalkedvjar_o", 424, &R::csalkedvjar_o)
                             .real("csalkedvjar_t", 432, &R::csalkedvjar_t)
@@ -81,14 +81,14 @@ const rec::Layout<BJtype>& BJtype::layout() {
                             .text("zdatum", 587, 10, &R::zdatum)
                             // 598..599 padding
                             .real("RehabKedvAlap", 600, &R::RehabKedvAlap)
-                            .text("ures1", 608, 10, &R::ures1)
+                            .text("alapminimum", 608, 10, &R::alapminimum)
                             // 619 unused end of the spare area
                             .i32("torlesSzam", 620, &R::torlesSzam)
                             .real("EgyebSzochoKedv", 624, &R::EgyebSzochoKedv)
                             .real("EKHOtavol", 632, &R::EKHOtavol)
                             .real("SzakkAlapja", 640, &R::SzakkAlapja)
-                            .real("ures3", 648, &R::ures3)
-                            .real("ures4", 656, &R::ures4)
+                            .real("sajatEgAlap", 648, &R::sajatEgAlap)
+                            .real("sajatTBalap", 656, &R::sajatTBalap)
                             .real("EHkedv", 664, &R::EHkedv);
   return L;
 }

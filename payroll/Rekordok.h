@@ -63,7 +63,9 @@ struct BJtype : rec::Record<BJtype, 672> {
   double egyeble = 0;
   double ST1alap = 0;
   double ST2alap = 0;
-  double ures6 = 0;
+  // The partner's or sole trader's own pension base, before the month's minimum base shares it out
+  // (meaningful only beside `alapminimum`).
+  double sajatNyAlap = 0;
   double csalkedvjar_a = 0;
   double csalkedvjar_o = 0;
   double csalkedvjar_t = 0;
@@ -82,16 +84,20 @@ struct BJtype : rec::Record<BJtype, 672> {
   std::string rogznev;
   std::string zdatum;
   double RehabKedvAlap = 0;
-  // A 16-byte spare area: a text of 10 at its start, the last five bytes unused.
-  std::string ures1;
+  // A 16-byte area: a text of 10 at its start, the last five bytes unused. The partner's or sole
+  // trader's claim on the month's minimum contribution bases (`HaviAlapminimum.h`); blank (the
+  // default's empty date) in an older calculation or one the minimum does not concern, whose
+  // stored bases are then its own and which claims nothing.
+  std::string alapminimum;
   // Set only in the deleted-calculation store: the highest number its relationship had in the
   // month when it was deleted. Every calculation numbered above it was made after the deletion.
   int32_t torlesSzam = 0;
   double EgyebSzochoKedv = 0;
   double EKHOtavol = 0;
   double SzakkAlapja = 0;
-  double ures3 = 0;
-  double ures4 = 0;
+  // The own health insurance and social contribution tax bases beside `sajatNyAlap`.
+  double sajatEgAlap = 0;
+  double sajatTBalap = 0;
   double EHkedv = 0;
   static const rec::Layout<BJtype>& layout();
 };

@@ -27,6 +27,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/NyersRekordok.h"
+#include "payroll/engine/HaviAlapminimum.h"
 #include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
@@ -247,6 +248,7 @@ class Ellenorzo {
   void MunkaidoKapcsolat(const BJtype& r, MunkaidoKotesek& hmid);
   void SzochoBevallasEgyezes(const HelybenIrt<BJtype>& berj);
   void HaviSzabaly(const HelybenIrt<BJtype>& berj);
+  void HaviAlapminimumSzabaly(const HelybenIrt<BJtype>& berj);
   void JVMervenyEllenorzes();
   void BankEllenorzes();
 
@@ -435,10 +437,28 @@ void Ellenorzo::HaviSzabaly(const HelybenIrt<BJtype>& berj) {
            " Ft, havi szabály szerint:" + SzamFormaz(10, s.tized, s.szabaly) + " Ft");
 }
 
+// The partner's or sole trader's minimum contribution bases worked again by the month's rule from
+// the calculations' own bases and claims: the month's bases their stored shares add up to.
+void Ellenorzo::HaviAlapminimumSzabaly(const HelybenIrt<BJtype>& berj) {
+  const JVtype& jv = JOGVISZrek;
+  if (!AlapminimumAla(jv.jelleg, 0)) return;
+  HaviAlapminimumMasok h;
+  for (size_t i : berjIndex_.Helyek({jv.ssz, jv.jvssz}))
+    if (const BJtype r = berj[i]; r.efjell <= 0 && r.modszer == 0) AlapminimumHozzaadas(h, r);
+  if (h.db == 0) return;
+  const JarulekAlapok szabaly = HaviAlapminimumAlapok(h);
+  static constexpr const char* kNevek[] = {"nyugdíjbizt. alap", "egbizt. alap", "szocho alap"};
+  for (size_t b = 0; b < 3; ++b)
+    if (Kerekit(0, h.tarolt[b]) != Kerekit(0, szabaly[b]))
+      Hiba(Nev(30) + " " + HonapNev(o_.honap) + " " + kNevek[b] + " számfejtve:" + SzamFormaz(10, 0, h.tarolt[b]) +
+           " Ft, havi szabály szerint:" + SzamFormaz(10, 0, szabaly[b]) + " Ft");
+}
+
 void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {
   AzonositoDatum();
   Allampolgarsag();
   lap_.Open();
+  HaviAlapminimumSzabaly(berj);
   HaviSzabaly(berj);
   lap_.BreakIfFull();
   for (size_t i : berjIndex_.Helyek({JOGVISZrek.ssz, JOGVISZrek.jvssz})) {

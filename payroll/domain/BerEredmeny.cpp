@@ -22,10 +22,10 @@ constexpr double BJtype::*kOsszegMezok[] = {
     &BJtype::nettohoz,      &BJtype::CafKedvA,      &BJtype::CafAlap,       &BJtype::LevEHOalap,
     &BJtype::LevontEHO,     &BJtype::UtanaEHOalap,  &BJtype::UtanaEHO,      &BJtype::Szakk,
     &BJtype::Rehab,         &BJtype::egyeble,       &BJtype::ST1alap,       &BJtype::ST2alap,
-    &BJtype::ures6,         &BJtype::csalkedvjar_a, &BJtype::csalkedvjar_o, &BJtype::csalkedvjar_t,
+    &BJtype::sajatNyAlap,   &BJtype::csalkedvjar_a, &BJtype::csalkedvjar_o, &BJtype::csalkedvjar_t,
     &BJtype::cskj_tegb,     &BJtype::cskj_pegb,     &BJtype::cskj_nyj,      &BJtype::csalkedv,
     &BJtype::kozteher,      &BJtype::RehabKedvAlap, &BJtype::EgyebSzochoKedv, &BJtype::EKHOtavol,
-    &BJtype::SzakkAlapja,   &BJtype::ures3,         &BJtype::ures4,         &BJtype::EHkedv,
+    &BJtype::SzakkAlapja,   &BJtype::sajatEgAlap,   &BJtype::sajatTBalap,   &BJtype::EHkedv,
 };
 static_assert(std::size(kOsszegMezok) == 60);
 
@@ -47,7 +47,7 @@ void JVMBJszerint() {
 
 void BJosszead(BJtype& osszeg, const BJtype& r) {
   for (auto m : kOsszegMezok) osszeg.*m += r.*m;
-  osszeg.ures1 = osszeg.ures1.substr(0, 10) + r.ures1;
+  osszeg.alapminimum = osszeg.alapminimum.substr(0, 10) + r.alapminimum;
 }
 
 void BJszoroz(BJtype& r, double arany) {

@@ -11,7 +11,7 @@
 void JVMBJszerint();
 
 // Adds the amounts of one result to a running total: every amount field except `EredetiBrut` and
-// `KedvAlap`; the total's `ures1` keeps its first 10 characters followed by the record's.
+// `KedvAlap`; the total's `alapminimum` keeps its first 10 characters followed by the record's.
 void BJosszead(BJtype& osszeg, const BJtype& r);
 // Multiplies the same amount fields by `arany` (a work number's share of the result).
 void BJszoroz(BJtype& r, double arany);

@@ -6,6 +6,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/engine/TavolletiDij.h"
 #include "payroll/engine/EvesAllandok.h"
+#include "payroll/engine/HaviAlapminimum.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
@@ -564,7 +565,7 @@ class Brutto {
 
   void Alapminimumok() {
     const JVtype& jv = k_.jogviszony;
-    if (!Egyik(jv.jelleg, {1, 7, 24, 53}) || r_.modszer != 0) return;
+    if (!AlapminimumAla(jv.jelleg, r_.modszer)) return;
     double s = MinimalBer;
     if (jv.j_teny == 1) s = GarantaltBer;
     else if (1.5 * GarantaltBer > r_.aegbiztd && (k_.dolgozo.isk_vegz >= 4 || k_.munka.vegzIgeny > 1) &&
@@ -575,21 +576,55 @@ class Brutto {
     if (r_.brutto == 0 && k_.kerdes->IgenNem("A vállalkozó/tag nem vesz ki jövedelmet. Számoljam a beállított "
                                              "szocho.alapnak megfelelő szerintt?"))
       r_.aegbiztd = r_.anyugdd = r_.TBalap = jv.j_alap;
-    const double n = evesallando::kHaviNapok;
-    const double napok = h_.C - h_.Nc;
-    const double ny = h_.Nc != 0 ? R(napok * (s / n)) : s;
-    const double eg = h_.Nc != 0 ? R(napok * evesallando::kEgbiztAlapSzorzo * (s / n)) : R(s * evesallando::kEgbiztAlapSzorzo);
-    const double sz = h_.Nc != 0 ? R(napok * evesallando::kSzochoAlapSzorzo * (s / n)) : R(s * evesallando::kSzochoAlapSzorzo);
-    Emel(r_.anyugdd, ny, "nyugdíjbizt.");
-    Emel(r_.aegbiztd, eg, "egbizt.");
-    Emel(r_.TBalap, sz, "szoc.hozzájár.");
+    // The month decides: this calculation's share of the month's bases, the floor counted once
+    // over the month's calculations.
+    AlapminimumIgeny igeny;
+    igeny.van = true;
+    igeny.sajat = TaroltAlapok(r_);
+    igeny.ber = K0(s);
+    if (h_.Nc != 0) igeny.biztositottNapok = static_cast<int>(h_.C - h_.Nc);
+    igeny.munkaidovel = k_.vanMunkaido;
+    k_.alapminimumMasok = AlapminimumHonapja(k_.honap, jv.ssz, jv.jvssz, r_.hanyadik);
+    const HaviAlapminimumMasok& masok = *k_.alapminimumMasok;
+    JarulekAlapok resz = Resz(masok, igeny);
+    static constexpr const char* kNevek[] = {"nyugdíjbizt.", "egbizt.", "szoc.hozzájár."};
+    bool elutasitott = false;
+    for (size_t b = 0; b < 3; ++b) {
+      if (resz[b] <= igeny.sajat[b] || r_.brutto == 0) continue;
+      HaviAlapminimumMasok honap = masok;
+      AlapminimumHozzaadas(honap, Eredmenye(igeny));
+      const std::string mi = std::string("A vállalkozó ") + kNevek[b] + " alapja ";
+      const std::string kerdes =
+          masok.db == 0
+              ? mi + "kisebb, mint havi " + SzamTagol(0, '\'', resz[b]) + " Ft. Megemelhetem erre az összegre?"
+              : mi + "a hónap többi számfejtésével együtt is kisebb, mint havi " +
+                    SzamTagol(0, '\'', HaviAlapminimumAlapok(honap)[b]) + " Ft. Megemelhetem ebben a számfejtésben " +
+                    SzamTagol(0, '\'', resz[b]) + " Ft-ra?";
+      if (!k_.kerdes->IgenNem(kerdes)) igeny.elutasitva[b] = elutasitott = true;
+    }
+    if (elutasitott) resz = Resz(masok, igeny);
+    r_.anyugdd = resz[0];
+    r_.aegbiztd = resz[1];
+    r_.TBalap = resz[2];
+    AlapminimumIgenyIras(r_, igeny);
   }
 
-  void Emel(double& alap, double also, const char* mi) {
-    if (alap >= also) return;
-    if (r_.brutto == 0 || k_.kerdes->IgenNem(std::string("A vállalkozó ") + mi + " alapja kisebb, mint havi " +
-                                             SzamTagol(0, '\'', also) + " Ft. Megemelhetem erre az összegre?"))
-      alap = also;
+  // The calculation's result as the claim leaves it, to count among the month's.
+  BJtype Eredmenye(const AlapminimumIgeny& igeny) const {
+    BJtype r;
+    AlapminimumIgenyIras(r, igeny);
+    r.anyugdd = igeny.sajat[0];
+    r.aegbiztd = igeny.sajat[1];
+    r.TBalap = igeny.sajat[2];
+    return r;
+  }
+  // The month's bases with this calculation among the others, less what the others hold.
+  JarulekAlapok Resz(const HaviAlapminimumMasok& masok, const AlapminimumIgeny& igeny) const {
+    HaviAlapminimumMasok honap = masok;
+    AlapminimumHozzaadas(honap, Eredmenye(igeny));
+    JarulekAlapok m = HaviAlapminimumAlapok(honap);
+    for (size_t b = 0; b < 3; ++b) m[b] -= masok.tarolt[b];
+    return m;
   }
 
   void Zaras() {

@@ -8,24 +8,19 @@
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/results/NettoKifizetes.h"
 
-namespace {
-
-// Where a deduction's amount is summed, by its code read as a number.
-void Osszegzes(BJtype& r, const JRtype& t) {
+void VonandoOsszegzese(BJtype& r, const JRtype& t, double osszeg, double alap) {
   const double kod = SzamErtek(Levag(t.kod));
-  if (kod == 2111) r.nyugdd += t.sz_ert;
-  else if (kod == 2112) r.MNYP += t.sz_ert;
-  else if (kod == 2121) r.szocado += t.sz_ert;
-  else if (kod == 3111 || kod == 3112) r.egbiztd += t.sz_ert;
-  else if (kod == 3113 || kod == 31131) r.MEPJD += t.sz_ert;
+  if (kod == 2111) r.nyugdd += osszeg;
+  else if (kod == 2112) r.MNYP += osszeg;
+  else if (kod == 2121) r.szocado += osszeg;
+  else if (kod == 3111 || kod == 3112) r.egbiztd += osszeg;
+  else if (kod == 3113 || kod == 31131) r.MEPJD += osszeg;
   else if (kod == 5111 || kod == 5112 || kod == 5114 || kod == 5115) {
-    r.LevontEHO += t.sz_ert;
-    r.LevEHOalap += t.sz_alap;
+    r.LevontEHO += osszeg;
+    r.LevEHOalap += alap;
   } else
-    r.egyeble += t.sz_ert;
+    r.egyeble += osszeg;
 }
-
-}  // namespace
 
 double EvesEHOMaradek(SzamfejtesKornyezet& k, size_t, double osszeg) {
   const double sajat = k.jogviszony.EvesEHO;
@@ -77,6 +72,6 @@ void BruttobolVonandok(SzamfejtesKornyezet& k) {
     if (t.hmax > 0 && osszeg > t.hmax) osszeg = t.hmax;
     if (t.hmin > 0 && t.hmin > osszeg) osszeg = t.hmin;
     t.sz_ert = osszeg;
-    Osszegzes(k.eredmeny, t);
+    VonandoOsszegzese(k.eredmeny, t, t.sz_ert, t.sz_alap);
   }
 }

@@ -343,13 +343,31 @@ HaviDontesAlapja HaviDontesAlapjaBetoltes(int honap, int32_t ssz, int32_t jvssz)
 
 }  // namespace
 
-HaviAtertekeles HaviSzochoAtertekelesTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt) {
+HaviAtertekeles HaviSzochoAtertekelesTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt,
+                                               const std::vector<std::pair<int64_t, BJtype>>& eredmenyAtirasok,
+                                               const std::vector<std::pair<int64_t, JRtype>>& sorAtirasok) {
+  // The relationship's records with their places, those the deletion writes anew as it writes them.
+  JogviszonyHaviRekordjai h;
+  auto olvas = [&](const std::string& ut, int meret, const auto& atirasok, auto& ide) {
+    int64_t n = 0;
+    ForEachRecord(ut, meret, [](int64_t) {}, [&](const uint8_t* p) {
+      const int64_t hely = n++;
+      if (rec::GetI32(p) != ssz || rec::GetI32(p + 4) != jvssz) return;
+      std::vector<uint8_t> b(p, p + meret);
+      for (const auto& [i, r] : atirasok)
+        if (i == hely) {
+          const auto uj = r.ToBytes();
+          b.assign(uj.begin(), uj.end());
+        }
+      ide.emplace_back(hely, std::move(b));
+    });
+  };
+  olvas(BERJutvonal(honap), BJtype::kSize, eredmenyAtirasok, h.eredmenyek);
   bool masik = false;
-  ForEachRecord(BERJutvonal(honap), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-    masik = masik || (rec::GetI32(p) == ssz && rec::GetI32(p + 4) == jvssz && rec::GetI32(p + 12) != torolt);
-  });
+  for (const auto& e : h.eredmenyek) masik = masik || rec::GetI32(e.second.data() + 12) != torolt;
   if (!masik) return {};
-  return HaviSzochoAtertekeles(HaviDontesAlapjaBetoltes(honap, ssz, jvssz), nullptr, nullptr, 0, torolt);
+  olvas(BERDutvonal(honap), JRtype::kSize, sorAtirasok, h.tetelek);
+  return HaviSzochoAtertekeles(HaviDontesAlapjaBetoltes(honap, ssz, jvssz), nullptr, nullptr, 0, torolt, true, &h);
 }
 
 HaviAtertekeles HaviSzochoAtertekeles(const HaviDontesAlapja& alap, BJtype* uj, std::vector<JRtype>* ujSorok,

@@ -78,7 +78,11 @@ HaviAtertekeles HaviSzochoAtertekeles(const HaviDontesAlapja& alap, BJtype* uj, 
 
 // The same at the deletion of calculation `torolt` of relationship `ssz`/`jvssz`: the month's basis
 // is read from the master files, and only when another calculation of the relationship remains.
-HaviAtertekeles HaviSzochoAtertekelesTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt);
+// `eredmenyAtirasok`/`sorAtirasok`: results and lines (by their places in the month files) the
+// deletion already writes anew, decided from as they will stand.
+HaviAtertekeles HaviSzochoAtertekelesTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt,
+                                               const std::vector<std::pair<int64_t, BJtype>>& eredmenyAtirasok = {},
+                                               const std::vector<std::pair<int64_t, JRtype>>& sorAtirasok = {});
 
 // The clerk's words for the re-valued calculations, empty when there were none.
 std::string UjraertekeltSzoveg(const std::vector<int32_t>& szamok);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/files/AdatFajlok.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
@@ -17,6 +18,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "payroll/engine/HaviAlapminimum.h"
 #include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/HetiVisszavonas.h"
 #include "payroll/engine/KezeloKerdes.h"
@@ -747,7 +749,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   if (k.vanMunkaido && k.olvasottMunkaido &&
       !MunkaidoValtozatlan(utak.hmid, FajlPecsetje(utak.hmid), e, *k.olvasottMunkaido))
     return false;
-  if (!SzjaHonapRogzitheto(k, tetelek)) return false;
+  if (!SzjaHonapRogzitheto(k, tetelek) || !AlapminimumRogzitheto(k)) return false;
   // The garnishments' deduction and the advances' withdrawal are decided again from the files as
   // they are now: a debt another relationship's recording lowered, a garnishment or an advance
   // deleted, would otherwise be taken from the pay and reach no one, or be taken twice.
@@ -857,14 +859,25 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     t.eredmeny = TorlesEredmeny::Lezart;
     return t;
   }
-  // The calculations that remain hold the month's shares without this one.
-  HaviAtertekeles maradok = HaviSzochoAtertekelesTorleskor(honap, torolt.ssz, torolt.jvssz, torolt.hanyadik);
+  // The calculations that remain hold the month's shares without this one: the partner's minimum
+  // bases first, since the employer's charges and the allowances are decided from them.
+  AlapminimumTorlesIrasai alapok =
+      AlapminimumTorleskor(honap, torolt.ssz, torolt.jvssz, torolt.hanyadik, CONFIGrek);
+  HaviAtertekeles maradok = HaviSzochoAtertekelesTorleskor(honap, torolt.ssz, torolt.jvssz, torolt.hanyadik,
+                                                           alapok.eredmenyek, alapok.tetelek);
+  // A calculation whose bases moved is named with its own figures: its net changed.
+  for (const auto& e : alapok.elotte) std::erase(maradok.szamok, e.second.hanyadik);
   t.ujraertekelt = maradok.szamok;
+  Atiras(alapok.eredmenyek, maradok.eredmenyek);
+  Atiras(alapok.tetelek, maradok.tetelek);
+  maradok.eredmenyek = std::move(alapok.eredmenyek);
+  maradok.tetelek = std::move(alapok.tetelek);
   // The income tax allowances the deleted calculation took go to the others in the same change.
   SzjaTorlesIrasai szja =
       SzjaHonapTorleskor(honap, torolt.ssz, torolt.jvssz, torolt.hanyadik, maradok.eredmenyek, maradok.tetelek);
   Atiras(maradok.eredmenyek, szja.eredmenyek);
   Atiras(maradok.tetelek, szja.tetelek);
+  alapok.ujSorok.insert(alapok.ujSorok.end(), szja.ujSorok.begin(), szja.ujSorok.end());
   TobbFajlosValtozas v(CegUtvonal(), TorlesJel(honap, torolt));
   torolt.torlido = RogzitesiBelyeg();
   torolt.torlesSzam = std::max(torolt.hanyadik, KovetkezoSzamfejtesSzama(honap, torolt.ssz, torolt.jvssz) - 1);
@@ -887,14 +900,17 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   }
 
   const Rekordok sorok = Kivetel(v, BERDutvonal(honap), TBRDutvonal(honap), JRtype::kSize, sajatMunkaido, maradok.tetelek,
-                                szja.ujSorok);
+                                alapok.ujSorok);
   t.tetelek = static_cast<int64_t>(sorok.size());
   for (const auto& s : sorok)
     if (ElolegSor(s)) t.visszavontEloleg += SorOsszeg(s);
   ElolegVisszanyitas(v, honap, torolt, t.visszavontEloleg);
   LetiltasokVisszavonasa(v, honap, torolt);
   v.Vegrehajtas();
-  t.ujraertekelve = std::move(szja.uzenetek);
+  for (const auto& [hely, elotte] : alapok.elotte)
+    for (const auto& e : maradok.eredmenyek)
+      if (e.first == hely) t.ujraertekelve.push_back(AlapminimumUzenet(elotte, e.second));
+  t.ujraertekelve.insert(t.ujraertekelve.end(), szja.uzenetek.begin(), szja.uzenetek.end());
 
   // The calculation's work files go with it; they belong to this workstation alone.
   MunkaFajlTorles("TKMID.DTA");

@@ -29,6 +29,7 @@ void EredmenyAlaphelyzet(SzamfejtesKornyezet& k) {
   k.eredmeny.jvssz = k.jogviszony.jvssz;
   k.eredmeny.JVMssz = k.munka.JVMssz;
   k.szjaMasokOlvasott.reset();
+  k.alapminimumMasok.reset();
 }
 
 bool StartKartya(const SzamfejtesKornyezet& k) { return k.jogviszony.jvfajt >= 1 && k.jogviszony.jvfajt <= 6; }

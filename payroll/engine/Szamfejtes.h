@@ -134,6 +134,8 @@ void SzochobolVonandokOsszegyujtese(SzamfejtesKornyezet& k);
 
 // Employee contributions and the other deductions from gross.
 void BruttobolVonandok(SzamfejtesKornyezet& k);
+// Adds `osszeg` of the deduction line `t` (its base `alap`) to the result's total its code belongs to.
+void VonandoOsszegzese(BJtype& r, const JRtype& t, double osszeg, double alap);
 // The withheld percentage health contribution line `i` may still take this year (at most `osszeg`).
 double EvesEHOMaradek(SzamfejtesKornyezet& k, size_t i, double osszeg);
 // `osszeg` of line `i` held to its annual maximum over the year's recorded lines (may ask).

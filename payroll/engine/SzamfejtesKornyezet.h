@@ -3,6 +3,7 @@
 // program-wide buffers: the employee, the relationship, the job entry the calculation uses, the
 // month's working time and the result being built. One workstation makes one calculation at a
 // time, but nothing here depends on that.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +36,17 @@ struct SzjaHaviKedvezmeny {
   double csalad = 0;     // family allowance base: against the tax base (`csalkedv`) and beyond it (`csalkedvjar_a`)
   double elsoHazas = 0;  // first-married couples' allowance base (`EHkedv`)
   double szemelyi = 0;   // the personal allowance lines' amounts
+};
+
+// The partner's or sole trader's minimum contribution bases (`HaviAlapminimum.h`) as the month's
+// calculations other than one hold them: their stored bases, their own bases and the largest floor
+// they claim (of all, and of those made with working time), each for the pension, the health
+// insurance and the social contribution tax base in that order.
+struct HaviAlapminimumMasok {
+  int db = 0;
+  std::array<double, 3> tarolt{}, sajat{}, padlo{}, munkaidosPadlo{};
+  bool munkaidos = false;  // one of them was made with working time
+  bool operator==(const HaviAlapminimumMasok&) const = default;
 };
 
 struct SzamfejtesKornyezet {
@@ -87,6 +99,9 @@ struct SzamfejtesKornyezet {
   // grants when this calculation took its share (nothing: it looked at none). A recording that
   // finds them otherwise, more or less, holds a share the month no longer gives.
   std::optional<SzjaHaviKedvezmeny> szjaMasokOlvasott;
+  // The same for the minimum contribution bases: what the month's other calculations held when
+  // this one took its share of the month's bases (nothing: the minimum does not concern it).
+  std::optional<HaviAlapminimumMasok> alapminimumMasok;
 };
 
 // The working time the calculation holds as read from the month (empty without one), to tell

@@ -83,7 +83,7 @@ TEST(PayrollRecords, FieldTablesOfEveryRecordType) {
       {"egyeble", 384, 8, K::Real},
       {"ST1alap", 392, 8, K::Real},
       {"ST2alap", 400, 8, K::Real},
-      {"ures6", 408, 8, K::Real},
+      {"sajatNyAlap", 408, 8, K::Real},
       {"csalkedvjar_a", 416, 8, K::Real},
       {"csalkedvjar_o", 424, 8, K::Real},
       {"csalkedvjar_t", 432, 8, K::Real},
@@ -102,13 +102,13 @@ TEST(PayrollRecords, FieldTablesOfEveryRecordType) {
       {"rogznev", 556, 31, K::Text},
       {"zdatum", 587, 11, K::Text},
       {"RehabKedvAlap", 600, 8, K::Real},
-      {"ures1", 608, 11, K::Text},
+      {"alapminimum", 608, 11, K::Text},
       {"torlesSzam", 620, 4, K::Int32},
       {"EgyebSzochoKedv", 624, 8, K::Real},
       {"EKHOtavol", 632, 8, K::Real},
       {"SzakkAlapja", 640, 8, K::Real},
-      {"ures3", 648, 8, K::Real},
-      {"ures4", 656, 8, K::Real},
+      {"sajatEgAlap", 648, 8, K::Real},
+      {"sajatTBalap", 656, 8, K::Real},
       {"EHkedv", 664, 8, K::Real},
   });
   kit::CheckFieldTable("HMIDtype", 1824, {
@@ -140,12 +140,12 @@ TEST(PayrollRecords, FieldsSitWhereOtherProgramsReadThem) {
   BJtype bj;
   bj.szam_mod = 9;
   bj.jogosult = true;
-  bj.ures1 = "2015.01.31";
+  bj.alapminimum = "2015.01.31";
   bj.EHkedv = 5000;
   auto b = bj.ToBytes();
   EXPECT_EQ(b[40], 9);                         // szam_mod: a single byte
   EXPECT_EQ(b[120], 1);                        // jogosult
-  EXPECT_EQ(b[608], 10);                       // ures1: a text of 10 in the spare area
+  EXPECT_EQ(b[608], 10);                       // alapminimum: a text of 10
   EXPECT_EQ(std::string(b.begin() + 609, b.begin() + 619), "2015.01.31");
   EXPECT_EQ(rec::GetReal(&b[664]), 5000.0);    // EHkedv: the last field
 
@@ -182,7 +182,7 @@ TEST(PayrollRecords, DefaultResultRecordByteForByte) {
                                          {479, kit::TextBytes("00")},  // efvege
                                          {496, blank},                 // kifizdat
                                          {587, blank},                 // zdatum
-                                         {608, blank}});               // ures1
+                                         {608, blank}});               // alapminimum
 
   struct Case {
     const char* name;

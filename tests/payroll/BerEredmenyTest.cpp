@@ -41,7 +41,7 @@ TEST(BJosszead, AddsEveryAmountButTheTwoBases) {
   r.EHkedv = 5;
   r.EredetiBrut = 7;
   r.KedvAlap = 8;
-  r.ures1 = "abc";
+  r.alapminimum = "abc";
   BJosszead(ossz, r);
   BJosszead(ossz, r);
   EXPECT_EQ(ossz.brutto, 200);
@@ -49,7 +49,7 @@ TEST(BJosszead, AddsEveryAmountButTheTwoBases) {
   EXPECT_EQ(ossz.EredetiBrut, 0);
   EXPECT_EQ(ossz.KedvAlap, 0);
   EXPECT_EQ(ossz.ssz, 1);
-  EXPECT_EQ(ossz.ures1, "abcabc");
+  EXPECT_EQ(ossz.alapminimum, "abcabc");
 }
 
 class HaviNettoKeresetTest : public kit::TestEnv {

@@ -8,13 +8,16 @@
 #include <sstream>
 
 #include "core/print/NyomtUnit.h"
+#include "masterdata/AdatFajlok.h"
 #include "kit/PrintText.h"
 #include "payroll/check/HaviEllenorzes.h"
+#include "payroll/engine/HaviAlapminimum.h"
 #include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "statistics/taxes/JarulekAdoTabla.h"
 #include "statistics/yearly/SzakkTabla.h"
 #include "statistics/yearly/SzochoTabla.h"
@@ -1150,6 +1153,429 @@ TEST_F(HaviDontes, TheVocationalReductionIsTheMonthsOnTheTaxTableAndTheReturns) 
     EXPECT_EQ(tabla.sorok[0].kedvAlap[2], l.kedvAlap);
     EXPECT_EQ(tabla.sorok[0].kedvezmeny[2], l.kedv);
   }
+}
+
+
+// --- The partner's minimum contribution bases decided by the month ---
+
+// Answers a partner's calculation: every raise to the minimum base is allowed but those of the bases
+// named in `elutasit` ("nyugdíjbizt.", "egbizt.", "szoc.hozzájár."); any other question is answered
+// "no" and every box cancelled (a wage below the minimum wage stays as it is).
+class AlapminimumKerdes : public SzkriptesKerdes {
+ public:
+  std::vector<std::string> elutasit;
+  bool IgenNem(const std::string& kerdes) override {
+    elhangzott.push_back(kerdes);
+    if (kerdes.find("Megemelhetem") == std::string::npos) return false;
+    for (const std::string& e : elutasit)
+      if (kerdes.starts_with("A vállalkozó " + e + " alapja")) return false;
+    return true;
+  }
+};
+
+class HaviAlapminimum : public HaviDontes {
+ protected:
+  // One calculation of a partner: its gross line, whether it was made with March's working time and
+  // how many of March's first days were unpaid leave (uninsured), and the raises the clerk refuses.
+  struct Tagi {
+    double ber;
+    bool munkaidovel = true;
+    int kieso = 0;
+    std::string kod = "1101";
+    std::vector<std::string> elutasit = {};
+  };
+
+  // Employee `ssz` as a member of a partnership (relationship kind 1) from January, 8 hours a day.
+  void Tag(int32_t ssz) {
+    dolgozok.push_back(Dolgozo(ssz, "Tag", std::to_string(ssz)));
+    Jogviszony(ssz, 1, 1);
+  }
+
+  // The calculation as the clerk makes it, through every step of the payroll: the gross line on
+  // the time worked, the pension contribution (10 % of the pension base), the health contributions
+  // (4 % and 3 % of the health base), the income tax (16 %) and the social contribution tax (27 % of
+  // its base).
+  SzamfejtesKornyezet Szamol(int32_t ssz, const Tagi& t, AlapminimumKerdes& kerdes) {
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+    kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
+    kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
+    kit::WriteRecords(EvFajl("DOLGSZAB.DTA"), szabadsagok);
+    ValasztottJogviszony v;
+    v.dolgozo = *Dolgozoja(ssz);
+    for (const JVtype& j : jogviszonyok)
+      if (j.ssz == ssz) v.jogviszony = j;
+    v.munka = Munka(ssz, 1);
+    SzamfejtesKornyezet sz = UjSzamfejtes(v, 3);
+    sz.kerdes = &kerdes;
+    kerdes.elutasit = t.elutasit;
+    if (t.munkaidovel) {
+      HMIDtype h;
+      h.ssz = ssz;
+      h.jvssz = 1;
+      h.munkanap = 22;
+      NapokRacsba(h, 2015, 3, naptipus::Ledolgozott);
+      for (int nap = 1; nap <= t.kieso; ++nap)
+        h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))] = naptipus::FizNelkSzabadsag;
+      NapTipusSzamlalas(h);
+      sz.munkaido = h;
+      sz.vanMunkaido = true;
+    }
+    auto sor = [](const std::string& kod, int32_t szamol, double szazalek) {
+      JRtype j;
+      j.kod = Kod8(kod);
+      j.nev = "Tétel " + kod;
+      j.szamol = szamol;
+      j.erteke = szazalek;
+      j.egyseg = 1;
+      j.szorzo = 1;
+      return j;
+    };
+    JRtype brutto = sor(t.kod, 0, t.ber);
+    brutto.egyseg = 0;
+    brutto.noveli = true;
+    brutto.TBalap = brutto.NYJalap = brutto.EGBalap = brutto.SZJAalp = 100;
+    JRtype szocho = sor("2121", 4, 27);
+    szocho.foglalk = true;
+    sz.tetelek = {brutto, sor("2111", 6, 10), sor("3111", 7, 4), sor("3112", 7, 3), sor("6101", 5, 16), szocho};
+    sz.jelolt.assign(sz.tetelek.size(), true);
+    SzamfejtesFuttatas(sz);
+    return sz;
+  }
+  BJtype Rogzit(int32_t ssz, const Tagi& t, std::vector<std::string>* uzenetek = nullptr) {
+    AlapminimumKerdes kerdes;
+    SzamfejtesKornyezet sz = Szamol(ssz, t, kerdes);
+    EXPECT_TRUE(SzamfejtesRogzitese(sz, sz.tetelek));
+    if (uzenetek) uzenetek->insert(uzenetek->end(), kerdes.elhangzott.begin(), kerdes.elhangzott.end());
+    return sz.eredmeny;
+  }
+
+  // Calculation `hanyadik` of employee `ssz` as recorded.
+  static BJtype Rogzitett(int32_t ssz, int32_t hanyadik) {
+    for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(3)))
+      if (r.ssz == ssz && r.hanyadik == hanyadik) return r;
+    ADD_FAILURE() << "no calculation " << ssz << "/" << hanyadik;
+    return {};
+  }
+  // The month's stored bases of employee `ssz`: pension, health, social contribution tax, and
+  // the social contribution tax charged.
+  static std::array<double, 4> Honapja(int32_t ssz) {
+    std::array<double, 4> h{};
+    for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(3)))
+      if (r.ssz == ssz) {
+        h[0] += r.anyugdd;
+        h[1] += r.aegbiztd;
+        h[2] += r.TBalap;
+        h[3] += r.szocado;
+      }
+    return h;
+  }
+  // Pension contribution, health contributions, payable.
+  static std::array<double, 3> Levonasai(const BJtype& r) { return {r.nyugdd, r.egbiztd, NettoKifizetendo(r)}; }
+};
+
+// A partner with two normal March calculations of 60,000, no day uninsured; minimum wage 105,000,
+// the health base's floor 1.5 x 105,000 = 157,500, the social contribution tax base's 1.125 x
+// 105,000 = 118,125. The month: pension base max(120,000; 105,000) = 120,000, health base
+// max(120,000; 157,500) = 157,500, social contribution tax base max(120,000; 118,125) = 120,000,
+// 27 % = 32,400 (each raised on its own would be 2 x 31,894 = 63,788).
+// Whichever is recorded first takes the floor: 105,000 / 157,500 / 118,125; pension 10,500, health
+// 4 % + 3 % of 157,500 = 6,300 + 4,725 = 11,025, tax 9,600, payable 60,000 - 10,500 - 11,025 -
+// 9,600 = 28,875; social contribution tax 27 % of 118,125 = 31,893.75 -> 31,894. The second takes
+// what the month has left: 120,000 - 105,000 = 15,000 / 157,500 - 157,500 = 0 / 120,000 - 118,125
+// = 1,875; pension 1,500, health 0, payable 60,000 - 1,500 - 9,600 = 48,900; tax 27 % of 1,875 =
+// 506.25 -> 506; 31,894 + 506 = 32,400.
+// The first deleted: the second alone carries the floor again, 105,000 / 157,500 / 118,125 with
+// the first one's figures (payable 28,875), and the clerk is told; the second deleted: the first
+// already carries it, nothing moves.
+TEST_F(HaviAlapminimum, TheMonthCarriesTheFloorOnceWhicheverIsRecordedFirstOrDeleted) {
+  const std::array<double, 3> vivo = {10500, 11025, 28875}, maradek = {1500, 0, 48900};
+  struct Futas {
+    int32_t ssz;
+    int torolt;  // 0: none
+  };
+  std::vector<Futas> futasok;
+  int32_t ssz = 0;
+  // Both calculations are alike: the recording order shows in which of them carries the floor, so
+  // each number is deleted once with its calculation recorded first and once second.
+  for (int torolt : {0, 1, 2}) {
+    futasok.push_back({++ssz, torolt});
+    Tag(ssz);
+  }
+  Beolvasas();
+  for (const Futas& f : futasok) {
+    SCOPED_TRACE("employee " + std::to_string(f.ssz) + ", deleted " + std::to_string(f.torolt));
+    std::vector<std::string> kerdesek;
+    Rogzit(f.ssz, {60000}, &kerdesek);
+    // Each of the three raises asked once, on the first: "A vállalkozó nyugdíjbizt. alapja kisebb,
+    // mint havi 105'000 Ft. Megemelhetem erre az összegre?".
+    EXPECT_EQ(std::count_if(kerdesek.begin(), kerdesek.end(), [](const std::string& q) { return q.find("Megemelhetem") != std::string::npos; }), 3);
+    EXPECT_NE(std::find(kerdesek.begin(), kerdesek.end(),
+                        "A vállalkozó nyugdíjbizt. alapja kisebb, mint havi 105'000 Ft. Megemelhetem erre az összegre?"),
+              kerdesek.end());
+    kerdesek.clear();
+    Rogzit(f.ssz, {60000}, &kerdesek);
+    EXPECT_EQ(std::count_if(kerdesek.begin(), kerdesek.end(), [](const std::string& q) { return q.find("Megemelhetem") != std::string::npos; }), 0);
+    EXPECT_EQ(TaroltAlapok(Rogzitett(f.ssz, 1)), (JarulekAlapok{105000, 157500, 118125}));
+    EXPECT_EQ(TaroltAlapok(Rogzitett(f.ssz, 2)), (JarulekAlapok{15000, 0, 1875}));
+    EXPECT_EQ(Levonasai(Rogzitett(f.ssz, 1)), vivo);
+    EXPECT_EQ(Levonasai(Rogzitett(f.ssz, 2)), maradek);
+    EXPECT_EQ(Rogzitett(f.ssz, 1).szocado, 31894);
+    EXPECT_EQ(Rogzitett(f.ssz, 2).szocado, 506);
+    EXPECT_EQ(Honapja(f.ssz), (std::array<double, 4>{120000, 157500, 120000, 32400}));
+    if (f.torolt == 0) continue;
+    const Torles t = Torol(f.ssz, f.torolt);
+    ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+    const int32_t marad = 3 - f.torolt;
+    EXPECT_EQ(TaroltAlapok(Rogzitett(f.ssz, marad)), (JarulekAlapok{105000, 157500, 118125}));
+    EXPECT_EQ(Levonasai(Rogzitett(f.ssz, marad)), vivo);
+    EXPECT_EQ(Honapja(f.ssz), (std::array<double, 4>{105000, 157500, 118125, 31894}));
+    if (f.torolt == 1) {
+      ASSERT_EQ(t.ujraertekelve.size(), 1u);
+      EXPECT_EQ(t.ujraertekelve[0],
+                "A(z) " + std::to_string(f.ssz) +
+                    "/1 jogviszony 2. számfejtése viseli a hónap vállalkozói járulékalap-minimumát: a "
+                    "nyugdíjbiztosítási alap 15'000 Ft helyett 105'000 Ft, az egészségbiztosítási alap 0 Ft helyett "
+                    "157'500 Ft, a szocho alap 1'875 Ft helyett 118'125 Ft; a levont járulékok 1'500 Ft helyett "
+                    "21'525 Ft, a kifizetendő 48'900 Ft helyett 28'875 Ft.");
+      // Its net changed: it is not among those whose employer charges alone moved.
+      EXPECT_TRUE(t.ujraertekelt.empty());
+    } else {
+      EXPECT_TRUE(t.ujraertekelve.empty());
+    }
+  }
+
+  // The return declares the month's bases: employee 1 (both kept) pension base 120,000, health base
+  // 157,500, the social contribution tax on 120,000 = 32,400; the monthly check names nothing.
+  Beolvasas();
+  for (const JVtype& j : jogviszonyok) Munkaido(3, j.ssz, j.jvssz);
+  Export();
+  const std::string lap = Dolgozoi(1);
+  EXPECT_EQ(Ertek(lap, "23606"), "120000") << lap;
+  EXPECT_EQ(Ertek(lap, "23607"), "32400");
+  EXPECT_EQ(Ertek(lap, "20826[1]"), "157500");
+  EXPECT_EQ(Ertek(lap, "24185[1]"), "12000");
+  EXPECT_EQ(Bevallasbol(Dolgozoi(2)).fizetendo, 31894);
+  const std::string lista = HaviEllenorzes();
+  EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+}
+
+
+// The normal calculation with March's first 10 days unpaid (21 insured days of 31) on 60,000: its own
+// bases R(21 x 60,000 / 30) = 42,000, its floor prorated: pension R(21 x 105,000 / 30) = 73,500,
+// health R(21 x 1.5 x 3,500) = 110,250, social contribution tax R(21 x 1.125 x 3,500) = R(82,687.5)
+// = 82,688. Beside it a one-off of 20,000 made without working time, whose whole-month floor
+// (105,000 / 157,500 / 118,125) the month does not take while a calculation with working time is
+// there. The month, whichever came first: 62,000 of own bases under the prorated floor, so 73,500 /
+// 110,250 / 82,688, the tax 27 % of 82,688 = 22,325.76 -> 22,326 (one-off first: it took 118,125 on
+// its own, 31,893.75 -> 31,894, and the normal one 82,688 - 118,125 = -35,437, -9,567.99 -> -9,568).
+// With the normal one deleted the one-off alone carries the whole-month floor: 31,894.
+TEST_F(HaviAlapminimum, AOneOffWithoutWorkingTimeLeavesTheProratedFloor) {
+  const std::array<double, 4> aranyos = {73500, 110250, 82688, 22326}, egesz = {105000, 157500, 118125, 31894};
+  struct Eset {
+    bool egyszeriElol;
+    int torolt;  // the calculation number deleted, 0: none
+    std::array<double, 4> honap;
+  } const esetek[] = {{false, 0, aranyos}, {true, 0, aranyos}, {false, 2, aranyos},
+                      {true, 1, aranyos},  {false, 1, egesz},  {true, 2, egesz}};
+  int32_t ssz = 0;
+  for (const Eset& e : esetek) {
+    (void)e;
+    Tag(++ssz);
+  }
+  Beolvasas();
+  ssz = 0;
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(std::string(e.egyszeriElol ? "one-off first" : "normal first") + ", deleted " +
+                 std::to_string(e.torolt));
+    ++ssz;
+    const Tagi normal{60000, true, 10}, egyszeri{20000, false, 0, "1154"};
+    Rogzit(ssz, e.egyszeriElol ? egyszeri : normal);
+    Rogzit(ssz, e.egyszeriElol ? normal : egyszeri);
+    if (e.torolt != 0) {
+      ASSERT_EQ(Torol(ssz, e.torolt).eredmeny, TorlesEredmeny::Torolve);
+    }
+    EXPECT_EQ(Honapja(ssz), e.honap);
+  }
+  Beolvasas();
+  EXPECT_EQ(HaviEllenorzes().find("havi szabály szerint"), std::string::npos);
+}
+
+// A correction of -50,000 (made without working time) beside 200,000 takes the month's own bases down to 150,000: pension and
+// social contribution tax bases 150,000, health max(150,000; 157,500) = 157,500, the tax 27 % of
+// 150,000 = 40,500. Recorded after: the correction holds -50,000 / 157,500 - 200,000 = -42,500 /
+// -50,000 (54,000 - 13,500); its health base is raised to -42,500 (the month below the floor).
+// Recorded first, it carried the whole floor alone and the 200,000 takes 45,000 / 0 / 31,875
+// (31,893.75 -> 31,894 + 8,606.25 -> 8,606 = 40,500). The correction deleted: 200,000 alone, 54,000;
+// the 200,000 deleted: the correction carries the floor, 118,125 -> 31,894.
+TEST_F(HaviAlapminimum, ACorrectionTakesTheMonthsOwnBasesDown) {
+  const std::array<double, 4> honap = {150000, 157500, 150000, 40500};
+  struct Eset {
+    bool korrekcioElol;
+    int torolt;
+    std::array<double, 4> honap;
+  } const esetek[] = {{false, 0, honap},
+                      {true, 0, honap},
+                      {false, 2, {200000, 200000, 200000, 54000}},
+                      {true, 2, {105000, 157500, 118125, 31894}}};
+  int32_t ssz = 0;
+  for (size_t i = 0; i < std::size(esetek); ++i) Tag(++ssz);
+  Beolvasas();
+  ssz = 0;
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(std::string(e.korrekcioElol ? "correction first" : "correction second") + ", deleted " +
+                 std::to_string(e.torolt));
+    ++ssz;
+    const Tagi ber{200000}, korrekcio{-50000, false, 0, "1154"};
+    std::vector<std::string> kerdesek;
+    Rogzit(ssz, e.korrekcioElol ? korrekcio : ber);
+    Rogzit(ssz, e.korrekcioElol ? ber : korrekcio, &kerdesek);
+    if (!e.korrekcioElol) {
+      EXPECT_EQ(TaroltAlapok(Rogzitett(ssz, 2)), (JarulekAlapok{-50000, -42500, -50000}));
+      EXPECT_NE(std::find(kerdesek.begin(), kerdesek.end(),
+                          "A vállalkozó egbizt. alapja a hónap többi számfejtésével együtt is kisebb, mint havi "
+                          "157'500 Ft. Megemelhetem ebben a számfejtésben -42'500 Ft-ra?"),
+                kerdesek.end());
+    } else {
+      EXPECT_EQ(TaroltAlapok(Rogzitett(ssz, 2)), (JarulekAlapok{45000, 0, 31875}));
+    }
+    if (e.torolt != 0) {
+      ASSERT_EQ(Torol(ssz, e.torolt).eredmeny, TorlesEredmeny::Torolve);
+    }
+    EXPECT_EQ(Honapja(ssz), e.honap);
+  }
+}
+
+// The clerk refuses the pension base's raise on a 60,000 calculation: it keeps 60,000 (6,000
+// contribution) and claims nothing, while the health and tax bases are raised (157,500; 118,125);
+// the month is as the rule says. A second calculation of 30,000 claims the floor: the month's own
+// 90,000 below 105,000, so it is asked to take 105,000 - 60,000 = 45,000 and does.
+TEST_F(HaviAlapminimum, ARefusedRaiseClaimsNothing) {
+  Tag(1);
+  Beolvasas();
+  Rogzit(1, {60000, true, 0, "1101", {"nyugdíjbizt."}});
+  EXPECT_EQ(TaroltAlapok(Rogzitett(1, 1)), (JarulekAlapok{60000, 157500, 118125}));
+  EXPECT_EQ(Rogzitett(1, 1).nyugdd, 6000);
+  Beolvasas();
+  EXPECT_EQ(HaviEllenorzes().find("havi szabály szerint"), std::string::npos);
+  std::vector<std::string> kerdesek;
+  Rogzit(1, {30000}, &kerdesek);
+  EXPECT_NE(std::find(kerdesek.begin(), kerdesek.end(),
+                      "A vállalkozó nyugdíjbizt. alapja a hónap többi számfejtésével együtt is kisebb, mint havi "
+                      "105'000 Ft. Megemelhetem ebben a számfejtésben 45'000 Ft-ra?"),
+            kerdesek.end());
+  EXPECT_EQ(TaroltAlapok(Rogzitett(1, 2)), (JarulekAlapok{45000, 0, 0}));
+}
+
+// The monthly check works the month's bases again from the calculations' own bases and floors: a
+// stored share one forint off is named with both figures (the worked month: 120,000 / 157,500 /
+// 120,000).
+TEST_F(HaviAlapminimum, TheMonthlyCheckNamesABaseShareOneForintOff) {
+  Tag(1);
+  Beolvasas();
+  Rogzit(1, {60000});
+  Rogzit(1, {60000});
+  struct Eset {
+    double BJtype::*mezo;
+    double elteres;
+    const char* sor;
+  } const esetek[] = {
+      {&BJtype::TBalap, 1, "szocho alap számfejtve:   120'001 Ft, havi szabály szerint:   120'000 Ft"},
+      {&BJtype::anyugdd, -1, "nyugdíjbizt. alap számfejtve:   119'999 Ft, havi szabály szerint:   120'000 Ft"},
+      {&BJtype::aegbiztd, 1, "egbizt. alap számfejtve:   157'501 Ft, havi szabály szerint:   157'500 Ft"},
+  };
+  for (const Eset& e : esetek) {
+    Beolvasas();
+    for (BJtype& r : eredmenyek)
+      if (r.hanyadik == 2) r.*(e.mezo) += e.elteres;
+    Kiiras();
+    const std::string lista = HaviEllenorzes();
+    EXPECT_NE(lista.find(e.sor), std::string::npos) << lista;
+    for (BJtype& r : eredmenyek)
+      if (r.hanyadik == 2) r.*(e.mezo) -= e.elteres;
+    Kiiras();
+  }
+  EXPECT_EQ(HaviEllenorzes().find("havi szabály szerint"), std::string::npos);
+}
+
+// A calculation takes its share of the month as the others held it when it was made: one recorded
+// or deleted since leaves the share wrong, and the recording writes nothing; made again, it records.
+TEST_F(HaviAlapminimum, ARecordingIsRefusedWhenTheMonthChangedSinceTheCalculation) {
+  Tag(1);
+  Beolvasas();
+  Rogzit(1, {60000});
+  for (const char* mi : {"recorded", "deleted"}) {
+    SCOPED_TRACE(mi);
+    AlapminimumKerdes kerdes;
+    SzamfejtesKornyezet sz = Szamol(1, {60000}, kerdes);
+    if (std::string(mi) == "recorded") Rogzit(1, {10000});
+    else ASSERT_EQ(Torol(1, 2).eredmeny, TorlesEredmeny::Torolve);
+    const auto elotte = kit::ReadBytes(BERJutvonal(3));
+    EXPECT_FALSE(SzamfejtesRogzitese(sz, sz.tetelek));
+    EXPECT_EQ(sz.akadaly, RogzitesAkadaly::Honap);
+    EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), elotte);
+  }
+  Rogzit(1, {60000});
+  EXPECT_EQ(Honapja(1), (std::array<double, 4>{120000, 157500, 120000, 32400}));
+}
+
+
+// The family allowance is taken against the contributions the moved bases give. Dependants worth
+// 125,000, taken against the contributions too, on the worked month of two 60,000 calculations.
+// The first: its tax base 60,000 takes 60,000 of the allowance (tax 0), 65,000 is left for the
+// contributions, 16 % = 10,400, for a partner whose allowance is above his gross at most 17 % of
+// 60,000 = 10,200, within his 10,500 + 11,025 = 21,525 of contributions: 10,200, payable 60,000 -
+// 10,500 - 11,025 + 10,200 = 48,675. The second finds the month's allowance taken: tax 9,600,
+// contributions 1,500, payable 48,900. The first deleted: the second carries the floor (10,500 +
+// 11,025) and takes the allowance the first freed against them: 10,200, tax 0, payable 48,675 - not
+// 1,500 as the contributions it held before would allow. Both re-valuations are named.
+TEST_F(HaviAlapminimum, TheFamilyAllowanceIsTakenAgainstTheMovedContributions) {
+  Tag(1);
+  jogviszonyok.back().csalkedv = 1;
+  DOLGSZABalapertek();
+  DOLGSZABtype d = DOLGSZABrek;
+  d.ssz = 1;
+  d.jogosult[0] = true;
+  d.mert[0] = 125000;
+  d.igkezd[0] = d.igvege[0] = kUresDatum;
+  szabadsagok.push_back(d);
+  Beolvasas();
+  Rogzit(1, {60000});
+  Rogzit(1, {60000});
+  EXPECT_EQ(Levonasai(Rogzitett(1, 1)), (std::array<double, 3>{10500, 11025, 48675}));
+  EXPECT_EQ(Rogzitett(1, 1).csalkedvjar_t, 10200);
+  EXPECT_EQ(Levonasai(Rogzitett(1, 2)), (std::array<double, 3>{1500, 0, 48900}));
+  const Torles t = Torol(1, 1);
+  ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+  const BJtype m = Rogzitett(1, 2);
+  EXPECT_EQ(Levonasai(m), (std::array<double, 3>{10500, 11025, 48675}));
+  EXPECT_EQ(m.csalkedvjar_t, 10200);
+  EXPECT_EQ(m.szjam, 0);
+  ASSERT_EQ(t.ujraertekelve.size(), 2u);
+  EXPECT_NE(t.ujraertekelve[0].find("a levont járulékok 1'500 Ft helyett 11'325 Ft, a kifizetendő 48'900 Ft helyett "
+                                    "48'675 Ft."),
+            std::string::npos)
+      << t.ujraertekelve[0];
+  EXPECT_NE(t.ujraertekelve[1].find("megkapta a hónap felszabadult SZJA kedvezményét"), std::string::npos);
+}
+
+
+// A closed calculation keeps what it holds: three calculations of 60,000, the second closed; the
+// first (105,000 / 157,500 / 118,125) deleted, the month is max(120,000; 105,000) = 120,000 /
+// 157,500 / max(120,000; 118,125) = 120,000 and the second keeps 15,000 / 0 / 1,875, so the third
+// (it held 180,000 - 120,000 = 60,000 / 180,000 - 157,500 = 22,500 / 180,000 - 120,000 = 60,000)
+// takes 105,000 / 157,500 / 118,125.
+TEST_F(HaviAlapminimum, AClosedCalculationKeepsItsShareAtADeletion) {
+  Tag(1);
+  Beolvasas();
+  for (int i = 0; i < 3; ++i) Rogzit(1, {60000});
+  EXPECT_EQ(TaroltAlapok(Rogzitett(1, 3)), (JarulekAlapok{60000, 22500, 60000}));
+  Beolvasas();
+  for (BJtype& r : eredmenyek)
+    if (r.hanyadik == 2) r.zdatum = "2015.04.05";
+  Kiiras();
+  ASSERT_EQ(Torol(1, 1).eredmeny, TorlesEredmeny::Torolve);
+  EXPECT_EQ(TaroltAlapok(Rogzitett(1, 2)), (JarulekAlapok{15000, 0, 1875}));
+  EXPECT_EQ(TaroltAlapok(Rogzitett(1, 3)), (JarulekAlapok{105000, 157500, 118125}));
 }
 
 }  // namespace

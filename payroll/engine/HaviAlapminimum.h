@@ -1,0 +1,72 @@
+#pragma once
+// The minimum contribution bases of a partner or sole trader (relationship kinds 1, 7, 24 and 53, on
+// the relationship's own wage table): the month's pension, health insurance and social contribution
+// tax bases are at least the floor of the wage floor chosen (the minimum wage, the guaranteed wage or
+// the relationship's own base), prorated by the insured days. The month decides, not each
+// calculation: the month's base is the larger of its calculations' own bases added up and the
+// month's floor, the largest floor a calculation made with working time claims (any calculation's
+// when none was). A calculation stores its share, the month's base less what the month's other
+// recorded calculations hold; a recorded calculation is changed only by a deletion, which gives what
+// the month then lacks or has over to a remaining one, its contributions and payable worked again.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/files/Rekordok.h"
+#include "masterdata/Rekordok.h"
+#include "payroll/Rekordok.h"
+#include "payroll/engine/SzamfejtesKornyezet.h"
+
+// The pension, the health insurance and the social contribution tax base, in that order.
+using JarulekAlapok = std::array<double, 3>;
+
+// Whether the minimum concerns a calculation of relationship kind `jelleg` on wage table `modszer`.
+bool AlapminimumAla(int32_t jelleg, int32_t modszer);
+
+// What a calculation made for the minimum, kept in its result (`sajatNyAlap`, `sajatEgAlap`,
+// `sajatTBalap` and the text `alapminimum`).
+struct AlapminimumIgeny {
+  bool van = false;           // without it the stored bases are the calculation's own and it claims nothing
+  JarulekAlapok sajat{};      // its own bases, from its lines
+  double ber = 0;             // the wage floor it chose, whole forints
+  int biztositottNapok = -1;  // its insured days when the month had uninsured ones; -1: the whole month
+  bool munkaidovel = false;   // made with the month's working time
+  std::array<bool, 3> elutasitva{};  // the clerk refused the raise of that base: it claims nothing
+};
+AlapminimumIgeny AlapminimumIgenye(const BJtype& r);
+void AlapminimumIgenyIras(BJtype& r, const AlapminimumIgeny& i);
+// The floor each base of the claim asks for (0 where the raise was refused).
+JarulekAlapok AlapminimumPadlo(const AlapminimumIgeny& i);
+
+JarulekAlapok TaroltAlapok(const BJtype& r);
+
+// Counts calculation `r` into the month's figures.
+void AlapminimumHozzaadas(HaviAlapminimumMasok& h, const BJtype& r);
+// The relationship's recorded calculations of month `honap` the minimum concerns, all but number
+// `kiveve` (0: all of them).
+HaviAlapminimumMasok AlapminimumHonapja(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve);
+// The month's bases: its own bases added up, at least its floor.
+JarulekAlapok HaviAlapminimumAlapok(const HaviAlapminimumMasok& h);
+
+// At the recording, under the company's lock: whether the month's other calculations hold what
+// they held when calculation `k` took its share (a calculation that took none looks at nothing).
+bool AlapminimumRogzitheto(const SzamfejtesKornyezet& k);
+
+// What the deletion of calculation `torolt` of relationship (`ssz`, `jvssz`) of month `honap`
+// writes besides itself, under the company's lock: the month decided again from the calculations
+// that remain, what it lacks or has over given to the first of them that is not closed, its
+// contribution lines, totals and family contribution allowance worked again. `elotte`: each re-valued calculation as it was, for the clerk's message.
+struct AlapminimumTorlesIrasai {
+  std::vector<std::pair<int64_t, BJtype>> eredmenyek;  // place in BERJ, the result re-valued
+  std::vector<std::pair<int64_t, JRtype>> tetelek;     // place in BERD, the line re-valued
+  std::vector<JRtype> ujSorok;                         // allowance lines the calculation lacked
+  std::vector<std::pair<int64_t, BJtype>> elotte;
+};
+AlapminimumTorlesIrasai AlapminimumTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt,
+                                             const CONFIGtype& config);
+
+// The clerk's words for a calculation a deletion re-valued: its bases, contributions and payable
+// before (`elotte`) and after (`utana`).
+std::string AlapminimumUzenet(const BJtype& elotte, const BJtype& utana);
