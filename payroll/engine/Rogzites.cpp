@@ -874,10 +874,10 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   maradok.tetelek = std::move(alapok.tetelek);
   // The income tax allowances the deleted calculation took go to the others in the same change.
   SzjaTorlesIrasai szja =
-      SzjaHonapTorleskor(honap, torolt.ssz, torolt.jvssz, torolt.hanyadik, maradok.eredmenyek, maradok.tetelek);
+      SzjaHonapTorleskor(honap, torolt.ssz, torolt.jvssz, torolt.hanyadik, maradok.eredmenyek, maradok.tetelek,
+                         alapok.ujSorok);
   Atiras(maradok.eredmenyek, szja.eredmenyek);
   Atiras(maradok.tetelek, szja.tetelek);
-  alapok.ujSorok.insert(alapok.ujSorok.end(), szja.ujSorok.begin(), szja.ujSorok.end());
   TobbFajlosValtozas v(CegUtvonal(), TorlesJel(honap, torolt));
   torolt.torlido = RogzitesiBelyeg();
   torolt.torlesSzam = std::max(torolt.hanyadik, KovetkezoSzamfejtesSzama(honap, torolt.ssz, torolt.jvssz) - 1);

@@ -206,7 +206,8 @@ bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JV
 
 SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt,
                                     const std::vector<std::pair<int64_t, BJtype>>& eredmenyAtirasok,
-                                    const std::vector<std::pair<int64_t, JRtype>>& sorAtirasok) {
+                                    const std::vector<std::pair<int64_t, JRtype>>& sorAtirasok,
+                                    std::vector<JRtype>& ujSorok) {
   SzjaTorlesIrasai ki;
   const std::string berj = BERJutvonal(honap), berd = BERDutvonal(honap);
   // The relationship's remaining results and lines of the month with their places, as the
@@ -233,6 +234,11 @@ SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32
     else t.FromBytes(p);
     sorai[t.hanyadik].emplace_back(hely, t);
   });
+  // The lines the deletion already adds follow the file's, each known by its place among them
+  // (-1 the first): re-valued, it is changed there, never added a second time.
+  for (size_t i = 0; i < ujSorok.size(); ++i)
+    if (ujSorok[i].ssz == ssz && ujSorok[i].jvssz == jvssz && ujSorok[i].hanyadik != torolt)
+      sorai[ujSorok[i].hanyadik].emplace_back(-1 - static_cast<int64_t>(i), ujSorok[i]);
   std::optional<JVtype> jv;
   for (const JVtype& j : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
     if (j.ssz == ssz && j.jvssz == jvssz) {
@@ -274,10 +280,12 @@ SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32
     szabad.elsoHazas -= lett.elsoHazas - volt.elsoHazas;
     szabad.szemelyi -= lett.szemelyi - volt.szemelyi;
     ki.eredmenyek.emplace_back(hely, r);
-    const auto& regiek = sorai[r.hanyadik];
+    const std::vector<std::pair<int64_t, JRtype>> regiek = sorai[r.hanyadik];
     for (size_t i = 0; i < sorok.size(); ++i) {
-      if (i >= regiek.size()) ki.ujSorok.push_back(sorok[i]);
-      else if (sorok[i].ToBytes() != regiek[i].second.ToBytes()) ki.tetelek.emplace_back(regiek[i].first, sorok[i]);
+      if (i >= regiek.size()) ujSorok.push_back(sorok[i]);
+      else if (sorok[i].ToBytes() == regiek[i].second.ToBytes()) continue;
+      else if (regiek[i].first >= 0) ki.tetelek.emplace_back(regiek[i].first, sorok[i]);
+      else ujSorok[static_cast<size_t>(-1 - regiek[i].first)] = sorok[i];
     }
     const double adoElotte = elotte.szjam - elotte.szjakem, adoUtana = r.szjam - r.szjakem;
     ki.uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " +

@@ -17,6 +17,7 @@
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
+#include "payroll/engine/SzjaHonap.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "statistics/taxes/JarulekAdoTabla.h"
 #include "statistics/yearly/SzakkTabla.h"
@@ -1556,6 +1557,46 @@ TEST_F(HaviAlapminimum, TheFamilyAllowanceIsTakenAgainstTheMovedContributions) {
             std::string::npos)
       << t.ujraertekelve[0];
   EXPECT_NE(t.ujraertekelve[1].find("megkapta a hónap felszabadult SZJA kedvezményét"), std::string::npos);
+}
+
+
+// The income tax re-valuation of a deletion sees the lines the deletion already adds: on the
+// worked month above, before the first is deleted, the second is handed an added pension family
+// contribution line ("6303", 0 Ft, as if an earlier step of the same deletion had added it). The
+// first's deletion frees the allowance; the second's tax base 60,000 takes 60,000 of it and the
+// rest goes against its contributions: its only contribution is the pension 10 % x 15,000 =
+// 1,500, below 16 % x 65,000 = 10,400 and 17 % x 60,000 = 10,200, so "6303" is 1,500 - changed
+// where it was added, never added a second time.
+TEST_F(HaviAlapminimum, TheIncomeTaxReValuationChangesALineTheDeletionAddsRatherThanAddingItAgain) {
+  Tag(1);
+  jogviszonyok.back().csalkedv = 1;
+  DOLGSZABalapertek();
+  DOLGSZABtype d = DOLGSZABrek;
+  d.ssz = 1;
+  d.jogosult[0] = true;
+  d.mert[0] = 125000;
+  d.igkezd[0] = d.igvege[0] = kUresDatum;
+  szabadsagok.push_back(d);
+  Beolvasas();
+  Rogzit(1, {60000});
+  Rogzit(1, {60000});
+  JRtype hozzaadott;
+  for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(3)))
+    if (t.hanyadik == 2) hozzaadott = t;
+  ASSERT_EQ(hozzaadott.hanyadik, 2);
+  hozzaadott.kod = "6303";
+  hozzaadott.sz_alap = hozzaadott.sz_ert = 0;
+  std::vector<JRtype> ujSorok{hozzaadott};
+  const SzjaTorlesIrasai szja = SzjaHonapTorleskor(3, 1, 1, 1, {}, {}, ujSorok);
+  ASSERT_EQ(szja.eredmenyek.size(), 1u);
+  EXPECT_EQ(szja.eredmenyek[0].second.cskj_nyj, 1500);
+  int db = 0;
+  for (const JRtype& t : ujSorok)
+    if (t.hanyadik == 2 && t.kod.rfind("6303", 0) == 0) {
+      ++db;
+      EXPECT_EQ(t.sz_ert, 1500);
+    }
+  EXPECT_EQ(db, 1);
 }
 
 
