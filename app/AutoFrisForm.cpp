@@ -1,5 +1,6 @@
 #include "app/AutoFrisForm.h"
 
+#include "app/Fomenu.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/settings/AdatVerzio.h"
 #include "core/settings/AdatbazisFrissites.h"
@@ -10,6 +11,9 @@
 TAutoFrisForm::TAutoFrisForm() : ui::Form("TAutoFrisForm") {
   Caption = "Adatbázisok frissítése";
   Sizeable = false;
+  // The refresh is the menu item's work, whether the item, the company's opening or a restore
+  // opens the window.
+  IrasEngedely = [] { return FomenuPontJoga("Adattblkfrisstse1Click"); };
   OnActivate = On(&TAutoFrisForm::FormActivate);
   OnClose = On(&TAutoFrisForm::FormClose);
   CBjogcimFriss.OnClick = On(&TAutoFrisForm::CBjogcimFrissClick);
@@ -109,7 +113,8 @@ void AutoFrisAutomatikus() {
   f.RBmindet.Checked = true;
   f.VerzioKiiras.Caption = AutoFrisFejlec;
   f.Repaint();
-  f.Fire([&f] { f.RendbenGombClick(); });
+  // Unattended, the refresh is still the window's act, asked as a press of its button would be.
+  if (ui::IrasEngedelyMost()) f.Fire([&f] { f.RendbenGombClick(); });
 }
 
 void AutoFrisFelajanlas() { ui::Ablak<TAutoFrisForm>().ShowModal(); }

@@ -371,6 +371,8 @@ std::vector<int> FomenuJogokUtja(const std::string& kezelo) {
 
 bool FomenuCegNelkulIs(const std::string& kezelo) { return CegNelkulIs(kezelo); }
 
+bool FomenuPontJoga(const std::string& kezelo) { return KattintasEngedelyezett(kezelo); }
+
 bool FomenuPontElerheto(const FomenuPont& p, bool jogos) {
   if (p.jog == kSohaNem) return false;
   if (p.jog != kJogNelkul && !jogos) return false;

@@ -77,6 +77,10 @@ bool FomenuKezeloKesz(const std::string& kezelo);
 // Runs a handler (the click of its item). What it opens writes under the item's rights: the
 // rights on its way and the access to the company, asked as they stand at each writing act.
 void FomenuKezeloFuttatas(const std::string& kezelo);
+// The item's rights as they stand now (the rights on its way and the access to the company), a
+// refusal told and logged: what its click asks, and what a window doing the item's work asks
+// however it was opened (the start-up, another window).
+bool FomenuPontJoga(const std::string& kezelo);
 // The rights on the way to the item with handler `kezelo`, outermost first (kJogNelkul where
 // a menu on the way has none).
 std::vector<int> FomenuJogokUtja(const std::string& kezelo);

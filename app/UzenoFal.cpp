@@ -33,6 +33,8 @@ bool AutomatikusKereses() {
   return be || AutomataFrissitesVan();
 }
 
+bool FalUritesEngedelye() { return KezeloJogaCegNelkulKeres(kFrissitesJog); }
+
 // The newest version the last list fetch left ("svx5ver.txt"), read once: the file goes.
 std::string LegujabbVerzio() {
   const std::string p = PFajl("svx5ver.txt");
@@ -50,8 +52,14 @@ void UzenoFal(bool& vegzett, bool& volt_letoltes) {
   const std::string fal = PFajl(kUzenoFal);
   int64_t hossz = 0;
   if (FajlVan(fal) && os::FileSize(fal, hossz) == 0 && hossz > 0) {
-    if (ui::Ablak<THelpForm>().Megjelenites(kUzenoFal, "Üzenőfal", true))
-      ReplaceTextFile(fal, [](TextFile&) {});
+    // The wall is the update's, in the program folder: emptying it is the update right's, asked
+    // at the tick and again as it is emptied, the right may go while the wall stands.
+    bool torolni = false;
+    {
+      ui::NyitoEngedely falEngedely(FalUritesEngedelye);
+      torolni = ui::Ablak<THelpForm>().Megjelenites(kUzenoFal, "Üzenőfal", true);
+    }
+    if (torolni && FalUritesEngedelye()) ReplaceTextFile(fal, [](TextFile&) {});
   }
   VanElerhetoFrissites(vegzett, volt_letoltes);
 }
@@ -72,10 +80,9 @@ void VanElerhetoFrissites(bool& vegzett, bool& volt_letoltes) {
       w.LabelNet.Caption = legujabb + " verzió";
       if (!AutomataFrissitesVan()) {
         // The window installs: it opens only for whom the menu item would, in every company
-        // she may work in, no company being entered yet, and its every writing act (the
-        // download, the install at its closing) asks the same again, as the menu item's would.
+        // she may work in, no company being entered yet; its every writing act (the download,
+        // the install at its closing) asks the same again, as the window's class declares.
         if (KezeloJogaCegNelkul(kFrissitesJog)) {
-          ui::NyitoEngedely frissites([] { return KezeloJogaCegNelkulKeres(kFrissitesJog); });
           w.ShowModal();
         } else {
           ui::Ablak<THelpForm>().Megjelenites("frishelp.txt", "Frissítés érhető el!");
@@ -84,7 +91,6 @@ void VanElerhetoFrissites(bool& vegzett, bool& volt_letoltes) {
         // Unattended the install is still the update right's: one without it is only told.
         ui::Ablak<THelpForm>().Megjelenites("frishelp.txt", "Frissítés érhető el!");
       } else if (FrissitesHibaszamOk()) {
-        ui::NyitoEngedely frissites([] { return KezeloJogaCegNelkulKeres(kFrissitesJog); });
         w.Show();
         w.Repaint();
         w.MegseGomb.Enabled = false;

@@ -65,13 +65,34 @@ std::function<bool()> Egyutt(std::function<bool()> elso, std::function<bool()> m
   return [elso = std::move(elso), masodik = std::move(masodik)] { return elso() && masodik(); };
 }
 
-// What a window shown now is opened under: the window below it, and the menu item that runs
-// when it is the item's own window.
+// The permission of the menu item (or other opener) running at the level of the windows shown
+// now: what it opens comes over them.
+std::function<bool()> NyitoEngedelye() {
+  if (!Nyitok().empty() && Nyitok().back().szint == ShowingList().size()) return Nyitok().back().engedely;
+  return nullptr;
+}
+
+// A window that has the rights of its own (the main window, the login window) grants them to its
+// own acts alone: what opens over it without an opener's permission has none.
+bool SajatJogu(const Form& f) {
+  const auto* sajat = f.IrasEngedely.target<bool (*)()>();
+  return sajat && *sajat == &SajatJoguAblak;
+}
+
+// What a window shown now is opened under: the window below it, unless that one's are its own
+// rights, and the menu item that runs when it is the item's own window.
 std::function<bool()> OrokoltEngedely() {
-  std::function<bool()> alatta = ShowingList().empty() ? nullptr : ShowingList().back()->ErvenyesIrasEngedely();
-  if (!Nyitok().empty() && Nyitok().back().szint == ShowingList().size())
-    return Egyutt(Nyitok().back().engedely, std::move(alatta));
-  return alatta;
+  std::function<bool()> alatta;
+  if (!ShowingList().empty() && !SajatJogu(*ShowingList().back()))
+    alatta = ShowingList().back()->ErvenyesIrasEngedely();
+  return Egyutt(NyitoEngedelye(), std::move(alatta));
+}
+
+// What the act running now asks: the window acting (the topmost shown), and the menu item
+// running when its own window is not open yet.
+std::function<bool()> AktEngedelye() {
+  std::function<bool()> ablake = ShowingList().empty() ? nullptr : ShowingList().back()->ErvenyesIrasEngedely();
+  return Egyutt(NyitoEngedelye(), std::move(ablake));
 }
 
 // Whether a writing act's permission is being decided: its refusal box may be open, and an act
@@ -276,8 +297,7 @@ bool KilepoFelirat(const std::string& caption) {
 }
 
 bool IrasEngedelyMost() {
-  // The window acting now, and the menu item running when its own window is not open yet.
-  const std::function<bool()> engedely = OrokoltEngedely();
+  const std::function<bool()> engedely = AktEngedelye();
   if (!engedely && !ShowingList().empty()) return JogNelkuliAblak(*ShowingList().back());
   return EngedelyKerdese(engedely);
 }

@@ -60,6 +60,8 @@ class Form {
   // What this showing's writing acts ask: what the window was opened under (the window it was
   // opened over, in whose name it then works, or the menu item that opened it; see
   // NyitoEngedely), then the window's own IrasEngedely. The first refusal ends the asking.
+  // A window whose own permission is ui::SajatJoguAblak passes nothing on: a window opened over
+  // it has only its opener's permission and its own, and with neither it writes nothing.
   std::function<bool()> ErvenyesIrasEngedely() const;
 
   std::function<void()> OnShow, OnActivate, OnClose;
@@ -122,7 +124,9 @@ class Form {
 // The write permission of what a menu item opens, set by the one who runs the item: while it
 // stands, every window shown over the window the item was chosen in asks `engedely`, as things
 // stand at that moment, before each of its writing acts, and so do the windows opened over
-// those; a window's own IrasEngedely is asked after it. No window has to declare it.
+// those; a window's own IrasEngedely is asked after it. No window has to declare it. Any other
+// way into a window (the start-up, a window opening one of another function) names the rights
+// of the function so, or the window's class declares them as its own IrasEngedely.
 class NyitoEngedely {
  public:
   explicit NyitoEngedely(std::function<bool()> engedely);

@@ -13,7 +13,8 @@ std::function<void(const std::string&)>& JogNelkuliIrasNaplo();
 
 // The permission of a window that writes only through acts which ask rights of their own (the
 // main window, whose menu items each ask the item's rights at the click), or that needs none
-// (logging in): it grants, and says why where it is set.
+// (logging in): it grants the window's own acts, and says why where it is set. It is never
+// passed on: a window opened over such a one without an opener's permission has none.
 bool SajatJoguAblak();
 
 }  // namespace ui

@@ -9,6 +9,8 @@ TDatumBeForm::TDatumBeForm() : ui::Form("TDatumBeForm") {
   EDatum.EditMask = kDatumMaszk;
   EDatum.MaxLength = 10;
   RendbenGomb.Default = true;
+  // It only hands a date back: what becomes of it is its caller's act.
+  RendbenGomb.Irhat = ui::Control::Iras::Olvas;
   // Only a real day is taken: the date becomes the working date of every window.
   RendbenGomb.OnClick = [this] {
     if (MezoEllenorzes().Datum(EDatum.Text, "Dátum", {false, false}).Rendben()) ModalResult = ui::mrOk;

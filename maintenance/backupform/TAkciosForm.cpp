@@ -2,10 +2,14 @@
 
 #include "platform/Shell.h"
 #include "ui/Messages.h"
+#include "ui/NyitottJogNelkul.h"
 
 TAkciosForm::TAkciosForm() : ui::Form("TAkciosForm") {
   Caption = "Rendkívüli ajánlatunk!";
   Sizeable = false;
+  // Shown at the start, by no menu item: its one write is this workstation's marker that the
+  // notice is not to be shown again, which no right governs; it opens nothing over itself.
+  IrasEngedely = ui::SajatJoguAblak;
   LCim.Font = ui::Font{.Bold = true, .Size = 14};
   LCim.Alignment = ui::Label::Align::Center;
   MSzoveg.ReadOnly = true;

@@ -1,5 +1,6 @@
 #include "maintenance/updateform/TSajatFTPform.h"
 
+#include "core/company/Kezelok.h"
 #include "core/files/IoError.h"
 #include "core/files/SzovegFajl.h"
 #include "core/runtime/RunState.h"
@@ -16,6 +17,9 @@ constexpr int32_t kFekete = 0x000000;
 TSajatFTPform::TSajatFTPform() : ui::Form("TSajatFTPform") {
   Caption = "Program frissítés";
   Width = 520;
+  // The download and the install are the update right's, however the window is opened (the menu
+  // item, the start-up check), no company being entered at the start.
+  IrasEngedely = [] { return KezeloJogaCegNelkulKeres(kFrissitesJog); };
   EFajlnev.ReadOnly = true;
   Eszoveg.ReadOnly = true;
   Csik.Visible = false;

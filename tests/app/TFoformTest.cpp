@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "app/AppEnv.h"
+#include "app/AutoFrisForm.h"
 #include "app/FoformUnit.h"
 #include "app/FomenuBekotes.h"
 #include "app/TFoform.h"
@@ -12,6 +13,8 @@
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
 #include "core/print/TNyomt.h"
+#include "kit/FaultSweep.h"
+#include "kit/Windows.h"
 #include "payout/weekly/THBform.h"
 #include "payout/weekly/THBlForm.h"
 #include "payout/weekly/TTolIgDatumForm.h"
@@ -377,6 +380,52 @@ TEST_F(TFoformTest, PrinterChoiceIsStoredAndShown) {
 namespace {
 // While nobody is logged in, coming back to the main window begins the start-up again: a start
 // that the run marker interrupted goes on once the marker can be made.
+// The data refresh offered as the company opens is the work of the item "Adattáblák frissítése",
+// not of the main window it opens over: with the company access taken while the offer stands,
+// "Rendben" is refused with one box and one log line, nothing of either folder changes and the
+// window stays; with the access the same press refreshes.
+TEST_F(TFoformTest, TheRefreshOfferedAtTheOpeningWritesOnlyUnderItsMenuItemsRights) {
+  namespace h = ui::headless;
+  cegValaszok = {Ceg(7, "Próba Kft", "PROBA")};
+  // The company's year was last opened by an older program.
+  std::filesystem::create_directories(W + "/PROBA/2015");
+  kit::WriteText(W + "/PROBA/2015/DVER2015.DTA", "5.15.0101\r\n");
+  const std::string elutasitas = "Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!";
+  const std::string naplo = "Sikertelen hozzáférési kísérlet: Próba Kft";
+  bool latta = false;
+  h::OnShow<TAutoFrisForm>([&](TAutoFrisForm& f) {
+    latta = true;
+    EXPECT_TRUE(f.Modal());
+    JogTarolas(1, 7, 0, false);
+    const std::vector<std::string> kihagyva{"HN*", "*.LCK"};
+    const auto elotte = kit::TakeSnapshot({W, P}, kihagyva);
+    const auto sorok = Naplo().size();
+    h::ClearLog();
+    h::Click(f.RendbenGomb);
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{elutasitas});
+    EXPECT_EQ(Naplo().size(), sorok + 1);
+    EXPECT_EQ(Naplo().back(), naplo);
+    EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W, P}, kihagyva)), "");
+    EXPECT_TRUE(f.RendbenGomb.Enabled);
+    EXPECT_TRUE(f.Showing());
+
+    JogTarolas(1, 7, 0, true);
+    h::ClearLog();
+    h::Click(f.RendbenGomb);
+    EXPECT_TRUE(h::Messages().empty());
+    EXPECT_EQ(f.EfileNev.Text, "A frissítés befejeződött");
+    h::Click(f.MegseGomb);
+  });
+  Indit([](TFoform& f) {
+    EXPECT_EQ(f.KonyveltCegNev.Text, "Próba Kft");
+    h::QueueYes();
+    f.Close();
+  });
+  EXPECT_TRUE(latta);
+  EXPECT_EQ(kit::ReadText(W + "/PROBA/2015/DVER2015.DTA").substr(0, 5), "5.16.");
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(TFoformTest, InterruptedStartIsRepeatedAtTheNextActivation) {
   cegValaszok = {Ceg(7, "Próba Kft", "PROBA")};
   platform::os::SetFaultHook([](platform::os::Op op, const std::string& path) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/FoformUnit.h"
+#include "app/FomenuBekotes.h"
+#include "app/ProgramInditas.h"
+#include "app/TFoform.h"
 #include "app/UzenoFal.h"
 #include "core/company/CegRegiszter.h"
 #include "core/company/Kezelok.h"
@@ -14,6 +19,8 @@
 #include "maintenance/FrissitesKit.h"
 #include "maintenance/update/ProgramFrissites.h"
 #include "maintenance/updateform/TSajatFTPform.h"
+#include "masterdata/reference/ReferenciaAdatok.h"
+#include "payout/posting/KontirReferencia.h"
 #include "ui/Headless.h"
 
 namespace os = platform::os;
@@ -37,7 +44,10 @@ class UzenoFalTest : public frissites::FrissitesTeszt {
   }
   void KapcsoloBe() { kit::WriteBytes(P + "/intbeall.dta", {1}); }
   void Jelolo() { kit::WriteText(W + "/automatafrissites.dta", ""); }
+  // As at the start, over the main window, which passes no permission on: nothing of the test
+  // run's grant reaches the windows the check shows.
   bool Fut() {
+    ui::NyitoEngedely nincs(nullptr);
     bool vegzett = false, volt = false;
     UzenoFal(vegzett, volt);
     EXPECT_TRUE(vegzett);
@@ -393,6 +403,137 @@ TEST_F(UzenoFalTest, TheUpdateOfferedAtTheStartWritesOnlyUnderTheUpdateRight) {
   Fut();
   EXPECT_EQ(kit::ReadText(program), "uj");
   EXPECT_EQ(vege, 1);
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The start as the program block makes it: the main window's first activation shows the wall and
+// offers the update, with the start-up's windows connected as the program connects them. No menu
+// item runs and the main window passes nothing on, so no grant of the test run reaches them.
+class IndulasTest : public UzenoFalTest {
+ protected:
+  void SetUp() override {
+    UzenoFalTest::SetUp();
+    char buf[4096];
+    ASSERT_NE(::getcwd(buf, sizeof buf), nullptr);
+    eredeti = buf;
+    ASSERT_EQ(os::ChangeDir(P), 0);
+    ReferenciaFajlokIrasa(std::string(SALVIX_SOURCE_DIR) + "/data", P);
+    KontirReferenciaIras(std::string(SALVIX_SOURCE_DIR) + "/data", P);
+    kit::WriteText(P + "/MUNKADIR.TXT", W + "\r\n");
+    FomenuCelokBekotese();
+    ProgramKapcsolatok();
+    FoformKapcsolatok& k = Kapcsolatok();
+    k.telepitesiMappa = [this] { return P; };
+    k.alkalmazasLeallitas = [] {};
+    k.nyomtatok = nullptr;
+    // The start ends at the company choice: what is looked at comes before it.
+    k.cegValasztas = [] { return false; };
+    FrissitesiKapcsolatok().programFajl = program;
+    kit::WriteText(program, "regi");
+  }
+  void TearDown() override {
+    ui::headless::ResetWindows();
+    ASSERT_EQ(::chdir(eredeti.c_str()), 0);
+    UzenoFalTest::TearDown();
+  }
+  // A new start, fresh windows; the scripts of the windows it is to show are registered after.
+  void Ujra() {
+    ui::headless::ResetWindows();
+    ui::headless::Reset();
+    ProgramVegeKerve = false;
+    BelepesAllapot = 0;
+  }
+  void Indit() {
+    auto& f = ui::Ablak<TFoform>();
+    f.FormCreate();
+    // Its first activation has made the whole start by the time the window is there to look at.
+    ui::headless::OnShow<TFoform>([](TFoform&) {});
+    f.ShowModal();
+  }
+  // The operator of a start without operators is operator 1.
+  static void FrissitesJog(bool van) { JogTarolas(1, 0, kFrissitesJog, van); }
+  long Elutasitasok() {
+    const auto sorok = kit::NaploSorok();
+    return std::count(sorok.begin(), sorok.end(), "Kezelő 1.: " + JogNev(kFrissitesJog) + ": jog hiányzik");
+  }
+  std::string eredeti;
+  const std::string program = P + "/Salvix2015.exe";
+  const std::string elutasitas = "Ehhez nincs jogosultsága: \"" + JogNev(kFrissitesJog) + "\".";
+};
+
+// Emptying the wall is the update right's: refused at the tick, or at the emptying when the right
+// went while the ticked wall stood, with one box and one log line and the wall kept; with the
+// right the same tick empties it.
+TEST_F(IndulasTest, TheWallIsEmptiedOnlyUnderTheUpdateRight) {
+  namespace h = ui::headless;
+  const std::string fal = P + "/svx_ufal5.txt";
+  struct Eset {
+    const char* nev;
+    bool jogElotte, jogUtana;   // the right as the wall opens, and after the tick
+    bool pipalva, uritve;
+  } esetek[] = {
+      {"taken before the tick", false, false, false, false},
+      {"taken while the ticked wall stands", true, false, true, false},
+      {"given", true, true, true, true},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ujra();
+    kit::WriteText(fal, "Januárban új adótábla!\r\n");
+    FrissitesJog(e.jogElotte);
+    const long elotte = Elutasitasok();
+    bool latta = false;
+    h::OnShow<THelpForm>([&](THelpForm& f) {
+      latta = true;
+      EXPECT_EQ(f.Caption, "Üzenőfal");
+      h::Check(f.CBtorolheto, true);
+      EXPECT_EQ(f.CBtorolheto.Checked, e.pipalva);
+      FrissitesJog(e.jogUtana);
+      h::Click(f.BezarasGomb);
+    });
+    Indit();
+    EXPECT_TRUE(latta);
+    EXPECT_EQ(h::Messages(), std::vector<std::string>(e.uritve ? 0 : 1, elutasitas));
+    EXPECT_EQ(Elutasitasok() - elotte, e.uritve ? 0 : 1);
+    EXPECT_EQ(kit::FileLength(fal), e.uritve ? 0 : 24);
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+}
+
+// The update offered at the start: "Letöltés" with the right taken while the window stands
+// fetches nothing; with the right it downloads, and the install its closing makes is refused
+// when the right went meanwhile. One box and one log line for each refusal; the old program stays.
+TEST_F(IndulasTest, TheUpdateOfferedAtTheStartWritesOnlyUnderTheUpdateRight) {
+  namespace h = ui::headless;
+  KapcsoloBe();
+  // Newer than the program's own version, which the start takes from its build date.
+  Kiadas({{"Salvix2015.ex", "Salvix2015.ex", "0000.00.00", "uj"}}, "5.17.0101");
+  FrissitesJog(true);
+  Ujra();
+  h::OnShow<TSajatFTPform>([&](TSajatFTPform& w) {
+    FrissitesJog(false);
+    h::Click(w.LetoltesGomb);
+    EXPECT_FALSE(w.sikeres_letoltes);
+    w.Close();
+  });
+  Indit();
+  EXPECT_FALSE(Lekerte("Salvix2015.ex"));
+  EXPECT_EQ(h::Messages(), std::vector<std::string>{elutasitas});
+  EXPECT_EQ(Elutasitasok(), 1);
+
+  FrissitesJog(true);
+  Ujra();
+  h::OnShow<TSajatFTPform>([&](TSajatFTPform& w) {
+    h::Click(w.LetoltesGomb);
+    EXPECT_TRUE(w.sikeres_letoltes);
+    FrissitesJog(false);
+    w.Close();
+  });
+  Indit();
+  EXPECT_TRUE(Lekerte("Salvix2015.ex"));
+  EXPECT_EQ(h::Messages(), std::vector<std::string>{elutasitas});
+  EXPECT_EQ(Elutasitasok(), 2);
+  EXPECT_EQ(kit::ReadText(program), "regi");
   EXPECT_TRUE(kit::AllAnswered());
 }
 

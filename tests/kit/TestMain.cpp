@@ -10,7 +10,9 @@ int main(int argc, char** argv) {
   // checked by one test of its own.
   platform::OlcsoJelszoKoltsegTesztekhez(true);
   // Tests open windows as a menu item granting every right would: a window opened with no
-  // permission writes nothing. A test of that opens its window under ui::NyitoEngedely(nullptr).
+  // permission writes nothing. The grant reaches a window shown over no other and what opens over
+  // it, never past the main window (which passes no permission on), so the start-up's windows run
+  // without it; ui::NyitoEngedely(nullptr) drops it for a test's own scope.
   ui::NyitoEngedely mindenJog([] { return true; });
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -2,6 +2,7 @@
 // starts it, and lets the acts that only leave, choose or type pass.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -426,6 +427,72 @@ TEST_F(IrasEngedely, AWindowOpenedWithNoPermissionRefusesEveryWrite) {
   }
   EXPECT_TRUE(naplo.empty());
   ui::JogNelkuliIrasNaplo() = nullptr;
+}
+
+// A window of its own rights (the main window) writes and answers "Igen" itself, but passes none
+// of it on, nor anything it was opened under (here the test run's grant): a window opened over it
+// by its own code has no permission, unless an opener names one or its class declares its own.
+class TSajatJoguForm : public ui::Form {
+ public:
+  TSajatJoguForm() : ui::Form("TSajatJoguForm") {
+    IrasEngedely = ui::SajatJoguAblak;
+    Ok.OnClick = [this] { ++futott; };
+    Felett.OnClick = [this] {
+      std::optional<ui::NyitoEngedely> nyito;
+      if (nyitoEngedely) nyito.emplace(nyitoEngedely);
+      ui::Ablak<TNyitottForm>().ShowModal();
+    };
+  }
+  int futott = 0;
+  std::function<bool()> nyitoEngedely;
+  ui::Button Ok{*this, "Ok"}, Felett{*this, "Felett"};
+};
+
+TEST_F(IrasEngedely, AWindowOverAWindowOfItsOwnRightsHasNoneOfThem) {
+  std::vector<std::string> naplo;
+  ui::JogNelkuliIrasNaplo() = [&](const std::string& s) { naplo.push_back(s); };
+  const std::string uzenet = "Ez az ablak jogosultság nélkül nyílt meg, ezért itt nem lehet adatot módosítani.";
+  struct Eset {
+    const char* nev;
+    std::function<bool()> nyito;   // what the way in names
+    std::function<bool()> sajat;   // what the window's class declares
+    bool ir;
+  };
+  const Eset esetek[] = {
+      {"no way-in permission", nullptr, nullptr, false},
+      {"named by the way in", [] { return true; }, nullptr, true},
+      {"declared by its class", nullptr, [] { return true; }, true},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    naplo.clear();
+    h::Reset();
+    auto& felette = ui::Ablak<TNyitottForm>();
+    felette.futott = 0;
+    felette.IrasEngedely = e.sajat;
+    kit::Drive<TSajatJoguForm>([&](TSajatJoguForm& f) {
+      f.nyitoEngedely = e.nyito;
+      f.futott = 0;
+      h::Click(f.Ok);
+      EXPECT_EQ(f.futott, 1);
+      EXPECT_TRUE(ui::IrasEngedelyMost());
+      h::OnShow<TNyitottForm>([&](TNyitottForm& w) {
+        h::Click(w.Ok);
+        // A question's "Igen" in it asks the same.
+        EXPECT_EQ(ui::IrasEngedelyMost(), e.ir);
+        w.Close();
+      });
+      h::Click(f.Felett);
+      f.Close();
+    });
+    EXPECT_EQ(felette.futott, e.ir ? 1 : 0);
+    const std::vector<std::string> elutasitasok(e.ir ? 0 : 2, uzenet);
+    EXPECT_EQ(h::Messages(), elutasitasok);
+    EXPECT_EQ(naplo.size(), e.ir ? 0u : 2u);
+  }
+  ui::Ablak<TNyitottForm>().IrasEngedely = nullptr;
+  ui::JogNelkuliIrasNaplo() = nullptr;
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 }  // namespace
