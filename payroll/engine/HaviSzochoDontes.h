@@ -80,5 +80,8 @@ HaviAtertekeles HaviSzochoAtertekeles(const HaviDontesAlapja& alap, BJtype* uj, 
 // is read from the master files, and only when another calculation of the relationship remains.
 HaviAtertekeles HaviSzochoAtertekelesTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt);
 
-// The clerk's words for the re-valued calculations, empty when there were none.
-std::string UjraertekeltSzoveg(const std::vector<int32_t>& szamok);
+// The clerk's words for the re-valued calculations, empty when there were none. Only the employer's
+// charges moved, so the employee's net is said to be unchanged, unless `nettoIs`: a deletion that
+// also gave the month's income tax allowances to a remaining calculation, whose new payable the
+// clerk is told next.
+std::string UjraertekeltSzoveg(const std::vector<int32_t>& szamok, bool nettoIs = false);

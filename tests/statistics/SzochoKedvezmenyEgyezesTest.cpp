@@ -8,7 +8,13 @@
 #include <sstream>
 
 #include "core/print/NyomtUnit.h"
+#include "kit/FaultSweep.h"
 #include "kit/PrintText.h"
+#include "kit/Windows.h"
+#include "masterdata/AdatFajlok.h"
+#include "payout/transfers/UtalasTabla.h"
+#include "payroll/calculation/SzamfejtesTorlesMenete.h"
+#include "payroll/calculation/THMIDtorlesForm.h"
 #include "payroll/check/HaviEllenorzes.h"
 #include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/Rogzites.h"
@@ -17,7 +23,9 @@
 #include "payroll/engine/SzamfejtesKornyezet.h"
 #include "statistics/taxes/JarulekAdoTabla.h"
 #include "statistics/yearly/SzakkTabla.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "statistics/yearly/SzochoTabla.h"
+#include "tests/payout/UtalasAdatok.h"
 #include "tests/statistics/MunkaltatoiTerhek.h"
 #include "tests/taxexport/Bevallas1508Kit.h"
 
@@ -1149,6 +1157,297 @@ TEST_F(HaviDontes, TheVocationalReductionIsTheMonthsOnTheTaxTableAndTheReturns) 
     ASSERT_EQ(tabla.sorok.size(), 1u);
     EXPECT_EQ(tabla.sorok[0].kedvAlap[2], l.kedvAlap);
     EXPECT_EQ(tabla.sorok[0].kedvezmeny[2], l.kedv);
+  }
+}
+
+// --- One deletion re-valuing a remaining calculation by both month rules ---
+
+// Employee 1's relationship 1/1 on 8 hours a day with two dependants of 62,500 each (the 2015
+// family allowance of two children, 125,000 a month) and "Igénybe veszi SZJA+JÁRULÉK", each of
+// its March calculations made by the whole calculation: the base wage, the contributions (pension
+// 10 %, health 4 % and 3 %), the tax advance 16 %, the social contribution tax 27 % with "4401"
+// (12.5 % up to 100,000 on 8 hours) and the vocational contribution 1.5 %.
+class KetHaviSzabaly : public HaviDontes {
+ protected:
+  void SetUp() override {
+    HaviDontes::SetUp();
+    CONFIGrek.vanszak = true;
+    UTALfile.Assign(utalas_teszt::UtalFajl());
+  }
+
+  void UjHonap() {
+    Ures();
+    szabadsagok.clear();
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3), HMIDutvonal(3),
+                                 HMTRutvonal(3), utalas_teszt::UtalFajl()})
+      std::filesystem::remove(f);
+    Dolgozonak(1, 0, {8});
+    jogviszonyok.back().csalkedv = 1;
+    DOLGSZABalapertek();
+    DOLGSZABtype d = DOLGSZABrek;
+    d.ssz = 1;
+    for (size_t i = 0; i < 2; ++i) {
+      d.jogosult[i] = true;
+      d.mert[i] = 62500;
+      d.igkezd[i] = d.igvege[i] = kUresDatum;
+    }
+    szabadsagok.push_back(d);
+    kit::WriteRecords(EvFajl("DOLGSZAB.DTA"), szabadsagok);
+  }
+
+  // Calculates March's base wage `ber` from every day worked, with the month's calculations
+  // recorded before it standing, and records it.
+  void Teljes(double ber, std::vector<std::string>& uzenetek) {
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+    kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
+    kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
+    ValasztottJogviszony v;
+    v.dolgozo = dolgozok.front();
+    v.jogviszony = jogviszonyok.front();
+    v.munka = munkak.front();
+    SzkriptesKerdes kerdes;
+    SzamfejtesKornyezet sz = UjSzamfejtes(v, 3);
+    sz.kerdes = &kerdes;
+    HMIDtype h;
+    h.ssz = h.jvssz = h.JVMssz = 1;
+    NapokRacsba(h, 2015, 3, naptipus::Ledolgozott);
+    NapTipusSzamlalas(h);
+    sz.munkaido = h;
+    sz.vanMunkaido = true;
+    auto sor = [](const char* kod, int32_t szamol, double erteke, bool munkaltatoi) {
+      JRtype t;
+      t.kod = Kod8(kod);
+      t.nev = std::string("Tétel ") + kod;
+      t.szamol = szamol;
+      t.erteke = erteke;
+      t.egyseg = 1;  // %
+      t.szorzo = 1;
+      t.foglalk = munkaltatoi;
+      return t;
+    };
+    JRtype alapber = sor("1101", 0, ber, false);
+    alapber.egyseg = 0;
+    alapber.noveli = true;
+    alapber.TBalap = alapber.NYJalap = alapber.EGBalap = alapber.SZJAalp = 100;
+    JRtype kedvezmeny = sor("4401", 4, 12.5, true);
+    kedvezmeny.mibol = 8;
+    sz.tetelek = {alapber,
+                  sor("2111", 6, 10, false),
+                  sor("3111", 7, 4, false),
+                  sor("3112", 7, 3, false),
+                  sor("6101", 5, 16, false),
+                  sor("2121", 4, 27, true),
+                  kedvezmeny};
+    sz.jelolt.assign(sz.tetelek.size(), true);
+    SzamfejtesFuttatas(sz);
+    ASSERT_TRUE(SzamfejtesRogzitese(sz, sz.tetelek));
+    uzenetek.insert(uzenetek.end(), kerdes.elhangzott.begin(), kerdes.elhangzott.end());
+  }
+
+  // Deletes calculation `hanyadik` from the run window's list, its working time with it; the
+  // messages the clerk reads.
+  std::vector<std::string> Torles(int32_t hanyadik) {
+    ui::headless::Reset();
+    const std::vector<BJtype> r = kit::ReadRecords<BJtype>(BERJutvonal(3));
+    for (size_t i = 0; i < r.size(); ++i)
+      if (r[i].hanyadik == hanyadik) {
+        ui::headless::QueueYes();
+        ui::headless::OnShow<THMIDtorlesForm>([](THMIDtorlesForm& f) { ui::headless::Click(f.RendbenGomb); });
+        EXPECT_TRUE(SzamfejtesTorlesMenete(3, static_cast<int64_t>(i), r[i], jogviszonyok.front()));
+        return ui::headless::Messages();
+      }
+    ADD_FAILURE() << "no calculation " << hanyadik;
+    return {};
+  }
+
+  // A recorded line's base and amount, {-1, -1} when the calculation has none.
+  std::pair<double, double> Sor(int32_t hanyadik, const std::string& kod) const {
+    for (const JRtype& t : tetelek)
+      if (t.hanyadik == hanyadik && Levag(t.kod) == kod) return {t.sz_alap, t.sz_ert};
+    return {-1, -1};
+  }
+
+  // Line `sor` (1..20) of the tax-transfer register's March, filled from the month as it stands.
+  static double Utalando(int sor) {
+    UtalasFeltoltes o;
+    o.honap = 3;
+    EXPECT_TRUE(TablaFeltoltes(o));
+    for (const UTALtype& r : kit::ReadRecords<UTALtype>(utalas_teszt::UtalFajl()))
+      if (UtalasSorSzama(r) == sor) return r.ertek[2][utal::Havi];
+    ADD_FAILURE() << "no line " << sor;
+    return 0;
+  }
+};
+
+// What one calculation of the case holds, worked by hand (contributions 17 %, tax 16 %, social
+// contribution tax 27 %, vocational 1.5 %; the family allowance 125,000; "4401" 12.5 % of at
+// most 100,000).
+struct Szamitott {
+  double ber;
+  double csalkedv;      // the family allowance against the tax base
+  double jarAlap;       // what of it the tax base could not take
+  double jarKedv;       // 16 % of that, from the contributions ("6301" first: 4 % of the wage)
+  double levont;        // the tax advance withheld
+  double kifizetendo;   // the wage less the contributions and the advance, the allowance back
+  double kedvezmeny;    // "4401"
+  double szocho;        // the social contribution tax less the allowance
+};
+// 160,000 alone or recorded first: the base takes the whole 125,000 (6200 = 20,000), the advance
+// (160,000 - 125,000) x 16 % = 5,600; payable 160,000 - 27,200 - 5,600 = 127,200; "4401" 12.5 %
+// of 100,000 = 12,500, the tax 43,200 - 12,500 = 30,700.
+constexpr Szamitott kNagyElso{160000, 125000, 0, 0, 5600, 127200, 12500, 30700};
+// 160,000 after 120,000: the month's allowances are taken: 25,600 withheld, 160,000 - 27,200 -
+// 25,600 = 107,200 payable; no "4401" left, 43,200 charged.
+constexpr Szamitott kNagyMasodik{160000, 0, 0, 0, 25600, 107200, 0, 43200};
+// 120,000 alone or recorded first: the base takes 120,000 (6200 = 19,200), 0 withheld; 5,000 x
+// 16 % = 800 from the contributions (6301, under 4 % of 120,000 = 4,800); payable 120,000 -
+// 20,400 + 800 = 100,400; "4401" 12,500, the tax 32,400 - 12,500 = 19,900.
+constexpr Szamitott kKicsiElso{120000, 120000, 5000, 800, 0, 100400, 12500, 19900};
+// 120,000 after 160,000: 120,000 x 16 % = 19,200 withheld, 120,000 - 20,400 - 19,200 = 80,400
+// payable; no "4401" left, 32,400 charged.
+constexpr Szamitott kKicsiMasodik{120000, 0, 0, 0, 19200, 80400, 0, 32400};
+
+// A normal March calculation of 160,000 and a second one of 120,000, recorded in both orders,
+// then each deleted in turn. The calculation recorded first takes both month allowances; the
+// one recorded after it finds them taken. Deleting the first gives the remaining one both the
+// family allowance (its advance corrected, the clerk told) and "4401", in one deletion; deleting
+// the second leaves the first as it was, holding all it could. The remaining calculation's record
+// and lines, the messages, the tax-transfer register, the 1508 and the monthly check each show it.
+TEST_F(KetHaviSzabaly, OneDeletionGivesTheRemainingCalculationBothMonthAllowances) {
+  struct Eset {
+    const char* nev;
+    std::vector<double> berek;                  // in recording order
+    int32_t torolt;                             // 0: none
+    std::vector<Szamitott> vart;                // the calculations that stand, in order
+    std::string adoUzenet;                      // the income tax re-valuation's message, "" when none
+  };
+  const Eset esetek[] = {
+      {"160,000 then 120,000", {160000, 120000}, 0, {kNagyElso, kKicsiMasodik}, ""},
+      {"160,000 then 120,000, the first deleted", {160000, 120000}, 1, {kKicsiElso},
+       "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg "
+       "19'200 Ft helyett 0 Ft, a kifizetendő 80'400 Ft helyett 100'400 Ft."},
+      {"160,000 then 120,000, the second deleted", {160000, 120000}, 2, {kNagyElso}, ""},
+      {"120,000 then 160,000", {120000, 160000}, 0, {kKicsiElso, kNagyMasodik}, ""},
+      {"120,000 then 160,000, the first deleted", {120000, 160000}, 1, {kNagyElso},
+       "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg "
+       "25'600 Ft helyett 5'600 Ft, a kifizetendő 107'200 Ft helyett 127'200 Ft."},
+      {"120,000 then 160,000, the second deleted", {120000, 160000}, 2, {kKicsiElso}, ""},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    UjHonap();
+    std::vector<std::string> uzenetek;
+    for (double ber : e.berek) Teljes(ber, uzenetek);
+    std::vector<std::string> torlesUzenetek;
+    if (e.torolt) torlesUzenetek = Torles(e.torolt);
+    Beolvasas();
+    ASSERT_EQ(eredmenyek.size(), e.vart.size());
+
+    // The month's sums the register and the return carry, added up from the figures above.
+    double egbizt = 0, nyugd = 0, szja = 0, szocho = 0, szakk = 0, csalkedv = 0, jarAlap = 0, jarKedv = 0, ado = 0;
+    for (size_t i = 0; i < e.vart.size(); ++i) {
+      const Szamitott& v = e.vart[i];
+      const BJtype& r = eredmenyek[i];
+      SCOPED_TRACE(v.ber);
+      EXPECT_EQ(r.brutto, v.ber);
+      EXPECT_EQ(r.csalkedv, v.csalkedv);
+      EXPECT_EQ(r.csalkedvjar_a, v.jarAlap);
+      EXPECT_EQ(r.csalkedvjar_t, v.jarKedv);
+      EXPECT_EQ(r.cskj_tegb, v.jarKedv);
+      EXPECT_EQ(r.cskj_pegb + r.cskj_nyj, 0);
+      EXPECT_EQ(r.szjam - r.szjakem, v.levont);
+      EXPECT_EQ(NettoKifizetendo(r), v.kifizetendo);
+      EXPECT_EQ(r.EgyebSzochoKedv, v.kedvezmeny);
+      EXPECT_EQ(r.szocado - r.EgyebSzochoKedv, v.szocho);
+      EXPECT_EQ(r.Szakk, v.ber * 15 / 1000);  // "4401" lowers no vocational contribution
+      // The lines: the tax advance on its base less the allowance, the allowance's own line, the
+      // contribution allowance's, and "4401" on the base it covers.
+      EXPECT_EQ(Sor(r.hanyadik, "6101"), std::make_pair(v.ber, v.levont));
+      EXPECT_EQ(Sor(r.hanyadik, "6200"),
+                v.csalkedv ? std::make_pair(v.csalkedv, v.csalkedv * 16 / 100) : std::make_pair(-1.0, -1.0));
+      EXPECT_EQ(Sor(r.hanyadik, "6301").second, v.jarKedv ? v.jarKedv : -1);
+      EXPECT_EQ(Sor(r.hanyadik, "6302").second, -1);
+      EXPECT_EQ(Sor(r.hanyadik, "6303").second, -1);
+      EXPECT_EQ(Sor(r.hanyadik, "4401"), std::make_pair(v.kedvezmeny * 8, v.kedvezmeny));
+      egbizt += v.ber * 7 / 100 - v.jarKedv;
+      nyugd += v.ber * 10 / 100;
+      szja += v.levont;
+      szocho += v.szocho;
+      szakk += v.ber * 15 / 1000;
+      csalkedv += v.csalkedv;
+      jarAlap += v.jarAlap;
+      jarKedv += v.jarKedv;
+      ado += v.ber * 27 / 100;
+    }
+
+    // The deletion names both re-valuations of the remaining calculation, and what its employee
+    // is paid now.
+    if (!e.adoUzenet.empty()) {
+      EXPECT_EQ(torlesUzenetek,
+                (std::vector<std::string>{"A számfejtést és a beállított munkaidő adatot töröltem.\rA hónap "
+                                          "kedvezményei és plafonjai miatt a munkáltatói terheket újraértékeltem a(z) "
+                                          "2. számfejtésben.",
+                                          e.adoUzenet}));
+    } else if (e.torolt) {
+      EXPECT_EQ(torlesUzenetek, std::vector<std::string>{"A számfejtést és a beállított munkaidő adatot töröltem."});
+    }
+
+    // The tax-transfer register: health 7 % less the contribution allowance, pension 10 %, the
+    // tax advance, the social contribution tax less "4401", vocational 1.5 %.
+    EXPECT_EQ(Utalando(1), egbizt);
+    EXPECT_EQ(Utalando(2), nyugd);
+    EXPECT_EQ(Utalando(4), szja);
+    EXPECT_EQ(Utalando(8), szocho);
+    EXPECT_EQ(Utalando(12), szakk);
+
+    // The 1508: the advance and the family allowance against the base, the contribution allowance
+    // with its base, and "4401" once over the month: 27 % of 100,000 off the month's tax.
+    Munkaido(3, 1, 1);
+    Export();
+    const std::string m = Dolgozoi(1);
+    EXPECT_EQ(Ertek(m, "22830"), std::to_string(static_cast<int64_t>(szja)));
+    EXPECT_EQ(Ertek(m, "22819"), std::to_string(static_cast<int64_t>(csalkedv)));
+    EXPECT_EQ(Ertek(m, "24182"), jarKedv ? std::to_string(static_cast<int64_t>(jarKedv)) : "<nincs>");
+    EXPECT_EQ(Ertek(m, "24177"), jarKedv ? std::to_string(static_cast<int64_t>(jarAlap)) : "<nincs>");
+    EXPECT_EQ(KedvezmenyMezok(),
+              (std::vector<std::string>{"24014[1]=05", "24017[1]=100000", "24018[1]=12500", "24026[1]=12500",
+                                        "24032[1]=" + std::to_string(static_cast<int64_t>(ado - 27000))}));
+    EXPECT_EQ(Bevallasbol(m).fizetendo, szocho);
+
+    const std::string lista = HaviEllenorzes();
+    EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+    EXPECT_EQ(lista.find("szocho 1508:"), std::string::npos) << lista;
+  }
+}
+
+// The deletion that gives the remaining calculation both month allowances, with each call to the
+// operating system failed in turn (and each write torn): once the company is opened again the
+// month is either both calculations as recorded or the remaining one holding both its family
+// allowance and "4401" - never one re-valuation without the other. In either order: 120,000
+// after 160,000 withholds 19,200 and holds no "4401"; alone, 0 and 12,500. 160,000 after 120,000
+// withholds 25,600 and holds none; alone, 5,600 and 12,500.
+TEST_F(KetHaviSzabaly, TheDeletionAndBothReValuationsAreOneChange) {
+  struct Eset {
+    std::vector<double> berek;
+    double levont, kedvezmeny;  // the remaining calculation's after the deletion
+  };
+  for (const Eset& e : {Eset{{160000, 120000}, 0, 12500}, Eset{{120000, 160000}, 5600, 12500}}) {
+    SCOPED_TRACE(e.berek.front());
+    UjHonap();
+    std::vector<std::string> uzenetek;
+    for (double ber : e.berek) Teljes(ber, uzenetek);
+    const BJtype elso = kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0);
+    kit::FaultSweep torles{"deleting with both month allowances re-valued", {CegUtvonal()}, {"SALVIX.LCK"},
+                           [&] { SzamfejtesTorlese(3, 0, elso, false); }, [] { FuggoRogzitesBefejezese(); }, {}};
+    const kit::SweepResult r = kit::RunFaultSweep(torles);
+    EXPECT_EQ(r.consistent, r.cases) << (r.faults.empty() ? "" : r.faults.front());
+    EXPECT_GT(r.cases, 5);
+    // The sweep leaves the month as it found it; the clean deletion:
+    SzamfejtesTorlese(3, 0, elso, false);
+    Beolvasas();
+    ASSERT_EQ(eredmenyek.size(), 1u);
+    EXPECT_EQ(eredmenyek[0].szjam - eredmenyek[0].szjakem, e.levont);
+    EXPECT_EQ(eredmenyek[0].EgyebSzochoKedv, e.kedvezmeny);
   }
 }
 
