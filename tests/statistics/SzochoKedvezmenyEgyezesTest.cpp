@@ -1183,6 +1183,7 @@ class KetHaviSzabaly : public HaviDontes {
       std::filesystem::remove(f);
     Dolgozonak(1, 0, {8});
     jogviszonyok.back().csalkedv = 1;
+    jogviszonyok.back().tavdij = 100;
     DOLGSZABalapertek();
     DOLGSZABtype d = DOLGSZABrek;
     d.ssz = 1;
@@ -1195,8 +1196,9 @@ class KetHaviSzabaly : public HaviDontes {
     kit::WriteRecords(EvFajl("DOLGSZAB.DTA"), szabadsagok);
   }
 
-  // Calculates March's base wage `ber` from every day worked, with the month's calculations
-  // recorded before it standing, and records it.
+  // Calculates March's base wage `ber` from every day worked (a negative `ber`: a bonus of the
+  // month clawed back, "1154", as it is), with the month's calculations recorded before it
+  // standing, and records it.
   void Teljes(double ber, std::vector<std::string>& uzenetek) {
     kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
     kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
@@ -1212,6 +1214,7 @@ class KetHaviSzabaly : public HaviDontes {
     h.ssz = h.jvssz = h.JVMssz = 1;
     NapokRacsba(h, 2015, 3, naptipus::Ledolgozott);
     NapTipusSzamlalas(h);
+    h.munkanap = 31;  // every one of its days a working day: the wage is the month's whole
     sz.munkaido = h;
     sz.vanMunkaido = true;
     auto sor = [](const char* kod, int32_t szamol, double erteke, bool munkaltatoi) {
@@ -1225,7 +1228,7 @@ class KetHaviSzabaly : public HaviDontes {
       t.foglalk = munkaltatoi;
       return t;
     };
-    JRtype alapber = sor("1101", 0, ber, false);
+    JRtype alapber = ber < 0 ? sor("1154", 8, ber, false) : sor("1101", 0, ber, false);
     alapber.egyseg = 0;
     alapber.noveli = true;
     alapber.TBalap = alapber.NYJalap = alapber.EGBalap = alapber.SZJAalp = 100;
@@ -1279,9 +1282,9 @@ class KetHaviSzabaly : public HaviDontes {
   }
 };
 
-// What one calculation of the case holds, worked by hand (contributions 17 %, tax 16 %, social
+// What one calculation of the cases holds, worked by hand (contributions 17 %, tax 16 %, social
 // contribution tax 27 %, vocational 1.5 %; the family allowance 125,000; "4401" 12.5 % of at
-// most 100,000).
+// most 100,000 a month).
 struct Szamitott {
   double ber;
   double csalkedv;      // the family allowance against the tax base
@@ -1306,32 +1309,56 @@ constexpr Szamitott kKicsiElso{120000, 120000, 5000, 800, 0, 100400, 12500, 1990
 // 120,000 after 160,000: 120,000 x 16 % = 19,200 withheld, 120,000 - 20,400 - 19,200 = 80,400
 // payable; no "4401" left, 32,400 charged.
 constexpr Szamitott kKicsiMasodik{120000, 0, 0, 0, 19200, 80400, 0, 32400};
+// 120,000 beside a correction of -50,000, in either order: its family allowance as alone, but
+// the month was taxed on 70,000 only, so "4401" covers 70,000: 8,750, 32,400 - 8,750 = 23,650.
+constexpr Szamitott kKicsiJavitassal{120000, 120000, 5000, 800, 0, 100400, 8750, 23650};
+// The correction of -50,000, whichever calculation stands beside it, or none: a base below zero
+// takes no allowance: -8,000 withheld; payable -50,000 + 8,500 + 8,000 = -33,500; no "4401",
+// -13,500 charged.
+constexpr Szamitott kJavitas{-50000, 0, 0, 0, -8000, -33500, 0, -13500};
 
 // A normal March calculation of 160,000 and a second one of 120,000, recorded in both orders,
 // then each deleted in turn. The calculation recorded first takes both month allowances; the
 // one recorded after it finds them taken. Deleting the first gives the remaining one both the
 // family allowance (its advance corrected, the clerk told) and "4401", in one deletion; deleting
-// the second leaves the first as it was, holding all it could. The remaining calculation's record
-// and lines, the messages, the tax-transfer register, the 1508 and the monthly check each show it.
-TEST_F(KetHaviSzabaly, OneDeletionGivesTheRemainingCalculationBothMonthAllowances) {
+// the second leaves the first as it was, holding all it could. Then 120,000 beside a correction
+// of -50,000: deleting the correction gives the other the "4401" the month's lower base held back
+// (its net unchanged); deleting the 120,000 leaves the correction on its own -8,000, never the
+// freed family allowance's 125,000 x 16 % = 20,000 on top. The record and lines of each
+// calculation that stands, the messages, the tax-transfer register, the 1508 and the monthly
+// check each show it.
+TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesInEitherOrder) {
+  const std::string kTorolve = "A számfejtést és a beállított munkaidő adatot töröltem.";
+  const std::string kKetto = kTorolve + "\rA hónap kedvezményei és plafonjai miatt a munkáltatói terheket "
+                                        "újraértékeltem a(z) 2. számfejtésben.";
+  const std::string kSzochoCsak = kTorolve + "\rA hónap kedvezményei és plafonjai miatt a munkáltatói terheket "
+                                             "újraértékeltem a(z) 1. számfejtésben (a dolgozó nettója nem változott).";
   struct Eset {
     const char* nev;
-    std::vector<double> berek;                  // in recording order
-    int32_t torolt;                             // 0: none
-    std::vector<Szamitott> vart;                // the calculations that stand, in order
-    std::string adoUzenet;                      // the income tax re-valuation's message, "" when none
+    std::vector<double> berek;             // in recording order
+    int32_t torolt;                        // 0: none
+    std::vector<Szamitott> vart;           // the calculations that stand, in order
+    std::vector<std::string> uzenetek;     // the deletion's
   };
   const Eset esetek[] = {
-      {"160,000 then 120,000", {160000, 120000}, 0, {kNagyElso, kKicsiMasodik}, ""},
+      {"160,000 then 120,000", {160000, 120000}, 0, {kNagyElso, kKicsiMasodik}, {}},
       {"160,000 then 120,000, the first deleted", {160000, 120000}, 1, {kKicsiElso},
-       "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg "
-       "19'200 Ft helyett 0 Ft, a kifizetendő 80'400 Ft helyett 100'400 Ft."},
-      {"160,000 then 120,000, the second deleted", {160000, 120000}, 2, {kNagyElso}, ""},
-      {"120,000 then 160,000", {120000, 160000}, 0, {kKicsiElso, kNagyMasodik}, ""},
+       {kKetto, "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont "
+                "adóelőleg 19'200 Ft helyett 0 Ft, a kifizetendő 80'400 Ft helyett 100'400 Ft."}},
+      {"160,000 then 120,000, the second deleted", {160000, 120000}, 2, {kNagyElso}, {kTorolve}},
+      {"120,000 then 160,000", {120000, 160000}, 0, {kKicsiElso, kNagyMasodik}, {}},
       {"120,000 then 160,000, the first deleted", {120000, 160000}, 1, {kNagyElso},
-       "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg "
-       "25'600 Ft helyett 5'600 Ft, a kifizetendő 107'200 Ft helyett 127'200 Ft."},
-      {"120,000 then 160,000, the second deleted", {120000, 160000}, 2, {kKicsiElso}, ""},
+       {kKetto, "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont "
+                "adóelőleg 25'600 Ft helyett 5'600 Ft, a kifizetendő 107'200 Ft helyett 127'200 Ft."}},
+      {"120,000 then 160,000, the second deleted", {120000, 160000}, 2, {kKicsiElso}, {kTorolve}},
+      {"120,000 then a correction", {120000, -50000}, 0, {kKicsiJavitassal, kJavitas}, {}},
+      {"120,000 then a correction, the first deleted", {120000, -50000}, 1, {kJavitas}, {kTorolve}},
+      {"120,000 then a correction, the correction deleted", {120000, -50000}, 2, {kKicsiElso}, {kSzochoCsak}},
+      {"a correction then 120,000", {-50000, 120000}, 0, {kJavitas, kKicsiJavitassal}, {}},
+      {"a correction then 120,000, the correction deleted", {-50000, 120000}, 1, {kKicsiElso},
+       {kTorolve + "\rA hónap kedvezményei és plafonjai miatt a munkáltatói terheket újraértékeltem a(z) 2. "
+                   "számfejtésben (a dolgozó nettója nem változott)."}},
+      {"a correction then 120,000, the second deleted", {-50000, 120000}, 2, {kJavitas}, {kTorolve}},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -1344,13 +1371,15 @@ TEST_F(KetHaviSzabaly, OneDeletionGivesTheRemainingCalculationBothMonthAllowance
     ASSERT_EQ(eredmenyek.size(), e.vart.size());
 
     // The month's sums the register and the return carry, added up from the figures above.
-    double egbizt = 0, nyugd = 0, szja = 0, szocho = 0, szakk = 0, csalkedv = 0, jarAlap = 0, jarKedv = 0, ado = 0;
+    double egbizt = 0, nyugd = 0, szja = 0, szocho = 0, szakk = 0, csalkedv = 0, jarAlap = 0, jarKedv = 0, ado = 0,
+           alap = 0;
     for (size_t i = 0; i < e.vart.size(); ++i) {
       const Szamitott& v = e.vart[i];
       const BJtype& r = eredmenyek[i];
       SCOPED_TRACE(v.ber);
       EXPECT_EQ(r.brutto, v.ber);
       EXPECT_EQ(r.csalkedv, v.csalkedv);
+      EXPECT_EQ(r.EHkedv, 0);
       EXPECT_EQ(r.csalkedvjar_a, v.jarAlap);
       EXPECT_EQ(r.csalkedvjar_t, v.jarKedv);
       EXPECT_EQ(r.cskj_tegb, v.jarKedv);
@@ -1368,6 +1397,7 @@ TEST_F(KetHaviSzabaly, OneDeletionGivesTheRemainingCalculationBothMonthAllowance
       EXPECT_EQ(Sor(r.hanyadik, "6301").second, v.jarKedv ? v.jarKedv : -1);
       EXPECT_EQ(Sor(r.hanyadik, "6302").second, -1);
       EXPECT_EQ(Sor(r.hanyadik, "6303").second, -1);
+      EXPECT_EQ(Sor(r.hanyadik, "6304").second, -1);
       EXPECT_EQ(Sor(r.hanyadik, "4401"), std::make_pair(v.kedvezmeny * 8, v.kedvezmeny));
       egbizt += v.ber * 7 / 100 - v.jarKedv;
       nyugd += v.ber * 10 / 100;
@@ -1378,18 +1408,13 @@ TEST_F(KetHaviSzabaly, OneDeletionGivesTheRemainingCalculationBothMonthAllowance
       jarAlap += v.jarAlap;
       jarKedv += v.jarKedv;
       ado += v.ber * 27 / 100;
+      alap += v.kedvezmeny * 8;
     }
 
-    // The deletion names both re-valuations of the remaining calculation, and what its employee
-    // is paid now.
-    if (!e.adoUzenet.empty()) {
-      EXPECT_EQ(torlesUzenetek,
-                (std::vector<std::string>{"A számfejtést és a beállított munkaidő adatot töröltem.\rA hónap "
-                                          "kedvezményei és plafonjai miatt a munkáltatói terheket újraértékeltem a(z) "
-                                          "2. számfejtésben.",
-                                          e.adoUzenet}));
-    } else if (e.torolt) {
-      EXPECT_EQ(torlesUzenetek, std::vector<std::string>{"A számfejtést és a beállított munkaidő adatot töröltem."});
+    // A deletion names what it re-valued: the remaining calculation's employer charges and, where
+    // the income tax allowances moved its net, the advance and payable before and after.
+    if (e.torolt) {
+      EXPECT_EQ(torlesUzenetek, e.uzenetek);
     }
 
     // The tax-transfer register: health 7 % less the contribution allowance, pension 10 %, the
@@ -1401,18 +1426,23 @@ TEST_F(KetHaviSzabaly, OneDeletionGivesTheRemainingCalculationBothMonthAllowance
     EXPECT_EQ(Utalando(12), szakk);
 
     // The 1508: the advance and the family allowance against the base, the contribution allowance
-    // with its base, and "4401" once over the month: 27 % of 100,000 off the month's tax.
+    // with its base, and "4401" once over the month: 27 % of the base it covers off the month's
+    // tax. A month below zero corrects an earlier one and is declared there.
     Munkaido(3, 1, 1);
     Export();
     const std::string m = Dolgozoi(1);
-    EXPECT_EQ(Ertek(m, "22830"), std::to_string(static_cast<int64_t>(szja)));
-    EXPECT_EQ(Ertek(m, "22819"), std::to_string(static_cast<int64_t>(csalkedv)));
-    EXPECT_EQ(Ertek(m, "24182"), jarKedv ? std::to_string(static_cast<int64_t>(jarKedv)) : "<nincs>");
-    EXPECT_EQ(Ertek(m, "24177"), jarKedv ? std::to_string(static_cast<int64_t>(jarAlap)) : "<nincs>");
-    EXPECT_EQ(KedvezmenyMezok(),
-              (std::vector<std::string>{"24014[1]=05", "24017[1]=100000", "24018[1]=12500", "24026[1]=12500",
-                                        "24032[1]=" + std::to_string(static_cast<int64_t>(ado - 27000))}));
-    EXPECT_EQ(Bevallasbol(m).fizetendo, szocho);
+    if (ado >= 0) {
+      auto egesz = [](double x) { return std::to_string(static_cast<int64_t>(x)); };
+      EXPECT_EQ(Ertek(m, "22830"), egesz(szja));
+      EXPECT_EQ(Ertek(m, "22819"), csalkedv ? egesz(csalkedv) : "<nincs>");
+      EXPECT_EQ(Ertek(m, "24182"), jarKedv ? egesz(jarKedv) : "<nincs>");
+      EXPECT_EQ(Ertek(m, "24177"), jarKedv ? egesz(jarAlap) : "<nincs>");
+      EXPECT_EQ(KedvezmenyMezok(),
+                (std::vector<std::string>{"24014[1]=05", "24017[1]=" + egesz(alap),
+                                          "24018[1]=" + egesz(alap / 8), "24026[1]=" + egesz(alap / 8),
+                                          "24032[1]=" + egesz(ado - alap * 27 / 100)}));
+      EXPECT_EQ(Bevallasbol(m).fizetendo, szocho);
+    }
 
     const std::string lista = HaviEllenorzes();
     EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
