@@ -127,8 +127,8 @@ void SZJAkedvezmenyek(SzamfejtesKornyezet& k) {
       if (!szemelyiMaradek) szemelyiMaradek = std::max(0.0, szemelyi - MasokElvettek(k).szemelyi);
       a = std::min(a, *szemelyiMaradek);
     }
-    // An allowance never takes more than the tax that is left.
-    a = std::min(a, r.szjam - r.szjakem);
+    // An allowance never takes more than the tax that is left, and none of a tax below zero.
+    a = std::max(0.0, std::min(a, r.szjam - r.szjakem));
     if (KodKezdete(t.kod, "6204")) *szemelyiMaradek -= a;
     t.sz_ert = a;
     r.szjakem += a;
