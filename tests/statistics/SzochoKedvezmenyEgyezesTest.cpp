@@ -1176,6 +1176,8 @@ class KetHaviSzabaly : public HaviDontes {
     UTALfile.Assign(utalas_teszt::UtalFajl());
   }
 
+  // Starts a case afresh: March without a calculation, the relationship on job entries of `orak`
+  // daily hours, and its dependants.
   void UjHonap(const std::vector<double>& orak = {8}) {
     Ures();
     szabadsagok.clear();
