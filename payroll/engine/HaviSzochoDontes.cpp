@@ -432,10 +432,10 @@ HaviAtertekeles HaviSzochoAtertekeles(const HaviDontesAlapja& alap, BJtype* uj, 
   return eredmeny;
 }
 
-std::string UjraertekeltSzoveg(const std::vector<int32_t>& szamok) {
+std::string UjraertekeltSzoveg(const std::vector<int32_t>& szamok, bool nettoIs) {
   if (szamok.empty()) return "";
   std::string s;
   for (int32_t n : szamok) s += (s.empty() ? "" : ", ") + std::to_string(n) + ".";
   return "A hónap kedvezményei és plafonjai miatt a munkáltatói terheket újraértékeltem a(z) " + s +
-         " számfejtésben (a dolgozó nettója nem változott).";
+         (nettoIs ? " számfejtésben." : " számfejtésben (a dolgozó nettója nem változott).");
 }

@@ -84,5 +84,8 @@ HaviAtertekeles HaviSzochoAtertekelesTorleskor(int honap, int32_t ssz, int32_t j
                                                const std::vector<std::pair<int64_t, BJtype>>& eredmenyAtirasok = {},
                                                const std::vector<std::pair<int64_t, JRtype>>& sorAtirasok = {});
 
-// The clerk's words for the re-valued calculations, empty when there were none.
-std::string UjraertekeltSzoveg(const std::vector<int32_t>& szamok);
+// The clerk's words for the re-valued calculations, empty when there were none. Only the employer's
+// charges moved, so the employee's net is said to be unchanged, unless `nettoIs`: a deletion that
+// also gave the month's income tax allowances to a remaining calculation, whose new payable the
+// clerk is told next.
+std::string UjraertekeltSzoveg(const std::vector<int32_t>& szamok, bool nettoIs = false);

@@ -140,9 +140,10 @@ bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JV
   const BJtype elotte = r;
   const std::vector<JRtype> sorokElotte = sorok;
 
-  // The first-married allowance: at most the tax base.
+  // The first-married allowance: at most the tax base; a base below zero (a correction) takes none
+  // of it, nor of the family allowance.
   double eh = std::max(0.0, elerheto.elsoHazas);
-  if (r.adoalap >= 0 && r.adoalap < eh) eh = r.adoalap;
+  if (r.adoalap < eh) eh = std::max(0.0, r.adoalap);
   const double ehAdo = AdoalapKedvezmenyAdoja(eh);
   const JRtype* ehSor = Sora(sorok, "6304");
   r.szjakem += ehAdo - (ehSor ? ehSor->sz_ert : 0);
@@ -152,7 +153,7 @@ bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JV
 
   // The family allowance against what the base leaves after it; the rest goes to the
   // contributions where the relationship takes it so.
-  double cs = std::max(0.0, elerheto.csalad), jarA = 0;
+  double cs = r.adoalap < 0 ? 0 : std::max(0.0, elerheto.csalad), jarA = 0;
   const double d = r.adoalap - eh;
   if (r.adoalap >= 0 && d < cs) {
     if (jv.csalkedv == 1) jarA = cs - d;

@@ -69,6 +69,10 @@ void SZJAszamitas(SzamfejtesKornyezet& k) {
     k.kerdes->Uzenet("Figyelmeztetés\rEbben a jogviszonyban tiltotta a családi kedvezmény figyelembevételét!");
     r.csalkedv = 0;
   }
+  // A tax base below zero (a correction) has nothing an allowance could lower: it takes none and
+  // leaves the month's to the calculations that can, else alone it would give back the tax of
+  // allowances it never used.
+  if (r.adoalap < 0) r.csalkedv = r.EHkedv = 0;
 
   if (r.adoalap >= 0 && r.adoalap < r.EHkedv) r.EHkedv = r.adoalap;
   if (r.EHkedv > 0 && !VanSor(k, "6304")) {
@@ -123,8 +127,8 @@ void SZJAkedvezmenyek(SzamfejtesKornyezet& k) {
       if (!szemelyiMaradek) szemelyiMaradek = std::max(0.0, szemelyi - MasokElvettek(k).szemelyi);
       a = std::min(a, *szemelyiMaradek);
     }
-    // An allowance never takes more than the tax that is left.
-    a = std::min(a, r.szjam - r.szjakem);
+    // An allowance never takes more than the tax that is left, and none of a tax below zero.
+    a = std::max(0.0, std::min(a, r.szjam - r.szjakem));
     if (KodKezdete(t.kod, "6204")) *szemelyiMaradek -= a;
     t.sz_ert = a;
     r.szjakem += a;

@@ -265,6 +265,19 @@ TEST_F(SzjaHonap, ThePersonalAllowanceIsTakenOnceAMonth) {
   }
 }
 
+// A correction of -50,000 with the personal allowance's line: its tax is -50,000 x 16 % = -8,000,
+// of which no allowance is taken (6204 = 0): -8,000 withheld, not 0. Recorded first, it leaves
+// the month's 5,250 to the 200,000 after it: 32,000 - 5,250 = 26,750.
+TEST_F(SzjaHonap, ACorrectionTakesNoPersonalAllowance) {
+  Jogviszony(0, 0);
+  Rogzit(-50000, true);
+  EXPECT_EQ(Sor(1, "6204"), 0);
+  EXPECT_EQ(Levont(Szamu(Eredmenyek(), 1)), -8000);
+  Rogzit(200000, true);
+  EXPECT_EQ(Sor(2, "6204"), 5250);
+  EXPECT_EQ(Levont(Szamu(Eredmenyek(), 2)), 26750);
+}
+
 // Three dependants of 99,000 (297,000) with "Igénybe veszi SZJA+JÁRULÉK" on two calculations of
 // 200,000: the first takes 200,000 against its base and 97,000 x 16 % = 15,520 from its
 // contributions; the second finds the month's 297,000 taken: it pays 32,000 and gets no

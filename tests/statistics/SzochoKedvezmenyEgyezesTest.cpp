@@ -8,8 +8,13 @@
 #include <sstream>
 
 #include "core/print/NyomtUnit.h"
-#include "masterdata/AdatFajlok.h"
+#include "kit/FaultSweep.h"
 #include "kit/PrintText.h"
+#include "kit/Windows.h"
+#include "masterdata/AdatFajlok.h"
+#include "payout/transfers/UtalasTabla.h"
+#include "payroll/calculation/SzamfejtesTorlesMenete.h"
+#include "payroll/calculation/THMIDtorlesForm.h"
 #include "payroll/check/HaviEllenorzes.h"
 #include "payroll/engine/HaviAlapminimum.h"
 #include "payroll/engine/HaviSzochoDontes.h"
@@ -21,7 +26,9 @@
 #include "payroll/results/NettoKifizetes.h"
 #include "statistics/taxes/JarulekAdoTabla.h"
 #include "statistics/yearly/SzakkTabla.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "statistics/yearly/SzochoTabla.h"
+#include "tests/payout/UtalasAdatok.h"
 #include "tests/statistics/MunkaltatoiTerhek.h"
 #include "tests/taxexport/Bevallas1508Kit.h"
 
@@ -1617,6 +1624,378 @@ TEST_F(HaviAlapminimum, AClosedCalculationKeepsItsShareAtADeletion) {
   ASSERT_EQ(Torol(1, 1).eredmeny, TorlesEredmeny::Torolve);
   EXPECT_EQ(TaroltAlapok(Rogzitett(1, 2)), (JarulekAlapok{15000, 0, 1875}));
   EXPECT_EQ(TaroltAlapok(Rogzitett(1, 3)), (JarulekAlapok{105000, 157500, 118125}));
+}
+
+// --- One deletion re-valuing a remaining calculation by both month rules ---
+
+// Employee 1's relationship 1/1 with two dependants of 62,500 each (the 2015 family allowance of
+// two children, 125,000 a month) and "Igénybe veszi SZJA+JÁRULÉK", on 8 hours a day, or on 8
+// hours to the 15th and 4 hours from the 16th; each of its March calculations made by the whole
+// calculation: the base wage, the contributions (pension 10 %, health 4 % and 3 %), the tax
+// advance 16 %, the social contribution tax 27 % with "4401" (12.5 % up to 100,000 x H / 8) and
+// the vocational contribution 1.5 %.
+class KetHaviSzabaly : public HaviDontes {
+ protected:
+  void SetUp() override {
+    HaviDontes::SetUp();
+    CONFIGrek.vanszak = true;
+    UTALfile.Assign(utalas_teszt::UtalFajl());
+  }
+
+  // Starts a case afresh: March without a calculation, the relationship on job entries of `orak`
+  // daily hours, and its dependants.
+  void UjHonap(const std::vector<double>& orak = {8}) {
+    Ures();
+    szabadsagok.clear();
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3), HMIDutvonal(3),
+                                 HMTRutvonal(3), utalas_teszt::UtalFajl()})
+      std::filesystem::remove(f);
+    Dolgozonak(1, 0, orak);
+    jogviszonyok.back().csalkedv = 1;
+    jogviszonyok.back().tavdij = 100;
+    DOLGSZABalapertek();
+    DOLGSZABtype d = DOLGSZABrek;
+    d.ssz = 1;
+    for (size_t i = 0; i < 2; ++i) {
+      d.jogosult[i] = true;
+      d.mert[i] = 62500;
+      d.igkezd[i] = d.igvege[i] = kUresDatum;
+    }
+    szabadsagok.push_back(d);
+    kit::WriteRecords(EvFajl("DOLGSZAB.DTA"), szabadsagok);
+  }
+
+  // Calculates March's base wage `ber` on job entry `JVMssz` from every day worked (a negative
+  // `ber`: a bonus of the month clawed back, "1154", as it is), with the month's calculations
+  // recorded before it standing, and records it.
+  void Teljes(double ber, std::vector<std::string>& uzenetek, int32_t JVMssz = 1) {
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+    kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
+    kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
+    ValasztottJogviszony v;
+    v.dolgozo = dolgozok.front();
+    v.jogviszony = jogviszonyok.front();
+    v.munka = munkak.at(static_cast<size_t>(JVMssz - 1));
+    SzkriptesKerdes kerdes;
+    SzamfejtesKornyezet sz = UjSzamfejtes(v, 3);
+    sz.kerdes = &kerdes;
+    HMIDtype h;
+    h.ssz = h.jvssz = 1;
+    h.JVMssz = JVMssz;
+    NapokRacsba(h, 2015, 3, naptipus::Ledolgozott);
+    NapTipusSzamlalas(h);
+    h.munkanap = 31;  // every one of its days a working day: the wage is the month's whole
+    sz.munkaido = h;
+    sz.vanMunkaido = true;
+    auto sor = [](const char* kod, int32_t szamol, double erteke, bool munkaltatoi) {
+      JRtype t;
+      t.kod = Kod8(kod);
+      t.nev = std::string("Tétel ") + kod;
+      t.szamol = szamol;
+      t.erteke = erteke;
+      t.egyseg = 1;  // %
+      t.szorzo = 1;
+      t.foglalk = munkaltatoi;
+      return t;
+    };
+    JRtype alapber = ber < 0 ? sor("1154", 8, ber, false) : sor("1101", 0, ber, false);
+    alapber.egyseg = 0;
+    alapber.noveli = true;
+    alapber.TBalap = alapber.NYJalap = alapber.EGBalap = alapber.SZJAalp = 100;
+    JRtype kedvezmeny = sor("4401", 4, 12.5, true);
+    kedvezmeny.mibol = 8;
+    sz.tetelek = {alapber,
+                  sor("2111", 6, 10, false),
+                  sor("3111", 7, 4, false),
+                  sor("3112", 7, 3, false),
+                  sor("6101", 5, 16, false),
+                  sor("2121", 4, 27, true),
+                  kedvezmeny};
+    sz.jelolt.assign(sz.tetelek.size(), true);
+    SzamfejtesFuttatas(sz);
+    ASSERT_TRUE(SzamfejtesRogzitese(sz, sz.tetelek));
+    uzenetek.insert(uzenetek.end(), kerdes.elhangzott.begin(), kerdes.elhangzott.end());
+  }
+
+  // Deletes calculation `hanyadik` from the run window's list, its working time with it; the
+  // messages the clerk reads.
+  std::vector<std::string> Torles(int32_t hanyadik) {
+    ui::headless::Reset();
+    const std::vector<BJtype> r = kit::ReadRecords<BJtype>(BERJutvonal(3));
+    for (size_t i = 0; i < r.size(); ++i)
+      if (r[i].hanyadik == hanyadik) {
+        ui::headless::QueueYes();
+        ui::headless::OnShow<THMIDtorlesForm>([](THMIDtorlesForm& f) { ui::headless::Click(f.RendbenGomb); });
+        EXPECT_TRUE(SzamfejtesTorlesMenete(3, static_cast<int64_t>(i), r[i], jogviszonyok.front()));
+        return ui::headless::Messages();
+      }
+    ADD_FAILURE() << "no calculation " << hanyadik;
+    return {};
+  }
+
+  // A recorded line's base and amount, {-1, -1} when the calculation has none.
+  std::pair<double, double> Sor(int32_t hanyadik, const std::string& kod) const {
+    for (const JRtype& t : tetelek)
+      if (t.hanyadik == hanyadik && Levag(t.kod) == kod) return {t.sz_alap, t.sz_ert};
+    return {-1, -1};
+  }
+
+  // Line `sor` (1..20) of the tax-transfer register's March, filled from the month as it stands.
+  static double Utalando(int sor) {
+    UtalasFeltoltes o;
+    o.honap = 3;
+    EXPECT_TRUE(TablaFeltoltes(o));
+    for (const UTALtype& r : kit::ReadRecords<UTALtype>(utalas_teszt::UtalFajl()))
+      if (UtalasSorSzama(r) == sor) return r.ertek[2][utal::Havi];
+    ADD_FAILURE() << "no line " << sor;
+    return 0;
+  }
+};
+
+// What one calculation of the cases holds, worked by hand (contributions 17 %, tax 16 %, social
+// contribution tax 27 %, vocational 1.5 %; the family allowance 125,000; "4401" 12.5 % of at
+// most 100,000 a month on 8 hours, 50,000 on 4).
+struct Szamitott {
+  double ber;
+  int32_t JVMssz;        // 1: 8 hours, 2: 4 hours
+  double csalkedv;       // the family allowance against the tax base ("6200": its 16 %)
+  double jarAlap;        // what of it the tax base could not take
+  double jar[3];         // 16 % of that from the contributions: "6301" (4 %), "6302" (3 %), "6303" (10 %)
+  double levont;         // the tax advance withheld
+  double kifizetendo;    // the wage less the contributions and the advance, the allowance back
+  double kedvezmeny;     // "4401"
+  double szocho;         // the social contribution tax less the allowance
+};
+// 160,000 alone or recorded first: the base takes the whole 125,000 (6200 = 20,000), the advance
+// (160,000 - 125,000) x 16 % = 5,600; payable 160,000 - 27,200 - 5,600 = 127,200; "4401" 12.5 %
+// of 100,000 = 12,500, the tax 43,200 - 12,500 = 30,700.
+constexpr Szamitott kNagyElso{160000, 1, 125000, 0, {0, 0, 0}, 5600, 127200, 12500, 30700};
+// 160,000 after 120,000: the month's allowances are taken: 25,600 withheld, 160,000 - 27,200 -
+// 25,600 = 107,200 payable; no "4401" left, 43,200 charged.
+constexpr Szamitott kNagyMasodik{160000, 1, 0, 0, {0, 0, 0}, 25600, 107200, 0, 43200};
+// 120,000 alone or recorded first: the base takes 120,000 (6200 = 19,200), 0 withheld; 5,000 x
+// 16 % = 800 from the contributions (6301, under 4 % of 120,000 = 4,800); payable 120,000 -
+// 20,400 + 800 = 100,400; "4401" 12,500, the tax 32,400 - 12,500 = 19,900.
+constexpr Szamitott kKicsiElso{120000, 1, 120000, 5000, {800, 0, 0}, 0, 100400, 12500, 19900};
+// 120,000 after 160,000: 120,000 x 16 % = 19,200 withheld, 120,000 - 20,400 - 19,200 = 80,400
+// payable; no "4401" left, 32,400 charged.
+constexpr Szamitott kKicsiMasodik{120000, 1, 0, 0, {0, 0, 0}, 19200, 80400, 0, 32400};
+// 120,000 beside a correction of -50,000, in either order: its family allowance as alone, but
+// the month was taxed on 70,000 only, so "4401" covers 70,000: 8,750, 32,400 - 8,750 = 23,650.
+constexpr Szamitott kKicsiJavitassal{120000, 1, 120000, 5000, {800, 0, 0}, 0, 100400, 8750, 23650};
+// The correction of -50,000, whichever calculation stands beside it, or none: a base below zero
+// takes no allowance: -8,000 withheld; payable -50,000 + 8,500 + 8,000 = -33,500; no "4401",
+// -13,500 charged.
+constexpr Szamitott kJavitas{-50000, 1, 0, 0, {0, 0, 0}, -8000, -33500, 0, -13500};
+// 110,000 on 8 hours alone or recorded first: the base takes 110,000 (6200 = 17,600), 15,000 x
+// 16 % = 2,400 from the contributions (6301, under 4 % = 4,400); payable 110,000 - 18,700 +
+// 2,400 = 93,700; "4401" 12.5 % of 100,000 = 12,500, the tax 29,700 - 12,500 = 17,200.
+constexpr Szamitott kNyolcElso{110000, 1, 110000, 15000, {2400, 0, 0}, 0, 93700, 12500, 17200};
+// 110,000 on 8 hours after 70,000 on 4: the family allowance is taken, 17,600 withheld, 110,000
+// - 18,700 - 17,600 = 73,700 payable; the month's ceiling is the 8-hour 100,000, of which the
+// 4-hour one holds its 70,000: "4401" 12,500 - 8,750 = 3,750, the tax 29,700 - 3,750 = 25,950.
+constexpr Szamitott kNyolcMasodik{110000, 1, 0, 0, {0, 0, 0}, 17600, 73700, 3750, 25950};
+// 70,000 on 4 hours alone or recorded first: the base takes 70,000 (6200 = 11,200), 55,000 x 16 %
+// = 8,800 from the contributions: 4 % 2,800, 3 % 2,100, and 3,900 of the 10 % 7,000; payable
+// 70,000 - 11,900 + 8,800 = 66,900; "4401" on 4 hours 50,000: 6,250, the tax 18,900 - 6,250 =
+// 12,650.
+constexpr Szamitott kNegyElso{70000, 2, 70000, 55000, {2800, 2100, 3900}, 0, 66900, 6250, 12650};
+// 70,000 on 4 hours after 110,000 on 8: 11,200 withheld, 70,000 - 11,900 - 11,200 = 46,900
+// payable; the first holds the month's 100,000: no "4401", 18,900 charged.
+constexpr Szamitott kNegyMasodik{70000, 2, 0, 0, {0, 0, 0}, 11200, 46900, 0, 18900};
+// 70,000 on 4 hours first with 110,000 on 8 recorded after it: the 8-hour ceiling of the month
+// lets it hold its whole 70,000: 8,750, 18,900 - 8,750 = 10,150; its net as alone.
+constexpr Szamitott kNegyElsoNyolcMellett{70000, 2, 70000, 55000, {2800, 2100, 3900}, 0, 66900, 8750, 10150};
+
+// A normal March calculation of 160,000 and a second one of 120,000, recorded in both orders,
+// then each deleted in turn. The calculation recorded first takes both month allowances; the
+// one recorded after it finds them taken. Deleting the first gives the remaining one both the
+// family allowance (its advance corrected, the clerk told) and "4401", in one deletion; deleting
+// the second leaves the first as it was, holding all it could. The same with 110,000 on 8 hours
+// and 70,000 on 4 hours: the 4-hour one alone takes all three contribution allowances and 4
+// hours' "4401", and beside the 8-hour one the month's 8-hour ceiling, which deleting the 8-hour
+// one lowers again. Then 120,000 beside a correction of -50,000: deleting the correction gives
+// the other the "4401" the month's lower base held back (its net unchanged); deleting the 120,000
+// leaves the correction on its own -8,000, never the freed family allowance's 125,000 x 16 % =
+// 20,000 on top. The record and lines of each calculation that stands, the messages, the
+// tax-transfer register, the 1508 and the monthly check each show it.
+TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesInEitherOrder) {
+  const std::string kTorolve = "A számfejtést és a beállított munkaidő adatot töröltem.";
+  const std::string kUjraertekelve = "\rA hónap kedvezményei és plafonjai miatt a munkáltatói terheket újraértékeltem a(z) ";
+  const std::string kKetto = kTorolve + kUjraertekelve + "2. számfejtésben.";
+  const std::string kNettoNem = " számfejtésben (a dolgozó nettója nem változott).";
+  auto szja = [](const char* elotte, const char* utana, const char* kifElotte, const char* kifUtana) {
+    return std::string("A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont "
+                       "adóelőleg ") +
+           elotte + " Ft helyett " + utana + " Ft, a kifizetendő " + kifElotte + " Ft helyett " + kifUtana + " Ft.";
+  };
+  struct Eset {
+    const char* nev;
+    std::vector<double> orak;              // the job entries' daily hours
+    std::vector<Szamitott> rogzitve;       // in recording order, as each is once all are recorded
+    int32_t torolt;                        // 0: none
+    std::vector<Szamitott> vart;           // the calculations that stand after the deletion
+    std::vector<std::string> uzenetek;     // the deletion's
+  };
+  const Eset esetek[] = {
+      {"160,000 then 120,000", {8}, {kNagyElso, kKicsiMasodik}, 0, {}, {}},
+      {"160,000 then 120,000, the first deleted", {8}, {kNagyElso, kKicsiMasodik}, 1, {kKicsiElso},
+       {kKetto, szja("19'200", "0", "80'400", "100'400")}},
+      {"160,000 then 120,000, the second deleted", {8}, {kNagyElso, kKicsiMasodik}, 2, {kNagyElso}, {kTorolve}},
+      {"120,000 then 160,000", {8}, {kKicsiElso, kNagyMasodik}, 0, {}, {}},
+      {"120,000 then 160,000, the first deleted", {8}, {kKicsiElso, kNagyMasodik}, 1, {kNagyElso},
+       {kKetto, szja("25'600", "5'600", "107'200", "127'200")}},
+      {"120,000 then 160,000, the second deleted", {8}, {kKicsiElso, kNagyMasodik}, 2, {kKicsiElso}, {kTorolve}},
+      {"8 hours then 4", {8, 4}, {kNyolcElso, kNegyMasodik}, 0, {}, {}},
+      {"8 hours then 4, the first deleted", {8, 4}, {kNyolcElso, kNegyMasodik}, 1, {kNegyElso},
+       {kKetto, szja("11'200", "0", "46'900", "66'900")}},
+      {"8 hours then 4, the second deleted", {8, 4}, {kNyolcElso, kNegyMasodik}, 2, {kNyolcElso}, {kTorolve}},
+      {"4 hours then 8", {8, 4}, {kNegyElsoNyolcMellett, kNyolcMasodik}, 0, {}, {}},
+      {"4 hours then 8, the first deleted", {8, 4}, {kNegyElsoNyolcMellett, kNyolcMasodik}, 1, {kNyolcElso},
+       {kKetto, szja("17'600", "0", "73'700", "93'700")}},
+      {"4 hours then 8, the second deleted", {8, 4}, {kNegyElsoNyolcMellett, kNyolcMasodik}, 2, {kNegyElso},
+       {kTorolve + kUjraertekelve + "1." + kNettoNem}},
+      {"120,000 then a correction", {8}, {kKicsiJavitassal, kJavitas}, 0, {}, {}},
+      {"120,000 then a correction, the first deleted", {8}, {kKicsiJavitassal, kJavitas}, 1, {kJavitas}, {kTorolve}},
+      {"120,000 then a correction, the correction deleted", {8}, {kKicsiJavitassal, kJavitas}, 2, {kKicsiElso},
+       {kTorolve + kUjraertekelve + "1." + kNettoNem}},
+      {"a correction then 120,000", {8}, {kJavitas, kKicsiJavitassal}, 0, {}, {}},
+      {"a correction then 120,000, the correction deleted", {8}, {kJavitas, kKicsiJavitassal}, 1, {kKicsiElso},
+       {kTorolve + kUjraertekelve + "2." + kNettoNem}},
+      {"a correction then 120,000, the second deleted", {8}, {kJavitas, kKicsiJavitassal}, 2, {kJavitas}, {kTorolve}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    UjHonap(e.orak);
+    std::vector<std::string> uzenetek;
+    for (const Szamitott& sz : e.rogzitve) Teljes(sz.ber, uzenetek, sz.JVMssz);
+    std::vector<std::string> torlesUzenetek;
+    if (e.torolt) torlesUzenetek = Torles(e.torolt);
+    const std::vector<Szamitott>& vart = e.torolt ? e.vart : e.rogzitve;
+    Beolvasas();
+    ASSERT_EQ(eredmenyek.size(), vart.size());
+
+    // The month's sums the register and the return carry, added up from the figures above.
+    double egbizt = 0, nyugd = 0, szja = 0, szocho = 0, szakk = 0, csalkedv = 0, jarAlap = 0, jarKedv = 0, tegb = 0,
+           ado = 0, alap = 0;
+    for (size_t i = 0; i < vart.size(); ++i) {
+      const Szamitott& v = vart[i];
+      const BJtype& r = eredmenyek[i];
+      SCOPED_TRACE(v.ber);
+      const double jar = v.jar[0] + v.jar[1] + v.jar[2];
+      EXPECT_EQ(r.brutto, v.ber);
+      EXPECT_EQ(r.JVMssz, v.JVMssz);
+      EXPECT_EQ(r.csalkedv, v.csalkedv);
+      EXPECT_EQ(r.EHkedv, 0);
+      EXPECT_EQ(r.csalkedvjar_a, v.jarAlap);
+      EXPECT_EQ(r.csalkedvjar_t, jar);
+      EXPECT_EQ(r.cskj_tegb, v.jar[0]);
+      EXPECT_EQ(r.cskj_pegb, v.jar[1]);
+      EXPECT_EQ(r.cskj_nyj, v.jar[2]);
+      EXPECT_EQ(r.szjam - r.szjakem, v.levont);
+      EXPECT_EQ(NettoKifizetendo(r), v.kifizetendo);
+      EXPECT_EQ(r.EgyebSzochoKedv, v.kedvezmeny);
+      EXPECT_EQ(r.szocado - r.EgyebSzochoKedv, v.szocho);
+      EXPECT_EQ(r.Szakk, v.ber * 15 / 1000);  // "4401" lowers no vocational contribution
+      // The lines: the tax advance on its base less the allowance, the allowance's own line, the
+      // contribution allowance's, and "4401" on the base it covers.
+      EXPECT_EQ(Sor(r.hanyadik, "6101"), std::make_pair(v.ber, v.levont));
+      EXPECT_EQ(Sor(r.hanyadik, "6200"),
+                v.csalkedv ? std::make_pair(v.csalkedv, v.csalkedv * 16 / 100) : std::make_pair(-1.0, -1.0));
+      const char* jarSorok[] = {"6301", "6302", "6303"};
+      for (size_t j = 0; j < 3; ++j) EXPECT_EQ(Sor(r.hanyadik, jarSorok[j]).second, v.jar[j] ? v.jar[j] : -1) << j;
+      EXPECT_EQ(Sor(r.hanyadik, "6304").second, -1);
+      EXPECT_EQ(Sor(r.hanyadik, "4401"), std::make_pair(v.kedvezmeny * 8, v.kedvezmeny));
+      egbizt += v.ber * 7 / 100 - v.jar[0] - v.jar[1];
+      nyugd += v.ber * 10 / 100 - v.jar[2];
+      szja += v.levont;
+      szocho += v.szocho;
+      szakk += v.ber * 15 / 1000;
+      csalkedv += v.csalkedv;
+      jarAlap += v.jarAlap;
+      jarKedv += jar;
+      tegb += v.jar[0];
+      ado += v.szocho + v.kedvezmeny;
+      alap += v.kedvezmeny * 8;
+    }
+
+    // A deletion names what it re-valued: the remaining calculation's employer charges and, where
+    // the income tax allowances moved its net, the advance and payable before and after.
+    if (e.torolt) {
+      EXPECT_EQ(torlesUzenetek, e.uzenetek);
+    }
+
+    // The tax-transfer register: health 7 % and pension 10 % less the contribution allowance, the
+    // tax advance, the social contribution tax less "4401", vocational 1.5 %.
+    EXPECT_EQ(Utalando(1), egbizt);
+    EXPECT_EQ(Utalando(2), nyugd);
+    EXPECT_EQ(Utalando(4), szja);
+    EXPECT_EQ(Utalando(8), szocho);
+    EXPECT_EQ(Utalando(12), szakk);
+
+    // The 1508: the advance and the family allowance against the base, the contribution allowance
+    // with its base, and "4401" once over the month: 27 % of the base it covers off the month's
+    // tax. A month below zero corrects an earlier one and is declared there.
+    Munkaido(3, 1, 1);
+    Export();
+    const std::string m = Dolgozoi(1);
+    if (ado >= 0) {
+      auto egesz = [](double x) { return std::to_string(static_cast<int64_t>(x)); };
+      EXPECT_EQ(Ertek(m, "22830"), egesz(szja));
+      EXPECT_EQ(Ertek(m, "22819"), csalkedv ? egesz(csalkedv) : "<nincs>");
+      EXPECT_EQ(Ertek(m, "24182"), jarKedv ? egesz(tegb) : "<nincs>");
+      EXPECT_EQ(Ertek(m, "24177"), jarKedv ? egesz(jarAlap) : "<nincs>");
+      EXPECT_EQ(KedvezmenyMezok(),
+                (std::vector<std::string>{"24014[1]=05", "24017[1]=" + egesz(alap), "24018[1]=" + egesz(alap / 8),
+                                          "24026[1]=" + egesz(alap / 8),
+                                          "24032[1]=" + egesz(ado - alap * 27 / 100)}));
+      EXPECT_EQ(Bevallasbol(m).fizetendo, szocho);
+    }
+
+    const std::string lista = HaviEllenorzes();
+    EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+    EXPECT_EQ(lista.find("szocho 1508:"), std::string::npos) << lista;
+  }
+}
+
+// The deletion that gives the remaining calculation both month allowances, with each call to the
+// operating system failed in turn (and each write torn): once the company is opened again the
+// month is either both calculations as recorded or the remaining one holding both its family
+// allowance and its "4401" - never one re-valuation without the other. The first recorded is
+// deleted, in both orders and on two job entries of 8 and 4 hours, where the remaining one gains
+// four allowance lines it lacked (6200 and the three contribution lines); the figures are the
+// table's above.
+TEST_F(KetHaviSzabaly, TheDeletionAndBothReValuationsAreOneChange) {
+  struct Eset {
+    const char* nev;
+    std::vector<double> orak;
+    std::vector<Szamitott> rogzitve;
+    Szamitott marad;
+  };
+  const Eset esetek[] = {
+      {"160,000 then 120,000", {8}, {kNagyElso, kKicsiMasodik}, kKicsiElso},
+      {"120,000 then 160,000", {8}, {kKicsiElso, kNagyMasodik}, kNagyElso},
+      {"8 hours then 4", {8, 4}, {kNyolcElso, kNegyMasodik}, kNegyElso},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    UjHonap(e.orak);
+    std::vector<std::string> uzenetek;
+    for (const Szamitott& sz : e.rogzitve) Teljes(sz.ber, uzenetek, sz.JVMssz);
+    const BJtype elso = kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0);
+    kit::FaultSweep torles{"deleting with both month allowances re-valued", {CegUtvonal()}, {"SALVIX.LCK"},
+                           [&] { SzamfejtesTorlese(3, 0, elso, false); }, [] { FuggoRogzitesBefejezese(); }, {}};
+    const kit::SweepResult r = kit::RunFaultSweep(torles);
+    EXPECT_EQ(r.consistent, r.cases) << (r.faults.empty() ? "" : r.faults.front());
+    EXPECT_GT(r.cases, 5);
+    // The sweep leaves the month as it found it; the clean deletion:
+    SzamfejtesTorlese(3, 0, elso, false);
+    Beolvasas();
+    ASSERT_EQ(eredmenyek.size(), 1u);
+    EXPECT_EQ(eredmenyek[0].szjam - eredmenyek[0].szjakem, e.marad.levont);
+    EXPECT_EQ(eredmenyek[0].csalkedvjar_t, e.marad.jar[0] + e.marad.jar[1] + e.marad.jar[2]);
+    EXPECT_EQ(eredmenyek[0].EgyebSzochoKedv, e.marad.kedvezmeny);
+  }
 }
 
 }  // namespace
