@@ -726,6 +726,32 @@ int32_t KovetkezoSzamfejtesSzama(int honap, int32_t ssz, int32_t jvssz) {
   return szam;
 }
 
+namespace {
+
+// The calculation `uj` being recorded holds what the month's family allowance leaves beyond the
+// others: the relationship's other open calculations keep of its contribution part only what they
+// deducted, laid over what the recording already writes of them (`irasok`), so that the month's
+// parts add up to the month's once. Their deductions and nets stay as they are.
+void CsaladiJarulekAtadasa(std::vector<std::pair<int64_t, BJtype>>& irasok, const std::string& berj,
+                           const std::optional<JogviszonyHaviRekordjai>& olvasott, const BJtype& uj) {
+  std::vector<std::pair<int64_t, BJtype>> masok;
+  auto vesz = [&](int64_t i, const uint8_t* b) {
+    if (rec::GetI32(b) != uj.ssz || rec::GetI32(b + 4) != uj.jvssz) return;
+    auto it = std::find_if(irasok.begin(), irasok.end(), [i](const auto& a) { return a.first == i; });
+    BJtype r;
+    if (it != irasok.end()) r = it->second;
+    else r.FromBytes(b);
+    if (!Lezart(r) && CsaladiJarulekElvettre(r)) masok.emplace_back(i, r);
+  };
+  if (olvasott)
+    for (const auto& [i, b] : olvasott->eredmenyek) vesz(i, b.data());
+  else
+    Vegigolvasas(berj, BJtype::kSize, vesz);
+  Atiras(irasok, masok);
+}
+
+}  // namespace
+
 bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek) {
   const HonapUtjai& utak = HonapFajljai(k.honap);
   const std::string& ceg = utak.cegUt;
@@ -767,9 +793,10 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   std::vector<JRtype> sajatSorok = tetelek;
   const std::optional<JogviszonyHaviRekordjai> sajatHonap =
       szam > 1 ? JogviszonyHonapjaIndexbol(berj, berjPecset, berd, berdPecset, e.ssz, e.jvssz) : std::nullopt;
-  const HaviAtertekeles honap =
+  HaviAtertekeles honap =
       HaviSzochoAtertekeles({k.jogviszony, k.dolgozo.isk_vegz, k.config, k.adoszam, k.honap}, &e, &sajatSorok,
                             k.munka.napiora, 0, szam > 1, sajatHonap ? &*sajatHonap : nullptr);
+  if (szam > 1 && CsaladiMaradekotTarthat(e)) CsaladiJarulekAtadasa(honap.eredmenyek, berj, sajatHonap, e);
 
   k.rogzitesJel = UjJel("R");
   TobbFajlosValtozas v(ceg, k.rogzitesJel);

@@ -1,6 +1,7 @@
 #include "payroll/engine/SzjaHonap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "core/files/RecordFile.h"
@@ -74,6 +75,15 @@ void KedvezmenySorIras(std::vector<JRtype>& sorok, const BJtype& r, const char* 
 
 std::string Ft(double x) { return Levag(SzamFormaz(15, 0, x)) + " Ft"; }
 
+// The allowance base the contribution allowance the calculation deducted stands for: the whole
+// part when it deducted all of its 16 %, else the deduction's base, rounded up so that the month
+// never grants more than 16 % of what it leaves.
+double JarulekElvettAlapja(const BJtype& r) {
+  const double a = std::max(0.0, r.csalkedvjar_a), t = std::max(0.0, r.csalkedvjar_t);
+  if (a <= 0 || t >= AdoalapKedvezmenyAdoja(a)) return a;
+  return std::min(a, std::ceil(Kerekit(4, t / ea::kSzjaKulcs)));
+}
+
 }  // namespace
 
 double HaviCsaladiKedvezmeny(int32_t ssz, int honap) {
@@ -97,11 +107,21 @@ double HaviSzemelyiKedvezmeny() { return K0(MinimalBer * ea::kSzemelyiKedvezmeny
 
 SzjaHaviKedvezmeny SzjaKedvezmenyeElvett(const BJtype& r, const std::vector<JRtype>& sorok) {
   SzjaHaviKedvezmeny h;
-  h.csalad = std::max(0.0, r.csalkedv) + std::max(0.0, r.csalkedvjar_a);
+  h.csalad = std::max(0.0, r.csalkedv) + JarulekElvettAlapja(r);
   h.elsoHazas = std::max(0.0, r.EHkedv);
   for (const JRtype& t : sorok)
     if (SzemelyiSor(t)) h.szemelyi += t.sz_ert;
   return h;
+}
+
+bool CsaladiMaradekotTarthat(const BJtype& r) { return r.modszer == 0 && r.adoalap >= 0; }
+
+bool CsaladiJarulekElvettre(BJtype& r) {
+  const double a = JarulekElvettAlapja(r);
+  if (a >= r.csalkedvjar_a) return false;
+  r.csalkedvjar_a = a;
+  r.csalkedvjar_o = r.csalkedvjar_t;
+  return true;
 }
 
 SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve) {
@@ -261,10 +281,16 @@ SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32
     szabad.elsoHazas -= e.elsoHazas;
     szabad.szemelyi -= e.szemelyi;
   }
+  // The last that can hold it keeps what the month's family allowance leaves beyond the others;
+  // each before it keeps of the contribution part what it deducted.
+  int64_t tarto = -1;
+  for (const auto& [hely, r] : eredmenyek)
+    if (CsaladiMaradekotTarthat(r)) tarto = hely;
   for (auto& [hely, r] : eredmenyek) {
-    if (!Tobb(szabad.csalad, 0) && !Tobb(szabad.elsoHazas, 0) && !Tobb(szabad.szemelyi, 0)) break;
     // A closed month's calculation has been paid and declared as it stands.
     if (Lezart(r)) continue;
+    const bool van = Tobb(szabad.csalad, 0) || Tobb(szabad.elsoHazas, 0) || Tobb(szabad.szemelyi, 0);
+    if (!van && hely == tarto) continue;
     std::vector<JRtype> sorok = sorVektor(r.hanyadik);
     const SzjaHaviKedvezmeny volt = SzjaKedvezmenyeElvett(r, sorok);
     SzjaHaviKedvezmeny elerheto = volt;
@@ -275,7 +301,9 @@ SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32
     }
     elerheto.szemelyi += std::max(0.0, szabad.szemelyi);
     const BJtype elotte = r;
-    if (!SzjaKedvezmenyUjraertekeles(r, sorok, *jv, elerheto)) continue;
+    bool valtozott = van && SzjaKedvezmenyUjraertekeles(r, sorok, *jv, elerheto);
+    if (hely != tarto) valtozott = CsaladiJarulekElvettre(r) || valtozott;
+    if (!valtozott) continue;
     const SzjaHaviKedvezmeny lett = SzjaKedvezmenyeElvett(r, sorok);
     szabad.csalad -= lett.csalad - volt.csalad;
     szabad.elsoHazas -= lett.elsoHazas - volt.elsoHazas;
@@ -289,6 +317,8 @@ SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32
       else ujSorok[static_cast<size_t>(-1 - regiek[i].first)] = sorok[i];
     }
     const double adoElotte = elotte.szjam - elotte.szjakem, adoUtana = r.szjam - r.szjakem;
+    // Only what moved the employee's money is the clerk's news.
+    if (adoElotte == adoUtana && NettoKifizetendo(elotte) == NettoKifizetendo(r)) continue;
     ki.uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " +
                           std::to_string(r.hanyadik) +
                           ". számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg " +

@@ -23,8 +23,19 @@ double HaviCsaladiKedvezmeny(int32_t ssz, int honap);
 // The month's personal allowance: 5 % of the minimum wage, in whole forints.
 double HaviSzemelyiKedvezmeny();
 
-// What one recorded calculation took, from its result and its lines.
+// What one recorded calculation took, from its result and its lines. Of the family allowance's
+// contribution part it took what it deducted, as the allowance base that stands for it: what its
+// own contributions could not take stays the month's.
 SzjaHaviKedvezmeny SzjaKedvezmenyeElvett(const BJtype& r, const std::vector<JRtype>& sorok);
+
+// Whether calculation `r` holds, of the family allowance's contribution part, what the month
+// leaves beyond the others (the month's return declares that part summed over its calculations):
+// one on the relationship's own wage table with a tax base not below zero.
+bool CsaladiMaradekotTarthat(const BJtype& r);
+// Lowers the family allowance's contribution part (`csalkedvjar_a`) and its 16 % (`csalkedvjar_o`)
+// of the recorded calculation `r` to what it deducted, where a later calculation holds what the
+// month leaves; its deductions and its net stay. True when anything changed.
+bool CsaladiJarulekElvettre(BJtype& r);
 // What the relationship's recorded calculations of month `honap` took, all but number `kiveve`
 // (0: all of them).
 SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve);

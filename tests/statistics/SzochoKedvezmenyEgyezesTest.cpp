@@ -1532,10 +1532,12 @@ TEST_F(HaviAlapminimum, ARecordingIsRefusedWhenTheMonthChangedSinceTheCalculatio
 // The first: its tax base 60,000 takes 60,000 of the allowance (tax 0), 65,000 is left for the
 // contributions, 16 % = 10,400, for a partner whose allowance is above his gross at most 17 % of
 // 60,000 = 10,200, within his 10,500 + 11,025 = 21,525 of contributions: 10,200, payable 60,000 -
-// 10,500 - 11,025 + 10,200 = 48,675. The second finds the month's allowance taken: tax 9,600,
-// contributions 1,500, payable 48,900. The first deleted: the second carries the floor (10,500 +
-// 11,025) and takes the allowance the first freed against them: 10,200, tax 0, payable 48,675 - not
-// 1,500 as the contributions it held before would allow. Both re-valuations are named.
+// 10,500 - 11,025 + 10,200 = 48,675. The 10,200 it deducted stands for 10,200 / 16 % = 63,750 of
+// the allowance: the 1,250 the partner's limit kept it from using stays the month's. The second
+// takes that 1,250 against its tax base: tax (60,000 - 1,250) x 16 % = 9,400, contributions 1,500,
+// payable 60,000 - 1,500 - 9,400 = 49,100. The first deleted: the second carries the floor (10,500
+// + 11,025) and takes the allowance the first freed against them: 10,200, tax 0, payable 48,675 -
+// not 1,500 as the contributions it held before would allow. Both re-valuations are named.
 TEST_F(HaviAlapminimum, TheFamilyAllowanceIsTakenAgainstTheMovedContributions) {
   Tag(1);
   jogviszonyok.back().csalkedv = 1;
@@ -1551,7 +1553,7 @@ TEST_F(HaviAlapminimum, TheFamilyAllowanceIsTakenAgainstTheMovedContributions) {
   Rogzit(1, {60000});
   EXPECT_EQ(Levonasai(Rogzitett(1, 1)), (std::array<double, 3>{10500, 11025, 48675}));
   EXPECT_EQ(Rogzitett(1, 1).csalkedvjar_t, 10200);
-  EXPECT_EQ(Levonasai(Rogzitett(1, 2)), (std::array<double, 3>{1500, 0, 48900}));
+  EXPECT_EQ(Levonasai(Rogzitett(1, 2)), (std::array<double, 3>{1500, 0, 49100}));
   const Torles t = Torol(1, 1);
   ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
   const BJtype m = Rogzitett(1, 2);
@@ -1559,7 +1561,7 @@ TEST_F(HaviAlapminimum, TheFamilyAllowanceIsTakenAgainstTheMovedContributions) {
   EXPECT_EQ(m.csalkedvjar_t, 10200);
   EXPECT_EQ(m.szjam, 0);
   ASSERT_EQ(t.ujraertekelve.size(), 2u);
-  EXPECT_NE(t.ujraertekelve[0].find("a levont járulékok 1'500 Ft helyett 11'325 Ft, a kifizetendő 48'900 Ft helyett "
+  EXPECT_NE(t.ujraertekelve[0].find("a levont járulékok 1'500 Ft helyett 11'325 Ft, a kifizetendő 49'100 Ft helyett "
                                     "48'675 Ft."),
             std::string::npos)
       << t.ujraertekelve[0];
@@ -1643,8 +1645,8 @@ class KetHaviSzabaly : public HaviDontes {
   }
 
   // Starts a case afresh: March without a calculation, the relationship on job entries of `orak`
-  // daily hours, and its dependants.
-  void UjHonap(const std::vector<double>& orak = {8}) {
+  // daily hours, and its dependants' monthly family allowance bases `eltartottak`.
+  void UjHonap(const std::vector<double>& orak = {8}, const std::vector<double>& eltartottak = {62500, 62500}) {
     Ures();
     szabadsagok.clear();
     for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3), HMIDutvonal(3),
@@ -1656,9 +1658,9 @@ class KetHaviSzabaly : public HaviDontes {
     DOLGSZABalapertek();
     DOLGSZABtype d = DOLGSZABrek;
     d.ssz = 1;
-    for (size_t i = 0; i < 2; ++i) {
+    for (size_t i = 0; i < eltartottak.size(); ++i) {
       d.jogosult[i] = true;
-      d.mert[i] = 62500;
+      d.mert[i] = eltartottak[i];
       d.igkezd[i] = d.igvege[i] = kUresDatum;
     }
     szabadsagok.push_back(d);
@@ -1807,6 +1809,41 @@ constexpr Szamitott kNegyMasodik{70000, 2, 0, 0, {0, 0, 0}, 11200, 46900, 0, 189
 // lets it hold its whole 70,000: 8,750, 18,900 - 8,750 = 10,150; its net as alone.
 constexpr Szamitott kNegyElsoNyolcMellett{70000, 2, 70000, 55000, {2800, 2100, 3900}, 0, 66900, 8750, 10150};
 
+// Three children: 3 x 206,250 = 618,750 of family allowance a month, more than the calculations'
+// tax bases and contributions can take. A calculation takes what the others recorded before it
+// left: against its own tax base, then 16 % of the rest against its own contributions (17 %);
+// what those cannot take stays the month's, the part it deducted counted as 6.25 times the
+// deduction. The last recorded that can hold it keeps the month's rest, so that the month's
+// contribution part adds up to the family allowance its tax bases left once.
+// 160,000 alone: its base takes 160,000 (6200 = 25,600), the rest 458,750 x 16 % = 73,400 is
+// cut to its contributions 27,200 (6,400 + 4,800 + 16,000); 0 withheld, 160,000 payable;
+// "4401" 12,500, the tax 43,200 - 12,500 = 30,700.
+constexpr Szamitott kHaromNagyEgyedul{160000, 1, 160000, 458750, {6400, 4800, 16000}, 0, 160000, 12500, 30700};
+// 160,000 recorded first, a later one holding the month's rest: the 27,200 it deducted stands
+// for 170,000 of the allowance.
+constexpr Szamitott kHaromNagyElso{160000, 1, 160000, 170000, {6400, 4800, 16000}, 0, 160000, 12500, 30700};
+// 120,000 after it: 618,750 - 330,000 = 288,750 left, its base takes 120,000, 168,750 x 16 % =
+// 27,000 against its contributions 20,400 (4,800 + 3,600 + 12,000): 0 withheld, 120,000
+// payable (the fault withheld 19,200 and paid 80,400); no "4401" left, 32,400 charged.
+constexpr Szamitott kHaromKicsiMasodik{120000, 1, 120000, 168750, {4800, 3600, 12000}, 0, 120000, 0, 32400};
+// 120,000 alone: 498,750 x 16 % = 79,800 cut to 20,400; "4401" 12,500, 32,400 - 12,500 = 19,900.
+constexpr Szamitott kHaromKicsiEgyedul{120000, 1, 120000, 498750, {4800, 3600, 12000}, 0, 120000, 12500, 19900};
+// 120,000 recorded first, a later one holding the rest: 20,400 stands for 127,500.
+constexpr Szamitott kHaromKicsiElso{120000, 1, 120000, 127500, {4800, 3600, 12000}, 0, 120000, 12500, 19900};
+// 160,000 after it: 618,750 - 247,500 = 371,250 left, its base takes 160,000, 211,250 x 16 % =
+// 33,800 cut to 27,200: 0 withheld, 160,000 payable; no "4401", 43,200 charged.
+constexpr Szamitott kHaromNagyMasodik{160000, 1, 160000, 211250, {6400, 4800, 16000}, 0, 160000, 0, 43200};
+// 120,000 second of three, the third holding the month's rest: 20,400 stands for 127,500.
+constexpr Szamitott kHaromKicsiKozepen{120000, 1, 120000, 127500, {4800, 3600, 12000}, 0, 120000, 0, 32400};
+// 100,000 third after 160,000 and 120,000: 618,750 - 330,000 - 247,500 = 41,250 left, all of it
+// against its base (6200 = 6,600): (100,000 - 41,250) x 16 % = 9,400 withheld, 100,000 - 17,000
+// - 9,400 = 73,600 payable; no "4401", 27,000 charged.
+constexpr Szamitott kHaromHarmadik{100000, 1, 41250, 0, {0, 0, 0}, 9400, 73600, 0, 27000};
+// The same 100,000 once the 160,000 is deleted: 618,750 - 247,500 = 371,250 left, its base takes
+// 100,000, 271,250 x 16 % = 43,400 cut to its contributions 17,000 (4,000 + 3,000 + 10,000): 0
+// withheld, 100,000 payable.
+constexpr Szamitott kHaromHarmadikElsoNelkul{100000, 1, 100000, 271250, {4000, 3000, 10000}, 0, 100000, 0, 27000};
+
 // A normal March calculation of 160,000 and a second one of 120,000, recorded in both orders,
 // then each deleted in turn. The calculation recorded first takes both month allowances; the
 // one recorded after it finds them taken. Deleting the first gives the remaining one both the
@@ -1836,7 +1873,9 @@ TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesI
     int32_t torolt;                        // 0: none
     std::vector<Szamitott> vart;           // the calculations that stand after the deletion
     std::vector<std::string> uzenetek;     // the deletion's
+    std::vector<double> eltartottak = {62500, 62500};
   };
+  const std::vector<double> kHarom = {206250, 206250, 206250};
   const Eset esetek[] = {
       {"160,000 then 120,000", {8}, {kNagyElso, kKicsiMasodik}, 0, {}, {}},
       {"160,000 then 120,000, the first deleted", {8}, {kNagyElso, kKicsiMasodik}, 1, {kKicsiElso},
@@ -1863,10 +1902,33 @@ TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesI
       {"a correction then 120,000, the correction deleted", {8}, {kJavitas, kKicsiJavitassal}, 1, {kKicsiElso},
        {kTorolve + kUjraertekelve + "2." + kNettoNem}},
       {"a correction then 120,000, the second deleted", {8}, {kJavitas, kKicsiJavitassal}, 2, {kJavitas}, {kTorolve}},
+      // Three children: what one calculation's contributions cannot take goes to the next, and a
+      // deletion gives it back; the employee's net moves only where an advance does.
+      {"three children: 160,000 then 120,000", {8}, {kHaromNagyElso, kHaromKicsiMasodik}, 0, {}, {}, kHarom},
+      {"three children: 160,000 then 120,000, the first deleted", {8}, {kHaromNagyElso, kHaromKicsiMasodik}, 1,
+       {kHaromKicsiEgyedul}, {kTorolve + kUjraertekelve + "2." + kNettoNem}, kHarom},
+      {"three children: 160,000 then 120,000, the second deleted", {8}, {kHaromNagyElso, kHaromKicsiMasodik}, 2,
+       {kHaromNagyEgyedul}, {kTorolve}, kHarom},
+      {"three children: 120,000 then 160,000", {8}, {kHaromKicsiElso, kHaromNagyMasodik}, 0, {}, {}, kHarom},
+      {"three children: 120,000 then 160,000, the first deleted", {8}, {kHaromKicsiElso, kHaromNagyMasodik}, 1,
+       {kHaromNagyEgyedul}, {kTorolve + kUjraertekelve + "2." + kNettoNem}, kHarom},
+      {"three children: 120,000 then 160,000, the second deleted", {8}, {kHaromKicsiElso, kHaromNagyMasodik}, 2,
+       {kHaromKicsiEgyedul}, {kTorolve}, kHarom},
+      // A third of 100,000 finds 41,250 left. Deleting the first gives the second its "4401" and
+      // the third the freed allowance (its advance of 9,400 given back), while the second keeps
+      // only what it deducted: the third, last, holds the month's rest.
+      {"three children: 160,000, 120,000, 100,000", {8}, {kHaromNagyElso, kHaromKicsiKozepen, kHaromHarmadik}, 0,
+       {}, {}, kHarom},
+      {"three children: 160,000, 120,000, 100,000, the first deleted", {8},
+       {kHaromNagyElso, kHaromKicsiKozepen, kHaromHarmadik}, 1, {kHaromKicsiElso, kHaromHarmadikElsoNelkul},
+       {kKetto,
+        "A(z) 1/1 jogviszony 3. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg "
+        "9'400 Ft helyett 0 Ft, a kifizetendő 73'600 Ft helyett 100'000 Ft."},
+       kHarom},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
-    UjHonap(e.orak);
+    UjHonap(e.orak, e.eltartottak);
     std::vector<std::string> uzenetek;
     for (const Szamitott& sz : e.rogzitve) Teljes(sz.ber, uzenetek, sz.JVMssz);
     std::vector<std::string> torlesUzenetek;
@@ -1876,8 +1938,8 @@ TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesI
     ASSERT_EQ(eredmenyek.size(), vart.size());
 
     // The month's sums the register and the return carry, added up from the figures above.
-    double egbizt = 0, nyugd = 0, szja = 0, szocho = 0, szakk = 0, csalkedv = 0, jarAlap = 0, jarKedv = 0, tegb = 0,
-           ado = 0, alap = 0;
+    double egbizt = 0, nyugd = 0, szja = 0, szocho = 0, szakk = 0, csalkedv = 0, jarAlap = 0, jarElvi = 0, jarKedv = 0,
+           tegb = 0, pegb = 0, nyj = 0, ado = 0, alap = 0;
     for (size_t i = 0; i < vart.size(); ++i) {
       const Szamitott& v = vart[i];
       const BJtype& r = eredmenyek[i];
@@ -1888,6 +1950,8 @@ TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesI
       EXPECT_EQ(r.csalkedv, v.csalkedv);
       EXPECT_EQ(r.EHkedv, 0);
       EXPECT_EQ(r.csalkedvjar_a, v.jarAlap);
+      // Its 16 %, before the contributions cut it: on a part cut to what was deducted, the deduction.
+      EXPECT_EQ(r.csalkedvjar_o, std::round(v.jarAlap * 16 / 100));
       EXPECT_EQ(r.csalkedvjar_t, jar);
       EXPECT_EQ(r.cskj_tegb, v.jar[0]);
       EXPECT_EQ(r.cskj_pegb, v.jar[1]);
@@ -1913,8 +1977,11 @@ TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesI
       szakk += v.ber * 15 / 1000;
       csalkedv += v.csalkedv;
       jarAlap += v.jarAlap;
+      jarElvi += std::round(v.jarAlap * 16 / 100);
       jarKedv += jar;
       tegb += v.jar[0];
+      pegb += v.jar[1];
+      nyj += v.jar[2];
       ado += v.szocho + v.kedvezmeny;
       alap += v.kedvezmeny * 8;
     }
@@ -1944,7 +2011,14 @@ TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesI
       EXPECT_EQ(Ertek(m, "22830"), egesz(szja));
       EXPECT_EQ(Ertek(m, "22819"), csalkedv ? egesz(csalkedv) : "<nincs>");
       EXPECT_EQ(Ertek(m, "24182"), jarKedv ? egesz(tegb) : "<nincs>");
+      EXPECT_EQ(Ertek(m, "24184"), jarKedv ? egesz(pegb) : "<nincs>");
+      EXPECT_EQ(Ertek(m, "24186"), jarKedv ? egesz(nyj) : "<nincs>");
+      // The family allowance the month's tax bases left, its 16 % and that 16 % as the
+      // calculations hold it: three children on 160,000 and 120,000 in either order 618,750 -
+      // 280,000 = 338,750, 54,200 (27,200 + 27,000, or 20,400 + 33,800).
       EXPECT_EQ(Ertek(m, "24177"), jarKedv ? egesz(jarAlap) : "<nincs>");
+      EXPECT_EQ(Ertek(m, "24178"), jarKedv ? egesz(std::round(jarAlap * 16 / 100)) : "<nincs>");
+      EXPECT_EQ(Ertek(m, "24180"), jarKedv ? egesz(jarElvi) : "<nincs>");
       EXPECT_EQ(KedvezmenyMezok(),
                 (std::vector<std::string>{"24014[1]=05", "24017[1]=" + egesz(alap), "24018[1]=" + egesz(alap / 8),
                                           "24026[1]=" + egesz(alap / 8),
