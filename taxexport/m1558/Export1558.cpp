@@ -156,10 +156,13 @@ void Egy1558(ExportKornyezet& k, const HaviAdat1508& h, int dlap) {
   m.Mezo(26279, jv.csalkedv == 1 ? "I" : "N");
 
   const BJtype* r = nullptr;
+  // The family allowance the month granted, against the tax base and beyond it: each calculation
+  // holds its own part of it, as the contribution allowance lines above are the month's.
+  double csaladi = 0;
   for (const BJtype* b : h.Eredmenyei(jv.ssz))
     if (b->jvssz == jv.jvssz) {
-      r = b;
-      break;
+      if (!r) r = b;
+      csaladi += b->csalkedv + b->csalkedvjar_a;
     }
   // Without a result the amounts below count as nothing.
   const BJtype b = r ? *r : BJtype{};
@@ -192,7 +195,7 @@ void Egy1558(ExportKornyezet& k, const HaviAdat1508& h, int dlap) {
     m.Mezo(8962, Egesz(s6303));
     m.Mezo(26138, Egesz(b.adoalap));
     m.Mezo(26144, Egesz(b.szjam - b.szjakem));
-    m.Mezo(26143, Egesz(b.csalkedv + b.csalkedvjar_a));
+    m.Mezo(26143, Egesz(csaladi));
   }
   Kiesesek(m, k, h, dlap, kezd, vege, kod);
 }

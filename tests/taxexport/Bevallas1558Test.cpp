@@ -237,6 +237,27 @@ TEST_F(Bevallas1558, ContributionsAndFamilyAllowance) {
   }
 }
 
+// A month of two calculations declares the family allowance the month granted once: the first,
+// 60,000 against its tax base and 10,200 from its contributions (standing for 63,750 of the
+// allowance), the second the 1,250 that was left against its tax base: 125,000, where the first
+// alone would say 123,750.
+TEST_F(Bevallas1558, TheFamilyAllowanceOfAMonthOfTwoCalculations) {
+  Ures();
+  Vallalkozo(1, "Nagy", "Éva");
+  BJtype& r = eredmenyek.back();
+  r.adoalap = 60000;
+  r.csalkedv = 60000;
+  r.csalkedvjar_a = 63750;
+  BJtype masodik = r;
+  masodik.hanyadik = 2;
+  masodik.csalkedv = 1250;
+  masodik.csalkedvjar_a = 0;
+  eredmenyek.push_back(masodik);
+  tetelek = {Tetel(1, 1, "6303", 10200)};
+  Export();
+  EXPECT_EQ(Ertek(F(1), "26143"), "125000");
+}
+
 TEST_F(Bevallas1558, KindVatCodeAndEducation) {
   struct Case {
     const char* nev;
