@@ -246,6 +246,22 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kMSZAMOKfajl,
     &kMSZHfajl,
 });
+// Bank accounts, garnishments and their splits, fund memberships and a month's split lines by
+// work number change without a line in the usage log.
+const bool kNaplonKivuliTorzsadatok = NaplonKivuliFajlokRegisztralasa({
+    &kTARTKOTfajl,
+    &kTOROLTTARTKOTfajl,
+    &kTARTKOTBONTASfajl,
+    &kTOROLTTARTKOTBONTASfajl,
+    &kTKBAfajl,
+    &kDOLGBANKfajl,
+    &kDBANTORLfajl,
+    &kDOLGNYPfajl,
+    &kNYPTORLfajl,
+    &kDOLGEGPfajl,
+    &kEGPTORLfajl,
+    &kMSZHfajl,
+});
 }  // namespace
 
 // The core names the shipped reference files without knowing their record types.
