@@ -246,20 +246,15 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kMSZAMOKfajl,
     &kMSZHfajl,
 });
-// Bank accounts, garnishments and their splits, fund memberships and a month's split lines by
-// work number change without a line in the usage log.
+// Garnishments: a calculation's recording books what it deducted into them, and a recording is
+// none of the usage log's (their windows log their own changes). A month's split lines by work
+// number change without a line.
 const bool kNaplonKivuliTorzsadatok = NaplonKivuliFajlokRegisztralasa({
     &kTARTKOTfajl,
     &kTOROLTTARTKOTfajl,
     &kTARTKOTBONTASfajl,
     &kTOROLTTARTKOTBONTASfajl,
     &kTKBAfajl,
-    &kDOLGBANKfajl,
-    &kDBANTORLfajl,
-    &kDOLGNYPfajl,
-    &kNYPTORLfajl,
-    &kDOLGEGPfajl,
-    &kEGPTORLfajl,
     &kMSZHfajl,
 });
 }  // namespace

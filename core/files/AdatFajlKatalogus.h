@@ -99,9 +99,9 @@ bool MintaraIllik(const AdatFajl& f, const std::string& nev, const std::string& 
 // In P/C/Y and P/C the local copies of the year's and the company's files are named too.
 const AdatFajl* Azonositas(Szint szint, const std::string& nev);
 
-// Files whose changes the usage log does not follow of itself (what the payroll calculates, what
-// the payout sends, bank accounts, garnishments, fund memberships, a month's split lines, counters
-// and packages); registered by each layer beside its entries. Every other file of the company's
+// Files whose changes the usage log does not follow of itself (what the payroll calculates and
+// books, what the payout sends, a month's split lines, counters, packages); registered by each
+// layer beside its entries. Every other file of the company's
 // and the office's data is followed: an act of a window that changes it and writes no line of its
 // own gets one.
 bool NaplonKivuliFajlokRegisztralasa(std::initializer_list<const AdatFajl*> fajlok);
