@@ -26,4 +26,24 @@ inline AktusFigyelo& AktusNaplo() {
   return figyelo;
 }
 
+class Control;
+
+// One act of a person, from its start to its end, for the log (AktusNaplo): held by the window
+// layer's input function for as long as the act runs, refused or not. Its names are made only for
+// a line to be written: the control's caption (a button's, a tick's, a field's) unless `aktus`
+// names it otherwise (the key pressed, the menu item chosen).
+class AktusKeret {
+ public:
+  explicit AktusKeret(const Control& c);
+  AktusKeret(const Control& c, std::function<std::string()> aktus);
+  ~AktusKeret();
+  AktusKeret(const AktusKeret&) = delete;
+  AktusKeret& operator=(const AktusKeret&) = delete;
+
+ private:
+  bool nyitva_ = false;
+  std::string ablak_;
+  std::function<std::string()> aktus_;
+};
+
 }  // namespace ui

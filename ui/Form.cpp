@@ -130,31 +130,6 @@ std::string BillentyuAktusNeve(const Control& c, int vk, char ch) {
   return mezo.empty() ? k : k + " " + mezo;
 }
 
-// An act of a person as the usage log follows it (AktusNaplo): begun when the act is, ended
-// when it has run, refused or not. Its names are made only for a line to be written.
-class AktusKeret {
- public:
-  AktusKeret(const Control& c, std::function<std::string()> aktus) {
-    const AktusFigyelo& n = AktusNaplo();
-    if (!n.kezdet || !n.veg) return;
-    ablak_ = c.Owner().Caption;
-    aktus_ = std::move(aktus);
-    n.kezdet();
-    nyitva_ = true;
-  }
-  explicit AktusKeret(const Control& c) : AktusKeret(c, [&c] { return AktusNeve(c); }) {}
-  ~AktusKeret() {
-    if (nyitva_) Dispatch([this] { AktusNaplo().veg([this] { return AktusNevek{ablak_, aktus_()}; }); });
-  }
-  AktusKeret(const AktusKeret&) = delete;
-  AktusKeret& operator=(const AktusKeret&) = delete;
-
- private:
-  bool nyitva_ = false;
-  std::string ablak_;
-  std::function<std::string()> aktus_;
-};
-
 // What an event of the control does to the disk when the control is left at Iras::Alap.
 
 bool AlapbanIr(const Control& c) {
@@ -179,6 +154,19 @@ void Visszautasitva(Form& f) {
 }
 
 }  // namespace
+
+AktusKeret::AktusKeret(const Control& c, std::function<std::string()> aktus) {
+  const AktusFigyelo& n = AktusNaplo();
+  if (!n.kezdet || !n.veg) return;
+  ablak_ = c.Owner().Caption;
+  aktus_ = std::move(aktus);
+  n.kezdet();
+  nyitva_ = true;
+}
+AktusKeret::AktusKeret(const Control& c) : AktusKeret(c, [&c] { return AktusNeve(c); }) {}
+AktusKeret::~AktusKeret() {
+  if (nyitva_) Dispatch([this] { AktusNaplo().veg([this] { return AktusNevek{ablak_, aktus_()}; }); });
+}
 
 void SetFormBackend(FormBackend* backend) { CurrentBackend() = backend; }
 FormBackend& CurrentFormBackend() { return CurrentBackend() ? *CurrentBackend() : HeadlessFormBackend(); }

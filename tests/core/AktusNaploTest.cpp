@@ -22,6 +22,7 @@
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "platform/Os.h"
+#include "ui/CheckListBox.h"
 #include "ui/Form.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"
@@ -50,10 +51,18 @@ class TProbaForm : public ui::Form {
     Rogzites.OnClick = [this] { iras(); };
     Nezet.OnClick = [this] { iras(); };
     Uj.OnClick = [] { ui::Ablak<TBelsoForm>().ShowModal(); };
+    Jelolo.Items.Assign({"egy", "kettő"});
+    Jelolo.OnClickCheck = [this] { iras(); };
+    Lista.Items.Assign({"egy", "kettő"});
+    Lista.OnKeyDown = [this](int& k, ui::Shift) {
+      if (k == ui::VK_DELETE) iras();
+    };
   }
   bool szabad = true;
   std::function<void()> iras;
   ui::Button Rogzites{*this, "Rogzites", "&Rögzítés"}, Nezet{*this, "Nezet", "&Nézet"}, Uj{*this, "Uj", "Ú&j"};
+  ui::CheckListBox Jelolo{*this, "Jelolo"};
+  ui::ListBox Lista{*this, "Lista"};
 
   class TBelsoForm : public ui::Form {
    public:
@@ -234,7 +243,9 @@ TEST_F(AktusNaplo, EveryWriteOfTheFileLayerGivesTheActOneLineNamingItsWindowActA
     EXPECT_TRUE(kit::Exists(Utvonal(kNaplozottSzoveg)) || kit::ReadBytes(Config()) != elotte) << "nothing written";
     const auto most = kit::NaploSorok();
     EXPECT_EQ(most.size(), sorok + 1);
-    if (most.size() > sorok) EXPECT_EQ(most.back(), std::string("Kovács Éva: Próba adatok: Rögzítés (") + c.fajl + ")");
+    if (most.size() > sorok) {
+      EXPECT_EQ(most.back(), std::string("Kovács Éva: Próba adatok: Rögzítés (") + c.fajl + ")");
+    }
   }
   EXPECT_TRUE(kit::AllAnswered());
 }
@@ -320,6 +331,18 @@ TEST_F(AktusNaplo, AnActWithALineOfItsOwnOrWithNothingFollowedWrittenGetsNoneFro
     EXPECT_EQ(kit::NaploSorok(), c.sorok);
   }
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// A tick in a check list and an acting key are acts as a push is.
+TEST_F(AktusNaplo, ATickAndAKeyAreActsOfTheirOwn) {
+  kit::Drive<TProbaForm>([](TProbaForm& f) {
+    f.iras = ConfigIras;
+    h::ClickCheck(f.Jelolo, 1);
+    h::Press(f.Lista, ui::VK_DELETE);
+    f.Close();
+  });
+  EXPECT_EQ(kit::NaploSorok(), (std::vector<std::string>{"Kovács Éva: Próba adatok (CONFIG.DTA)",
+                                                         "Kovács Éva: Próba adatok: Del (CONFIG.DTA)"}));
 }
 
 // A push in a window another push opened is an act of its own, named by its own window; the act
