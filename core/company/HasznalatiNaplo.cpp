@@ -117,28 +117,31 @@ std::string HNalapSor(const std::string& ablak, const std::string& aktus, const 
   return zarojel.empty() ? sor : sor + zarojel + ")";
 }
 
-void HNaktusKezdete() {
+namespace {
+
+void AktusKezdete() {
   FutoAktusok().emplace_back();
   UjGyujtes();
 }
 
-void HNaktusVege(const std::function<ui::AktusNevek()>& nevek) {
+void AktusVege(const std::function<ui::AktusNevek()>& nevek) {
   if (FutoAktusok().empty()) return;
   FutoAktus a = std::move(FutoAktusok().back());
   FutoAktusok().pop_back();
   UjGyujtes();
   if (a.fajlok.empty() || a.naplozott) return;
   const ui::AktusNevek n = nevek();
-  alapSorIrasa = true;
+  struct AlapSor {
+    AlapSor() { alapSorIrasa = true; }
+    ~AlapSor() { alapSorIrasa = false; }
+  } jelzes;
   HNirasValtozasUtan(HNalapSor(n.ablak, n.aktus, a.fajlok));
-  alapSorIrasa = false;
 }
 
-namespace {
 const bool kAktusNaplo = [] {
   fajlValtozasFigyeles.figyelo = AktusFajlja;
-  ui::AktusNaplo().kezdet = HNaktusKezdete;
-  ui::AktusNaplo().veg = HNaktusVege;
+  ui::AktusNaplo().kezdet = AktusKezdete;
+  ui::AktusNaplo().veg = AktusVege;
   return true;
 }();
 }  // namespace

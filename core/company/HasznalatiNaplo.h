@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/files/AdatFajlok.h"
-#include "ui/AktusNaplo.h"
 
 // Appends one entry: the logged-in operator, the current company (`PELTArek`), the working date
 // and the computer's date with the current time, and the first 50 characters of `mit`. The entry
@@ -25,10 +24,8 @@ inline bool HNirasValtozasUtan(const std::string& mit) { return HNirasValtozasUt
 // The line an act of a window gets when it changed data and wrote none of its own: the window's
 // caption, the act's, then the names of the data files it changed as far as they fit whole.
 std::string HNalapSor(const std::string& ablak, const std::string& aktus, const std::vector<std::string>& fajlok);
-// The window layer's acts (ui::AktusNaplo), connected here: an act begins; an act ends, and gets
-// that line when it needs one, written as a change already made (HNirasValtozasUtan).
-void HNaktusKezdete();
-void HNaktusVege(const std::function<ui::AktusNevek()>& nevek);
+// The log follows the window layer's acts (ui::AktusNaplo): an act that ends with such a change
+// and no line of its own gets that line, written as a change already made (HNirasValtozasUtan).
 
 // The entry HNiras would append now.
 HNtype HNbejegyzes(const std::string& mit);
