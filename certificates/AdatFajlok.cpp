@@ -7,4 +7,5 @@ const AdatFajl kJelivAlairFajl{"jeliv_alair.dta", 1, Szint::Ceg, Idoszak::Alland
 
 namespace {
 const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({&kEgybeJVfajl, &kJelivAlairFajl});
+const bool kNaplonKivuliIgazolas = NaplonKivuliFajlokRegisztralasa({&kJelivAlairFajl});
 }  // namespace

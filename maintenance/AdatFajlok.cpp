@@ -51,4 +51,18 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kFFKINEKfajl,
     &kFFKITOLfajl,
 });
+// Backup packages and their labels, the message wall, the support messages and what the year
+// opening carries over: the backup and the year opening log themselves.
+const bool kNaplonKivuliKarbantartas = NaplonKivuliFajlokRegisztralasa({
+    &kCSOMAGfajl,
+    &kTJOGVISZfajl,
+    &kDatacsomFajl,
+    &kMentesCimkeFajl,
+    &kMentesCegNevFajl,
+    &kMentesHosszFajl,
+    &kMentesKotetFajl,
+    &kUZENETfajl,
+    &kFFKINEKfajl,
+    &kFFKITOLfajl,
+});
 }  // namespace

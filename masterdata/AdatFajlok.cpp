@@ -246,6 +246,17 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kMSZAMOKfajl,
     &kMSZHfajl,
 });
+// Garnishments: a calculation's recording books what it deducted into them, and a recording is
+// none of the usage log's (their windows log their own changes). A month's split lines by work
+// number change without a line.
+const bool kNaplonKivuliTorzsadatok = NaplonKivuliFajlokRegisztralasa({
+    &kTARTKOTfajl,
+    &kTOROLTTARTKOTfajl,
+    &kTARTKOTBONTASfajl,
+    &kTOROLTTARTKOTBONTASfajl,
+    &kTKBAfajl,
+    &kMSZHfajl,
+});
 }  // namespace
 
 // The core names the shipped reference files without knowing their record types.

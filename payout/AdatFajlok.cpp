@@ -88,6 +88,21 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kKONTIROZfajl,
     &kUTALDTfajl,
 });
+// What the payout records and sends is none of the usage log's.
+const bool kNaplonKivuliKifizetes = NaplonKivuliFajlokRegisztralasa({
+    &kBankExpFajl,
+    &kExcelExpFajl,
+    &kBankTelephelyFajl,
+    &kKuldoSzamlaFajl,
+    &kHetiFeladasFajl,
+    &kHaviFeladasFajl,
+    &kKONTfajl,
+    &kUTALfajl,
+    &kHETIBERfajl,
+    &kHETISZAMfajl,
+    &kKONTIROZfajl,
+    &kUTALDTfajl,
+});
 // What these files record of money that left the company stays across a restore.
 const bool kMegorzesRegisztralva = MegorzendoFajlokRegisztralasa(
     KifizetesiMegorzendok(kHaviFeladasFajl, kHetiFeladasFajl, kHETIBERfajl, kHETISZAMfajl, kUTALfajl));

@@ -78,4 +78,16 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kHMIDfajl,
     &kTHMIfajl,
 });
+// Calculations, their working time and garnishment movements: the usage log holds the deletion of
+// a calculation, which says so itself, and nothing else of them.
+const bool kNaplonKivuliSzamfejtes = NaplonKivuliFajlokRegisztralasa({
+    &kTARTKOTMOZGfajl,
+    &kTARTKMfajl,
+    &kBERJfajl,
+    &kBERDfajl,
+    &kTBRJfajl,
+    &kTBRDfajl,
+    &kHMIDfajl,
+    &kTHMIfajl,
+});
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ui/AktusNaplo.h"
 #include "ui/Form.h"
 
 namespace ui {
@@ -35,6 +36,7 @@ void CheckListBox::ClearLines() {
 namespace input {
 void ClickCheck(CheckListBox& l, int index) {
   if (index < 0 || index >= l.Items.Count()) return;
+  AktusKeret keret(l);
   Form& f = l.Owner();
   if (!IrasSzabad(l)) {
     // The box goes back on the screen too: the tick was not taken.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ui/AktusNaplo.h"
 #include "ui/Messages.h"
 #include "ui/NyitottJogNelkul.h"
 
@@ -121,6 +122,35 @@ Akt AktFajta(const Control& c, bool alapbanIr) {
   return Akt::Iro;
 }
 
+// What the clerk calls the act: the caption of what was pushed or ticked, else the field's.
+std::string AktusNeve(const Control& c) {
+  switch (c.GetKind()) {
+    case Kind::Button: return Cleaned(static_cast<const Button&>(c).Caption);
+    case Kind::CheckBox: return Cleaned(static_cast<const CheckBox&>(c).Caption);
+    case Kind::RadioButton: return Cleaned(static_cast<const RadioButton&>(c).Caption);
+    case Kind::MenuItem: return Cleaned(static_cast<const MenuItem&>(c).Caption);
+    case Kind::RadioGroup:
+      if (std::string f = Cleaned(static_cast<const RadioGroup&>(c).Caption); !f.empty()) return f;
+      break;
+    default:
+      break;
+  }
+  return FieldCaption(c);
+}
+
+// A key's act by the key's name, the field's caption after it.
+std::string BillentyuAktusNeve(const Control& c, int vk, char ch) {
+  std::string k;
+  if (vk == VK_INSERT) k = "Ins";
+  else if (vk == VK_DELETE) k = "Del";
+  else if (vk == VK_RETURN || ch == '\r') k = "Enter";
+  else if (vk >= VK_F1 && vk <= VK_F12) k = "F" + std::to_string(vk - VK_F1 + 1);
+  else if (ch == '+') k = "+";
+  const std::string mezo = AktusNeve(c);
+  if (k.empty()) return mezo;
+  return mezo.empty() ? k : k + " " + mezo;
+}
+
 // What an event of the control does to the disk when the control is left at Iras::Alap.
 
 bool AlapbanIr(const Control& c) {
@@ -145,6 +175,19 @@ void Visszautasitva(Form& f) {
 }
 
 }  // namespace
+
+AktusKeret::AktusKeret(const Control& c, std::function<std::string()> aktus) {
+  const AktusFigyelo& n = AktusNaplo();
+  if (!n.kezdet || !n.veg) return;
+  ablak_ = c.Owner().Caption;
+  aktus_ = std::move(aktus);
+  n.kezdet();
+  nyitva_ = true;
+}
+AktusKeret::AktusKeret(const Control& c) : AktusKeret(c, [&c] { return AktusNeve(c); }) {}
+AktusKeret::~AktusKeret() {
+  if (nyitva_) Dispatch([this] { AktusNaplo().veg([this] { return AktusNevek{ablak_, aktus_()}; }); });
+}
 
 void SetFormBackend(FormBackend* backend) { CurrentBackend() = backend; }
 FormBackend& CurrentFormBackend() { return CurrentBackend() ? *CurrentBackend() : HeadlessFormBackend(); }
@@ -437,6 +480,7 @@ KeyLeft Key(Control& c, int vk, Shift shift, char ch) {
   const bool iroBillentyu = vk == VK_INSERT || vk == VK_DELETE || (vk > VK_F1 && vk <= VK_F12) || ch == '+';
   const bool enter = vk == VK_RETURN || ch == '\r';
   AktJelzo akt(AktFajta(c, iroBillentyu || enter));
+  AktusKeret keret(c, [&c, vk, ch] { return BillentyuAktusNeve(c, vk, ch); });
   bool engedve = false;   // asked once per key press
   auto szabad = [&](bool iro) { return !iro || engedve || (engedve = IrasSzabad(c)); };
   if (key && f.KeyPreview && f.OnKeyDown) {
@@ -474,6 +518,7 @@ KeyLeft Key(Control& c, int vk, Shift shift, char ch) {
 void Click(Control& c) {
   HelyJelzo hely(c);
   AktJelzo akt(AktFajta(c, AlapbanIr(c)));
+  AktusKeret keret(c);
   Form& f = c.Owner();
   if (c.GetKind() == Kind::MenuItem && !static_cast<MenuItem&>(c).Items().empty()) return;
   if (!IrasSzabad(c, AlapbanIr(c))) {
@@ -509,6 +554,7 @@ void Click(Control& c) {
 void DblClick(Control& c) {
   HelyJelzo hely(c);
   AktJelzo akt(AktFajta(c, true));
+  AktusKeret keret(c);
   if (!c.OnDblClick) return;
   if (!IrasSzabad(c)) return Visszautasitva(c.Owner());
   c.Owner().Fire(c.OnDblClick);
@@ -518,6 +564,8 @@ void Popup(Control& c, int item) {
   HelyJelzo hely(c);
   AktJelzo akt(AktFajta(c, true));
   if (item < 0 || item >= static_cast<int>(c.PopupMenu.size())) return;
+  // The handler may change the menu: its item is named as it was chosen.
+  AktusKeret keret(c, [nev = Cleaned(c.PopupMenu[static_cast<size_t>(item)].Caption)] { return nev; });
   const auto& run = c.PopupMenu[static_cast<size_t>(item)].OnClick;
   if (!run) return;
   if (!IrasSzabad(c)) return Visszautasitva(c.Owner());
@@ -527,6 +575,7 @@ void Popup(Control& c, int item) {
 void Changed(Control& c) {
   HelyJelzo hely(c);
   AktJelzo akt(AktFajta(c, false));
+  AktusKeret keret(c);
   if (!c.OnChange) return;
   if (!IrasSzabad(c, false)) return Visszautasitva(c.Owner());
   c.Owner().Fire(c.OnChange);
@@ -546,6 +595,7 @@ void Activate(Form& f) {
 void SelectItem(Control& c, int index) {
   HelyJelzo hely(c);
   AktJelzo akt(AktFajta(c, AlapbanIr(c)));
+  AktusKeret keret(c);
   Form& f = c.Owner();
   if (!IrasSzabad(c, AlapbanIr(c))) return Visszautasitva(f);
   switch (c.GetKind()) {
@@ -588,6 +638,7 @@ void SelectItem(Control& c, int index) {
 bool SelectCell(StringGrid& g, int col, int row) {
   HelyJelzo hely(g);
   AktJelzo akt(AktFajta(g, false));
+  AktusKeret keret(g);
   if (col < g.FixedCols || row < g.FixedRows || col >= g.ColCount() || row >= g.RowCount()) return false;
   if (!IrasSzabad(g, false)) {
     Visszautasitva(g.Owner());

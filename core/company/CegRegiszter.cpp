@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "core/files/AdatFajlKatalogus.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
@@ -30,6 +31,15 @@ const char* const kKonyvtarNevVezerlo =
     "Kérem változtassa meg!";
 
 namespace {
+// The office's company register, its deleted companies and its company-code counter.
+const AdatFajl kCegekFajl{"SVX5_CEGEK.DTA", PELTAtype::kSize, Szint::Munka, Idoszak::Allando, kCsakHelyben, false};
+const AdatFajl kToroltCegekFajl{"SVX5_TOROLT_CEGEK.DTA", PELTAtype::kSize, Szint::Munka, Idoszak::Allando, kCsakHelyben,
+                                false};
+const AdatFajl kCSSZfajl{"CSSZ.DTA", 4, Szint::Munka, Idoszak::Allando, kCsakHelyben, false};
+const bool kRegiszterFajlok = AdatFajlokRegisztralasa({&kCegekFajl, &kToroltCegekFajl, &kCSSZfajl});
+// The counter grows only with a company added, which the register logs.
+const bool kNaplonKivuliCegFajl = NaplonKivuliFajlokRegisztralasa({&kCSSZfajl});
+
 const bool kReset = [] {
   RegisterStateReset([] { CEGEKfile.Assign({}); });
   return true;

@@ -1,9 +1,12 @@
 #include "core/company/HasznalatiNaplo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/dialogs/SearchList.h"
 #include "core/runtime/Clock.h"
+#include "core/files/AdatFajlKatalogus.h"
+#include "core/files/FajlValtozasJelzes.h"
 #include "core/files/IoError.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Paginator.h"
@@ -11,12 +14,16 @@
 #include "core/runtime/RunState.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
+#include "ui/AktusNaplo.h"
 #include "ui/Messages.h"
 #include "ui/NyitottJogNelkul.h"
 
 const char* const kHNkezeloHiba = "A kezelő kódja csak egész szám lehet!";
 
 namespace {
+
+// An entry keeps this much of its text.
+constexpr size_t kSzovegHossz = 50;
 
 // The operator filter with its blanks removed; `szam` gets its value when it is a whole number.
 bool KezeloSzam(const std::string& szoveg, bool& ures, int32_t& szam) {
@@ -51,7 +58,7 @@ HNtype HNbejegyzes(const std::string& mit) {
   e.cegKonyvt = BalraIgazit(PELTArek.konyvt, 20);
   e.munkaIdopont = MunkaDatum + " " + ido;
   e.rendszerIdopont = std::string(rendszerDatum) + " " + ido;
-  e.szoveg = BalraIgazit(mit.substr(0, 50), 50);
+  e.szoveg = BalraIgazit(mit.substr(0, kSzovegHossz), kSzovegHossz);
   e.Sync();
   return e;
 }
@@ -59,7 +66,89 @@ HNtype HNbejegyzes(const std::string& mit) {
 // A window opened with no permission is refused its writes in the usage log like a missing right.
 const bool kJogNelkuliNaplo = (ui::JogNelkuliIrasNaplo() = [](const std::string& mit) { HNiras(mit); }, true);
 
+namespace {
+
+// An act of a person running in a window (acts inside it each have their own): the data files it
+// changed and whether it wrote a line of its own.
+struct FutoAktus {
+  std::vector<std::string> fajlok;    // names of the data files changed, in the order first changed
+  std::vector<std::string> vizsgalt;  // paths already looked up in the catalogue
+  bool naplozott = false;
+};
+std::vector<FutoAktus>& FutoAktusok() {
+  static std::vector<FutoAktus> v;
+  return v;
+}
+bool alapSorIrasa = false;  // the line of an act without one of its own is being written
+
+// Every start and end of an act is a new collection: a file changed again after an act inside
+// this one ended is told to this one again.
+void UjGyujtes() {
+  static uint64_t szamlalo = 0;
+  fajlValtozasFigyeles.kor = FutoAktusok().empty() ? 0 : ++szamlalo;
+}
+
+void AktusFajlja(const std::string& utvonal) {
+  if (FutoAktusok().empty()) return;
+  FutoAktus& a = FutoAktusok().back();
+  // A file opened and closed again for each record is looked up once.
+  if (std::find(a.vizsgalt.begin(), a.vizsgalt.end(), utvonal) != a.vizsgalt.end()) return;
+  a.vizsgalt.push_back(utvonal);
+  const AdatFajl* f = AdatFajlUtvonalon(utvonal);
+  if (!f || !NaplobaTartozik(*f)) return;
+  std::string nev = platform::os::BaseName(utvonal);
+  if (std::find(a.fajlok.begin(), a.fajlok.end(), nev) == a.fajlok.end()) a.fajlok.push_back(std::move(nev));
+}
+
+}  // namespace
+
+std::string HNalapSor(const std::string& ablak, const std::string& aktus, const std::vector<std::string>& fajlok) {
+  // What was done must show however long the window's caption: the act keeps its room.
+  const std::string a = aktus.substr(0, kSzovegHossz / 2);
+  std::string sor = a.empty() ? ablak : Levag(ablak.substr(0, kSzovegHossz - a.size() - 2)) + ": " + a;
+  if (ablak.empty()) sor = a;
+  // The files as far as they fit whole, the first changed first.
+  std::string zarojel;
+  for (const std::string& f : fajlok) {
+    const std::string b = (zarojel.empty() ? " (" : zarojel + ", ") + f;
+    if (sor.size() + b.size() + 1 > kSzovegHossz) break;
+    zarojel = b;
+  }
+  return zarojel.empty() ? sor : sor + zarojel + ")";
+}
+
+namespace {
+
+void AktusKezdete() {
+  FutoAktusok().emplace_back();
+  UjGyujtes();
+}
+
+void AktusVege(const std::function<ui::AktusNevek()>& nevek) {
+  if (FutoAktusok().empty()) return;
+  FutoAktus a = std::move(FutoAktusok().back());
+  FutoAktusok().pop_back();
+  UjGyujtes();
+  if (a.fajlok.empty() || a.naplozott) return;
+  const ui::AktusNevek n = nevek();
+  struct AlapSor {
+    AlapSor() { alapSorIrasa = true; }
+    ~AlapSor() { alapSorIrasa = false; }
+  } jelzes;
+  HNirasValtozasUtan(HNalapSor(n.ablak, n.aktus, a.fajlok));
+}
+
+const bool kAktusNaplo = [] {
+  fajlValtozasFigyeles.figyelo = AktusFajlja;
+  ui::AktusNaplo().kezdet = AktusKezdete;
+  ui::AktusNaplo().veg = AktusVege;
+  return true;
+}();
+}  // namespace
+
 void HNiras(const std::string& mit) {
+  // A line of the act's own, written or attempted: the act needs none from the log.
+  if (!alapSorIrasa && !FutoAktusok().empty()) FutoAktusok().back().naplozott = true;
   HNrek = HNbejegyzes(mit);
   // The opener creates the month's file when this is its first entry; the entry itself is
   // appended in one locked write. A part entry that an earlier torn write left is cut off first,
@@ -83,7 +172,7 @@ bool HNirasValtozasUtan(const std::vector<std::string>& bejegyzesek) {
     try {
       HNiras(bejegyzesek[i]);
     } catch (const IoError& e) {
-      std::string mi = "\"" + Levag(bejegyzesek[i].substr(0, 50)) + "\"";
+      std::string mi = "\"" + Levag(bejegyzesek[i].substr(0, kSzovegHossz)) + "\"";
       if (const size_t tobbi = bejegyzesek.size() - i - 1; tobbi > 0) mi += " és további " + std::to_string(tobbi);
       ui::ShowMessage("A változás megtörtént, csak a használati naplóba nem sikerült beírni a bejegyzését (" + mi +
                       ").\r" + e.what());

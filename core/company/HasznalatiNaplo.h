@@ -21,6 +21,12 @@ void HNiras(const std::string& mit);
 // not be written, with the log file and the error. False when an entry is missing.
 bool HNirasValtozasUtan(const std::vector<std::string>& bejegyzesek);
 inline bool HNirasValtozasUtan(const std::string& mit) { return HNirasValtozasUtan(std::vector<std::string>{mit}); }
+// The line an act of a window gets when it changed data and wrote none of its own: the window's
+// caption, the act's, then the names of the data files it changed as far as they fit whole.
+std::string HNalapSor(const std::string& ablak, const std::string& aktus, const std::vector<std::string>& fajlok);
+// The log follows the window layer's acts (ui::AktusNaplo): an act that ends with such a change
+// and no line of its own gets that line, written as a change already made (HNirasValtozasUtan).
+
 // The entry HNiras would append now.
 HNtype HNbejegyzes(const std::string& mit);
 

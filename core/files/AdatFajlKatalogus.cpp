@@ -1,10 +1,12 @@
 #include "core/files/AdatFajlKatalogus.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/files/FajlLetezes.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 
 namespace os = platform::os;
@@ -110,6 +112,33 @@ const AdatFajl* Azonositas(Szint szint, const std::string& nev) {
   return nullptr;
 }
 
+namespace {
+std::vector<const AdatFajl*>& NaplonKivul() {
+  static std::vector<const AdatFajl*> v;
+  return v;
+}
+}  // namespace
+
+bool NaplonKivuliFajlokRegisztralasa(std::initializer_list<const AdatFajl*> fajlok) {
+  for (const AdatFajl* f : fajlok) NaplonKivul().push_back(f);
+  return true;
+}
+
+bool NaplobaTartozik(const AdatFajl& f) {
+  return std::find(NaplonKivul().begin(), NaplonKivul().end(), &f) == NaplonKivul().end();
+}
+
+const AdatFajl* AdatFajlUtvonalon(const std::string& utvonal) {
+  const std::string mappa = os::DirName(utvonal), nev = os::BaseName(utvonal);
+  // The working folder first: with no company chosen the company's folder is the working folder.
+  for (Szint szint : {Szint::Munka, Szint::Ceg, Szint::Ev}) {
+    if (!platform::SameTextNoCase(mappa, SzintMappa(szint))) continue;
+    const AdatFajl* f = Azonositas(szint, nev);
+    if (f && !f->munka && f != &kZarFajl && f != &kValtozasNaploFajl) return f;
+  }
+  return nullptr;
+}
+
 // The core's own files.
 const AdatFajl kZarFajl{"SALVIX.LCK", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, false};
 const AdatFajl kValtozasNaploFajl{"VALTNAPL.DTA", 0, Szint::Ceg, Idoszak::Allando, kCsakHelyben, true};
@@ -126,6 +155,9 @@ const bool kRegisztralva = AdatFajlokRegisztralasa({&kZarFajl, &kValtozasNaploFa
                                                     &kSSZCONFfajl, &kDVERfajl, &kProgramVerzioFajl,
                                                     &kKonyveltEvFajl, &kKIESOMUNfajl, &kADATLAPDEFfajl,
                                                     &kFEORTABLfajl, &kKozpontiKONTfajl, &kBTfajl});
+// The data version and the employee-number counter change with the refresh and with an employee
+// added, which say so themselves; the central posting rules are the payout's.
+const bool kNaplonKivuliKatalogus = NaplonKivuliFajlokRegisztralasa({&kDVERfajl, &kSSZCONFfajl, &kKozpontiKONTfajl});
 }  // namespace
 
 std::vector<std::string> KatalogonKivuliFajlok() {

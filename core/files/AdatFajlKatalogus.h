@@ -99,6 +99,20 @@ bool MintaraIllik(const AdatFajl& f, const std::string& nev, const std::string& 
 // In P/C/Y and P/C the local copies of the year's and the company's files are named too.
 const AdatFajl* Azonositas(Szint szint, const std::string& nev);
 
+// Files whose changes the usage log does not follow of itself (what the payroll calculates and
+// books, what the payout sends, a month's split lines, counters, packages); registered by each
+// layer beside its entries. Every other file of the company's
+// and the office's data is followed: an act of a window that changes it and writes no line of its
+// own gets one.
+bool NaplonKivuliFajlokRegisztralasa(std::initializer_list<const AdatFajl*> fajlok);
+bool NaplobaTartozik(const AdatFajl& f);
+
+// The entry the file at `utvonal` is among the company's and the office's data: a file the
+// catalogue names in the working folder, the company's folder or its year's, other than a work
+// file, the company's lock and its change journal. nullptr for anything else: a work file or a
+// new version written beside, the workstation's own files and copies, the usage log, outputs.
+const AdatFajl* AdatFajlUtvonalon(const std::string& utvonal);
+
 // The company's lock file and change journal belong to the core: a lock is never backed up.
 extern const AdatFajl kZarFajl;
 extern const AdatFajl kValtozasNaploFajl;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/files/AdatFajlKatalogus.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/OpenForBlock.h"
 #include "core/runtime/RunState.h"
@@ -24,6 +25,11 @@ KIESOMUNtype KIESOMUNrek;
 RecordFile KIESOMUNfile(KIESOMUNtype::kSize);
 
 namespace {
+// The office's operators and their rights, in the working folder for every company.
+const AdatFajl kULSTfajl{"ULST.DTA", ULSTtype::kSize, Szint::Munka, Idoszak::Allando, kCsakHelyben, false};
+const AdatFajl kJLSTfajl{"JLST.DTA", JLSTtype::kSize, Szint::Munka, Idoszak::Allando, kCsakHelyben, false};
+const bool kIrodaiFajlok = AdatFajlokRegisztralasa({&kULSTfajl, &kJLSTfajl});
+
 const bool kReset = [] {
   RegisterStateReset([] {
     PELTArek = {};

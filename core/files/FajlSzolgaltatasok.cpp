@@ -1,4 +1,5 @@
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/FajlValtozasJelzes.h"
 #include "core/files/ValtozasNaplo.h"
 
 #include <cctype>
@@ -109,6 +110,7 @@ MasolasEredmeny BlokkMasolas(int forras, const std::string& forrasUt, const std:
   if (!hiba && closeErr) hiba = IrasiHiba(closeErr, cel);
   if (!hiba) {
     if (int err = os::RenameFile(munka, cel)) hiba = IrasiHiba(err, cel);
+    else FajlValtozott(cel);
   }
   // A truncated copy is a failed copy: nothing partial is left behind.
   if (hiba) os::RemoveFile(munka);

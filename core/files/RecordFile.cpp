@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "core/files/FajlLetezes.h"
+#include "core/files/FajlValtozasJelzes.h"
 #include "core/files/OpenForBlock.h"
 #include "platform/Os.h"
 
@@ -22,6 +23,7 @@ struct RecordFile::Kozos {
   std::pair<uint64_t, uint64_t> kulcs;  // device, inode
   uint64_t valtozat = 1;                // grows with every change made through any sharer
   int fuggok = 0;                       // sharers whose block holds gathered writes
+  uint64_t jelzettKor = 0;              // the collection its last change was told to
   std::vector<RecordFile*> tagok;
 };
 
@@ -142,6 +144,10 @@ void RecordFile::Kiiras() {
 void RecordFile::Valtozott() {
   const bool friss = blokkValtozat_ == kozos_->valtozat;
   ++kozos_->valtozat;
+  if (kozos_->jelzettKor != fajlValtozasFigyeles.kor) {
+    kozos_->jelzettKor = fajlValtozasFigyeles.kor;
+    FajlValtozott(path_);
+  }
   if (friss) blokkValtozat_ = kozos_->valtozat;
   // The file's time and size now show this change, not one made elsewhere.
   if (blokkFajlMeret_ >= 0 && os::Stamp(fd_, blokkFajlMeret_, blokkFajlIdo_)) blokkFajlMeret_ = blokkFajlIdo_ = -1;
@@ -471,5 +477,6 @@ void RenameIntoPlace(const std::string& work, const std::string& path) {
     os::RemoveFile(work);
     throw IoError(IoCodeFromErrno(err, path), path, hol);
   }
+  FajlValtozott(path);
   if (int e = os::SyncDir(os::DirName(path))) throw IoError(IoCodeFromErrno(e, path), path, os::Op::Sync);
 }

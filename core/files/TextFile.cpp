@@ -1,6 +1,7 @@
 #include "core/files/TextFile.h"
 
 #include "core/files/FajlLetezes.h"
+#include "core/files/FajlValtozasJelzes.h"
 #include "core/files/HatterTorlesek.h"
 
 #include "core/files/AdatUnit.h"
@@ -58,6 +59,7 @@ void TextFile::Rewrite() {
   int fd = -1;
   if (int err = os::Create(path_, fd)) throw IoError(IoCodeFromErrno(err, path_), path_);
   fd_ = fd;
+  FajlValtozott(path_);
 }
 
 void TextFile::Write(const std::string& text) {
@@ -198,6 +200,8 @@ void ReplaceTextFile(const std::string& path, const std::function<void(TextFile&
   } else if (int err = os::RenameFile(work, path)) {
     os::RemoveFile(work);
     throw IoError(IoCodeFromErrno(err, path), path, os::Op::Rename);
+  } else {
+    FajlValtozott(path);
   }
 }
 
@@ -850,6 +854,7 @@ void TextFileSet::Commit() {
     }
     if (kept.empty()) done.push_back({path, {}});
   }
+  for (const std::string& u : utak) FajlValtozott(u);
   // The set is in. A set spanning several folders keeps its record and its old versions until
   // every folder's renames are on the disk: where folders reach the disk one by one, a power cut
   // between two flushes would otherwise leave one folder new and another old with no record to

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/files/FajlLetezes.h"
+#include "core/files/FajlValtozasJelzes.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
 #include "core/files/MegtartottAdatok.h"
@@ -491,6 +492,8 @@ void Vegrehajt(const std::string& mappa, const std::map<std::string, TobbFajlosV
     std::optional<FajlPecset> utana, ismert;
     if (ismertek) ismert = ismertek->Keres(ut);
     const bool nevValtozott = f.egeszben ? UjValtozatAtnevezese(ut) : Alkalmazas(ut, f, ismert, utana);
+    // A change left by another run is that run's act.
+    if (!ujra) FajlValtozott(ut);
     if (nevValtozott || ujra) mappak.insert(os::DirName(ut));
     if (pecsetek && utana) pecsetek->Tesz(ut, *utana);
   }

@@ -132,11 +132,11 @@ TEST_F(Beremeles, TickByOldWageWriteTheFirstItemAndPrintTheNotice) {
     EXPECT_TRUE(kit::AskedWithNemUnderEnter("Biztosan változtathatom?"));
     EXPECT_TRUE(h::WasShown("Csere végrehajtva."));
     {
+      // The write is logged by its own line, and by no second one of the write layer's.
       const auto sorok = kit::NaploSorok();
       const std::string bejegyzes = "Csoportos béremelés: 1 jogviszony, új bér 165000";
-      EXPECT_TRUE(std::any_of(sorok.begin(), sorok.end(),
-                              [&](const std::string& s) { return s.find(bejegyzes) != std::string::npos; }))
-          << "the write is logged";
+      ASSERT_EQ(sorok.size(), 1u);
+      EXPECT_EQ(sorok[0].substr(sorok[0].find(": ") + 2), bejegyzes);
     }
     EXPECT_FALSE(f.Lista.Checked(1));
     EXPECT_EQ(f.Label1.Caption, "Kijelölve: 0, össz. dolgozó: 3");

@@ -400,7 +400,10 @@ TEST_F(MunkaBejegyzesek, ListAddsDeletesAndOpensTheWageTableOnlyWhereItMay) {
   EXPECT_EQ(v[2].JVMssz, 3);
   EXPECT_EQ(v[2].egyediSsz, 4);
   EXPECT_EQ(kit::ReadRecords<JVMtype>(EvFajl("TORLJOGVMUNK.DTA"))[0].JVMssz, 2);
-  EXPECT_EQ(Naplo(), std::vector<std::string>{"JV kieg. törlése: (7) 0-20-150301-001"});
+  // The entry added logs no line of its own: the write layer gives it one, the window's caption
+  // cut so that the act ("Rögzítés") fits in the entry's 50 characters.
+  EXPECT_EQ(Naplo(), (std::vector<std::string>{"Jogviszony kiegészítő adatlapja (Kovács: Rögzítés",
+                                               "JV kieg. törlése: (7) 0-20-150301-001"}));
   EXPECT_TRUE(kit::AllAnswered());
 }
 
