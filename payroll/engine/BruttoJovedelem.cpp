@@ -591,6 +591,11 @@ class Brutto {
     bool elutasitott = false;
     for (size_t b = 0; b < 3; ++b) {
       if (resz[b] <= igeny.sajat[b] || r_.brutto == 0) continue;
+      // Where another calculation's floor holds the month up, a "no" would leave the share as it
+      // is: the clerk is not asked what the answer cannot change.
+      AlapminimumIgeny elutasitva = igeny;
+      elutasitva.elutasitva[b] = true;
+      if (std::fabs(Resz(masok, elutasitva)[b] - resz[b]) < 0.5) continue;
       HaviAlapminimumMasok honap = masok;
       AlapminimumHozzaadas(honap, Eredmenye(igeny));
       const std::string mi = std::string("A vállalkozó ") + kNevek[b] + " alapja ";

@@ -1411,7 +1411,8 @@ TEST_F(HaviAlapminimum, AOneOffWithoutWorkingTimeLeavesTheProratedFloor) {
 // A correction of -50,000 (made without working time) beside 200,000 takes the month's own bases down to 150,000: pension and
 // social contribution tax bases 150,000, health max(150,000; 157,500) = 157,500, the tax 27 % of
 // 150,000 = 40,500. Recorded after: the correction holds -50,000 / 157,500 - 200,000 = -42,500 /
-// -50,000 (54,000 - 13,500); its health base is raised to -42,500 (the month below the floor).
+// -50,000 (54,000 - 13,500); its health base is raised to -42,500 (the month below the floor), and
+// nothing is asked: the 200,000's own floor holds the month at 157,500, so a "no" would change nothing.
 // Recorded first, it carried the whole floor alone and the 200,000 takes 45,000 / 0 / 31,875
 // (31,893.75 -> 31,894 + 8,606.25 -> 8,606 = 40,500). The correction deleted: 200,000 alone, 54,000;
 // the 200,000 deleted: the correction carries the floor, 118,125 -> 31,894.
@@ -1439,10 +1440,7 @@ TEST_F(HaviAlapminimum, ACorrectionTakesTheMonthsOwnBasesDown) {
     Rogzit(ssz, e.korrekcioElol ? ber : korrekcio, &kerdesek);
     if (!e.korrekcioElol) {
       EXPECT_EQ(TaroltAlapok(Rogzitett(ssz, 2)), (JarulekAlapok{-50000, -42500, -50000}));
-      EXPECT_NE(std::find(kerdesek.begin(), kerdesek.end(),
-                          "A vállalkozó egbizt. alapja a hónap többi számfejtésével együtt is kisebb, mint havi "
-                          "157'500 Ft. Megemelhetem ebben a számfejtésben -42'500 Ft-ra?"),
-                kerdesek.end());
+      for (const std::string& k : kerdesek) EXPECT_EQ(k.find("Megemelhetem"), std::string::npos) << k;
     } else {
       EXPECT_EQ(TaroltAlapok(Rogzitett(ssz, 2)), (JarulekAlapok{45000, 0, 31875}));
     }
