@@ -441,10 +441,10 @@ void Ellenorzo::HaviSzabaly(const HelybenIrt<BJtype>& berj) {
 // the calculations' own bases and claims: the month's bases their stored shares add up to.
 void Ellenorzo::HaviAlapminimumSzabaly(const HelybenIrt<BJtype>& berj) {
   const JVtype& jv = JOGVISZrek;
-  if (!AlapminimumAla(jv.jelleg, 0)) return;
+  if (!AlapminimumAla(jv.jelleg)) return;
   HaviAlapminimumMasok h;
   for (size_t i : berjIndex_.Helyek({jv.ssz, jv.jvssz}))
-    if (const BJtype r = berj[i]; r.efjell <= 0 && r.modszer == 0) AlapminimumHozzaadas(h, r);
+    if (const BJtype r = berj[i]; r.efjell <= 0) AlapminimumHozzaadas(h, r);
   if (h.db == 0) return;
   const JarulekAlapok szabaly = HaviAlapminimumAlapok(h);
   static constexpr const char* kNevek[] = {"nyugdíjbizt. alap", "egbizt. alap", "szocho alap"};

@@ -565,7 +565,21 @@ class Brutto {
 
   void Alapminimumok() {
     const JVtype& jv = k_.jogviszony;
-    if (!AlapminimumAla(jv.jelleg, r_.modszer)) return;
+    if (!AlapminimumAla(jv.jelleg)) return;
+    if (r_.modszer != 0) {
+      // An individual calculation's bases are the month's too, but the floor and its questions are
+      // the normal calculation's: it claims none and takes what the month leaves of its own bases.
+      AlapminimumIgeny igeny;
+      igeny.van = true;
+      igeny.sajat = TaroltAlapok(r_);
+      k_.alapminimumMasok = AlapminimumHonapja(k_.honap, jv.ssz, jv.jvssz, r_.hanyadik);
+      const JarulekAlapok resz = Resz(*k_.alapminimumMasok, igeny);
+      r_.anyugdd = resz[0];
+      r_.aegbiztd = resz[1];
+      r_.TBalap = resz[2];
+      AlapminimumIgenyIras(r_, igeny);
+      return;
+    }
     double s = MinimalBer;
     if (jv.j_teny == 1) s = GarantaltBer;
     else if (1.5 * GarantaltBer > r_.aegbiztd && (k_.dolgozo.isk_vegz >= 4 || k_.munka.vegzIgeny > 1) &&

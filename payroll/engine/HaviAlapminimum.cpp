@@ -35,8 +35,9 @@ int JegyErteke(char c) {
   return c != 0 && p ? static_cast<int>(p - kJegyek) : -1;
 }
 
-// A calculation of the relationship's own wage table, simplified employment apart.
-bool Szamitott(const BJtype& r) { return r.modszer == 0 && r.efjell <= 0; }
+// Every calculation of the relationship's month counts in it, simplified employment apart: an
+// individual one's bases are the month's as much as a normal one's.
+bool Szamitott(const BJtype& r) { return r.efjell <= 0; }
 
 // The base a line of the calculation is reckoned on, when it is one of the three: its place.
 int AlapHelye(const JRtype& t) {
@@ -92,8 +93,8 @@ std::string Ft(double x) { return SzamTagol(0, '\'', x) + " Ft"; }
 
 }  // namespace
 
-bool AlapminimumAla(int32_t jelleg, int32_t modszer) {
-  return modszer == 0 && (jelleg == 1 || jelleg == 7 || jelleg == 24 || jelleg == 53);
+bool AlapminimumAla(int32_t jelleg) {
+  return jelleg == 1 || jelleg == 7 || jelleg == 24 || jelleg == 53;
 }
 
 AlapminimumIgeny AlapminimumIgenye(const BJtype& r) {
@@ -202,7 +203,7 @@ AlapminimumTorlesIrasai AlapminimumTorleskor(int honap, int32_t ssz, int32_t jvs
       jv = j;
       break;
     }
-  if (!jv || !AlapminimumAla(jv->jelleg, 0)) return ki;
+  if (!jv || !AlapminimumAla(jv->jelleg)) return ki;
   // The remaining calculations the minimum concerns, with their places.
   std::vector<std::pair<int64_t, BJtype>> maradok;
   HaviAlapminimumMasok h;

@@ -1,13 +1,15 @@
 #pragma once
-// The minimum contribution bases of a partner or sole trader (relationship kinds 1, 7, 24 and 53, on
-// the relationship's own wage table): the month's pension, health insurance and social contribution
-// tax bases are at least the floor of the wage floor chosen (the minimum wage, the guaranteed wage or
-// the relationship's own base), prorated by the insured days. The month decides, not each
-// calculation: the month's base is the larger of its calculations' own bases added up and the
-// month's floor, the largest floor a calculation made with working time claims (any calculation's
-// when none was). A calculation stores its share, the month's base less what the month's other
-// recorded calculations hold; a recorded calculation is changed only by a deletion, which gives what
-// the month then lacks or has over to a remaining one, its contributions and payable worked again.
+// The minimum contribution bases of a partner or sole trader (relationship kinds 1, 7, 24 and 53):
+// the month's pension, health insurance and social contribution tax bases are at least the floor of
+// the wage floor chosen (the minimum wage, the guaranteed wage or the relationship's own base),
+// prorated by the insured days. The month decides, not each calculation: the month's base is the
+// larger of all its calculations' own bases added up and the month's floor, the largest floor a
+// normal calculation made with working time claims (any normal calculation's when none was). An
+// individual calculation counts its own bases but claims no floor, so a month of individual
+// calculations alone has none. A calculation stores its share, the month's base less what the
+// month's other recorded calculations hold; a recorded calculation is changed only by a deletion,
+// which gives what the month then lacks or has over to a remaining one, its contributions and
+// payable worked again.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -22,8 +24,10 @@
 // The pension, the health insurance and the social contribution tax base, in that order.
 using JarulekAlapok = std::array<double, 3>;
 
-// Whether the minimum concerns a calculation of relationship kind `jelleg` on wage table `modszer`.
-bool AlapminimumAla(int32_t jelleg, int32_t modszer);
+// Whether the minimum concerns the calculations of relationship kind `jelleg`. Each of the month's
+// calculations counts its own bases in the month and takes its share; only a normal one (wage table
+// 0) claims a floor, an individual one claims nothing.
+bool AlapminimumAla(int32_t jelleg);
 
 // What a calculation made for the minimum, kept in its result (`sajatNyAlap`, `sajatEgAlap`,
 // `sajatTBalap` and the text `alapminimum`).

@@ -1191,6 +1191,7 @@ class HaviAlapminimum : public HaviDontes {
     int kieso = 0;
     std::string kod = "1101";
     std::vector<std::string> elutasit = {};
+    int32_t modszer = 0;  // 0: the normal calculation; above it an individual one on a wage table
   };
 
   // Employee `ssz` as a member of a partnership (relationship kind 1) from January, 8 hours a day.
@@ -1214,6 +1215,7 @@ class HaviAlapminimum : public HaviDontes {
       if (j.ssz == ssz) v.jogviszony = j;
     v.munka = Munka(ssz, 1);
     SzamfejtesKornyezet sz = UjSzamfejtes(v, 3);
+    sz.eredmeny.modszer = t.modszer;
     sz.kerdes = &kerdes;
     kerdes.elutasit = t.elutasit;
     if (t.munkaidovel) {
@@ -1367,6 +1369,104 @@ TEST_F(HaviAlapminimum, TheMonthCarriesTheFloorOnceWhicheverIsRecordedFirstOrDel
   EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
 }
 
+
+// A partner's normal 60,000 beside an individual 60,000 (the month's second calculation, on his own
+// wage table). The individual one's bases count in the month, but only the normal one claims the
+// floor (105,000 / 157,500 / 118,125), so the month is as for two normal ones: 120,000 / 157,500 /
+// 120,000, the social contribution tax 27 % of 120,000 = 32,400 (each charged on its own would be
+// 31,894 + 16,200 = 48,094). Every calculation pays 16 % income tax on 60,000 = 9,600.
+// - Normal first: it holds the floor, 105,000 / 157,500 / 118,125 (tax 31,893.75 -> 31,894); the
+//   individual takes what the month leaves, 15,000 / 0 / 1,875 (1,500 pension, tax 506.25 -> 506,
+//   payable 60,000 - 1,500 - 9,600 = 48,900). Nothing is asked on the individual one.
+// - Individual first: alone it claims nothing, its own 60,000 / 60,000 / 60,000 (tax 16,200); the
+//   normal one takes 120,000 - 60,000 = 60,000 / 157,500 - 60,000 = 97,500 / 120,000 - 60,000 =
+//   60,000 (tax 16,200), the health raise the one question, asked on 97,500.
+// - The normal one deleted: the individual alone has no floor, back to its own 60,000 / 60,000 /
+//   60,000 (16,200); normal first, that moves it from 15,000 / 0 / 1,875: contributions 6,000 +
+//   2,400 + 1,800 = 10,200 for 1,500, payable 60,000 - 10,200 - 9,600 = 40,200 for 48,900.
+// - The individual one deleted: the normal one carries the floor again, 105,000 / 157,500 /
+//   118,125 (31,894); individual first, it moves from 60,000 / 97,500 / 60,000: contributions
+//   6,000 + 6,825 = 12,825 -> 10,500 + 11,025 = 21,525, payable 37,575 -> 28,875.
+// - Two individual ones alone: no floor, each its own 60,000 / 60,000 / 60,000, month 120,000 /
+//   120,000 / 120,000, 32,400.
+TEST_F(HaviAlapminimum, AnIndividualCalculationCountsInTheMonthButClaimsNoFloor) {
+  using A = JarulekAlapok;
+  const A padlo = {105000, 157500, 118125}, sajat = {60000, 60000, 60000};
+  const std::array<double, 4> ket = {120000, 157500, 120000, 32400}, csakPadlo = {105000, 157500, 118125, 31894},
+                              csakSajat = {60000, 60000, 60000, 16200};
+  const Tagi normal{60000}, egyedi{60000, true, 0, "1101", {}, 1};
+  struct Eset {
+    const char* mi;
+    Tagi elso, masodik;
+    int kerdesek;  // the raises asked on the second
+    A elsoAlap, masodikAlap;
+    int torolt;  // 0: none
+    std::array<double, 4> honap;
+    std::string uzenet;  // the re-valued calculation, "" when none moves
+  } const esetek[] = {
+      {"normal, individual", normal, egyedi, 0, padlo, {15000, 0, 1875}, 0, ket, ""},
+      {"individual, normal", egyedi, normal, 1, sajat, {60000, 97500, 60000}, 0, ket, ""},
+      {"normal, individual; normal deleted", normal, egyedi, 0, padlo, {15000, 0, 1875}, 1, csakSajat,
+       "2. számfejtése viseli a hónap vállalkozói járulékalap-minimumát: a nyugdíjbiztosítási alap 15'000 Ft "
+       "helyett 60'000 Ft, az egészségbiztosítási alap 0 Ft helyett 60'000 Ft, a szocho alap 1'875 Ft helyett "
+       "60'000 Ft; a levont járulékok 1'500 Ft helyett 10'200 Ft, a kifizetendő 48'900 Ft helyett 40'200 Ft."},
+      {"normal, individual; individual deleted", normal, egyedi, 0, padlo, {15000, 0, 1875}, 2, csakPadlo, ""},
+      {"individual, normal; individual deleted", egyedi, normal, 1, sajat, {60000, 97500, 60000}, 1, csakPadlo,
+       "2. számfejtése viseli a hónap vállalkozói járulékalap-minimumát: a nyugdíjbiztosítási alap 60'000 Ft "
+       "helyett 105'000 Ft, az egészségbiztosítási alap 97'500 Ft helyett 157'500 Ft, a szocho alap 60'000 Ft "
+       "helyett 118'125 Ft; a levont járulékok 12'825 Ft helyett 21'525 Ft, a kifizetendő 37'575 Ft helyett "
+       "28'875 Ft."},
+      {"individual, normal; normal deleted", egyedi, normal, 1, sajat, {60000, 97500, 60000}, 2, csakSajat, ""},
+      {"individual, individual", egyedi, egyedi, 0, sajat, sajat, 0, {120000, 120000, 120000, 32400}, ""},
+  };
+  int32_t ssz = 0;
+  for (const Eset& e : esetek) {
+    (void)e;
+    Tag(++ssz);
+  }
+  Beolvasas();
+  auto emelesek = [](const std::vector<std::string>& k) {
+    return std::count_if(k.begin(), k.end(), [](const std::string& q) { return q.find("Megemelhetem") != std::string::npos; });
+  };
+  ssz = 0;
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.mi);
+    ++ssz;
+    std::vector<std::string> kerdesek;
+    Rogzit(ssz, e.elso, &kerdesek);
+    EXPECT_EQ(emelesek(kerdesek), e.elso.modszer == 0 ? 3 : 0);
+    kerdesek.clear();
+    Rogzit(ssz, e.masodik, &kerdesek);
+    EXPECT_EQ(emelesek(kerdesek), e.kerdesek);
+    if (e.kerdesek == 1) {
+      EXPECT_NE(std::find(kerdesek.begin(), kerdesek.end(),
+                          "A vállalkozó egbizt. alapja a hónap többi számfejtésével együtt is kisebb, mint havi "
+                          "157'500 Ft. Megemelhetem ebben a számfejtésben 97'500 Ft-ra?"),
+                kerdesek.end());
+    }
+    EXPECT_EQ(TaroltAlapok(Rogzitett(ssz, 1)), e.elsoAlap);
+    EXPECT_EQ(TaroltAlapok(Rogzitett(ssz, 2)), e.masodikAlap);
+    if (e.torolt != 0) {
+      const Torles t = Torol(ssz, e.torolt);
+      ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+      if (e.uzenet.empty()) EXPECT_TRUE(t.ujraertekelve.empty());
+      else EXPECT_EQ(t.ujraertekelve, std::vector<std::string>{"A(z) " + std::to_string(ssz) + "/1 jogviszony " + e.uzenet});
+    }
+    EXPECT_EQ(Honapja(ssz), e.honap);
+  }
+  // The return declares the month's bases: both orders 120,000 and 32,400; the monthly check finds
+  // every month as the rule works it.
+  Beolvasas();
+  for (const JVtype& j : jogviszonyok) Munkaido(3, j.ssz, j.jvssz);
+  Export();
+  for (int32_t s : {1, 2}) {
+    const std::string lap = Dolgozoi(s);
+    EXPECT_EQ(Ertek(lap, "23606"), "120000") << lap;
+    EXPECT_EQ(Ertek(lap, "23607"), "32400") << lap;
+  }
+  const std::string lista = HaviEllenorzes();
+  EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+}
 
 // The normal calculation with March's first 10 days unpaid (21 insured days of 31) on 60,000: its own
 // bases R(21 x 60,000 / 30) = 42,000, its floor prorated: pension R(21 x 105,000 / 30) = 73,500,
