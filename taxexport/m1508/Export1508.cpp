@@ -27,6 +27,7 @@
 #include "taxexport/m1508/Dolgozo1508.h"
 #include "taxexport/m1508/Egyszerusitett1508.h"
 #include "taxexport/m1508/Jogviszony1508.h"
+#include "taxexport/m1508/Kedvezmeny1508.h"
 #include "taxexport/m1508/Munkaltato1508.h"
 #include "ui/Messages.h"
 
@@ -192,6 +193,9 @@ void Egy1508(ExportKornyezet& k, const HaviAdat1508& h, Futas1508& f) {
       f.m13Utolso = utolso;
   }
   f.voltelolap = true;
+  if (const auto ado = NegativSzocho(h, JOGVISZrek.ssz, JOGVISZrek.jvssz))
+    f.negativSzocho.push_back(DolgozoNev() + " " + std::to_string(JOGVISZrek.jvssz) + ". jogviszonya: " +
+                              SzamTagol(0, '\'', *ado) + " Ft");
 }
 
 void Export1508(ExportKornyezet& k, Valasztas1508& v) {
@@ -322,9 +326,17 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     lista = false;
     utana += "\rA nyomtatási lista (a szolgálati idők listája) nem készült el.\r" + std::string(e.what());
   }
+  // A month the payroll charged below nothing is declared as none: the files are right, but the
+  // run is not done until the clerk knows what they leave to a correction of the earlier month.
+  std::string negativ;
+  if (!f.negativSzocho.empty())
+    negativ = "\r\rFIGYELEM! Ezeknek a jogviszonyoknak a havi szociális hozzájárulási adója a számfejtésben "
+              "negatív, a bevallásban 0 Ft szerepel:\r" +
+              ui::Felsorolas(f.negativSzocho, 20, "\r", "jogviszony") +
+              "\rA visszajáró adót a helyesbített korábbi hónap önellenőrzésével rendezze!";
   ExportZaroUzenet(k, ui::ShowMessage, mindKesz, utana,
                       "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az "
                       "adatokat (legalább a 1508A lapjának adatait a \"Mit hova utaljak\" listával) és ha szükséges, "
-                      "állítsa be a +/- ezer Ft korrekciókat a megfelelő \"A\" lapokon!");
+                      "állítsa be a +/- ezer Ft korrekciókat a megfelelő \"A\" lapokon!" + negativ);
   if (lista && f.voltSzIdo) NyomtatasMutatas();
 }

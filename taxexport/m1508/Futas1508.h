@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/print/Paginator.h"
 #include "taxexport/m1508/Havi1508.h"
@@ -30,6 +31,9 @@ struct Futas1508 {
   // The service-time list of the run; opened by its first line.
   std::unique_ptr<Paginator> szolgIdo;
   bool voltSzIdo = false;
+  // The exported relationships whose month the payroll charged a social contribution tax below
+  // nothing, which no sheet declares: named when the run ends, one text each.
+  std::vector<std::string> negativSzocho;
   // The job entries of the export, for the education requirement of sheet M13 and the daily
   // hours of an allowance's calculation on sheet M12.
   const MunkaBejegyzesek1508* munkak = nullptr;

@@ -121,6 +121,13 @@ SzochoLap SzochoLapja(const HaviAdat1508& h, int32_t ssz, int32_t jvssz) {
   return SzochoLapja(JogviszonyHonapja(h, ssz, jvssz));
 }
 
+std::optional<double> NegativSzocho(const HaviAdat1508& h, int32_t ssz, int32_t jvssz) {
+  const SzochoHonap o = JogviszonyHonapja(h, ssz, jvssz);
+  const double ado = SzochoFizetendo(o);
+  if (ado >= -static_cast<double>(o.eredmenyek.size() + 1)) return std::nullopt;
+  return Kerekit(0, ado);
+}
+
 void M12(ExportKornyezet& k, const HaviAdat1508& h, const MunkaBejegyzesek1508& munkak, int lap,
          const std::string& jogviszony_azon) {
   const JVtype& jv = JOGVISZrek;

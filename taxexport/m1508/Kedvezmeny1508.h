@@ -5,6 +5,7 @@
 // (`SzochoKedvezmenyLapja`, `SzochoStartLapja`). They read `JOGVISZrek`, the employee in
 // `DOLGOZOKrek` and the company settings.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "payroll/results/SzochoBevallas.h"
@@ -17,6 +18,10 @@
 // allowance's is declared once, and a relationship without an allowance keeps its own on M05
 // whatever another relationship of the employee has.
 SzochoLap SzochoLapja(const HaviAdat1508& h, int32_t ssz, int32_t jvssz);
+// The relationship's social contribution tax of the month as its calculations charged it, when
+// it is below nothing by more than the calculations' rounding: the sheets declare no negative
+// tax, so such a month is settled by correcting the month it corrects. Nothing otherwise.
+std::optional<double> NegativSzocho(const HaviAdat1508& h, int32_t ssz, int32_t jvssz);
 
 // Sheet M12 on page `lap`, for a relationship `SzochoLapja` sends there. The allowance's ceiling
 // follows the daily hours of the job entries its calculations ran on, of `munkak`.
