@@ -155,17 +155,27 @@ void Egy1558(ExportKornyezet& k, const HaviAdat1508& h, int dlap) {
     m.Mezo(24150, igeny == 1 ? "N" : "I");
   m.Mezo(26279, jv.csalkedv == 1 ? "I" : "N");
 
-  const BJtype* r = nullptr;
-  // The family allowance the month granted, against the tax base and beyond it: each calculation
-  // holds its own part of it, as the contribution allowance lines above are the month's.
+  // The month's figures are every calculation's of the month together, as the lines below are:
+  // each calculation holds its share of the month's minimum bases and allowances, so the first
+  // alone would declare a part of the month (a sole trader's second calculation of 60,000 beside a
+  // first carrying the floor holds 15,000 of the month's 120,000 pension base).
+  bool r = false;
+  BJtype b;
   double csaladi = 0;
-  for (const BJtype* b : h.Eredmenyei(jv.ssz))
-    if (b->jvssz == jv.jvssz) {
-      if (!r) r = b;
-      csaladi += b->csalkedv + b->csalkedvjar_a;
+  for (const BJtype* e : h.Eredmenyei(jv.ssz))
+    if (e->jvssz == jv.jvssz) {
+      r = true;
+      b.TBalap += e->TBalap;
+      b.szocado += e->szocado;
+      b.aegbiztd += e->aegbiztd;
+      b.anyugdd += e->anyugdd;
+      b.nyugdd += e->nyugdd;
+      b.adoalap += e->adoalap;
+      b.szjam += e->szjam;
+      b.szjakem += e->szjakem;
+      csaladi += e->csalkedv + e->csalkedvjar_a;
     }
   // Without a result the amounts below count as nothing.
-  const BJtype b = r ? *r : BJtype{};
   if (r) {
     m.Mezo(23718, Egesz(b.TBalap));
     m.Mezo(8314, Egesz(b.szocado));

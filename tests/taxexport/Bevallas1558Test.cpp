@@ -258,6 +258,44 @@ TEST_F(Bevallas1558, TheFamilyAllowanceOfAMonthOfTwoCalculations) {
   EXPECT_EQ(Ertek(F(1), "26143"), "125000");
 }
 
+// A sole trader's month of two calculations of 60,000 under the month's minimum bases: the first
+// carries the floor (pension base 105,000, health 157,500, social contribution base 118,125, tax
+// 31,894, pension 10,500), the second the rest of the month (15,000, 0, 1,875, 506, 1,500), each
+// taxed 16 % of 60,000 = 9,600. The return declares the month: 120,000 / 157,500 / 120,000 /
+// 32,400 / 12,000 and, with its family contribution allowance line, tax base 120,000 and tax 19,200;
+// the first alone said 105,000 / 157,500 / 118,125 / 31,894 / 10,500 / 60,000 / 9,600.
+TEST_F(Bevallas1558, AMonthOfTwoCalculationsIsDeclaredWhole) {
+  Ures();
+  Vallalkozo(1, "Nagy", "Éva");
+  BJtype& r = eredmenyek.back();
+  r.anyugdd = 105000;
+  r.aegbiztd = 157500;
+  r.TBalap = 118125;
+  r.szocado = 31894;
+  r.nyugdd = 10500;
+  r.adoalap = 60000;
+  r.szjam = 9600;
+  r.szjakem = 0;
+  BJtype masodik = r;
+  masodik.hanyadik = 2;
+  masodik.anyugdd = 15000;
+  masodik.aegbiztd = 0;
+  masodik.TBalap = 1875;
+  masodik.szocado = 506;
+  masodik.nyugdd = 1500;
+  eredmenyek.push_back(masodik);
+  tetelek = {Tetel(1, 1, "6303", 1000)};
+  Export();
+  const std::string f = F(1);
+  EXPECT_EQ(Ertek(f, "13866"), "120000");
+  EXPECT_EQ(Ertek(f, "26146"), "157500");
+  EXPECT_EQ(Ertek(f, "23718"), "120000");
+  EXPECT_EQ(Ertek(f, "8314"), "32400");
+  EXPECT_EQ(Ertek(f, "8961"), "12000");
+  EXPECT_EQ(Ertek(f, "26138"), "120000");
+  EXPECT_EQ(Ertek(f, "26144"), "19200");
+}
+
 TEST_F(Bevallas1558, KindVatCodeAndEducation) {
   struct Case {
     const char* nev;
