@@ -74,7 +74,7 @@ const AdatFajl kHetiFeladasFajl{"HETIUTAL.TXT", 0, Szint::Ev, Idoszak::Eves, kCs
 const AdatFajl kHaviFeladasFajl{"HAVIUTAL.TXT", 0, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
 
 namespace {
-const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
+const std::initializer_list<const AdatFajl*> kKifizetesFajljai = {
     &kBankExpFajl,
     &kExcelExpFajl,
     &kBankTelephelyFajl,
@@ -87,22 +87,10 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kHETISZAMfajl,
     &kKONTIROZfajl,
     &kUTALDTfajl,
-});
+};
+const bool kFajlokRegisztralva = AdatFajlokRegisztralasa(kKifizetesFajljai);
 // What the payout records and sends is none of the usage log's.
-const bool kNaplonKivuliKifizetes = NaplonKivuliFajlokRegisztralasa({
-    &kBankExpFajl,
-    &kExcelExpFajl,
-    &kBankTelephelyFajl,
-    &kKuldoSzamlaFajl,
-    &kHetiFeladasFajl,
-    &kHaviFeladasFajl,
-    &kKONTfajl,
-    &kUTALfajl,
-    &kHETIBERfajl,
-    &kHETISZAMfajl,
-    &kKONTIROZfajl,
-    &kUTALDTfajl,
-});
+const bool kNaplonKivuliKifizetes = NaplonKivuliFajlokRegisztralasa(kKifizetesFajljai);
 // What these files record of money that left the company stays across a restore.
 const bool kMegorzesRegisztralva = MegorzendoFajlokRegisztralasa(
     KifizetesiMegorzendok(kHaviFeladasFajl, kHetiFeladasFajl, kHETIBERfajl, kHETISZAMfajl, kUTALfajl));

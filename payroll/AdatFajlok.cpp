@@ -68,7 +68,7 @@ const AdatFajl kHMIDfajl{"HMID{ho}.DTA", HMIDtype::kSize, Szint::Ev, Idoszak::Ha
 const AdatFajl kTHMIfajl{"THMI{ho}.DTA", HMIDtype::kSize, Szint::Ev, Idoszak::Havi, kCsakHelyben, true};
 
 namespace {
-const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
+const std::initializer_list<const AdatFajl*> kSzamfejtesFajljai = {
     &kTARTKOTMOZGfajl,
     &kTARTKMfajl,
     &kBERJfajl,
@@ -77,17 +77,9 @@ const bool kFajlokRegisztralva = AdatFajlokRegisztralasa({
     &kTBRDfajl,
     &kHMIDfajl,
     &kTHMIfajl,
-});
+};
+const bool kFajlokRegisztralva = AdatFajlokRegisztralasa(kSzamfejtesFajljai);
 // Calculations, their working time and garnishment movements: the usage log holds the deletion of
 // a calculation, which says so itself, and nothing else of them.
-const bool kNaplonKivuliSzamfejtes = NaplonKivuliFajlokRegisztralasa({
-    &kTARTKOTMOZGfajl,
-    &kTARTKMfajl,
-    &kBERJfajl,
-    &kBERDfajl,
-    &kTBRJfajl,
-    &kTBRDfajl,
-    &kHMIDfajl,
-    &kTHMIfajl,
-});
+const bool kNaplonKivuliSzamfejtes = NaplonKivuliFajlokRegisztralasa(kSzamfejtesFajljai);
 }  // namespace

@@ -760,6 +760,22 @@ class HaviDontes : public SzochoKedvezmenyEgyezes {
     double erteke = 20, hmax = 0;
   };
 
+  // The family allowance of employee `ssz`'s relationship taken against the contributions too
+  // ("Igénybe veszi SZJA+JÁRULÉK"), its dependants' monthly allowance bases `eltartottak` in the
+  // leave and family record (kept here, written by `Kiiras` or the caller).
+  void Eltartottak(int32_t ssz, const std::vector<double>& eltartottak) {
+    jogviszonyok.back().csalkedv = 1;
+    DOLGSZABalapertek();
+    DOLGSZABtype d = DOLGSZABrek;
+    d.ssz = ssz;
+    for (size_t i = 0; i < eltartottak.size(); ++i) {
+      d.jogosult[i] = true;
+      d.mert[i] = eltartottak[i];
+      d.igkezd[i] = d.igvege[i] = kUresDatum;
+    }
+    szabadsagok.push_back(d);
+  }
+
   // A relationship of employee `ssz` in START/REHAB mode `jvfajt` with the card over the whole year,
   // on a job entry of `orak[0]` daily hours, and from the 16th of `orak[1]` when given.
   void Dolgozonak(int32_t ssz, int32_t jvfajt, const std::vector<double>& orak) {
@@ -1638,14 +1654,7 @@ TEST_F(HaviAlapminimum, ARecordingIsRefusedWhenTheMonthChangedSinceTheCalculatio
 // not 1,500 as the contributions it held before would allow. Both re-valuations are named.
 TEST_F(HaviAlapminimum, TheFamilyAllowanceIsTakenAgainstTheMovedContributions) {
   Tag(1);
-  jogviszonyok.back().csalkedv = 1;
-  DOLGSZABalapertek();
-  DOLGSZABtype d = DOLGSZABrek;
-  d.ssz = 1;
-  d.jogosult[0] = true;
-  d.mert[0] = 125000;
-  d.igkezd[0] = d.igvege[0] = kUresDatum;
-  szabadsagok.push_back(d);
+  Eltartottak(1, {125000});
   Beolvasas();
   Rogzit(1, {60000});
   Rogzit(1, {60000});
@@ -1676,14 +1685,7 @@ TEST_F(HaviAlapminimum, TheFamilyAllowanceIsTakenAgainstTheMovedContributions) {
 // where it was added, never added a second time.
 TEST_F(HaviAlapminimum, TheIncomeTaxReValuationChangesALineTheDeletionAddsRatherThanAddingItAgain) {
   Tag(1);
-  jogviszonyok.back().csalkedv = 1;
-  DOLGSZABalapertek();
-  DOLGSZABtype d = DOLGSZABrek;
-  d.ssz = 1;
-  d.jogosult[0] = true;
-  d.mert[0] = 125000;
-  d.igkezd[0] = d.igvege[0] = kUresDatum;
-  szabadsagok.push_back(d);
+  Eltartottak(1, {125000});
   Beolvasas();
   Rogzit(1, {60000});
   Rogzit(1, {60000});
@@ -1751,17 +1753,8 @@ class KetHaviSzabaly : public HaviDontes {
                                  HMTRutvonal(3), utalas_teszt::UtalFajl()})
       std::filesystem::remove(f);
     Dolgozonak(1, 0, orak);
-    jogviszonyok.back().csalkedv = 1;
     jogviszonyok.back().tavdij = 100;
-    DOLGSZABalapertek();
-    DOLGSZABtype d = DOLGSZABrek;
-    d.ssz = 1;
-    for (size_t i = 0; i < eltartottak.size(); ++i) {
-      d.jogosult[i] = true;
-      d.mert[i] = eltartottak[i];
-      d.igkezd[i] = d.igvege[i] = kUresDatum;
-    }
-    szabadsagok.push_back(d);
+    Eltartottak(1, eltartottak);
     kit::WriteRecords(EvFajl("DOLGSZAB.DTA"), szabadsagok);
   }
 
