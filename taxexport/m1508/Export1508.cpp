@@ -193,9 +193,9 @@ void Egy1508(ExportKornyezet& k, const HaviAdat1508& h, Futas1508& f) {
       f.m13Utolso = utolso;
   }
   f.voltelolap = true;
-  if (const auto ado = NegativSzocho(h, JOGVISZrek.ssz, JOGVISZrek.jvssz))
-    f.negativSzocho.push_back(DolgozoNev() + " " + std::to_string(JOGVISZrek.jvssz) + ". jogviszonya: " +
-                              SzamTagol(0, '\'', *ado) + " Ft");
+  if (const auto e = SzochoElteres(h, f.Munkak()))
+    f.szochoElteres.push_back(DolgozoNev() + " " + std::to_string(JOGVISZrek.jvssz) + ". jogviszonya: bevallás " +
+                              SzamTagol(0, '\'', e->first) + " Ft, számfejtés " + SzamTagol(0, '\'', e->second) + " Ft");
 }
 
 void Export1508(ExportKornyezet& k, Valasztas1508& v) {
@@ -326,14 +326,16 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     lista = false;
     utana += "\rA nyomtatási lista (a szolgálati idők listája) nem készült el.\r" + std::string(e.what());
   }
-  // A month the payroll charged below nothing is declared as none: the files are right, but the
-  // run is not done until the clerk knows what they leave to a correction of the earlier month.
+  // A month whose sheet cannot carry what the payroll charged (below nothing beside an allowance)
+  // is declared otherwise: the files are as the form allows, but the run is not done until the
+  // clerk knows what they leave to a correction of the earlier month.
   std::string negativ;
-  if (!f.negativSzocho.empty())
-    negativ = "\r\rFIGYELEM! Ezeknek a jogviszonyoknak a havi szociális hozzájárulási adója a számfejtésben "
-              "negatív, a bevallásban 0 Ft szerepel:\r" +
-              ui::Felsorolas(f.negativSzocho, 20, "\r", "jogviszony") +
-              "\rA visszajáró adót a helyesbített korábbi hónap önellenőrzésével rendezze!";
+  if (!f.szochoElteres.empty())
+    negativ = "\r\rFIGYELEM! Ezeknek a jogviszonyoknak a havi szociális hozzájárulási adója a bevallásban más, mint "
+              "a számfejtésben:\r" +
+              ui::Felsorolas(f.szochoElteres, 20, "\r", "jogviszony") +
+              "\rA különbözetet (a számfejtés negatív havi adóját) a helyesbített korábbi hónap önellenőrzésével "
+              "rendezze!";
   ExportZaroUzenet(k, ui::ShowMessage, mindKesz, utana,
                       "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az "
                       "adatokat (legalább a 1508A lapjának adatait a \"Mit hova utaljak\" listával) és ha szükséges, "

@@ -31,9 +31,9 @@ struct Futas1508 {
   // The service-time list of the run; opened by its first line.
   std::unique_ptr<Paginator> szolgIdo;
   bool voltSzIdo = false;
-  // The exported relationships whose month the payroll charged a social contribution tax below
-  // nothing, which no sheet declares: named when the run ends, one text each.
-  std::vector<std::string> negativSzocho;
+  // The exported relationships whose month's social contribution tax the sheets declare otherwise
+  // than the payroll charged it: named when the run ends, one text each.
+  std::vector<std::string> szochoElteres;
   // The job entries of the export, for the education requirement of sheet M13 and the daily
   // hours of an allowance's calculation on sheet M12.
   const MunkaBejegyzesek1508* munkak = nullptr;

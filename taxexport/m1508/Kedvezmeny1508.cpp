@@ -121,11 +121,16 @@ SzochoLap SzochoLapja(const HaviAdat1508& h, int32_t ssz, int32_t jvssz) {
   return SzochoLapja(JogviszonyHonapja(h, ssz, jvssz));
 }
 
-std::optional<double> NegativSzocho(const HaviAdat1508& h, int32_t ssz, int32_t jvssz) {
-  const SzochoHonap o = JogviszonyHonapja(h, ssz, jvssz);
-  const double ado = SzochoFizetendo(o);
-  if (ado >= -static_cast<double>(o.eredmenyek.size() + 1)) return std::nullopt;
-  return Kerekit(0, ado);
+std::optional<std::pair<double, double>> SzochoElteres(const HaviAdat1508& h, const MunkaBejegyzesek1508& munkak) {
+  const JVtype& jv = JOGVISZrek;
+  const SzochoHonap o = JogviszonyHonapja(h, jv.ssz, jv.jvssz);
+  if (o.eredmenyek.empty()) return std::nullopt;
+  const std::string vege = AdatEv + "." + HoSzoveg(h.honap) + ".31";
+  const auto napiora = [&](int32_t JVMssz) { return SzamfejtesMunkaja(jv, JVMssz, vege, munkak.Dolgozoe(jv.ssz)).napiora; };
+  const double bevallas = Kerekit(0, BevallottSzochoFizetendo(o, jv.jvfajt, napiora));
+  const double bergyartas = Kerekit(0, SzochoFizetendo(o));
+  if (bevallas == bergyartas) return std::nullopt;
+  return std::pair{bevallas, bergyartas};
 }
 
 void M12(ExportKornyezet& k, const HaviAdat1508& h, const MunkaBejegyzesek1508& munkak, int lap,

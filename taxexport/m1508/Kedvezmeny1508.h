@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "payroll/results/SzochoBevallas.h"
 #include "taxexport/importfiles/ExportKornyezet.h"
@@ -18,10 +19,11 @@
 // allowance's is declared once, and a relationship without an allowance keeps its own on M05
 // whatever another relationship of the employee has.
 SzochoLap SzochoLapja(const HaviAdat1508& h, int32_t ssz, int32_t jvssz);
-// The relationship's social contribution tax of the month as its calculations charged it, when
-// it is below nothing by more than the calculations' rounding: the sheets declare no negative
-// tax, so such a month is settled by correcting the month it corrects. Nothing otherwise.
-std::optional<double> NegativSzocho(const HaviAdat1508& h, int32_t ssz, int32_t jvssz);
+// The social contribution tax of the month of the relationship in `JOGVISZrek` as its sheet
+// declares it and as its calculations charged it (first and second), when the two differ: a month
+// the payroll took below nothing goes on an allowance's sheet as none. Nothing when they agree or
+// the month has no calculation. The allowance's ceiling follows the daily hours of `munkak`.
+std::optional<std::pair<double, double>> SzochoElteres(const HaviAdat1508& h, const MunkaBejegyzesek1508& munkak);
 
 // Sheet M12 on page `lap`, for a relationship `SzochoLapja` sends there. The allowance's ceiling
 // follows the daily hours of the job entries its calculations ran on, of `munkak`.

@@ -328,19 +328,27 @@ TEST_F(Kedvezmenyek1508, RehabilitationCardAllowance) {
     int32_t jvfajt;
     double szocado, masodik;  // masodik: the TB base of a second calculation without the card's base
     std::vector<std::string> sorok;  // after 22494-22499
+    // What the export's closing message names: the sheet's payable against the payroll's.
+    const char* elteres = nullptr;
   } cases[] = {
       {"REHAB card", 6, 40000, 0,
        {"23698[1]=20150301", "23699[1]=20150331", "24014[1]=03", "23771[1]=150000", "23772[1]=40000",
         "24015[1]=100001", "24016[1]=27000", "24032[1]=13000"}},
+      // The payroll charged 20,000 - 27,000 = -7,000; the sheet declares no negative tax: 0 + 27,000
+      // - 27,000 = 0, named when the export ends.
       {"allowance above the tax: no negative tax", 6, 20000, 0,
        {"23698[1]=20150301", "23699[1]=20150331", "24014[1]=03", "23771[1]=150000", "23772[1]=20000",
-        "24015[1]=100001", "24016[1]=27000", "24032[1]=0"}},
+        "24015[1]=100001", "24016[1]=27000", "24032[1]=0"},
+       "Nagy Éva 1. jogviszonya: bevallás 0 Ft, számfejtés -7'000 Ft"},
       // A bonus of 50,000 calculated apart (13,500 of tax) is the month's too: 200,000, 53,500, and
       // 53,500 - 27,000 = 26,500 payable.
       {"a second calculation of the month", 6, 40000, 50000,
        {"23698[1]=20150301", "23699[1]=20150331", "24014[1]=03", "23771[1]=200000", "23772[1]=53500",
         "24015[1]=100001", "24016[1]=27000", "24032[1]=26500"}},
-      {"base recorded for another mode", 1, 40000, 0, {}},
+      // A card's base recorded while the relationship is in another mode: the payroll took 27,000
+      // off 40,000 = 13,000; the month belongs to the card's sheet, which in another mode carries
+      // no tax at all (0). Named when the export ends.
+      {"base recorded for another mode", 1, 40000, 0, {}, "Nagy Éva 1. jogviszonya: bevallás 0 Ft, számfejtés 13'000 Ft"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nev);
@@ -359,6 +367,11 @@ TEST_F(Kedvezmenyek1508, RehabilitationCardAllowance) {
                                      "22497[1]=20",       "22498[1]=150101",   "22499[1]=001"};
     vart.insert(vart.end(), c.sorok.begin(), c.sorok.end());
     EXPECT_EQ(Lapsorok(M(), kM12), vart);
+    EXPECT_EQ(ui::headless::WasShownContaining(
+                  "FIGYELEM! Ezeknek a jogviszonyoknak a havi szociális hozzájárulási adója a bevallásban más, mint a "
+                  "számfejtésben:\r"),
+              c.elteres != nullptr);
+    if (c.elteres) EXPECT_TRUE(ui::headless::WasShownContaining(c.elteres));
   }
 }
 

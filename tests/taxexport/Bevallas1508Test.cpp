@@ -197,12 +197,12 @@ TEST_F(Bevallas1508, ACalculationRecordedSinceTheListIsAskedAboutAndBothSheetsAg
   }
 }
 
-// A correction that takes a month below nothing: employee 1's 120,000 (32,400) and -150,000
-// (-40,500) charge -8,100, which no sheet declares (the return carries 0); employee 2's 100,000
-// and -100,000 come to 0, and employee 3's 100,000 and -100,004 to -1 Ft of the two calculations'
-// rounding. The files are written, and the closing message names employee 1 alone with his
-// -8,100 and what settles it.
-TEST_F(Bevallas1508, AMonthChargedBelowNothingIsNamedWhenTheExportEnds) {
+// A correction that takes a month below nothing, without an allowance: employee 1's 120,000
+// (32,400) and -150,000 (-40,500) charge -8,100, and his M05 declares the month as it is
+// (23606 = -30,000, 23607 = -8,100); employee 2's 100,000 and -100,000 come to 0, employee 3's
+// 100,000 and -100,004 to -1 Ft. The return and the payroll agree on each, so the export names
+// nothing beside its success.
+TEST_F(Bevallas1508, AMonthBelowNothingWithoutAnAllowanceIsDeclaredAsThePayrollChargedIt) {
   const std::pair<double, double> ketto[] = {{120000, -150000}, {100000, -100000}, {100000, -100004}};
   for (int32_t ssz = 1; ssz <= 3; ++ssz) {
     dolgozok.push_back(Dolgozo(ssz, ssz == 1 ? "Első" : ssz == 2 ? "Második" : "Harmadik", "Éva"));
@@ -215,15 +215,10 @@ TEST_F(Bevallas1508, AMonthChargedBelowNothingIsNamedWhenTheExportEnds) {
   }
   Kiiras();
   Export1508(k, v);
-  EXPECT_TRUE(kit::Exists(root + "/EXPORT/" + Nev1508M(1)));
-  EXPECT_TRUE(ui::headless::WasShownContaining(
-      "Az exportálás sikeresen lezajlott.\r"));
-  EXPECT_TRUE(ui::headless::WasShownContaining(
-      "\r\rFIGYELEM! Ezeknek a jogviszonyoknak a havi szociális hozzájárulási adója a számfejtésben negatív, a "
-      "bevallásban 0 Ft szerepel:\rElső Éva 1. jogviszonya: -8'100 Ft\r"));
-  EXPECT_TRUE(ui::headless::WasShownContaining("önellenőrzésével rendezze!"));
-  EXPECT_FALSE(ui::headless::WasShownContaining("Második Éva 1. jogviszonya"));
-  EXPECT_FALSE(ui::headless::WasShownContaining("Harmadik Éva 1. jogviszonya"));
+  EXPECT_EQ(Ertek(Dolgozoi(1), "23606"), "-30000");
+  EXPECT_EQ(Ertek(Dolgozoi(1), "23607"), "-8100");
+  EXPECT_TRUE(ui::headless::WasShownContaining("Az exportálás sikeresen lezajlott.\r"));
+  EXPECT_FALSE(ui::headless::WasShownContaining("FIGYELEM! Ezeknek a jogviszonyoknak"));
 }
 
 // The researcher's 500,000 ceiling on 300,000 leaves the whole 300,000 out, never more; a second
