@@ -499,6 +499,9 @@ bool TBankExpForm::HetiFeladasOTP() {
     const std::string fajl = Kimenet() + "/c" + NullaFeltolt(std::to_string(szam), 2) + ".dat";
     keszlet.Add(naplo, [&, kuldott, fajl](TextFile& f) {
       f.Write(eddigi);
+      // A record whose last line was cut before its end (a backup taken while it was written)
+      // still gets each item on a line of its own.
+      if (!eddigi.empty() && eddigi.back() != '\n') f.WriteLn();
       for (const HBtype* t : kuldott) f.WriteLn(HetiFeladasSor(*t, ido, fajl));
     });
   };

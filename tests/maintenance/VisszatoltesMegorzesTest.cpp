@@ -10,6 +10,7 @@
 #include "core/files/CompanyLock.h"
 #include "core/files/Rekordok.h"
 #include "core/files/SzovegFajl.h"
+#include "core/files/VisszatoltesMegorzes.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/FaultSweep.h"
@@ -324,6 +325,39 @@ TEST_F(VisszatoltesMegorzesTest, ARestoreKeepingWhatLeftFaultSweep) {
   // However it ended, April's batch and the advance sent are still recorded.
   EXPECT_NE(kit::ReadText(EvFajl("HAVIUTAL.TXT")).find(root + "/A/c01.dat"), std::string::npos);
   EXPECT_EQ(kit::ReadRecords<HBtype>(EvFajl("HETIBER.DTA")).size(), 1u);
+}
+
+// The backup was taken while the monthly batches' record was being written: its last line is cut
+// (an item without its account, name and file). At the restore every line written since stays,
+// each on a line of its own: the cut line, then the whole item, then the next batch - the whole
+// item never glued onto the cut one, where no later reading would find either.
+TEST(VisszatoltesMegorzesSorok, ACutLastLineOfTheBackupKeepsTheNextLineOnALineOfItsOwn) {
+  const std::string fej1 = "03;/home/berszamfejto/export/UTAL0001.TXT",
+                    tetel1 = "03;T\t2015.04.02 09:05\t1/1/1/L\t150000\t117730001234567800000000\tKovács Anna\t"
+                             "/home/berszamfejto/export/UTAL0001.TXT",
+                    vagott = tetel1.substr(0, 40),
+                    fej2 = "03;/home/berszamfejto/export/UTAL0002.TXT",
+                    tetel2 = "03;T\t2015.04.03 10:00\t2/1/1/L\t200000\t117730001234567900000000\tNagy Béla\t"
+                             "/home/berszamfejto/export/UTAL0002.TXT";
+  const std::string mentett = fej1 + "\r\n" + vagott;
+  const std::string mostani = fej1 + "\r\n" + tetel1 + "\r\n" + fej2 + "\r\n" + tetel2 + "\r\n";
+  const MegorzendoFajl* havi = nullptr;
+  for (const MegorzendoFajl& f : MegorzendoFajlok())
+    if (f.fajl == &kHaviFeladasFajl) havi = &f;
+  ASSERT_NE(havi, nullptr);
+  MegorzesForras forras;
+  forras.mentett = [&](const AdatFajl& a) -> std::optional<std::string> {
+    if (&a == &kHaviFeladasFajl) return mentett;
+    return std::nullopt;
+  };
+  forras.mostani = [&](const AdatFajl& a) -> std::optional<std::string> {
+    if (&a == &kHaviFeladasFajl) return mostani;
+    return std::nullopt;
+  };
+  const MegorzesEredmeny e = havi->egyesites(forras);
+  ASSERT_TRUE(e.bajtok.has_value());
+  EXPECT_EQ(*e.bajtok, fej1 + "\r\n" + vagott + "\r\n" + tetel1 + "\r\n" + fej2 + "\r\n" + tetel2 + "\r\n");
+  EXPECT_EQ(e.megtartva.size(), 2u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 
 #include "core/company/CegRegiszter.h"
@@ -665,5 +666,60 @@ TEST_F(CompanyLockTest, ALockFileThatCannotBeOpenedStopsEveryAct) {
       std::error_code ec;
       std::filesystem::remove(lck, ec);
     }
+  }
+}
+
+// Each lock call the company's acts make can fail for another reason than a holder (a lost
+// connection, a share that drops record locks midway), not only the first: the holder slot taken,
+// the company's byte, the company's byte taken in line after a holder was seen, the write-back
+// byte. Each failure stops the act with the lock file named; none is taken as the lock had.
+// The lock calls are answered in turn by the script (0: taken, EAGAIN: another holds it); every
+// call after it is taken.
+TEST_F(CompanyLockTest, ALockCallThatFailsForAnotherReasonThanAHolderStopsTheAct) {
+  struct Eset {
+    const char* nev;
+    std::vector<int> valaszok;
+    std::function<void()> tett;
+  };
+  const std::string adat = EvFajl("UJ.DTA");
+  auto irva = [&](auto zar) {
+    return [&, zar] {
+      auto z = zar();
+      kit::WriteBytes(adat, {1, 2, 3});
+    };
+  };
+  const std::vector<Eset> esetek = {
+      {"the company's byte, exclusive", {0, ENOLCK},
+       irva([] { return std::make_unique<ExclusiveLock>(CegUtvonal()); })},
+      {"the company's byte, shared", {0, EIO}, irva([] { return std::make_unique<SharedLock>(CegUtvonal()); })},
+      // A holder seen at the first try: the process takes a number and a waiting mark, and its
+      // next try at the company fails.
+      {"the company's byte taken in line", {0, EAGAIN, 0, 0, ENOLCK},
+       irva([] { return std::make_unique<ExclusiveLock>(CegUtvonal()); })},
+      {"the write-back byte", {0, 0, ENOLCK}, irva([] { return std::make_unique<RekordIrasZar>(CegUtvonal()); })},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::error_code ec;
+    std::filesystem::remove(adat, ec);
+    auto hivas = std::make_shared<size_t>(0);
+    const std::vector<int> valaszok = e.valaszok;
+    os::SetFaultHook([hivas, valaszok](os::Op op, const std::string& ut) {
+      if (op != os::Op::Lock || !ut.empty()) return 0;
+      const size_t i = (*hivas)++;
+      return i < valaszok.size() ? valaszok[i] : 0;
+    });
+    ui::headless::ClearLog();
+    try {
+      e.tett();
+      ADD_FAILURE() << "the act went on without the lock";
+    } catch (const IoError& hiba) {
+      EXPECT_NE(std::string(hiba.what()).find("SALVIX.LCK"), std::string::npos) << hiba.what();
+    }
+    os::ClearFaults();
+    EXPECT_GE(*hivas, e.valaszok.size());  // the failing call was made
+    EXPECT_FALSE(kit::Exists(adat));
+    EXPECT_FALSE(HoldsShared(CegUtvonal()));
+    EXPECT_FALSE(HoldsExclusive(CegUtvonal()));
   }
 }

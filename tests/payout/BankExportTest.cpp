@@ -1244,6 +1244,36 @@ TEST_F(BankExportTest, TheRecordsOfWhatWasSentAreTouchedOnlyUnderTheCompanysLock
   }
 }
 
+// A record of what was sent whose last line is cut before its end (a backup taken while it was
+// being written, restored with nothing written since): the next batch's lines begin on lines of
+// their own, the monthly record and the weekly one alike - never glued onto the cut line, where
+// no later export would find the items it sent.
+TEST_F(BankExportTest, ARecordEndingInACutLineGetsTheNextBatchOnLinesOfTheirOwn) {
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(1, "2015.03.06", 14000)});
+  for (int melyik : {1, 2}) {
+    SCOPED_TRACE(melyik);
+    const std::string naplo = EvFajl(melyik == 1 ? "HAVIUTAL.TXT" : "HETIUTAL.TXT");
+    const std::string vagott = melyik == 1 ? "02;T\t2015.02.27 08:00\t7/1/1\t00000" : "7;1;1;2015.02.27;0000";
+    kit::WriteText(naplo, vagott);
+    h::Reset();
+    h::QueueNo();
+    Megnyit(melyik, 1, [](TBankExpForm& f) {
+      if (f.melyik == 1) h::Select(f.CBhonap, 2);
+      else {
+        h::Fill(f.EKezd, "2015.03.01");
+        h::Fill(f.EVege, "2015.03.10");
+      }
+      h::Click(f.RendbenGomb);
+    });
+    ASSERT_TRUE(h::WasShownContaining("Az export elkészült")) << Naplo();
+    const std::string szoveg = kit::ReadText(naplo);
+    ASSERT_TRUE(szoveg.starts_with(vagott + "\r\n")) << szoveg;
+    // The batch's first line follows on a line of its own: its batch line or the weekly item.
+    EXPECT_TRUE(szoveg.compare(vagott.size() + 2, 3, melyik == 1 ? "02;" : "1;1") == 0) << szoveg;
+    EXPECT_TRUE(szoveg.ends_with("\r\n")) << szoveg;
+  }
+}
+
 // The leaver left out and the only other account not yet valid in the month: no item, so no file
 // and no "elkészült".
 TEST_F(BankExportTest, ABatchWithoutItemsIsNotWritten) {

@@ -440,4 +440,106 @@ TEST_F(SzjaHonap, ReValuationKeepsAHandEnteredTaxAndHoldsTheAllowanceToTheTax) {
   EXPECT_EQ(r.csalkedv, 10000);
 }
 
+// --- Guards of the month's income tax rules, each case worked by hand from the 2015 law ---
+
+// A closed calculation has been paid and declared as it stands: dependants 125,000, two
+// calculations of 294,000, the first takes the allowance ((294,000 - 125,000) x 16 % = 27,040
+// withheld), the second none (294,000 x 16 % = 47,040 withheld, 294,000 - 49,980 - 47,040 =
+// 196,980 payable). The second closed, the first deleted: the second keeps 47,040 / 196,980, no
+// allowance line, and the clerk is told of no re-valued calculation (re-valued, it would hold
+// 27,040 / 216,980 after it was paid).
+TEST_F(SzjaHonap, AClosedCalculationKeepsItsFiguresWhenTheMonthsAllowanceIsFreed) {
+  Eltartottak({125000});
+  Jogviszony(0, 0);
+  Rogzit(294000);
+  Rogzit(294000);
+  std::vector<BJtype> v = Eredmenyek();
+  ASSERT_EQ(v.size(), 2u);
+  for (BJtype& r : v)
+    if (r.hanyadik == 2) r.zdatum = "2015.04.10";
+  kit::WriteRecords<BJtype>(BERJutvonal(3), v);
+  const auto lezartElotte = Szamu(v, 2).ToBytes();
+  const Torles t = SzamfejtesTorlese(3, -1, Szamu(v, 1), false);
+  ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+  v = Eredmenyek();
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(Levont(v.front()), 47040);
+  EXPECT_EQ(NettoKifizetendo(v.front()), 196980);
+  EXPECT_EQ(v.front().ToBytes(), lezartElotte);
+  EXPECT_EQ(Sor(2, "6200"), -1);
+  EXPECT_TRUE(t.ujraertekelve.empty());
+}
+
+// Made with two children (2 x 62,500 = 125,000: (294,000 - 125,000) x 16 % = 27,040 withheld);
+// before "Rögzítés" one child's entitlement is removed, so the month grants 62,500 and the
+// calculation would withhold 10,000 of tax too little ((294,000 - 62,500) x 16 % = 37,040). The
+// month's other calculations (none) are as it read them: the month's own grant refuses it, with
+// nothing written; made again it takes 62,500.
+TEST_F(SzjaHonap, ARecordingIsRefusedWhenTheMonthNowGrantsLessThanTheCalculationTook) {
+  Eltartottak({62500, 62500});
+  Jogviszony(0, 0);
+  auto keszit = [&] {
+    SzamfejtesKornyezet c = alap;
+    c.kerdes = &kerdes;
+    c.tetelek = {Brutto("1101", 294000), Levonas("6101", 5, 16, 1)};
+    c.jelolt.assign(c.tetelek.size(), true);
+    SzamfejtesFuttatas(c);
+    return c;
+  };
+  SzamfejtesKornyezet c = keszit();
+  EXPECT_EQ(c.eredmeny.csalkedv, 125000);
+  EXPECT_EQ(Levont(c.eredmeny), 27040);
+  Eltartottak({62500});
+  EXPECT_FALSE(SzamfejtesRogzitese(c, c.tetelek));
+  EXPECT_EQ(c.akadaly, RogzitesAkadaly::Honap);
+  EXPECT_TRUE(Eredmenyek().empty());
+  SzamfejtesKornyezet ujra = keszit();
+  EXPECT_EQ(ujra.eredmeny.csalkedv, 62500);
+  ASSERT_TRUE(SzamfejtesRogzitese(ujra, ujra.tetelek));
+  EXPECT_EQ(Levont(Eredmenyek().at(0)), 37040);
+}
+
+// What a deletion frees is held to what the remaining calculation can take:
+//  - first-married 31,250 a month; 294,000 takes it, then 20,000 (tax 3,200) takes none. The
+//    first deleted: the second's tax base 20,000 takes 20,000 of it, "6304" 20,000 x 16 % =
+//    3,200, withheld 0 (not 31,250 and 5,000, beyond its tax);
+//  - dependants 125,000 against the tax only ("Igénybe veszi csak SZJA-ra"); 294,000 takes them,
+//    then 100,000 (tax 16,000) none. The first deleted: the second's base takes 100,000, withheld
+//    0; the 25,000 its base cannot take stays off its contributions (none deducted, no "6301" to
+//    "6303"): payable 100,000 - 17 % = 83,000, not 83,000 + 16 % x 25,000 = 87,000.
+TEST_F(SzjaHonap, AFreedAllowanceIsHeldToTheTaxBaseAndToWhatTheRelationshipTakes) {
+  struct Eset {
+    const char* nev;
+    std::vector<double> eltartottak;
+    double elsoHazas, masodik;
+    double ehKedv, sor6304, csalKedv, kifizetendo;
+  };
+  const Eset esetek[] = {
+      {"first-married beyond the tax base", {}, 31250, 20000, 20000, 3200, 0, 16600},
+      {"family allowance against the tax only", {125000}, 0, 100000, 0, -1, 100000, 83000},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+      std::filesystem::remove(f);
+    Eltartottak(e.eltartottak);
+    Jogviszony(0, e.elsoHazas);
+    Rogzit(294000);
+    Rogzit(e.masodik);
+    EXPECT_EQ(Levont(Szamu(Eredmenyek(), 2)), e.masodik * 0.16);
+    ASSERT_EQ(SzamfejtesTorlese(3, -1, Szamu(Eredmenyek(), 1), false).eredmeny, TorlesEredmeny::Torolve);
+    const auto v = Eredmenyek();
+    ASSERT_EQ(v.size(), 1u);
+    const BJtype& m = v.front();
+    EXPECT_EQ(Levont(m), 0);
+    EXPECT_EQ(m.EHkedv, e.ehKedv);
+    EXPECT_EQ(Sor(2, "6304"), e.sor6304);
+    EXPECT_EQ(m.csalkedv, e.csalKedv);
+    EXPECT_EQ(m.csalkedvjar_a, 0);
+    EXPECT_EQ(m.csalkedvjar_t, 0);
+    for (const char* kod : {"6301", "6302", "6303"}) EXPECT_LE(Sor(2, kod), 0) << kod;
+    EXPECT_EQ(NettoKifizetendo(m), e.kifizetendo);
+  }
+}
+
 }  // namespace

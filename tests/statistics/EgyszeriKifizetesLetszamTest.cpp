@@ -152,4 +152,23 @@ TEST_F(EgyszeriKifizetes, ASecondCalendarOfTheRelationshipCountsNoDayTwice) {
     }
 }
 
+// The young employee's only calculation of March is a bonus of 600,000 paid on its own, without
+// working time: it brings no day, so no one is counted - not in the headcount, not in the
+// "25 év alatt/55 év fel." figure (0, not 1) - while the 600,000 is the month's earnings and bonus.
+TEST_F(EgyszeriKifizetes, AOneOffAloneBringsNoYoungOrOldEmployee) {
+  HaviAdatok ho;
+  ho.honap = 3;
+  ho.eredmenyek = {Eredmeny(1, 600000, 3, 1)};
+  ho.Indexeles();
+  HaviStatOpciok o;
+  o.honap = 3;
+  const HaviStatEredmeny havi = HaviStatSzamitas(o, false, ho, torzs, {}, "2015", StatHonapNapjai(3));
+  const HaviStatEredmeny egyenerteku = HaviStatSzamitas(o, true, ho, torzs, {}, "2015", StatHonapNapjai(3));
+  EXPECT_EQ(havi.fiatalIdos, 0);
+  EXPECT_DOUBLE_EQ(havi.sorok[kTeljesFizikai].a, 0);
+  EXPECT_DOUBLE_EQ(havi.sorok[kTeljesFizikai].b, 600000);
+  EXPECT_DOUBLE_EQ(havi.sorok[kTeljesFizikai].d, 600000);
+  EXPECT_DOUBLE_EQ(egyenerteku.fiatalIdos, 0);
+}
+
 }  // namespace

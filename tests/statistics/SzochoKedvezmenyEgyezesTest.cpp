@@ -1728,6 +1728,103 @@ TEST_F(HaviAlapminimum, AClosedCalculationKeepsItsShareAtADeletion) {
   EXPECT_EQ(TaroltAlapok(Rogzitett(1, 3)), (JarulekAlapok{105000, 157500, 118125}));
 }
 
+// A partner with the vocational contribution (1.5 %) and two calculations of 60,000: the first
+// carries the social contribution tax base's floor 1.125 x 105,000 = 118,125, the second holds
+// 120,000 - 118,125 = 1,875 (vocational 28.125). The first deleted, the second carries the floor
+// and its vocational base follows it: 118,125, 1.5 % = 1,771.875 - the contribution is decided
+// from the bases as the floor leaves them, not as they stood before.
+TEST_F(HaviAlapminimum, TheVocationalContributionFollowsTheFloorADeletionMoves) {
+  CONFIGrek.vanszak = true;
+  Tag(1);
+  Beolvasas();
+  Rogzit(1, {60000});
+  Rogzit(1, {60000});
+  EXPECT_EQ(Rogzitett(1, 2).SzakkAlapja, 1875);
+  EXPECT_DOUBLE_EQ(Rogzitett(1, 2).Szakk, 28.125);
+  ASSERT_EQ(Torol(1, 1).eredmeny, TorlesEredmeny::Torolve);
+  const BJtype m = Rogzitett(1, 2);
+  EXPECT_EQ(m.TBalap, 118125);
+  EXPECT_EQ(m.SzakkAlapja, 118125);
+  EXPECT_DOUBLE_EQ(m.Szakk, 1771.875);
+}
+
+// A contribution line whose amount the clerk typed stays as typed when a deletion moves the
+// partner's bases: two calculations of 60,000, the second's pension line typed as 2,000 (the
+// rule's 10 % of 15,000 is 1,500). The first deleted, the second carries the floor: its health
+// lines follow the health base 157,500 (4 % = 6,300, 3 % = 4,725), its typed pension line keeps
+// 2,000, not 10 % of 105,000 = 10,500.
+TEST_F(HaviAlapminimum, AContributionLineTypedByHandStaysWhenADeletionMovesTheBases) {
+  Tag(1);
+  Beolvasas();
+  Rogzit(1, {60000});
+  Rogzit(1, {60000});
+  Beolvasas();
+  for (JRtype& t : tetelek)
+    if (t.hanyadik == 2 && t.kod.starts_with("2111")) {
+      EXPECT_EQ(t.sz_ert, 1500);
+      t.sz_ert = 2000;
+    }
+  for (BJtype& r : eredmenyek)
+    if (r.hanyadik == 2) r.nyugdd += 500;
+  Kiiras();
+  ASSERT_EQ(Torol(1, 1).eredmeny, TorlesEredmeny::Torolve);
+  auto sor = [](const char* kod) {
+    for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(3)))
+      if (t.hanyadik == 2 && t.kod.starts_with(kod)) return t.sz_ert;
+    return -1.0;
+  };
+  EXPECT_EQ(sor("2111"), 2000);
+  EXPECT_EQ(sor("3111"), 6300);
+  EXPECT_EQ(sor("3112"), 4725);
+  const BJtype m = Rogzitett(1, 2);
+  EXPECT_EQ(m.anyugdd, 105000);
+  EXPECT_EQ(m.nyugdd, 2000);
+}
+
+// The month's "4401" allowance is rounded once, over the month: 50,003 and 40,003 on 8 hours
+// (under the 100,000 ceiling), 12.5 % of 90,006 = 11,250.75 -> 11,251; the shares 12.5 % of 50,003
+// = 6,250.375 -> 6,250 and 11,251 - 6,250 = 5,001 (each rounded alone: 6,250 + 5,000.375 ->
+// 5,000, 11,250 against the return's 11,251).
+TEST_F(HaviDontes, TheMonthsAllowanceIsRoundedOnceOverItsShares) {
+  Dolgozonak(1, 0, {8});
+  Beolvasas();
+  std::vector<std::string> uzenetek;
+  Rogzit(1, {1, {{"1101", 50003}}, "4401"}, uzenetek);
+  Rogzit(1, {1, {{"1101", 40003}}, "4401"}, uzenetek);
+  Beolvasas();
+  ASSERT_EQ(eredmenyek.size(), 2u);
+  EXPECT_EQ(eredmenyek[0].EgyebSzochoKedv, 6250);
+  EXPECT_EQ(eredmenyek[1].EgyebSzochoKedv, 5001);
+}
+
+// A closed calculation has been paid and declared as it stands: "4401" on 100,000 takes 12,500
+// and is closed; a bonus clawed back by a one-off (1154 -50,000) is recorded after it, so the
+// month's allowance is 12.5 % of 50,000 = 6,250 - the closed calculation still holds its 12,500,
+// byte for byte, and is not named as re-valued.
+TEST_F(HaviDontes, AClosedCalculationKeepsItsAllowanceShareAtARecording) {
+  Dolgozonak(1, 0, {8});
+  Beolvasas();
+  std::vector<std::string> uzenetek;
+  Rogzit(1, {1, {{"1101", 100000}}, "4401"}, uzenetek);
+  Beolvasas();
+  ASSERT_EQ(eredmenyek.size(), 1u);
+  EXPECT_EQ(eredmenyek[0].EgyebSzochoKedv, 12500);
+  eredmenyek[0].zdatum = "2015.04.05";
+  Kiiras();
+  const auto lezart = eredmenyek[0].ToBytes();
+  const auto sorai = kit::ReadBytes(BERDutvonal(3));
+  uzenetek.clear();
+  Rogzit(1, {1, {{"1154", -50000}}}, uzenetek);
+  Beolvasas();
+  ASSERT_EQ(eredmenyek.size(), 2u);
+  EXPECT_EQ(eredmenyek[0].ToBytes(), lezart);
+  EXPECT_EQ(eredmenyek[0].EgyebSzochoKedv, 12500);
+  const auto most = kit::ReadBytes(BERDutvonal(3));
+  ASSERT_GE(most.size(), sorai.size());
+  EXPECT_TRUE(std::equal(sorai.begin(), sorai.end(), most.begin()));  // the closed one's lines as they were
+  for (const std::string& u : uzenetek) EXPECT_EQ(u.find("újraértékeltem"), std::string::npos) << u;
+}
+
 // --- One deletion re-valuing a remaining calculation by both month rules ---
 
 // Employee 1's relationship 1/1 with two dependants of 62,500 each (the 2015 family allowance of
