@@ -527,4 +527,33 @@ TEST_F(SzjaHonap, TheMonthlyCheckNamesEachIncomeTaxShareOneForintOff) {
   EXPECT_EQ(l.find("havi szabály szerint:"), std::string::npos) << l;
 }
 
+// The family allowance is the person's: a second relationship of the employee calculated beside one
+// whose recorded March calculation took it is told so; barred on its sheet it is told only that,
+// and beside one that took none nothing is said.
+TEST_F(SzjaHonap, ASecondRelationshipTakingTheFamilyAllowanceIsTold) {
+  const std::string figyelmeztetes =
+      "Figyelmeztetés\rA dolgozó családi kedvezményét ebben a hónapban a(z) 1. jogviszonya már igénybe vette! Ha a "
+      "kedvezmény ebben a jogviszonyban nem jár, a jogviszony adatlapján tiltsa le.";
+  auto masodik = [&](int32_t csalkedv) {
+    SzamfejtesKornyezet c = alap;
+    c.kerdes = &kerdes;
+    c.jogviszony.jvssz = c.eredmeny.jvssz = c.munka.jvssz = 2;
+    c.jogviszony.csalkedv = csalkedv;
+    c.tetelek = {Brutto("1101", 200000), Levonas("6101", 5, 16, 1)};
+    c.jelolt.assign(c.tetelek.size(), true);
+    kerdes.elhangzott.clear();
+    kerdes.ertekek.clear();
+    SzamfejtesFuttatas(c);
+    return Elhangzott(kerdes, figyelmeztetes);
+  };
+  Eltartottak({62500});
+  Jogviszony(0, 0);
+  EXPECT_FALSE(masodik(0));  // nothing recorded yet
+  Rogzit(294000);
+  EXPECT_TRUE(masodik(0));
+  EXPECT_TRUE(masodik(1));
+  EXPECT_FALSE(masodik(2));
+  EXPECT_TRUE(Elhangzott(kerdes, "Ebben a jogviszonyban tiltotta a családi kedvezmény figyelembevételét!"));
+}
+
 }  // namespace
