@@ -31,6 +31,7 @@
 #include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/engine/SzjaHonap.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/results/SzochoBevallas.h"
 #include "payroll/worktime/Munkaido.h"
@@ -249,6 +250,7 @@ class Ellenorzo {
   void SzochoBevallasEgyezes(const HelybenIrt<BJtype>& berj);
   void HaviSzabaly(const HelybenIrt<BJtype>& berj);
   void HaviAlapminimumSzabaly(const HelybenIrt<BJtype>& berj);
+  void SzjaSzabaly(const HelybenIrt<BJtype>& berj);
   void JVMervenyEllenorzes();
   void BankEllenorzes();
 
@@ -413,6 +415,7 @@ void Ellenorzo::HaviSzabaly(const HelybenIrt<BJtype>& berj) {
   });
   const std::vector<JVMtype> munkak = DolgozoMunkai(Utvonal(kJOGVMUNKfajl), jv.ssz);
   for (HaviSzamfejtes& s : honap) s.napiora = SzamfejtesMunkaja(jv, s.eredmeny.JVMssz, HonapVege(o_.honap), munkak).napiora;
+  KartyaKiesoNapjai(honap, jv, o_.honap);
   std::vector<HaviSzamfejtes> szabaly = honap;
   HaviDontesAlapja alap;
   alap.jogviszony = jv;
@@ -454,12 +457,75 @@ void Ellenorzo::HaviAlapminimumSzabaly(const HelybenIrt<BJtype>& berj) {
            " Ft, havi szabály szerint:" + SzamFormaz(10, 0, szabaly[b]) + " Ft");
 }
 
+// The income tax allowances and the tax withheld of each calculation held to the figures they
+// come from (the family allowance line to its base, the first-married line to its base, each
+// income tax line to its base less the family allowance, the tax withheld to its lines), and the
+// month's allowances together to what the month grants the relationship: a stored figure one
+// forint off is named with both.
+void Ellenorzo::SzjaSzabaly(const HelybenIrt<BJtype>& berj) {
+  const JVtype jv = JOGVISZrek;
+  std::vector<std::pair<BJtype, std::vector<JRtype>>> honap;
+  for (size_t i : berjIndex_.Helyek({jv.ssz, jv.jvssz}))
+    if (const BJtype r = berj[i]; r.efjell <= 0) honap.push_back({r, {}});
+  if (honap.empty()) return;
+  static const size_t kJvssz = EgeszMezoHelye<JRtype>("jvssz"), kHanyadik = EgeszMezoHelye<JRtype>("hanyadik");
+  berd_->Rekordjai(jv.ssz, [&](const uint8_t* p) {
+    if (rec::GetI32(p + kJvssz) != jv.jvssz) return;
+    for (auto& s : honap)
+      if (s.first.hanyadik == rec::GetI32(p + kHanyadik)) s.second.emplace_back().FromBytes(p);
+  });
+  auto nevez = [&](int32_t hanyadik, const std::string& mi, double tarolt, double szabaly) {
+    if (Kerekit(0, tarolt) == Kerekit(0, szabaly)) return;
+    Hiba(Nev(30) + " " + HonapNev(o_.honap) + " " + std::to_string(hanyadik) + ". " + mi +
+         " számfejtve:" + SzamFormaz(10, 0, tarolt) + " Ft, havi szabály szerint:" + SzamFormaz(10, 0, szabaly) + " Ft");
+  };
+  SzjaHaviKedvezmeny vett;
+  for (const auto& [r, sorok] : honap) {
+    const double cs = std::max(0.0, r.csalkedv), eh = std::max(0.0, r.EHkedv);
+    double csAlap = 0, csErt = 0, ehAlap = 0, ehErt = 0, szjam = 0;
+    bool adoSor = false;
+    for (const JRtype& t : sorok) {
+      if (KodKezdete(t.kod, "6200")) csAlap += t.sz_alap, csErt += t.sz_ert;
+      if (KodKezdete(t.kod, "6304")) ehAlap += t.sz_alap, ehErt += t.sz_ert;
+      if (t.noveli || !KodKezdete(t.kod, "61") || KodKezdete(t.kod, "6103") || KodKezdete(t.kod, "6104")) continue;
+      // Each tax line on its base less the family allowance the calculation holds.
+      const double b = t.sz_alap, le = b > 0 ? std::min(cs, b) : cs;
+      const double ado = Kerekit(0, (t.egyseg == 1 ? (b - le) * t.erteke / 100 : (b - le) * t.erteke));
+      nevez(r.hanyadik, "SZJA tétel (" + Levag(t.kod) + ")", t.sz_ert, ado);
+      if (KodKezdete(t.kod, "6101")) {
+        adoSor = true;
+        szjam += t.sz_ert;
+      }
+    }
+    nevez(r.hanyadik, "családi kedvezmény alapja", csAlap, cs);
+    nevez(r.hanyadik, "családi SZJA kedvezmény", csErt, cs > 0 ? AdoalapKedvezmenyAdoja(cs) : 0);
+    nevez(r.hanyadik, "első házas kedvezmény alapja", ehAlap, eh);
+    nevez(r.hanyadik, "első házas SZJA kedvezmény", ehErt, eh > 0 ? AdoalapKedvezmenyAdoja(eh) : 0);
+    if (adoSor) nevez(r.hanyadik, "levont SZJA előleg", r.szjam, szjam);
+    const SzjaHaviKedvezmeny e = SzjaKedvezmenyeElvett(r, sorok);
+    vett.csalad += e.csalad;
+    vett.elsoHazas += e.elsoHazas;
+  }
+  // What the month grants: the dependants (none where the relationship bars them) and the
+  // first-married allowance, each once.
+  const double csalad = jv.csalkedv != 2 ? HaviCsaladiKedvezmeny(jv.ssz, o_.honap) : 0;
+  const double elsoHazas = jv.ehfajta != 0 && jv.ehosszeg != 0 ? jv.ehosszeg : 0;
+  auto tobb = [&](const char* mi, double tarolt, double jar) {
+    if (tarolt - jar < 0.5) return;
+    Hiba(Nev(30) + " " + HonapNev(o_.honap) + " " + mi + " számfejtve:" + SzamFormaz(10, 0, tarolt) +
+         " Ft, havi szabály szerint legfeljebb:" + SzamFormaz(10, 0, jar) + " Ft");
+  };
+  tobb("családi kedvezmény", vett.csalad, csalad);
+  tobb("első házas kedvezmény", vett.elsoHazas, elsoHazas);
+}
+
 void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {
   AzonositoDatum();
   Allampolgarsag();
   lap_.Open();
   HaviAlapminimumSzabaly(berj);
   HaviSzabaly(berj);
+  SzjaSzabaly(berj);
   lap_.BreakIfFull();
   for (size_t i : berjIndex_.Helyek({JOGVISZrek.ssz, JOGVISZrek.jvssz})) {
     lap_.Open();

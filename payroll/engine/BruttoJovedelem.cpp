@@ -498,10 +498,16 @@ class Brutto {
       t.jovkieg = 0;
       if (i == padloSor_) {
         double fizetett = 0;
+        bool korrekcio = false;
         for (size_t j = 0; j < k_.tetelek.size(); ++j)
-          if (PadloSor(j)) fizetett += k_.tetelek[j].sz_ert;
+          if (PadloSor(j)) {
+            fizetett += k_.tetelek[j].sz_ert;
+            korrekcio = korrekcio || k_.tetelek[j].sz_ert < 0 || k_.tetelek[j].erteke < 0;
+          }
         const double also = Minimum();
-        if (also > fizetett) {
+        // A wage below nothing corrects one already paid: raising it to the floor would pay the
+        // month's wage a second time.
+        if (!korrekcio && fizetett >= 0 && also > fizetett) {
           if (auto x = Beker(k_, "Érték bekérés",
                              "Mivel a bér nem éri el a minimálbért/gar.bérminimumot, megemeljem erre az összegre?",
                              AltalanosSzam(a + also - fizetett))) {

@@ -13,11 +13,13 @@
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/NyersRekordok.h"
 #include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/results/NettoKifizetes.h"
+#include "payroll/worktime/Munkaido.h"
 
 namespace {
 
@@ -50,18 +52,56 @@ std::vector<double> Szetosztas(double osszeg, const std::vector<double>& hely, c
   return resz;
 }
 
+// A closed calculation was paid and declared as it stands: it keeps what it holds (`tartott`),
+// and the month less what the closed ones hold goes to the open ones as `Szetosztas` gives it, a
+// correction taking a share below nothing where the closed ones hold more than the month has.
+// With no open calculation allowed to take it, the last open one takes it.
+std::vector<double> ZartakMellett(double osszeg, const std::vector<double>& hely, std::vector<bool> kaphat,
+                                  const std::vector<bool>& zart, const std::vector<double>& tartott) {
+  double zartResz = 0;
+  bool nyitott = false;
+  for (size_t i = 0; i < hely.size(); ++i) {
+    if (zart[i]) {
+      zartResz += tartott[i];
+      kaphat[i] = false;
+    }
+    nyitott = nyitott || kaphat[i];
+  }
+  if (!nyitott && zartResz != 0)
+    for (size_t i = hely.size(); i-- > 0;)
+      if (!zart[i]) {
+        kaphat[i] = true;
+        break;
+      }
+  std::vector<double> resz = Szetosztas(osszeg - zartResz, hely, kaphat);
+  for (size_t i = 0; i < hely.size(); ++i)
+    if (zart[i]) resz[i] = tartott[i];
+  return resz;
+}
+
 // The value of each share at `kulcs`, each rounded so that together they are the month's
 // rounded value: the value of the shares up to each calculation less that of those before it.
-std::vector<double> Ertekek(const std::vector<double>& resz, double kulcs) {
+// The closed calculations (`zart`) keep their values (`zartErtek` together) and count first.
+std::vector<double> Ertekek(const std::vector<double>& resz, double kulcs, const std::vector<bool>& zart,
+                            double zartErtek) {
   std::vector<double> v(resz.size(), 0);
-  double eddig = 0, eddigErtek = 0;
+  double eddig = 0, eddigErtek = zartErtek;
+  for (size_t i = 0; i < resz.size(); ++i)
+    if (zart[i]) eddig += resz[i];
   for (size_t i = 0; i < resz.size(); ++i) {
+    if (zart[i]) continue;
     eddig += resz[i];
     const double most = Kerekit(0, eddig * kulcs);
     v[i] = most - eddigErtek;
     eddigErtek = most;
   }
   return v;
+}
+
+std::vector<bool> Zartak(const std::vector<HaviSzamfejtes>& h) {
+  std::vector<bool> z;
+  for (const HaviSzamfejtes& s : h) z.push_back(Lezart(s.eredmeny));
+  return z;
 }
 
 void Allit(double& mezo, double ertek, bool& valtozott) {
@@ -94,7 +134,7 @@ struct HaviKartya {
   double plafon = 0;
   double elsoArany = 1;  // of a START card: the first period's part of the month
 };
-HaviKartya Kartya(const HaviDontesAlapja& a) {
+HaviKartya Kartya(const HaviDontesAlapja& a, const std::vector<HaviSzamfejtes>& h) {
   HaviKartya k;
   const JVtype& jv = a.jogviszony;
   if (jv.jvfajt < 1 || jv.jvfajt > 6 || DatumUres(jv.spkezd)) return k;
@@ -107,6 +147,12 @@ HaviKartya Kartya(const HaviDontesAlapja& a) {
   k.rehab = jv.jvfajt == 6;
   const bool masfelszeres = jv.jvfajt == 1 || jv.jvfajt == 5;
   double p = static_cast<double>(KerekitParosra(MinimalBer * (masfelszeres ? ea::kStartMasfelszeres : ea::kStartKetszeres)));
+  // The days without pay (unpaid leave, sick-pay days, days out of the relationship) lower the
+  // month's ceiling as the card's monthly proration does at the calculation; the month has them
+  // once, whichever of its calculations ran on the working time that holds them.
+  int kieso = 0;
+  for (const HaviSzamfejtes& s : h) kieso = std::max(kieso, s.kiesoNap);
+  if (kieso > 0) p = Kerekit(0, p / n.C * std::max(0, n.C - kieso));
   // A card that starts or ends inside the month covers its days only.
   if (tol != n.Ms || ig != n.Me) {
     const double napok = ElteltNapok(tol, ig);
@@ -136,9 +182,13 @@ void KartyaDontes(std::vector<HaviSzamfejtes>& h, const HaviDontesAlapja& a, con
   }
   const double alap = std::clamp(osszes, 0.0, k.plafon);
   const std::vector<bool> mind(h.size(), true);
+  const std::vector<bool> zart = Zartak(h);
   if (k.rehab) {
-    const std::vector<double> resz = Szetosztas(alap, igeny, mind);
+    std::vector<double> tartott;
+    for (const HaviSzamfejtes& s : h) tartott.push_back(s.eredmeny.RehabKedvAlap);
+    const std::vector<double> resz = ZartakMellett(alap, igeny, mind, zart, tartott);
     for (size_t i = 0; i < h.size(); ++i) {
+      if (zart[i]) continue;
       bool v = false;
       Allit(h[i].eredmeny.RehabKedvAlap, resz[i], v);
       Allit(h[i].eredmeny.ST1alap, 0, v);
@@ -157,14 +207,26 @@ void KartyaDontes(std::vector<HaviSzamfejtes>& h, const HaviDontesAlapja& a, con
         if (KodKezdete(t.kod, kod)) v[i] = barki = true;
     return barki ? v : mind;
   };
-  const std::vector<double> r1 = Szetosztas(elso, igeny, soros("4301"));
+  std::vector<double> t1, t2;
+  double te1 = 0, te2 = 0;
+  for (size_t i = 0; i < h.size(); ++i) {
+    t1.push_back(h[i].eredmeny.ST1alap);
+    t2.push_back(h[i].eredmeny.ST2alap);
+    if (zart[i])
+      for (const JRtype& t : h[i].tetelek) {
+        if (KodKezdete(t.kod, "4301")) te1 += t.sz_ert;
+        else if (KodKezdete(t.kod, "4302")) te2 += t.sz_ert;
+      }
+  }
+  const std::vector<double> r1 = ZartakMellett(elso, igeny, soros("4301"), zart, t1);
   std::vector<double> maradHely = igeny;
   for (size_t i = 0; i < h.size(); ++i) maradHely[i] = std::max(igeny[i], 0.0) - r1[i];
-  const std::vector<double> r2 = Szetosztas(masodik, maradHely, soros("4302"));
+  const std::vector<double> r2 = ZartakMellett(masodik, maradHely, soros("4302"), zart, t2);
   double k1 = 0, k2 = 0;
   StartKartyaKulcsai(a.jogviszony.jvfajt, k1, k2);
-  const std::vector<double> e1 = Ertekek(r1, k1), e2 = Ertekek(r2, k2);
+  const std::vector<double> e1 = Ertekek(r1, k1, zart, te1), e2 = Ertekek(r2, k2, zart, te2);
   for (size_t i = 0; i < h.size(); ++i) {
+    if (zart[i]) continue;
     bool v = false;
     Allit(h[i].eredmeny.ST1alap, r1[i], v);
     Allit(h[i].eredmeny.ST2alap, r2[i], v);
@@ -194,11 +256,13 @@ struct HaviKedvezmeny {
 void KedvezmenyDontes(std::vector<HaviSzamfejtes>& h, const HaviDontesAlapja& a, bool kartya, HaviDontes& d,
                       HaviKedvezmeny& m) {
   // The month's code is the first a calculation brought; the others are refused.
+  JRtype minta;
   for (const HaviSzamfejtes& s : h) {
     for (const JRtype& t : s.tetelek)
       if (KedvezmenySor(t) && SzochoKedvezmenyTetele(t.kod)) {
         m.tipus = SzochoKedvezmenyTetele(t.kod);
         m.kod = Levag(t.kod);
+        minta = t;
         break;
       }
     if (m.tipus) break;
@@ -229,11 +293,41 @@ void KedvezmenyDontes(std::vector<HaviSzamfejtes>& h, const HaviDontesAlapja& a,
       if (soros[i]) plafon = std::max(plafon, SzochoKedvezmenyPlafon(m.tipus->kod, h[i].napiora));
     alap = std::clamp(m.nyersAlap, 0.0, plafon);
   }
-  const std::vector<double> resz = Szetosztas(alap, hely, soros);
-  const std::vector<double> ertek = Ertekek(resz, m.tipus ? SzochoKedvCsoportKulcs(m.tipus->csoport) : 0);
+  const std::vector<bool> zart = Zartak(h);
+  std::vector<double> tartott(h.size(), 0);
+  double zartErtek = 0;
+  for (size_t i = 0; i < h.size(); ++i) {
+    if (!zart[i]) continue;
+    for (const JRtype& t : h[i].tetelek)
+      if (KedvezmenySor(t) && m.tipus && SzochoKedvezmenyTetele(t.kod) == m.tipus) {
+        tartott[i] = t.sz_alap;
+        zartErtek += t.sz_ert;
+        break;
+      }
+  }
+  // Beside a closed calculation the month's rest may fall to a calculation being recorded without
+  // the line (a correction): it gets the month's line to hold it.
+  std::vector<bool> kaphat = soros;
+  bool nyitottSoros = false;
+  for (size_t i = 0; i < h.size(); ++i) nyitottSoros = nyitottSoros || (soros[i] && !zart[i]);
+  if (m.tipus && !nyitottSoros)
+    for (size_t i = 0; i < h.size(); ++i) kaphat[i] = kaphat[i] || (!zart[i] && h[i].sorBovitheto);
+  const std::vector<double> resz = ZartakMellett(alap, hely, kaphat, zart, tartott);
+  const std::vector<double> ertek =
+      Ertekek(resz, m.tipus ? SzochoKedvCsoportKulcs(m.tipus->csoport) : 0, zart, zartErtek);
+  for (size_t i = 0; i < h.size(); ++i) {
+    if (zart[i] || soros[i] || !h[i].sorBovitheto || (resz[i] == 0 && ertek[i] == 0)) continue;
+    JRtype t = minta;
+    t.ssz = h[i].eredmeny.ssz;
+    t.jvssz = h[i].eredmeny.jvssz;
+    t.JVMssz = h[i].eredmeny.JVMssz;
+    t.hanyadik = h[i].eredmeny.hanyadik;
+    h[i].tetelek.push_back(t);
+  }
 
   std::vector<std::string> elutasitott;
   for (size_t i = 0; i < h.size(); ++i) {
+    if (zart[i]) continue;
     bool v = false, elso = true;
     for (JRtype& t : h[i].tetelek) {
       if (!KedvezmenySor(t)) continue;
@@ -283,10 +377,15 @@ void SzakkDontes(std::vector<HaviSzamfejtes>& h, const HaviDontesAlapja& a, cons
                                                      : SzakkCsokkentesPlafon(m.napiora);
     csokkentes = std::max(std::min(levon, m.nyersAlap), 0.0);
   }
-  std::vector<double> hely;
-  for (const HaviSzamfejtes& s : h) hely.push_back(s.eredmeny.TBalap - SzochoKedvKizartOsszeg(s.tetelek, s.eredmeny, c));
-  const std::vector<double> resz = Szetosztas(csokkentes, hely, std::vector<bool>(h.size(), true));
+  std::vector<double> hely, tartott;
+  for (const HaviSzamfejtes& s : h) {
+    hely.push_back(s.eredmeny.TBalap - SzochoKedvKizartOsszeg(s.tetelek, s.eredmeny, c));
+    tartott.push_back(s.eredmeny.TBalap - s.eredmeny.SzakkAlapja);
+  }
+  const std::vector<bool> zart = Zartak(h);
+  const std::vector<double> resz = ZartakMellett(csokkentes, hely, std::vector<bool>(h.size(), true), zart, tartott);
   for (size_t i = 0; i < h.size(); ++i) {
+    if (zart[i]) continue;
     BJtype& r = h[i].eredmeny;
     bool v = false;
     const double alap = r.TBalap - resz[i];
@@ -302,7 +401,7 @@ HaviDontes SzochoHonapDontese(std::vector<HaviSzamfejtes>& honap, const HaviDont
   HaviDontes d;
   d.valtozott.assign(honap.size(), false);
   if (honap.empty() || alap.config.adomod == 1) return d;
-  const HaviKartya k = Kartya(alap);
+  const HaviKartya k = Kartya(alap, honap);
   if (k.van) KartyaDontes(honap, alap, k, d);
   HaviKedvezmeny m;
   KedvezmenyDontes(honap, alap, k.van, d, m);
@@ -343,6 +442,23 @@ HaviDontesAlapja HaviDontesAlapjaBetoltes(int honap, int32_t ssz, int32_t jvssz)
 
 }  // namespace
 
+void KartyaKiesoNapjai(std::vector<HaviSzamfejtes>& honap, const JVtype& jv, int ho) {
+  // Only a card's ceiling follows them: a month without a card reads no working time.
+  if (jv.jvfajt < 1 || jv.jvfajt > 6 || honap.empty()) return;
+  static const size_t kSsz = EgeszMezoHelye<HMIDtype>("ssz"), kJvssz = EgeszMezoHelye<HMIDtype>("jvssz"),
+                      kHanyadik = EgeszMezoHelye<HMIDtype>("hanyadik");
+  ForEachRecord(HMIDutvonal(ho), HMIDtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    if (rec::GetI32(p + kSsz) != jv.ssz || rec::GetI32(p + kJvssz) != jv.jvssz) return;
+    const int32_t hanyadik = rec::GetI32(p + kHanyadik);
+    for (HaviSzamfejtes& s : honap)
+      if (hanyadik != 0 && s.eredmeny.hanyadik == hanyadik) {
+        HMIDtype r;
+        r.FromBytes(p);
+        s.kiesoNap = r.napszamlalo[szamlalo::KiesoNap];
+      }
+  });
+}
+
 HaviAtertekeles HaviSzochoAtertekelesTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt,
                                                const std::vector<std::pair<int64_t, BJtype>>& eredmenyAtirasok,
                                                const std::vector<std::pair<int64_t, JRtype>>& sorAtirasok) {
@@ -372,7 +488,7 @@ HaviAtertekeles HaviSzochoAtertekelesTorleskor(int honap, int32_t ssz, int32_t j
 
 HaviAtertekeles HaviSzochoAtertekeles(const HaviDontesAlapja& alap, BJtype* uj, std::vector<JRtype>* ujSorok,
                                       double ujNapiora, int32_t torolt, bool masok,
-                                      const JogviszonyHaviRekordjai* olvasott) {
+                                      const JogviszonyHaviRekordjai* olvasott, int ujKiesoNap) {
   HaviAtertekeles eredmeny;
   const JVtype& jv = alap.jogviszony;
   std::vector<HaviSzamfejtes> honap;
@@ -412,8 +528,9 @@ HaviAtertekeles HaviSzochoAtertekeles(const HaviDontesAlapja& alap, BJtype* uj, 
     for (HaviSzamfejtes& s : honap)
       s.napiora = SzamfejtesMunkaja(jv, s.eredmeny.JVMssz, AdatEv + "." + HoSzoveg(alap.honap) + ".31", munkak).napiora;
   }
+  if (!honap.empty()) KartyaKiesoNapjai(honap, jv, alap.honap);
   const std::vector<HaviSzamfejtes> eredeti = honap;
-  if (uj) honap.push_back({*uj, *ujSorok, ujNapiora});
+  if (uj) honap.push_back({*uj, *ujSorok, ujNapiora, ujKiesoNap, true});
   HaviDontes d = SzochoHonapDontese(honap, alap);
   eredmeny.uzenetek = std::move(d.uzenetek);
   if (uj) {

@@ -19,6 +19,10 @@ struct HaviSzamfejtes {
   BJtype eredmeny;
   std::vector<JRtype> tetelek;
   double napiora = 0;
+  // The days without pay of the working time it ran on (they lower a card's ceiling).
+  int kiesoNap = 0;
+  // The calculation being recorded: a line the month gives it may be added to its lines.
+  bool sorBovitheto = false;
 };
 
 // What besides the calculations the month is decided from.
@@ -74,7 +78,11 @@ struct JogviszonyHaviRekordjai {
 };
 HaviAtertekeles HaviSzochoAtertekeles(const HaviDontesAlapja& alap, BJtype* uj, std::vector<JRtype>* ujSorok,
                                       double ujNapiora, int32_t torolt, bool masok = true,
-                                      const JogviszonyHaviRekordjai* olvasott = nullptr);
+                                      const JogviszonyHaviRekordjai* olvasott = nullptr, int ujKiesoNap = 0);
+
+// Fills each recorded calculation's days without pay from the working time tied to it in month
+// `ho`'s file, where relationship `jv` has a card (nothing else needs them).
+void KartyaKiesoNapjai(std::vector<HaviSzamfejtes>& honap, const JVtype& jv, int ho);
 
 // The same at the deletion of calculation `torolt` of relationship `ssz`/`jvssz`: the month's basis
 // is read from the master files, and only when another calculation of the relationship remains.

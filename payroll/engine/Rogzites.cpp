@@ -795,7 +795,8 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
       szam > 1 ? JogviszonyHonapjaIndexbol(berj, berjPecset, berd, berdPecset, e.ssz, e.jvssz) : std::nullopt;
   HaviAtertekeles honap =
       HaviSzochoAtertekeles({k.jogviszony, k.dolgozo.isk_vegz, k.config, k.adoszam, k.honap}, &e, &sajatSorok,
-                            k.munka.napiora, 0, szam > 1, sajatHonap ? &*sajatHonap : nullptr);
+                            k.munka.napiora, 0, szam > 1, sajatHonap ? &*sajatHonap : nullptr,
+                            k.vanMunkaido ? k.munkaido.napszamlalo[szamlalo::KiesoNap] : 0);
   if (szam > 1 && CsaladiMaradekotTarthat(e)) CsaladiJarulekAtadasa(honap.eredmenyek, berj, sajatHonap, e);
 
   k.rogzitesJel = UjJel("R");

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -10,6 +11,7 @@
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzjaHonap.h"
+#include "payroll/results/Eredmenyek.h"
 
 namespace {
 
@@ -50,6 +52,21 @@ JRtype KedvezmenySor(const SzamfejtesKornyezet& k, const char* kod, const char* 
 
 double Szazalekkal(const JRtype& t, double osszeg) { return t.egyseg == 1 ? osszeg / 100 : osszeg; }
 
+// The family allowance is the person's, once a month: a second relationship of the employee that
+// would take it beside one whose recorded calculation of the month already took it is told, so the
+// clerk bars it on the relationship's sheet where the law gives it once.
+void CsaladiMasikJogviszonyban(const SzamfejtesKornyezet& k) {
+  const JVtype& jv = k.jogviszony;
+  for (const BJtype& m : DolgozoEredmenyei(BERJutvonal(k.honap), jv.ssz)) {
+    if (m.ssz != jv.ssz || m.jvssz == jv.jvssz || (m.csalkedv <= 0 && m.csalkedvjar_a <= 0)) continue;
+    k.kerdes->Uzenet("Figyelmeztetés\rA dolgozó családi kedvezményét ebben a hónapban a(z) " +
+                     std::to_string(m.jvssz) +
+                     ". jogviszonya már igénybe vette! Ha a kedvezmény ebben a jogviszonyban nem jár, a jogviszony "
+                     "adatlapján tiltsa le.");
+    return;
+  }
+}
+
 }  // namespace
 
 void SZJAszamitas(SzamfejtesKornyezet& k) {
@@ -69,6 +86,7 @@ void SZJAszamitas(SzamfejtesKornyezet& k) {
     k.kerdes->Uzenet("Figyelmeztetés\rEbben a jogviszonyban tiltotta a családi kedvezmény figyelembevételét!");
     r.csalkedv = 0;
   }
+  if (r.csalkedv > 0) CsaladiMasikJogviszonyban(k);
   // A tax base below zero (a correction) has nothing an allowance could lower: it takes none and
   // leaves the month's to the calculations that can, else alone it would give back the tax of
   // allowances it never used.

@@ -1063,7 +1063,8 @@ TEST_F(BruttoJovedelem, TheMinimumWageIsHeldAgainstTheWagePaid) {
 
 // A wage paid on several lines is one wage: the floor (March worked whole: 105,000 / 31 x 8 / 8 x 31
 // = 105,000) is held against their sum and offered once, on the last line, raised by what the sum
-// lacks. A paid base wage is held to the floor by itself, whatever else is paid beside it.
+// lacks. A paid base wage is held to the floor by itself, whatever else is paid beside it. A pay
+// below nothing corrects one already paid and is offered nothing.
 TEST_F(BruttoJovedelem, TheMinimumWageIsOfferedOnceForTheWholeWage) {
   const struct Case {
     const char* name;
@@ -1071,6 +1072,7 @@ TEST_F(BruttoJovedelem, TheMinimumWageIsOfferedOnceForTheWholeWage) {
     const char* ajanlat;  // the amount offered, or nullptr for no offer
     size_t emelt;         // the line raised
     double emeltErt, jovkieg, brutto;
+    bool korrekcio = false;  // only the floor's question is looked for
   } esetek[] = {
       {"above the floor together", {Brutto("1101", 0), Brutto("1181", 60000), Brutto("1201", 60000)}, nullptr, 0, 0,
        0, 120000},
@@ -1082,6 +1084,11 @@ TEST_F(BruttoJovedelem, TheMinimumWageIsOfferedOnceForTheWholeWage) {
        15000, 105000},
       {"paid base wage alone below", {Brutto("1101", 90000), Brutto("1201", 60000)}, "105000", 0, 105000, 15000,
        165000},
+      // A correction of -50,000 is never offered the floor: raised to it, the month's wage would be
+      // paid again (105,000 where -50,000 was meant). A monthly wage below nothing is prorated to
+      // no pay (0), and the clerk is asked its amount as for any line left at 0.
+      {"a correction of the monthly wage", {Brutto("1101", -50000)}, nullptr, 0, 0, 0, 0, true},
+      {"a correction over two lines", {Brutto("1201", -20000), Brutto("1101", -30000)}, nullptr, 0, 0, 0, 0, true},
   };
   for (const Case& c : esetek) {
     SCOPED_TRACE(c.name);
@@ -1096,6 +1103,8 @@ TEST_F(BruttoJovedelem, TheMinimumWageIsOfferedOnceForTheWholeWage) {
                                                    "bérminimumot, megemeljem erre az összegre?|") +
                                        c.ajanlat}));
       EXPECT_EQ(k.tetelek[c.emelt].sz_ert, c.emeltErt);
+    } else if (c.korrekcio) {
+      EXPECT_FALSE(Elhangzott(kerdes, "megemeljem erre az összegre?"));
     } else {
       EXPECT_TRUE(kerdes.elhangzott.empty());
     }

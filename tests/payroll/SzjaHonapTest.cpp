@@ -15,6 +15,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
 #include "payroll/SzamfejtesKit.h"
+#include "payroll/check/HaviEllenorzes.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/engine/SzjaHonap.h"
 #include "payroll/payslips/Berlap.h"
@@ -540,6 +541,121 @@ TEST_F(SzjaHonap, AFreedAllowanceIsHeldToTheTaxBaseAndToWhatTheRelationshipTakes
     for (const char* kod : {"6301", "6302", "6303"}) EXPECT_LE(Sor(2, kod), 0) << kod;
     EXPECT_EQ(NettoKifizetendo(m), e.kifizetendo);
   }
+}
+
+// The monthly check holds each calculation's income tax allowances and tax withheld to the
+// figures they come from, and the month's allowances to what the month grants. The case above:
+// 294,000 twice with dependants of 125,000 and a first-married allowance of 31,250; the first
+// holds 6200 = 20,000 on 125,000, 6304 = 5,000 on 31,250 and 6101 = (294,000 - 125,000) x 16 %
+// = 27,040. As recorded nothing is named; each stored figure one forint up or down is named with
+// the one it should be (a base one forint off is named by its line's base, as 16 % of it rounds
+// to the same forint). Raising the family allowance the first holds to 125,001 everywhere (its
+// line's base, its amount 20,000.16 -> 20,000 and its tax line 27,039.84 -> 27,040 agree) is
+// named as more than the month grants.
+TEST_F(SzjaHonap, TheMonthlyCheckNamesEachIncomeTaxShareOneForintOff) {
+  Eltartottak({62500, 62500});
+  Jogviszony(0, 31250);
+  Rogzit(294000);
+  Rogzit(294000);
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {alap.dolgozo});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {alap.munka});
+  std::vector<JRtype> katalogus;
+  for (const char* kod : {"1101", "2111", "3111", "3112", "6101", "6204"}) katalogus.push_back(Levonas(kod, 0, 0, 0));
+  kit::WriteRecords(WFajl("JOGC2015.DTA"), katalogus);
+  auto lista = [] {
+    HibaEllOpciok o;
+    o.honap = 3;
+    o.tetelek = {{0, true}};
+    HaviAdatEllenorzes(o);
+    return kit::PrintFileText(NyomtatFajlNev());
+  };
+  EXPECT_EQ(lista().find("havi szabály szerint"), std::string::npos) << lista();
+
+  const auto berj = kit::ReadBytes(BERJutvonal(3)), berd = kit::ReadBytes(BERDutvonal(3));
+  struct Eset {
+    const char* mi;
+    const char* kod;           // the line changed, or nullptr: the result
+    double BJtype::*mezo;      // the result's field changed
+    bool alap;                 // the line's base rather than its amount
+    const char* szabaly;       // what the check names
+  };
+  const Eset esetek[] = {
+      {"family allowance line", "6200", nullptr, false, "családi SZJA kedvezmény számfejtve:%s Ft, havi szabály szerint:    20'000 Ft"},
+      {"family allowance base", "6200", nullptr, true, "családi kedvezmény alapja számfejtve:%s Ft, havi szabály szerint:   125'000 Ft"},
+      {"family allowance held", nullptr, &BJtype::csalkedv, false, "családi kedvezmény alapja számfejtve:   125'000 Ft, havi szabály szerint:%s Ft"},
+      {"first-married line", "6304", nullptr, false, "első házas SZJA kedvezmény számfejtve:%s Ft, havi szabály szerint:     5'000 Ft"},
+      {"first-married held", nullptr, &BJtype::EHkedv, false, "első házas kedvezmény alapja számfejtve:    31'250 Ft, havi szabály szerint:%s Ft"},
+      {"tax line", "6101", nullptr, false, "SZJA tétel (6101) számfejtve:%s Ft, havi szabály szerint:    27'040 Ft"},
+      {"tax withheld", nullptr, &BJtype::szjam, false, "levont SZJA előleg számfejtve:%s Ft, havi szabály szerint:    27'040 Ft"},
+  };
+  for (const Eset& e : esetek)
+    for (const double d : {1.0, -1.0}) {
+      SCOPED_TRACE(std::string(e.mi) + (d > 0 ? " +1" : " -1"));
+      kit::WriteBytes(BERJutvonal(3), berj);
+      kit::WriteBytes(BERDutvonal(3), berd);
+      double uj = 0;
+      if (e.kod) {
+        auto sorok = kit::ReadRecords<JRtype>(BERDutvonal(3));
+        for (JRtype& t : sorok)
+          if (t.hanyadik == 1 && JobbLevag(t.kod) == e.kod) uj = (e.alap ? t.sz_alap : t.sz_ert) += d;
+        kit::WriteRecords(BERDutvonal(3), sorok);
+      } else {
+        auto v = Eredmenyek();
+        for (BJtype& r : v)
+          if (r.hanyadik == 1) uj = r.*e.mezo += d;
+        kit::WriteRecords(BERJutvonal(3), v);
+      }
+      char varhato[200];
+      std::snprintf(varhato, sizeof varhato, e.szabaly, SzamFormaz(10, 0, uj).c_str());
+      const std::string l = lista();
+      EXPECT_NE(l.find(varhato), std::string::npos) << varhato << "\n" << l;
+    }
+
+  // The family allowance raised by one forint consistently: only the month's grant names it.
+  kit::WriteBytes(BERJutvonal(3), berj);
+  kit::WriteBytes(BERDutvonal(3), berd);
+  auto v = Eredmenyek();
+  for (BJtype& r : v)
+    if (r.hanyadik == 1) r.csalkedv += 1;
+  kit::WriteRecords(BERJutvonal(3), v);
+  auto sorok = kit::ReadRecords<JRtype>(BERDutvonal(3));
+  for (JRtype& t : sorok)
+    if (t.hanyadik == 1 && JobbLevag(t.kod) == "6200") t.sz_alap += 1;
+  kit::WriteRecords(BERDutvonal(3), sorok);
+  const std::string l = lista();
+  EXPECT_NE(l.find("családi kedvezmény számfejtve:   125'001 Ft, havi szabály szerint legfeljebb:   125'000 Ft"),
+            std::string::npos)
+      << l;
+  EXPECT_EQ(l.find("havi szabály szerint:"), std::string::npos) << l;
+}
+
+// The family allowance is the person's: a second relationship of the employee calculated beside one
+// whose recorded March calculation took it is told so; barred on its sheet it is told only that,
+// and beside one that took none nothing is said.
+TEST_F(SzjaHonap, ASecondRelationshipTakingTheFamilyAllowanceIsTold) {
+  const std::string figyelmeztetes =
+      "Figyelmeztetés\rA dolgozó családi kedvezményét ebben a hónapban a(z) 1. jogviszonya már igénybe vette! Ha a "
+      "kedvezmény ebben a jogviszonyban nem jár, a jogviszony adatlapján tiltsa le.";
+  auto masodik = [&](int32_t csalkedv) {
+    SzamfejtesKornyezet c = alap;
+    c.kerdes = &kerdes;
+    c.jogviszony.jvssz = c.eredmeny.jvssz = c.munka.jvssz = 2;
+    c.jogviszony.csalkedv = csalkedv;
+    c.tetelek = {Brutto("1101", 200000), Levonas("6101", 5, 16, 1)};
+    c.jelolt.assign(c.tetelek.size(), true);
+    kerdes.elhangzott.clear();
+    kerdes.ertekek.clear();
+    SzamfejtesFuttatas(c);
+    return Elhangzott(kerdes, figyelmeztetes);
+  };
+  Eltartottak({62500});
+  Jogviszony(0, 0);
+  EXPECT_FALSE(masodik(0));  // nothing recorded yet
+  Rogzit(294000);
+  EXPECT_TRUE(masodik(0));
+  EXPECT_TRUE(masodik(1));
+  EXPECT_FALSE(masodik(2));
+  EXPECT_TRUE(Elhangzott(kerdes, "Ebben a jogviszonyban tiltotta a családi kedvezmény figyelembevételét!"));
 }
 
 }  // namespace

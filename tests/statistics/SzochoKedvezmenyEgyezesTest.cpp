@@ -4,6 +4,7 @@
 // that same ceiling, on a full day and on part of one.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -24,6 +25,7 @@
 #include "payroll/engine/SzamfejtesKornyezet.h"
 #include "payroll/engine/SzjaHonap.h"
 #include "payroll/results/NettoKifizetes.h"
+#include "payroll/worktime/Munkaido.h"
 #include "statistics/taxes/JarulekAdoTabla.h"
 #include "statistics/yearly/SzakkTabla.h"
 #include "payroll/results/NettoKifizetes.h"
@@ -802,7 +804,8 @@ class HaviDontes : public SzochoKedvezmenyEgyezes {
   // Calculates and records `sf` of employee `ssz` through the payroll's recording, the month's
   // calculations recorded before standing in the month files. The card's step is taken as it
   // leaves a calculation on its own: its base up to the card's ceiling.
-  void Rogzit(int32_t ssz, const Sz& sf, std::vector<std::string>& uzenetek) {
+  void Rogzit(int32_t ssz, const Sz& sf, std::vector<std::string>& uzenetek,
+              const std::function<void(SzamfejtesKornyezet&)>& igazitas = {}) {
     kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
     kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
     kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
@@ -820,6 +823,7 @@ class HaviDontes : public SzochoKedvezmenyEgyezes {
     SzkriptesKerdes kerdes;
     SzamfejtesKornyezet sz = terhek::MunkaltatoiTerhekKornyezete(*Dolgozoja(ssz), *jv, *munka, 3, sf.brutto, 0, sf.kod,
                                                                 sf.erteke, sf.hmax, kartya, kerdes);
+    if (igazitas) igazitas(sz);
     ASSERT_TRUE(SzamfejtesRogzitese(sz, sz.tetelek));
     uzenetek.insert(uzenetek.end(), kerdes.elhangzott.begin(), kerdes.elhangzott.end());
   }
@@ -2258,6 +2262,237 @@ TEST_F(KetHaviSzabaly, TheDeletionAndBothReValuationsAreOneChange) {
     EXPECT_EQ(eredmenyek[0].csalkedvjar_t, e.marad.jar[0] + e.marad.jar[1] + e.marad.jar[2]);
     EXPECT_EQ(eredmenyek[0].EgyebSzochoKedv, e.marad.kedvezmeny);
   }
+}
+
+// A calculation of a closed month was paid and declared as it stands: it keeps its shares, and a
+// calculation recorded beside it takes the month less what the closed one holds, a correction a
+// share below nothing. Each case in both orders, the first recorded closed before the second is
+// recorded; then the open one deleted. Tax 27 %; "4401" 12.5 % up to 100,000 x H / 8.
+TEST_F(HaviDontes, AClosedCalculationKeepsItsShareAndTheOpenOneTakesTheMonthsRest) {
+  struct Eset {
+    const char* nev;
+    std::vector<double> orak;
+    std::vector<Sz> szamfejtesek;
+    double fizetendo;                  // either order: the month's figure
+    double torolveElore, torolveHatra; // the open (second recorded) one deleted, as listed / the other way
+    double zartKedv, zartKedvForditva;  // the closed one's allowance, as listed / the other way
+  };
+  const std::vector<Eset> esetek = {
+      // 120,000 with "4401" and a correction of -50,000: the month's base 70,000, its allowance
+      // 12.5 % = 8,750, tax 18,900 - 8,750 = 10,150. The 120,000 closed first keeps 100,000 /
+      // 12,500 and the correction takes -30,000 / -3,750 (a line of the month's code added to
+      // it): 32,400 - 12,500 - 13,500 + 3,750 = 10,150. The correction closed first holds nothing
+      // of it (its base below nothing): the 120,000 takes 70,000 / 8,750. The correction deleted:
+      // 32,400 - 12,500 = 19,900; the 120,000 deleted: the correction alone, -13,500.
+      {"a correction beside a closed pay", {8}, {{1, {{"1101", 120000}}, "4401"}, {1, {{"1101", -50000}}}}, 10150,
+       19900, -13500, 12500, 0},
+      // 70,000 on 4 hours and 110,000 on 8 hours, both "4401": the month's ceiling the 8-hour
+      // 100,000, its base 180,000: 12,500, tax 48,600 - 12,500 = 36,100. The 4-hour one closed
+      // first holds 50,000 / 6,250; the 8-hour one takes 100,000 - 50,000 = 50,000 / 6,250. The
+      // 8-hour one closed first holds 100,000 / 12,500; the other takes 0. The open one deleted:
+      // 18,900 - 6,250 = 12,650, or 29,700 - 12,500 = 17,200.
+      {"a closed lower ceiling", {4, 8}, {{1, {{"1101", 70000}}, "4401"}, {2, {{"1101", 110000}}, "4401"}}, 36100,
+       12650, 17200, 6250, 12500},
+  };
+  struct Futas {
+    const Eset* e;
+    bool forditva, torol;
+    int32_t ssz;
+    double fizetendo;
+  };
+  std::vector<Futas> futasok;
+  int32_t ssz = 0;
+  for (const Eset& e : esetek)
+    for (bool forditva : {false, true})
+      for (bool torol : {false, true}) {
+        futasok.push_back({&e, forditva, torol, ++ssz,
+                           !torol ? e.fizetendo : forditva ? e.torolveHatra : e.torolveElore});
+        Dolgozonak(ssz, 0, e.orak);
+      }
+  Beolvasas();
+  for (const Futas& f : futasok) {
+    std::vector<std::string> uzenetek;
+    Rogzit(f.ssz, f.e->szamfejtesek[f.forditva ? 1 : 0], uzenetek);
+    std::vector<BJtype> berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
+    for (BJtype& r : berj)
+      if (r.ssz == f.ssz) r.zdatum = "2015.04.05";
+    kit::WriteRecords(BERJutvonal(3), berj);
+    Rogzit(f.ssz, f.e->szamfejtesek[f.forditva ? 0 : 1], uzenetek);
+    if (f.torol) EXPECT_EQ(Torol(f.ssz, 2).eredmeny, TorlesEredmeny::Torolve);
+  }
+  Beolvasas();
+  for (const JVtype& j : jogviszonyok) Munkaido(3, j.ssz, j.jvssz);
+  Export();
+  for (const Futas& f : futasok) {
+    SCOPED_TRACE(std::string(f.e->nev) + (f.forditva ? ", the other way round" : "") +
+                 (f.torol ? ", the open one deleted" : ""));
+    EXPECT_EQ(Atutalando(f.ssz), f.fizetendo);
+    EXPECT_EQ(Bevallasbol(Dolgozoi(f.ssz)).fizetendo, f.fizetendo);
+    // The closed calculation's allowance is the one it was paid and declared with.
+    double kedv = 0;
+    for (const JRtype& t : tetelek)
+      if (t.ssz == f.ssz && t.hanyadik == 1 && t.kod.starts_with("44")) kedv += t.sz_ert;
+    EXPECT_EQ(kedv, f.forditva ? f.e->zartKedvForditva : f.e->zartKedv);
+  }
+  const std::string lista = HaviEllenorzes();
+  EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+  EXPECT_EQ(lista.find("szocho 1508:"), std::string::npos) << lista;
+}
+
+// The card's ceiling of a month with days without pay is prorated by them, as the card's monthly
+// proration at the calculation: 300,000 in a March of 31 days with 5 days of unpaid leave (or of
+// sick pay), the ceiling 210,000 x 26 / 31 = 176,129.03 -> 176,129. Tax 81,000; START 17 % of it
+// 29,941.93 -> 29,942, 51,058 payable; rehabilitation 27 % 47,554.83 -> 47,555, 33,445 payable.
+// Two calculations, 150,000 and 50,000, on a START card: 200,000 above the 176,129, 17 % 29,942,
+// 54,000 - 29,942 = 24,058 in either order; either deleted, what is left is under the ceiling:
+// 50,000 alone 13,500 - 8,500 = 5,000, 150,000 alone 40,500 - 25,500 = 15,000.
+TEST_F(HaviDontes, TheCardsCeilingFollowsTheDaysWithoutPay) {
+  struct Eset {
+    const char* nev;
+    int32_t jvfajt, naptipus;
+    std::vector<double> berek;
+    bool forditva;
+    int torolt;  // the listed calculation deleted, -1: none
+    double fizetendo;
+  };
+  const std::vector<Eset> esetek = {
+      {"START, unpaid leave", 2, naptipus::FizNelkSzabadsag, {300000}, false, -1, 51058},
+      {"START, sick pay", 2, naptipus::Tappenz, {300000}, false, -1, 51058},
+      {"rehabilitation, unpaid leave", 6, naptipus::FizNelkSzabadsag, {300000}, false, -1, 33445},
+      {"START, two calculations", 2, naptipus::FizNelkSzabadsag, {150000, 50000}, false, -1, 24058},
+      {"START, two calculations the other way", 2, naptipus::FizNelkSzabadsag, {150000, 50000}, true, -1, 24058},
+      {"START, the first deleted", 2, naptipus::FizNelkSzabadsag, {150000, 50000}, false, 0, 5000},
+      {"START, the second deleted", 2, naptipus::FizNelkSzabadsag, {150000, 50000}, false, 1, 15000},
+  };
+  auto naptar = [](int32_t ssz, int32_t hanyadik, int32_t tipus) {
+    HMIDtype h;
+    h.ssz = ssz;
+    h.jvssz = 1;
+    h.JVMssz = 1;
+    h.hanyadik = hanyadik;
+    NapokRacsba(h, 2015, 3, naptipus::Ledolgozott);
+    for (int nap = 2; nap <= 6; ++nap) h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))] = tipus;
+    NapTipusSzamlalas(h);
+    return h;
+  };
+  int32_t ssz = 0;
+  for (const Eset& e : esetek) Dolgozonak(++ssz, e.jvfajt, {8});
+  Beolvasas();
+  std::vector<HMIDtype> szabad;
+  for (ssz = 1; ssz <= static_cast<int32_t>(esetek.size()); ++ssz)
+    szabad.push_back(naptar(ssz, 0, esetek[static_cast<size_t>(ssz - 1)].naptipus));
+  kit::WriteRecords(HMIDutvonal(3), szabad);
+  ssz = 0;
+  for (const Eset& e : esetek) {
+    ++ssz;
+    std::vector<std::string> uzenetek;
+    const size_t n = e.berek.size();
+    for (size_t i = 0; i < n; ++i)
+      Rogzit(ssz, {1, {{"1101", e.berek[e.forditva ? n - 1 - i : i]}}}, uzenetek,
+             [](SzamfejtesKornyezet& k) { MunkaidoBetoltes(k); });
+    if (e.torolt >= 0) EXPECT_EQ(Torol(ssz, e.torolt + 1).eredmeny, TorlesEredmeny::Torolve);
+  }
+  Beolvasas();
+  // The month's working time as the calculations tied it, for the return and the check.
+  ssz = 0;
+  for (const Eset& e : esetek) {
+    ++ssz;
+    const int32_t kotott = e.torolt == 0 ? 0 : 1;
+    munkaidok.resize(1);
+    munkaidok[0].first = 3;
+    munkaidok[0].second.push_back(naptar(ssz, kotott, e.naptipus));
+  }
+  Export();
+  ssz = 0;
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    ++ssz;
+    EXPECT_EQ(Atutalando(ssz), e.fizetendo);
+    EXPECT_EQ(Bevallasbol(Dolgozoi(ssz)).fizetendo, e.fizetendo);
+  }
+  const std::string lista = HaviEllenorzes();
+  EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+
+  // The monthly check holds the stored base to the same rule: the full 210,000 is named.
+  for (BJtype& r : eredmenyek)
+    if (r.ssz == 1) r.ST1alap = 210000;
+  Kiiras();
+  EXPECT_NE(HaviEllenorzes().find("START kártya alap számfejtve:   210'000 Ft, havi szabály szerint:   176'129 Ft"),
+            std::string::npos);
+}
+
+// A START card whose second period begins on the 16th of March (the card from 2014.03.15, a year
+// of the first period: to the 15th, 15 days; the second 16 days), with two calculations of
+// 150,000 and 50,000 and both period lines (17 % and 7 %). The month's base 200,000 (under
+// 210,000): the first period's part 200,000 x 15 / 31 = 96,774.19 -> 96,774, the second 103,226.
+// Recorded 150,000 first: it takes 96,774 of the first and 53,226 of the second, no more than its
+// pay; the 50,000 the second's 50,000. 17 %: 16,451.58 -> 16,452; 7 %: 3,725.82 -> 3,726 and of
+// 103,226 7,225.82 -> 7,226, 3,500 to the 50,000. Payable 54,000 - 16,452 - 7,226 = 30,322.
+// Recorded 50,000 first: it takes 50,000 of the first, the 150,000 46,774 of the first and
+// 103,226 of the second; the same 30,322. The 150,000 deleted: 50,000 x 15 / 31 = 24,193.55 ->
+// 24,194 (4,112.98 -> 4,113) and 25,806 (1,806.42 -> 1,806): 13,500 - 5,919 = 7,581. The 50,000
+// deleted: 72,580.65 -> 72,581 (12,338.77 -> 12,339) and 77,419 (5,419.33 -> 5,419): 40,500 -
+// 17,758 = 22,742.
+TEST_F(HaviDontes, AStartCardAcrossItsTwoPeriodsGivesNoCalculationMoreBaseThanItsPay) {
+  struct Eset {
+    bool forditva;
+    int torolt;  // the 150,000 (0) or the 50,000 (1) deleted, -1: none
+    double fizetendo;
+    std::map<double, std::pair<double, double>> alapok;  // per pay: first and second period base
+  };
+  const std::vector<Eset> esetek = {
+      {false, -1, 30322, {{150000, {96774, 53226}}, {50000, {0, 50000}}}},
+      {true, -1, 30322, {{150000, {46774, 103226}}, {50000, {50000, 0}}}},
+      {false, 0, 7581, {{50000, {24194, 25806}}}},
+      {true, 0, 7581, {{50000, {24194, 25806}}}},
+      {false, 1, 22742, {{150000, {72581, 77419}}}},
+      {true, 1, 22742, {{150000, {72581, 77419}}}},
+  };
+  int32_t ssz = 0;
+  for (size_t i = 0; i < esetek.size(); ++i) {
+    Dolgozonak(++ssz, 2, {8});
+    jogviszonyok.back().spkezd = "2014.03.15";
+  }
+  Beolvasas();
+  auto ketSor = [](SzamfejtesKornyezet& k) {
+    JRtype t;
+    for (const JRtype& s : k.tetelek)
+      if (s.kod.starts_with("4301")) t = s;
+    t.kod = Kod8("4302");
+    t.sz_alap = t.sz_ert = 0;
+    k.tetelek.push_back(t);
+    k.jelolt.push_back(true);
+  };
+  ssz = 0;
+  for (const Eset& e : esetek) {
+    ++ssz;
+    std::vector<std::string> uzenetek;
+    const std::vector<double> berek = e.forditva ? std::vector<double>{50000, 150000} : std::vector<double>{150000, 50000};
+    for (double b : berek) Rogzit(ssz, {1, {{"1101", b}}}, uzenetek, ketSor);
+    if (e.torolt >= 0) {
+      const int32_t hanyadik = (e.torolt == 0) != e.forditva ? 1 : 2;
+      EXPECT_EQ(Torol(ssz, hanyadik).eredmeny, TorlesEredmeny::Torolve);
+    }
+  }
+  Beolvasas();
+  for (const JVtype& j : jogviszonyok) Munkaido(3, j.ssz, j.jvssz);
+  Export();
+  ssz = 0;
+  for (const Eset& e : esetek) {
+    ++ssz;
+    SCOPED_TRACE(std::to_string(ssz));
+    EXPECT_EQ(Atutalando(ssz), e.fizetendo);
+    EXPECT_EQ(Bevallasbol(Dolgozoi(ssz)).fizetendo, e.fizetendo);
+    std::map<double, std::pair<double, double>> alapok;
+    for (const BJtype& r : eredmenyek)
+      if (r.ssz == ssz) {
+        alapok[r.brutto] = {r.ST1alap, r.ST2alap};
+        EXPECT_LE(r.ST1alap + r.ST2alap, r.brutto);
+      }
+    EXPECT_EQ(alapok, e.alapok);
+  }
+  const std::string lista = HaviEllenorzes();
+  EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
 }
 
 }  // namespace
