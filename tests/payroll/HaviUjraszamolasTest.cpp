@@ -260,7 +260,9 @@ TEST_F(HaviUjra, TheHealthContributionsYearlyCeilingIsWorkedAgainWithTheMonth) {
       SCOPED_TRACE(std::string(berElobb ? "wage" : "dividend") + " first, deleting " + std::to_string(torolt));
       Ures();
       Rogzit(berElobb ? ber(3000000) : osztalek());
-      if (!berElobb) EXPECT_EQ(eho().second, 280000);
+      if (!berElobb) {
+        EXPECT_EQ(eho().second, 280000);
+      }
       Rogzit(berElobb ? osztalek() : ber(3000000));
       if (!berElobb) {
         EXPECT_TRUE(Elhangzott(kerdes, "1. számfejtését a hónap változása miatt újraszámoltam: a kifizetendő "
@@ -294,6 +296,112 @@ TEST_F(HaviUjra, TheHealthContributionsYearlyCeilingIsWorkedAgainWithTheMonth) {
       }
     }
   }
+}
+
+// Random months of wages (130,000-400,000) and corrections (-10,000 to -50,000) recorded and
+// deleted in turn, each state held against the month's rule worked here on its own: contributions
+// 17 %, tax 16 % of the wage less the dependants' 125,000 for the one calculation that holds the
+// allowance (the first wage recorded while none holds it; when its holder is deleted, the first
+// wage left in the month's order), net = wage - contributions - tax, garnishment 33 % of a positive
+// net (none of a negative one), the line 1 % of the net, payable = net - garnishment - line; the
+// garnishment's books and its beneficiary hold exactly what each calculation deducted. The month
+// keeps at least 125,000 of tax base while a wage is in it, so the allowance is always whole.
+TEST_F(HaviUjra, RandomMonthsHoldTheMonthsRuleAfterEveryRecordingAndDeletion) {
+  Eltartott();
+  struct Modell {
+    int32_t szam;
+    double ber;
+    bool tarto;
+  };
+  int atadas = 0;  // deletions that moved the allowance, and so the net, onto another wage
+  for (const unsigned mag : {11u, 154u, 2015u}) {
+    SCOPED_TRACE(mag);
+    std::mt19937 gen(mag);
+    Ures();
+    // A running obligation: no debt caps it.
+    TKtype t;
+    t.ssz = 1;
+    t.hatsz = "F-1";
+    t.hszaz = 33;
+    t.aktiv = true;
+    kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {t});
+    TKBtype b;
+    b.ssz = 1;
+    b.hatsz = "F-1";
+    b.szaz = 100;
+    kit::WriteRecords<TKBtype>(CegFajl("TARTKOTBONTAS.DTA"), {b});
+    std::vector<Modell> honap;
+    int32_t kovetkezo = 1;
+    auto osszeg = [&](const std::vector<Modell>& h) {
+      double s = 0;
+      bool ber = false;
+      for (const Modell& m : h) {
+        s += m.ber;
+        ber = ber || m.ber > 0;
+      }
+      return !ber || s >= 125000;
+    };
+    for (int lepes = 0; lepes < 14; ++lepes) {
+      SCOPED_TRACE(lepes);
+      const int mit = static_cast<int>(gen() % 3);
+      if (mit == 2 && !honap.empty()) {
+        const size_t i = gen() % honap.size();
+        std::vector<Modell> utana = honap;
+        utana.erase(utana.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!osszeg(utana)) continue;
+        if (honap[i].tarto)
+          for (Modell& m : utana)
+            if (m.ber > 0) {
+              m.tarto = true;
+              ++atadas;
+              break;
+            }
+        Torol(honap[i].szam);
+        honap = utana;
+      } else {
+        const bool korrekcio = mit == 1;
+        const double ber = korrekcio ? -10000.0 * (1 + gen() % 5) : 10000.0 * (13 + gen() % 28);
+        std::vector<Modell> utana = honap;
+        const bool vanTarto = std::any_of(honap.begin(), honap.end(), [](const Modell& m) { return m.tarto; });
+        utana.push_back({kovetkezo, ber, !korrekcio && !vanTarto});
+        if (!osszeg(utana)) continue;
+        SzamfejtesKornyezet c = alap;
+        c.kerdes = &kerdes;
+        c.tetelek = Ber(ber, 1);
+        c.jelolt.assign(c.tetelek.size(), true);
+        kerdes = SzkriptesKerdes{};
+        if (korrekcio) {
+          // Below the minimum wage the wage is kept; a net below the minimum pension is not
+          // garnished by hand, and the deduction is lowered to what half of it allows, nothing.
+          kerdes.ertekek = {std::to_string(static_cast<long>(ber))};
+          kerdes.igenNem = {false, true};
+        }
+        SzamfejtesFuttatas(c);
+        ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+        ASSERT_EQ(c.eredmeny.hanyadik, kovetkezo);
+        ++kovetkezo;
+        honap = utana;
+      }
+      const auto eredmenyek = Eredmenyek();
+      ASSERT_EQ(eredmenyek.size(), honap.size());
+      for (const Modell& m : honap) {
+        SCOPED_TRACE(m.szam);
+        // Every figure is whole: the wages are in tens of thousands.
+        const double jarulek = m.ber * 17 / 100;
+        const double ado = (m.ber - (m.tarto ? 125000 : 0)) * 16 / 100;
+        const double netto = m.ber - jarulek - ado;
+        const double letiltas = netto > 0 ? netto * 33 / 100 : 0;
+        const double sor = netto / 100;
+        const BJtype r = Szamu(m.szam);
+        EXPECT_EQ(r.szjam - r.szjakem, ado);
+        EXPECT_EQ(Konyvelt(m.szam), letiltas);
+        EXPECT_EQ(Kedvezmenyezett(m.szam), letiltas);
+        EXPECT_EQ(Sor(m.szam, "9101"), sor);
+        EXPECT_EQ(NettoKifizetendo(r), netto - letiltas - sor);
+      }
+    }
+  }
+  EXPECT_GE(atadas, 2);
 }
 
 }  // namespace

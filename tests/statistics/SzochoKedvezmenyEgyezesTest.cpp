@@ -1651,7 +1651,7 @@ TEST_F(HaviAlapminimum, ARecordingIsRefusedWhenTheMonthChangedSinceTheCalculatio
 // takes that 1,250 against its tax base: tax (60,000 - 1,250) x 16 % = 9,400, contributions 1,500,
 // payable 60,000 - 1,500 - 9,400 = 49,100. The first deleted: the second carries the floor (10,500
 // + 11,025) and takes the allowance the first freed against them: 10,200, tax 0, payable 48,675 -
-// not 1,500 as the contributions it held before would allow. Both re-valuations are named.
+// not 1,500 as the contributions it held before would allow. The calculation is named once.
 TEST_F(HaviAlapminimum, TheFamilyAllowanceIsTakenAgainstTheMovedContributions) {
   Tag(1);
   Eltartottak(1, {125000});
@@ -1667,12 +1667,13 @@ TEST_F(HaviAlapminimum, TheFamilyAllowanceIsTakenAgainstTheMovedContributions) {
   EXPECT_EQ(Levonasai(m), (std::array<double, 3>{10500, 11025, 48675}));
   EXPECT_EQ(m.csalkedvjar_t, 10200);
   EXPECT_EQ(m.szjam, 0);
-  ASSERT_EQ(t.ujraertekelve.size(), 2u);
+  // Named once, from what it held to what it holds: the payable the clerk pays the difference of
+  // is the stored 49,100, never a figure between the two rules.
+  ASSERT_EQ(t.ujraertekelve.size(), 1u);
   EXPECT_NE(t.ujraertekelve[0].find("a levont járulékok 1'500 Ft helyett 11'325 Ft, a kifizetendő 49'100 Ft helyett "
-                                    "48'675 Ft."),
+                                    "48'675 Ft. A levont adóelőleg 9'400 Ft helyett 0 Ft."),
             std::string::npos)
       << t.ujraertekelve[0];
-  EXPECT_NE(t.ujraertekelve[1].find("megkapta a hónap felszabadult SZJA kedvezményét"), std::string::npos);
 }
 
 
