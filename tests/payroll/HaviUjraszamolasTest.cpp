@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 
+#include "kit/FaultSweep.h"
 #include "kit/RecordFiles.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
@@ -402,6 +403,52 @@ TEST_F(HaviUjra, RandomMonthsHoldTheMonthsRuleAfterEveryRecordingAndDeletion) {
     }
   }
   EXPECT_GE(atadas, 2);
+}
+
+// The deletion that moves the other calculation's net, garnishment, debt, beneficiary share and
+// line, and the recording that moves the other calculation's health contribution, are each one
+// change: every write, flush and rename failed in turn leaves the files as before or as after.
+// The clean deletion then gives the second calculation of the first case above its 39,765.
+TEST_F(HaviUjra, TheWorkedAgainMonthIsOneChange) {
+  Eltartott();
+  Letiltas();
+  Rogzit(Ber(294000, 1));
+  Rogzit(Ber(150000, 1));
+  const BJtype elso = Szamu(1);
+  kit::FaultSweep torles{"deleting with the garnishment worked again", {CegUtvonal()}, {"SALVIX.LCK"},
+                         [&] { SzamfejtesTorlese(3, -1, elso, false); }, [] { FuggoRogzitesBefejezese(); }, {}};
+  kit::SweepResult r = kit::RunFaultSweep(torles);
+  EXPECT_EQ(r.consistent, r.cases) << (r.faults.empty() ? "" : r.faults.front());
+  EXPECT_GT(r.cases, 5);
+  Torol(1);
+  EXPECT_EQ(Konyvelt(2), 39765);
+  EXPECT_EQ(Kedvezmenyezett(2), 39765);
+  EXPECT_EQ(Hatra(), 500000 - 39765);
+
+  // A dividend (280,000 of 14 % health contribution while the year has room), then a wage of
+  // 3,000,000 whose 210,000 leaves it 240,000.
+  Ures();
+  JRtype o = Brutto("1401", 2000000);
+  o.TBalap = o.NYJalap = o.EGBalap = o.SZJAalp = 0;
+  Rogzit({o, Levonas("5111", 0, 14, 1)});
+  SzamfejtesKornyezet c = alap;
+  c.kerdes = &kerdes;
+  c.tetelek = {Brutto("1101", 3000000), Levonas("3111", 7, 4, 1), Levonas("3112", 7, 3, 1)};
+  c.jelolt.assign(c.tetelek.size(), true);
+  kerdes = SzkriptesKerdes{};
+  SzamfejtesFuttatas(c);
+  kit::FaultSweep rogzites{"recording with another calculation worked again", {CegUtvonal()}, {"SALVIX.LCK"},
+                           [&] {
+                             SzamfejtesKornyezet most = c;
+                             SzamfejtesRogzitese(most, most.tetelek);
+                           },
+                           [] { FuggoRogzitesBefejezese(); }, {}};
+  r = kit::RunFaultSweep(rogzites);
+  EXPECT_EQ(r.consistent, r.cases) << (r.faults.empty() ? "" : r.faults.front());
+  EXPECT_GT(r.cases, 3);
+  ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+  EXPECT_EQ(Szamu(1).LevontEHO, 240000);
+  EXPECT_EQ(Sor(1, "5111"), 240000);
 }
 
 }  // namespace
