@@ -21,12 +21,14 @@ double K0(double v) { return Kerekit(0, v); }
 bool Mas(double a, double b) { return std::abs(a - b) > 0.004; }
 std::string Ft(double x) { return SzamTagol(0, '\'', x) + " Ft"; }
 
-// The line's amount on base `alap` by its rate, held to its monthly maximum and minimum.
+// The line's amount on base `alap` at its rate; a deduction from gross valued by its own step is
+// held to its monthly maximum and minimum, as that step holds it.
 double SzabalyErteke(const JRtype& t, double alap) {
-  double a = t.egyseg == 1 ? t.erteke * alap / 100 : t.erteke * alap;
-  a = K0(a);
-  if (t.hmax > 0 && a > t.hmax) a = t.hmax;
-  if (t.hmin > 0 && t.hmin > a) a = t.hmin;
+  double a = K0(t.erteke * alap / 100);
+  if (t.mibol == 0 && t.szamol != 3) {
+    if (t.hmax > 0 && a > t.hmax) a = t.hmax;
+    if (t.hmin > 0 && t.hmin > a) a = t.hmin;
+  }
   return a;
 }
 
@@ -51,9 +53,10 @@ bool SzarmaztatottSor(const JRtype& t) {
   if (t.foglalk || t.noveli || (t.mibol != 0 && t.mibol != 1)) return false;
   for (const char* e : {"2", "3", "4", "5", "6", "900129", "9002"})
     if (KodKezdete(t.kod, e)) return false;
+  // Only a rate follows its base: an amount given as such stays what it was given.
+  if (t.egyseg != 1) return false;
   switch (t.szamol) {
-    case 1: case 2: case 4: case 5: case 6: case 7: case 18: return t.egyseg == 1;
-    case 3: case 11: return true;
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 11: case 18: return true;
     default: return false;
   }
 }

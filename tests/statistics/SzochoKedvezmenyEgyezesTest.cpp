@@ -1762,7 +1762,7 @@ class KetHaviSzabaly : public HaviDontes {
   // Calculates March's base wage `ber` on job entry `JVMssz` from every day worked (a negative
   // `ber`: a bonus of the month clawed back, "1154", as it is), with the month's calculations
   // recorded before it standing, and records it.
-  void Teljes(double ber, std::vector<std::string>& uzenetek, int32_t JVMssz = 1) {
+  void Teljes(double ber, std::vector<std::string>& uzenetek, int32_t JVMssz = 1, const std::vector<JRtype>& tobb = {}) {
     kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
     kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
     kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
@@ -1805,6 +1805,7 @@ class KetHaviSzabaly : public HaviDontes {
                   sor("6101", 5, 16, false),
                   sor("2121", 4, 27, true),
                   kedvezmeny};
+    sz.tetelek.insert(sz.tetelek.end(), tobb.begin(), tobb.end());
     sz.jelolt.assign(sz.tetelek.size(), true);
     SzamfejtesFuttatas(sz);
     ASSERT_TRUE(SzamfejtesRogzitese(sz, sz.tetelek));
@@ -2165,3 +2166,56 @@ TEST_F(KetHaviSzabaly, TheDeletionAndBothReValuationsAreOneChange) {
 }
 
 }  // namespace
+
+
+// The month's shares reach the tax-transfer register and the monthly check. The health service
+// contribution (3121, 6,930 a month) on two calculations of 200,000 and 100,000: register line 7
+// carries 6,930, not 13,860; either deleted, the other holds 6,930. The 14 % health contribution
+// (5111) on a second calculation of 2,000,000 beside a first of 3,000,000, whose health
+// contributions (7 %) are 210,000 of the year's 450,000: 240,000 on register line 5; the first
+// deleted, 14 % of 2,000,000 = 280,000. The monthly check finds every stored total its lines' sum.
+TEST_F(KetHaviSzabaly, TheMonthsSharesReachTheTransfersAndTheCheck) {
+  JRtype eusz;
+  eusz.kod = Kod8("3121");
+  eusz.nev = "EÜ szolgáltatási járulék";
+  eusz.szamol = 8;
+  eusz.erteke = 6930;
+  eusz.szorzo = 1;
+  eusz.foglalk = true;
+  JRtype eho;
+  eho.kod = Kod8("5111");
+  eho.nev = "EHO 14 %";
+  eho.szamol = 0;
+  eho.erteke = 14;
+  eho.egyseg = 1;
+  eho.szorzo = 1;
+  struct Eset {
+    const char* mi;
+    double ber[2];
+    std::vector<JRtype> sorok[2];
+    int utalasSor;
+    double honap, torlesUtan;
+  } const esetek[] = {
+      {"3121", {200000, 100000}, {{eusz}, {eusz}}, 7, 6930, 6930},
+      {"5111", {3000000, 2000000}, {{}, {eho}}, 5, 240000, 280000},
+  };
+  for (const Eset& e : esetek) {
+    for (int32_t torolt = 0; torolt <= 2; ++torolt) {
+      SCOPED_TRACE(std::string(e.mi) + ", deleting " + std::to_string(torolt));
+      UjHonap({8}, {});
+      std::vector<std::string> u;
+      Teljes(e.ber[0], u, 1, e.sorok[0]);
+      Teljes(e.ber[1], u, 1, e.sorok[1]);
+      double varhato = e.honap;
+      if (torolt != 0) {
+        Torles(torolt);
+        // Deleting the first leaves the second whole; deleting the second leaves the first's
+        // share, which for 5111 is none.
+        varhato = torolt == 1 ? e.torlesUtan : (e.utalasSor == 5 ? 0 : e.honap);
+      }
+      EXPECT_EQ(Utalando(e.utalasSor), varhato);
+      const std::string lista = HaviEllenorzes();
+      EXPECT_EQ(lista.find("EÜSZOLG."), std::string::npos) << lista;
+    }
+  }
+}
