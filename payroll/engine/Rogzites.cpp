@@ -26,6 +26,7 @@
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzjaHonap.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
 
@@ -975,6 +976,12 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     e = honapSz.back().eredmeny;
     for (size_t i = 0; i < sajatSorok.size(); ++i) sajatSorok[i] = honapSz.back().tetelek[i].second;
     UjraszamoltIrasok(honapSz, honap.eredmenyek, honap.tetelek, nullptr);
+    // A calculation whose employer charges alone moved is named with the others so moved.
+    for (const HaviUjraSzamfejtes& sz : honapSz)
+      if (!sz.uj && sz.eredmeny.ToBytes() != sz.tarolt.ToBytes() &&
+          NettoKifizetendo(sz.eredmeny) == NettoKifizetendo(sz.tarolt) &&
+          !std::count(honap.szamok.begin(), honap.szamok.end(), sz.tarolt.hanyadik))
+        honap.szamok.push_back(sz.tarolt.hanyadik);
   }
 
   k.rogzitesJel = UjJel("R");
@@ -1141,6 +1148,8 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
     if (std::string u = UjraszamoltUzenet(sz.tarolt, sz.eredmeny, elotte, utana, alapokIs); !u.empty())
       t.ujraertekelve.push_back(std::move(u));
+    else if (sz.eredmeny.ToBytes() != sz.tarolt.ToBytes() && !std::count(t.ujraertekelt.begin(), t.ujraertekelt.end(), sz.tarolt.hanyadik))
+      t.ujraertekelt.push_back(sz.tarolt.hanyadik);
   }
 
   // The calculation's work files go with it; they belong to this workstation alone.

@@ -49,21 +49,21 @@ class HaviUjra : public Szamfejtes {
     d.igkezd[0] = d.igvege[0] = kUres;
     SzabadsagRogzites(d);
   }
-  // A garnishment of 33 % on a debt of 1,000,000 of which 500,000 remains, paid whole to one
-  // beneficiary.
-  static void Letiltas() {
+  // A garnishment of 33 %, by default on a debt of 1,000,000 of which 500,000 remains (`ossz` 0: a
+  // running obligation, which no debt caps), paid whole to one beneficiary.
+  static void Letiltas(const std::string& hatsz = "V-1", double ossz = 1000000, double hatra = 500000) {
     TKtype t;
     t.ssz = 1;
-    t.hatsz = "V-1";
-    t.ossz = 1000000;
+    t.hatsz = hatsz;
+    t.ossz = ossz;
     t.hszaz = 33;
-    t.hatra = 500000;
+    t.hatra = hatra;
     t.aktiv = true;
     t.kedvn = "Gyámhivatal";
     kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {t});
     TKBtype b;
     b.ssz = 1;
-    b.hatsz = "V-1";
+    b.hatsz = hatsz;
     b.szaz = 100;
     kit::WriteRecords<TKBtype>(CegFajl("TARTKOTBONTAS.DTA"), {b});
   }
@@ -227,6 +227,8 @@ TEST_F(HaviUjra, TheHealthServiceContributionIsChargedOnceAMonth) {
       EXPECT_EQ(Sor(3 - torolt, "3121"), 6930);
       EXPECT_EQ(NettoKifizetendo(m), fizetendo);
       EXPECT_TRUE(t.ujraertekelve.empty());
+      // Only the employer's charges of the one that took it over moved: it is named among those.
+      EXPECT_EQ(t.ujraertekelt, torolt == 1 ? std::vector<int32_t>{2} : std::vector<int32_t>{});
     }
   }
 }
@@ -319,18 +321,7 @@ TEST_F(HaviUjra, RandomMonthsHoldTheMonthsRuleAfterEveryRecordingAndDeletion) {
     SCOPED_TRACE(mag);
     std::mt19937 gen(mag);
     Ures();
-    // A running obligation: no debt caps it.
-    TKtype t;
-    t.ssz = 1;
-    t.hatsz = "F-1";
-    t.hszaz = 33;
-    t.aktiv = true;
-    kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {t});
-    TKBtype b;
-    b.ssz = 1;
-    b.hatsz = "F-1";
-    b.szaz = 100;
-    kit::WriteRecords<TKBtype>(CegFajl("TARTKOTBONTAS.DTA"), {b});
+    Letiltas("F-1", 0, 0);
     std::vector<Modell> honap;
     int32_t kovetkezo = 1;
     auto osszeg = [&](const std::vector<Modell>& h) {

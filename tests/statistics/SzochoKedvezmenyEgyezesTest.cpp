@@ -2175,20 +2175,18 @@ TEST_F(KetHaviSzabaly, TheDeletionAndBothReValuationsAreOneChange) {
 // contributions (7 %) are 210,000 of the year's 450,000: 240,000 on register line 5; the first
 // deleted, 14 % of 2,000,000 = 280,000. The monthly check finds every stored total its lines' sum.
 TEST_F(KetHaviSzabaly, TheMonthsSharesReachTheTransfersAndTheCheck) {
-  JRtype eusz;
-  eusz.kod = Kod8("3121");
-  eusz.nev = "EÜ szolgáltatási járulék";
-  eusz.szamol = 8;
-  eusz.erteke = 6930;
-  eusz.szorzo = 1;
-  eusz.foglalk = true;
-  JRtype eho;
-  eho.kod = Kod8("5111");
-  eho.nev = "EHO 14 %";
-  eho.szamol = 0;
-  eho.erteke = 14;
-  eho.egyseg = 1;
-  eho.szorzo = 1;
+  auto sor = [](const char* kod, int32_t szamol, double erteke, int32_t egyseg, bool munkaltatoi) {
+    JRtype t;
+    t.kod = Kod8(kod);
+    t.nev = std::string("Tétel ") + kod;
+    t.szamol = szamol;
+    t.erteke = erteke;
+    t.egyseg = egyseg;
+    t.szorzo = 1;
+    t.foglalk = munkaltatoi;
+    return t;
+  };
+  const JRtype eusz = sor("3121", 8, 6930, 0, true), eho = sor("5111", 0, 14, 1, false);
   struct Eset {
     const char* mi;
     double ber[2];
