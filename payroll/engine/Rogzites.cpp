@@ -978,7 +978,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     UjraszamoltIrasok(honapSz, honap.eredmenyek, honap.tetelek, nullptr);
     // A calculation whose employer charges alone moved is named with the others so moved.
     for (const HaviUjraSzamfejtes& sz : honapSz)
-      if (!sz.uj && sz.eredmeny.ToBytes() != sz.tarolt.ToBytes() &&
+      if (!sz.uj && MunkaltatoiTeher(sz.eredmeny) != MunkaltatoiTeher(sz.tarolt) &&
           NettoKifizetendo(sz.eredmeny) == NettoKifizetendo(sz.tarolt) &&
           !std::count(honap.szamok.begin(), honap.szamok.end(), sz.tarolt.hanyadik))
         honap.szamok.push_back(sz.tarolt.hanyadik);
@@ -1031,14 +1031,19 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   if (&tetelek == &k.tetelek) k.tetelek = std::move(sajatSorok);
   if (k.kerdes) {
     for (const std::string& u : honap.uzenetek) k.kerdes->Uzenet(u);
-    if (!honap.szamok.empty()) k.kerdes->Uzenet(UjraertekeltSzoveg(honap.szamok));
+    // A calculation whose pay moved is named once, with its figures, not also among the others.
+    std::vector<std::string> mozdult;
     for (size_t i = 0; i < honapSz.size(); ++i) {
       const HaviUjraSzamfejtes& sz = honapSz[i];
       if (sz.uj) continue;
       const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
-      if (const std::string u = UjraszamoltUzenet(sz.tarolt, sz.eredmeny, elotte, utana, false); !u.empty())
-        k.kerdes->Uzenet(u);
+      if (std::string u = UjraszamoltUzenet(sz.tarolt, sz.eredmeny, elotte, utana, false); !u.empty()) {
+        mozdult.push_back(std::move(u));
+        std::erase(honap.szamok, sz.tarolt.hanyadik);
+      }
     }
+    if (!honap.szamok.empty()) k.kerdes->Uzenet(UjraertekeltSzoveg(honap.szamok));
+    for (const std::string& u : mozdult) k.kerdes->Uzenet(u);
   }
   return true;
 }
@@ -1148,7 +1153,8 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
     if (std::string u = UjraszamoltUzenet(sz.tarolt, sz.eredmeny, elotte, utana, alapokIs); !u.empty())
       t.ujraertekelve.push_back(std::move(u));
-    else if (sz.eredmeny.ToBytes() != sz.tarolt.ToBytes() && !std::count(t.ujraertekelt.begin(), t.ujraertekelt.end(), sz.tarolt.hanyadik))
+    else if (MunkaltatoiTeher(sz.eredmeny) != MunkaltatoiTeher(sz.tarolt) &&
+             !std::count(t.ujraertekelt.begin(), t.ujraertekelt.end(), sz.tarolt.hanyadik))
       t.ujraertekelt.push_back(sz.tarolt.hanyadik);
   }
 
