@@ -20,11 +20,13 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "payroll/engine/HaviAlapminimum.h"
 #include "payroll/engine/HaviSzochoDontes.h"
+#include "payroll/engine/HaviUjraszamolas.h"
 #include "payroll/engine/HetiVisszavonas.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzjaHonap.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
 
@@ -538,6 +540,43 @@ bool SzamfejtesMozgasa(const TKMtype& m, int honap, const BJtype& r) {
          (m.hanyadik == r.hanyadik || m.hanyadik == 0);
 }
 
+// Books calculation `e`'s garnishment movements `mozgasok` with their beneficiary shares
+// `bontasok` (as the deduction worked them out) against `letiltasok`: the shares in whole forints,
+// the rounding on the last of a garnishment, the part of a share that does not lower the debt kept
+// apart; the rows go to `sorok`, the shares to `reszek`.
+void MozgasokKonyvelese(std::vector<TKtype>& letiltasok, const BJtype& e, int honap, const std::vector<TKMtype>& mozgasok,
+                        const std::vector<TKBtype>& bontasok, std::vector<TKMtype>& sorok, std::vector<TKBtype>& reszek,
+                        KezeloKerdes* kerdes) {
+  for (TKMtype m : mozgasok) {
+    double S = 0, F = 0;
+    for (TKBtype b : bontasok) {
+      if (b.ssz != m.ssz || !AzonosHatsz(b.hatsz, m.hatsz)) continue;
+      b.jvssz = e.jvssz;
+      b.hanyadik = e.hanyadik;
+      b.ev = Ev();
+      b.ho = honap;
+      b.osszeg = Kerekit(0, b.osszeg);
+      S += b.osszeg;
+      if (b.nemcs) F += b.osszeg;
+      reszek.push_back(b);
+    }
+    const double M = m.osszeg;
+    if (S != 0 && S != M) {
+      // The rounding difference of the shares goes to the last one written.
+      TKBtype& utolso = reszek.back();
+      if (utolso.ssz == m.ssz && AzonosHatsz(utolso.hatsz, m.hatsz)) {
+        if (utolso.nemcs) F += M - S;
+        utolso.osszeg += M - S;
+      } else if (kerdes) {
+        kerdes->Uzenet("Súlyos hiba a rögzítéskor (TKBadatfile). Kérjen segítséget a forgalmazótól!");
+      }
+    }
+    m.jvssz = e.jvssz;
+    m.hanyadik = e.hanyadik;
+    MozgasKonyvelese(letiltasok, m, F, sorok);
+  }
+}
+
 void LetiltasokKonyvelese(TobbFajlosValtozas& v, SzamfejtesKornyezet& k) {
   if (k.mozgasok.empty()) return;
   const BJtype& e = k.eredmeny;
@@ -546,40 +585,163 @@ void LetiltasokKonyvelese(TobbFajlosValtozas& v, SzamfejtesKornyezet& k) {
   std::vector<TKtype> letiltasok = Dekodol<TKtype>(tkNyers);
   std::vector<TKBtype> bontasok;
   std::vector<TKMtype> mozgasok;
-  for (TKMtype m : k.mozgasok) {
-    double S = 0, F = 0;
-    for (TKBtype b : k.bontasok) {
-      if (b.ssz != m.ssz || !AzonosHatsz(b.hatsz, m.hatsz)) continue;
-      b.jvssz = e.jvssz;
-      b.hanyadik = e.hanyadik;
-      b.ev = Ev();
-      b.ho = k.honap;
-      b.osszeg = Kerekit(0, b.osszeg);
-      S += b.osszeg;
-      if (b.nemcs) F += b.osszeg;
-      bontasok.push_back(b);
-    }
-    const double M = m.osszeg;
-    if (S != 0 && S != M) {
-      // The rounding difference of the shares goes to the last one written.
-      TKBtype& utolso = bontasok.back();
-      if (utolso.ssz == m.ssz && AzonosHatsz(utolso.hatsz, m.hatsz)) {
-        if (utolso.nemcs) F += M - S;
-        utolso.osszeg += M - S;
-      } else if (k.kerdes) {
-        k.kerdes->Uzenet("Súlyos hiba a rögzítéskor (TKBadatfile). Kérjen segítséget a forgalmazótól!");
-      }
-    }
-    m.jvssz = e.jvssz;
-    m.hanyadik = e.hanyadik;
-    MozgasKonyvelese(letiltasok, m, F, mozgasok);
-  }
+  MozgasokKonyvelese(letiltasok, e, k.honap, k.mozgasok, k.bontasok, mozgasok, bontasok, k.kerdes);
   v.Csere(tkUt, TKtype::kSize, tkNyers, Kodol(letiltasok));
   Hozzafuzes(v, CegFajl("TARTKOTMOZG.DTA"), TKMtype::kSize, Kodol(mozgasok));
   Hozzafuzes(v, CegFajl("TKBA" + AdatEv + ".DTA"), TKBtype::kSize, Kodol(bontasok));
   for (TKMtype& m : k.mozgasok) {
     m.jvssz = e.jvssz;
     m.hanyadik = e.hanyadik;
+  }
+}
+
+// --- The month worked again ---
+
+template <class R>
+void Atiras(std::vector<std::pair<int64_t, R>>& atirasok, const std::vector<std::pair<int64_t, R>>& ujak);
+
+// The relationship as the year's file holds it; only its keys when the file has it no more.
+JVtype JogviszonyAdata(int32_t ssz, int32_t jvssz) {
+  for (const JVtype& j : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
+    if (j.ssz == ssz && j.jvssz == jvssz) return j;
+  JVtype j;
+  j.ssz = ssz;
+  j.jvssz = jvssz;
+  return j;
+}
+
+// The garnishments of the month's open calculations decided again where the change moved their
+// base: what each deducted is given back to its debts, the deleted calculation's too, and the new
+// deductions are booked with their beneficiary shares, all in the change that moves the net.
+struct LetiltasUjra {
+  std::string tkUt, mozgUt, tkbaUt;
+  Rekordok tkNyers, mozgNyers, tkbaNyers;
+  std::vector<TKtype> letiltasok;
+  std::vector<TKMtype> mozgasok;
+  std::vector<TKBtype> bontasok;
+  bool van = false;
+  // Per calculation of the month (in its order): what it deducted for garnishments before and now.
+  std::vector<std::pair<double, double>> levonas;
+};
+
+double MozgasokOsszege(const std::vector<TKMtype>& mozgasok, int honap, const BJtype& r) {
+  double s = 0;
+  for (const TKMtype& m : mozgasok)
+    if (LevontMozgas(m) && SzamfejtesMozgasa(m, honap, r)) s += m.osszeg;
+  return s;
+}
+
+// Decides the garnishments again for the calculations of `honap` whose garnishment base moved and
+// which deducted for one; `torolt`: the calculation a deletion takes out, whose rows are given
+// back in the same step. The results' deductions follow (`egyeble`). Nothing is read when no base
+// moved.
+LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& honapSz, const BJtype* torolt) {
+  LetiltasUjra u;
+  u.levonas.assign(honapSz.size(), {0.0, 0.0});
+  std::vector<size_t> jeloltek;
+  for (size_t i = 0; i < honapSz.size(); ++i) {
+    const HaviUjraSzamfejtes& sz = honapSz[i];
+    if (!sz.uj && !Lezart(sz.eredmeny) && Kerekit(2, LetiltasAlapja(sz.eredmeny)) != Kerekit(2, LetiltasAlapja(sz.tarolt)))
+      jeloltek.push_back(i);
+  }
+  if (jeloltek.empty()) return u;
+  u.mozgUt = CegFajl("TARTKOTMOZG.DTA");
+  u.mozgNyers = Beolvasas(u.mozgUt, TKMtype::kSize);
+  const std::vector<TKMtype> mind = Dekodol<TKMtype>(u.mozgNyers);
+  std::erase_if(jeloltek, [&](size_t i) { return MozgasokOsszege(mind, honap, honapSz[i].tarolt) == 0; });
+  for (size_t i = 0; i < honapSz.size(); ++i) {
+    const double s = MozgasokOsszege(mind, honap, honapSz[i].tarolt);
+    u.levonas[i] = {s, s};
+  }
+  if (jeloltek.empty()) return u;
+  u.van = true;
+  u.tkUt = CegFajl("TARTASIKOT.DTA");
+  u.tkbaUt = CegFajl("TKBA" + AdatEv + ".DTA");
+  u.tkNyers = Beolvasas(u.tkUt, TKtype::kSize);
+  u.tkbaNyers = Beolvasas(u.tkbaUt, TKBtype::kSize);
+  u.letiltasok = Dekodol<TKtype>(u.tkNyers);
+  auto visszavett = [&](const BJtype& r) {
+    return (torolt && r.hanyadik == torolt->hanyadik && r.ssz == torolt->ssz && r.jvssz == torolt->jvssz) ||
+           std::any_of(jeloltek.begin(), jeloltek.end(), [&](size_t i) {
+             const BJtype& t = honapSz[i].tarolt;
+             return t.ssz == r.ssz && t.jvssz == r.jvssz && t.hanyadik == r.hanyadik;
+           });
+  };
+  for (const TKMtype& m : mind) {
+    bool vissza = false;
+    if (torolt && SzamfejtesMozgasa(m, honap, *torolt)) vissza = true;
+    for (size_t i : jeloltek) vissza = vissza || SzamfejtesMozgasa(m, honap, honapSz[i].tarolt);
+    if (vissza) MozgasVisszaadasa(u.letiltasok, m);
+    else u.mozgasok.push_back(m);
+  }
+  for (const TKBtype& b : Dekodol<TKBtype>(u.tkbaNyers)) {
+    BJtype kulcs;
+    kulcs.ssz = b.ssz;
+    kulcs.jvssz = b.jvssz;
+    kulcs.hanyadik = b.hanyadik;
+    if (!(b.ho == honap && b.ev == Ev() && visszavett(kulcs))) u.bontasok.push_back(b);
+  }
+  const int32_t ssz = honapSz[jeloltek.front()].tarolt.ssz;
+  const std::vector<TKBtype> beallitas = DolgozoBontasai(CegFajl("TARTKOTBONTAS.DTA"), ssz);
+  for (size_t i : jeloltek) {
+    HaviUjraSzamfejtes& sz = honapSz[i];
+    std::vector<TKtype> sajat;
+    for (const TKtype& t : u.letiltasok)
+      if (t.ssz == ssz) sajat.push_back(t);
+    std::vector<TKMtype> mozgasok;
+    std::vector<TKBtype> bontasok;
+    double levont = 0;
+    for (const LetiltasResz& l : LetiltasUjraDontes(sajat, LetiltasAlapja(sz.eredmeny))) {
+      TKMtype m;
+      m.ssz = ssz;
+      m.ev = Ev();
+      m.ho = honap;
+      m.hatsz = l.hatsz;
+      m.osszeg = l.osszeg;
+      mozgasok.push_back(m);
+      levont += l.osszeg;
+      for (const TKBtype& b : beallitas) {
+        if (!AzonosHatsz(b.hatsz, l.hatsz)) continue;
+        TKBtype resz = b;
+        resz.osszeg = b.fixft != 0 ? std::min(b.fixft, l.osszeg) : Kerekit(2, b.szaz / 100 * l.osszeg);
+        if (resz.osszeg != 0) bontasok.push_back(resz);
+      }
+    }
+    MozgasokKonyvelese(u.letiltasok, sz.eredmeny, honap, mozgasok, bontasok, u.mozgasok, u.bontasok, nullptr);
+    sz.eredmeny.egyeble += levont - u.levonas[i].first;
+    u.levonas[i].second = levont;
+  }
+  return u;
+}
+
+// Writes what `LetiltasokUjraDontese` decided, with the recording's own movements (`k`) booked in
+// the same step.
+void LetiltasUjraIrasa(TobbFajlosValtozas& v, LetiltasUjra& u, SzamfejtesKornyezet* k) {
+  if (k && !k->mozgasok.empty()) {
+    MozgasokKonyvelese(u.letiltasok, k->eredmeny, k->honap, k->mozgasok, k->bontasok, u.mozgasok, u.bontasok, k->kerdes);
+    for (TKMtype& m : k->mozgasok) {
+      m.jvssz = k->eredmeny.jvssz;
+      m.hanyadik = k->eredmeny.hanyadik;
+    }
+  }
+  v.Csere(u.tkUt, TKtype::kSize, u.tkNyers, Kodol(u.letiltasok));
+  v.Csere(u.mozgUt, TKMtype::kSize, u.mozgNyers, Kodol(u.mozgasok));
+  v.Csere(u.tkbaUt, TKBtype::kSize, u.tkbaNyers, Kodol(u.bontasok));
+}
+
+// Writes what the month's pass changed of its calculations over what the change already writes:
+// results and lines by their places, the lines the change adds (`ujSorok`) where they are.
+void UjraszamoltIrasok(const std::vector<HaviUjraSzamfejtes>& honapSz, std::vector<std::pair<int64_t, BJtype>>& eredmenyek,
+                       std::vector<std::pair<int64_t, JRtype>>& tetelek, std::vector<JRtype>* ujSorok) {
+  for (const HaviUjraSzamfejtes& sz : honapSz) {
+    if (sz.uj || sz.hely < 0) continue;
+    if (sz.eredmeny.ToBytes() != sz.tarolt.ToBytes()) Atiras(eredmenyek, {{sz.hely, sz.eredmeny}});
+    for (size_t s = 0; s < sz.tetelek.size(); ++s) {
+      const auto& [hely, t] = sz.tetelek[s];
+      if (t.ToBytes() == sz.taroltTetelek[s].ToBytes()) continue;
+      if (hely >= 0) Atiras(tetelek, {{hely, t}});
+      else if (ujSorok) (*ujSorok)[static_cast<size_t>(-1 - hely)] = t;
+    }
   }
 }
 
@@ -798,6 +960,30 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
                             k.munka.napiora, 0, szam > 1, sajatHonap ? &*sajatHonap : nullptr,
                             k.vanMunkaido ? k.munkaido.napszamlalo[szamlalo::KiesoNap] : 0);
   if (szam > 1 && CsaladiMaradekotTarthat(e)) CsaladiJarulekAtadasa(honap.eredmenyek, berj, sajatHonap, e);
+  // The month's other open calculations work again what they make of their figures with this one
+  // among them; this one takes its share of the month's fixed line.
+  std::vector<HaviUjraSzamfejtes> honapSz;
+  LetiltasUjra letiltas;
+  if (szam > 1) {
+    honapSz = sajatHonap ? UjraszamolandoHonap(*sajatHonap, 0, honap.eredmenyek, honap.tetelek, {})
+                         : UjraszamolandoHonap(k.honap, e.ssz, e.jvssz, 0, honap.eredmenyek, honap.tetelek, {});
+    HaviUjraSzamfejtes& sajat = honapSz.emplace_back();
+    sajat.uj = true;
+    sajat.tarolt = sajat.eredmeny = e;
+    for (const JRtype& t : sajatSorok) sajat.tetelek.emplace_back(-1, t);
+    HaviSzarmaztatottSorok(honapSz, k.jogviszony, k.honap);
+    letiltas = LetiltasokUjraDontese(k.honap, honapSz, nullptr);
+    for (HaviUjraSzamfejtes& sz : honapSz) KifizetendoSorai(sz);
+    e = honapSz.back().eredmeny;
+    for (size_t i = 0; i < sajatSorok.size(); ++i) sajatSorok[i] = honapSz.back().tetelek[i].second;
+    UjraszamoltIrasok(honapSz, honap.eredmenyek, honap.tetelek, nullptr);
+    // A calculation whose employer charges alone moved is named with the others so moved.
+    for (const HaviUjraSzamfejtes& sz : honapSz)
+      if (!sz.uj && MunkaltatoiTeher(sz.eredmeny) != MunkaltatoiTeher(sz.tarolt) &&
+          NettoKifizetendo(sz.eredmeny) == NettoKifizetendo(sz.tarolt) &&
+          !std::count(honap.szamok.begin(), honap.szamok.end(), sz.tarolt.hanyadik))
+        honap.szamok.push_back(sz.tarolt.hanyadik);
+  }
 
   k.rogzitesJel = UjJel("R");
   TobbFajlosValtozas v(ceg, k.rogzitesJel);
@@ -834,7 +1020,8 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   // The month's files were looked at under this lock: the change writes them without a second look.
   for (const auto& [ut, p] : {std::pair{berj, berjPecset}, std::pair{berd, berdPecset}, std::pair{hmid, hmidPecset}})
     if (p) v.IsmertPecset(ut, *p);
-  LetiltasokKonyvelese(v, k);
+  if (letiltas.van) LetiltasUjraIrasa(v, letiltas, &k);
+  else LetiltasokKonyvelese(v, k);
   try {
     v.Vegrehajtas();
   } catch (...) {
@@ -845,7 +1032,19 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   if (&tetelek == &k.tetelek) k.tetelek = std::move(sajatSorok);
   if (k.kerdes) {
     for (const std::string& u : honap.uzenetek) k.kerdes->Uzenet(u);
+    // A calculation whose pay moved is named once, with its figures, not also among the others.
+    std::vector<std::string> mozdult;
+    for (size_t i = 0; i < honapSz.size(); ++i) {
+      const HaviUjraSzamfejtes& sz = honapSz[i];
+      if (sz.uj) continue;
+      const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
+      if (std::string u = UjraszamoltUzenet(sz.tarolt, sz.eredmeny, elotte, utana, false); !u.empty()) {
+        mozdult.push_back(std::move(u));
+        std::erase(honap.szamok, sz.tarolt.hanyadik);
+      }
+    }
     if (!honap.szamok.empty()) k.kerdes->Uzenet(UjraertekeltSzoveg(honap.szamok));
+    for (const std::string& u : mozdult) k.kerdes->Uzenet(u);
   }
   return true;
 }
@@ -906,6 +1105,17 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
                          alapok.ujSorok);
   Atiras(maradok.eredmenyek, szja.eredmenyek);
   Atiras(maradok.tetelek, szja.tetelek);
+  // What the remaining open calculations work out from their figures follows them: the monthly
+  // and yearly shares, the lines on other figures, the garnishment and the payable.
+  std::vector<HaviUjraSzamfejtes> honapSz = UjraszamolandoHonap(
+      honap, torolt.ssz, torolt.jvssz, torolt.hanyadik, maradok.eredmenyek, maradok.tetelek, alapok.ujSorok);
+  LetiltasUjra letiltas;
+  if (!honapSz.empty()) {
+    HaviSzarmaztatottSorok(honapSz, JogviszonyAdata(torolt.ssz, torolt.jvssz), honap);
+    letiltas = LetiltasokUjraDontese(honap, honapSz, &torolt);
+    for (HaviUjraSzamfejtes& sz : honapSz) KifizetendoSorai(sz);
+    UjraszamoltIrasok(honapSz, maradok.eredmenyek, maradok.tetelek, &alapok.ujSorok);
+  }
   TobbFajlosValtozas v(CegUtvonal(), TorlesJel(honap, torolt));
   torolt.torlido = RogzitesiBelyeg();
   torolt.torlesSzam = std::max(torolt.hanyadik, KovetkezoSzamfejtesSzama(honap, torolt.ssz, torolt.jvssz) - 1);
@@ -933,12 +1143,21 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   for (const auto& s : sorok)
     if (ElolegSor(s)) t.visszavontEloleg += SorOsszeg(s);
   ElolegVisszanyitas(v, honap, torolt, t.visszavontEloleg);
-  LetiltasokVisszavonasa(v, honap, torolt);
+  if (letiltas.van) LetiltasUjraIrasa(v, letiltas, nullptr);
+  else LetiltasokVisszavonasa(v, honap, torolt);
   v.Vegrehajtas();
-  for (const auto& [hely, elotte] : alapok.elotte)
-    for (const auto& e : maradok.eredmenyek)
-      if (e.first == hely) t.ujraertekelve.push_back(AlapminimumUzenet(elotte, e.second));
-  t.ujraertekelve.insert(t.ujraertekelve.end(), szja.uzenetek.begin(), szja.uzenetek.end());
+  // Each calculation the deletion moved is named once, from its stored figures to its new ones.
+  for (size_t i = 0; i < honapSz.size(); ++i) {
+    const HaviUjraSzamfejtes& sz = honapSz[i];
+    const bool alapokIs = std::any_of(alapok.elotte.begin(), alapok.elotte.end(),
+                                      [&](const auto& e) { return e.first == sz.hely; });
+    const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
+    if (std::string u = UjraszamoltUzenet(sz.tarolt, sz.eredmeny, elotte, utana, alapokIs); !u.empty())
+      t.ujraertekelve.push_back(std::move(u));
+    else if (MunkaltatoiTeher(sz.eredmeny) != MunkaltatoiTeher(sz.tarolt) &&
+             !std::count(t.ujraertekelt.begin(), t.ujraertekelt.end(), sz.tarolt.hanyadik))
+      t.ujraertekelt.push_back(sz.tarolt.hanyadik);
+  }
 
   // The calculation's work files go with it; they belong to this workstation alone.
   MunkaFajlTorles("TKMID.DTA");

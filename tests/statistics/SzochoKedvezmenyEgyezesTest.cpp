@@ -1655,7 +1655,7 @@ TEST_F(HaviAlapminimum, ARecordingIsRefusedWhenTheMonthChangedSinceTheCalculatio
 // takes that 1,250 against its tax base: tax (60,000 - 1,250) x 16 % = 9,400, contributions 1,500,
 // payable 60,000 - 1,500 - 9,400 = 49,100. The first deleted: the second carries the floor (10,500
 // + 11,025) and takes the allowance the first freed against them: 10,200, tax 0, payable 48,675 -
-// not 1,500 as the contributions it held before would allow. Both re-valuations are named.
+// not 1,500 as the contributions it held before would allow. The calculation is named once.
 TEST_F(HaviAlapminimum, TheFamilyAllowanceIsTakenAgainstTheMovedContributions) {
   Tag(1);
   Eltartottak(1, {125000});
@@ -1671,12 +1671,13 @@ TEST_F(HaviAlapminimum, TheFamilyAllowanceIsTakenAgainstTheMovedContributions) {
   EXPECT_EQ(Levonasai(m), (std::array<double, 3>{10500, 11025, 48675}));
   EXPECT_EQ(m.csalkedvjar_t, 10200);
   EXPECT_EQ(m.szjam, 0);
-  ASSERT_EQ(t.ujraertekelve.size(), 2u);
+  // Named once, from what it held to what it holds: the payable the clerk pays the difference of
+  // is the stored 49,100, never a figure between the two rules.
+  ASSERT_EQ(t.ujraertekelve.size(), 1u);
   EXPECT_NE(t.ujraertekelve[0].find("a levont járulékok 1'500 Ft helyett 11'325 Ft, a kifizetendő 49'100 Ft helyett "
-                                    "48'675 Ft."),
+                                    "48'675 Ft. A levont adóelőleg 9'400 Ft helyett 0 Ft."),
             std::string::npos)
       << t.ujraertekelve[0];
-  EXPECT_NE(t.ujraertekelve[1].find("megkapta a hónap felszabadult SZJA kedvezményét"), std::string::npos);
 }
 
 
@@ -1862,7 +1863,7 @@ class KetHaviSzabaly : public HaviDontes {
   // Calculates March's base wage `ber` on job entry `JVMssz` from every day worked (a negative
   // `ber`: a bonus of the month clawed back, "1154", as it is), with the month's calculations
   // recorded before it standing, and records it.
-  void Teljes(double ber, std::vector<std::string>& uzenetek, int32_t JVMssz = 1) {
+  void Teljes(double ber, std::vector<std::string>& uzenetek, int32_t JVMssz = 1, const std::vector<JRtype>& tobb = {}) {
     kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
     kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
     kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
@@ -1905,6 +1906,7 @@ class KetHaviSzabaly : public HaviDontes {
                   sor("6101", 5, 16, false),
                   sor("2121", 4, 27, true),
                   kedvezmeny};
+    sz.tetelek.insert(sz.tetelek.end(), tobb.begin(), tobb.end());
     sz.jelolt.assign(sz.tetelek.size(), true);
     SzamfejtesFuttatas(sz);
     ASSERT_TRUE(SzamfejtesRogzitese(sz, sz.tetelek));
@@ -2496,3 +2498,54 @@ TEST_F(HaviDontes, AStartCardAcrossItsTwoPeriodsGivesNoCalculationMoreBaseThanIt
 }
 
 }  // namespace
+
+
+// The month's shares reach the tax-transfer register and the monthly check. The health service
+// contribution (3121, 6,930 a month) on two calculations of 200,000 and 100,000: register line 7
+// carries 6,930, not 13,860; either deleted, the other holds 6,930. The 14 % health contribution
+// (5111) on a second calculation of 2,000,000 beside a first of 3,000,000, whose health
+// contributions (7 %) are 210,000 of the year's 450,000: 240,000 on register line 5; the first
+// deleted, 14 % of 2,000,000 = 280,000. The monthly check finds every stored total its lines' sum.
+TEST_F(KetHaviSzabaly, TheMonthsSharesReachTheTransfersAndTheCheck) {
+  auto sor = [](const char* kod, int32_t szamol, double erteke, int32_t egyseg, bool munkaltatoi) {
+    JRtype t;
+    t.kod = Kod8(kod);
+    t.nev = std::string("Tétel ") + kod;
+    t.szamol = szamol;
+    t.erteke = erteke;
+    t.egyseg = egyseg;
+    t.szorzo = 1;
+    t.foglalk = munkaltatoi;
+    return t;
+  };
+  const JRtype eusz = sor("3121", 8, 6930, 0, true), eho = sor("5111", 0, 14, 1, false);
+  struct Eset {
+    const char* mi;
+    double ber[2];
+    std::vector<JRtype> sorok[2];
+    int utalasSor;
+    double honap, torlesUtan;
+  } const esetek[] = {
+      {"3121", {200000, 100000}, {{eusz}, {eusz}}, 7, 6930, 6930},
+      {"5111", {3000000, 2000000}, {{}, {eho}}, 5, 240000, 280000},
+  };
+  for (const Eset& e : esetek) {
+    for (int32_t torolt = 0; torolt <= 2; ++torolt) {
+      SCOPED_TRACE(std::string(e.mi) + ", deleting " + std::to_string(torolt));
+      UjHonap({8}, {});
+      std::vector<std::string> u;
+      Teljes(e.ber[0], u, 1, e.sorok[0]);
+      Teljes(e.ber[1], u, 1, e.sorok[1]);
+      double varhato = e.honap;
+      if (torolt != 0) {
+        Torles(torolt);
+        // Deleting the first leaves the second whole; deleting the second leaves the first's
+        // share, which for 5111 is none.
+        varhato = torolt == 1 ? e.torlesUtan : (e.utalasSor == 5 ? 0 : e.honap);
+      }
+      EXPECT_EQ(Utalando(e.utalasSor), varhato);
+      const std::string lista = HaviEllenorzes();
+      EXPECT_EQ(lista.find("EÜSZOLG."), std::string::npos) << lista;
+    }
+  }
+}

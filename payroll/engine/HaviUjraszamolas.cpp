@@ -1,0 +1,331 @@
+#include "payroll/engine/HaviUjraszamolas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "core/files/AdatFajlok.h"
+#include "core/files/RecordFile.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "payroll/AdatFajlok.h"
+#include "payroll/engine/EvesAllandok.h"
+#include "payroll/engine/HaviAlapminimum.h"
+#include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/Szamfejtes.h"
+#include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
+
+namespace {
+
+double K0(double v) { return Kerekit(0, v); }
+bool Mas(double a, double b) { return std::abs(a - b) > 0.004; }
+std::string Ft(double x) { return SzamTagol(0, '\'', x) + " Ft"; }
+
+// The line's amount on base `alap` at its rate; a deduction from gross valued by its own step is
+// held to its monthly maximum and minimum, as that step holds it.
+double SzabalyErteke(const JRtype& t, double alap) {
+  double a = K0(t.erteke * alap / 100);
+  if (t.mibol == 0 && t.szamol != 3) {
+    if (t.hmax > 0 && a > t.hmax) a = t.hmax;
+    if (t.hmin > 0 && t.hmin > a) a = t.hmin;
+  }
+  return a;
+}
+
+// The health service contribution's monthly line, valued by days or as the month's fixed amount:
+// its full amount is its base times its multiplier either way.
+bool HaviFixSor(const JRtype& t) { return KodKezdete(t.kod, "3121") && t.foglalk && !t.noveli && t.szamol == 8; }
+double HaviFixTeljes(const JRtype& t) { return K0(t.sz_alap * t.szorzo); }
+
+// A 14 % health contribution line deducted from the employee, whose year has a ceiling.
+bool EhoSor(const JRtype& t) { return KodKezdete(t.kod, "511") && !t.foglalk && !t.noveli && t.mibol == 0; }
+// Its full amount: a rate of its base (the step stores a percentage line as an amount once it is
+// positive, so a rate is told by its size), else the amount it was given.
+double EhoTeljes(const JRtype& t) {
+  if (t.erteke > 0 && t.erteke <= 100 && t.sz_alap != 0) return K0(t.erteke / 100 * t.sz_alap);
+  return K0(t.erteke);
+}
+
+// A deduction the employee bears reckoned on a figure of the result or on another line: not a
+// contribution, tax, allowance or health contribution (their own rules decide them), not the
+// weekly advances' withdrawal or the payable's own line.
+bool SzarmaztatottSor(const JRtype& t) {
+  if (t.foglalk || t.noveli || (t.mibol != 0 && t.mibol != 1)) return false;
+  for (const char* e : {"2", "3", "4", "5", "6", "900129", "9002"})
+    if (KodKezdete(t.kod, e)) return false;
+  // Only a rate follows its base: an amount given as such stays what it was given.
+  if (t.egyseg != 1) return false;
+  switch (t.szamol) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 11: case 18: return true;
+    default: return false;
+  }
+}
+
+// The base the calculation reckons the line on, from the result and the lines as they stand.
+double SorAlapja(const JRtype& t, const BJtype& r, const std::vector<std::pair<int64_t, JRtype>>& sorok) {
+  const double betegszabadsag = t.betsbol ? 0 : r.betegsz;
+  double alap = 0;
+  switch (t.szamol) {
+    case 1: alap = r.brutto - JarulekokEsAdokEHONelkul(r) - betegszabadsag; break;
+    case 2: alap = LevontSzja(r); break;
+    case 3:
+      for (const auto& [hely, m] : sorok) {
+        if (JobbLevag(m.kod) != JobbLevag(t.ajogc)) continue;
+        if (m.sz_ert != 0) alap = Kerekit(2, m.sz_ert * t.ajszaz / 100) - (m.ktsgtip == 3 ? m.ktsg_ft : 0);
+        break;
+      }
+      break;
+    case 4: alap = r.TBalap; break;
+    case 5: case 18: alap = r.adoalap; break;
+    case 6: alap = r.anyugdd; break;
+    case 7: alap = r.aegbiztd; break;
+    default: break;
+  }
+  if (t.tappbol) {
+    bool vanTappenzSor = false;
+    for (const auto& [hely, m] : sorok) vanTappenzSor = vanTappenzSor || KodKezdete(m.kod, "160");
+    if (!vanTappenzSor) alap += r.tappenz;
+  }
+  return Kerekit(2, alap);
+}
+
+// What the relationship's lines of code `kod` hold in the year's other months.
+double EvesMasHonapok(int ho, int32_t ssz, int32_t jvssz, const std::string& kod) {
+  double s = 0;
+  for (int m = 1; m <= 12; ++m) {
+    if (m == ho) continue;
+    for (const JRtype& t : DolgozoTetelei(BERDutvonal(m), ssz))
+      if (t.ssz == ssz && t.jvssz == jvssz && JobbLevag(t.kod) == JobbLevag(kod)) s += t.sz_ert;
+  }
+  return s;
+}
+
+// What a result counts against the year's health contribution ceiling besides its own 14 % lines.
+double EhoKeretbeSzamit(const BJtype& b, bool sajatKeret) { return sajatKeret ? 0 : EgbiztCsaladiUtan(b) + b.euszolg; }
+
+}  // namespace
+
+double LetiltasAlapja(const BJtype& r) {
+  return r.brutto + r.kifizj - (JarulekokEsAdokEHONelkul(r) + evesallando::kEkhoMunkavallaloiKulcs * r.EKHOalap);
+}
+
+std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(const JogviszonyHaviRekordjai& rekordok, int32_t kiveve,
+                                                    const std::vector<std::pair<int64_t, BJtype>>& eredmenyAt,
+                                                    const std::vector<std::pair<int64_t, JRtype>>& sorAt,
+                                                    const std::vector<JRtype>& ujSorok) {
+  std::vector<HaviUjraSzamfejtes> ki;
+  std::map<int64_t, BJtype> eAt(eredmenyAt.begin(), eredmenyAt.end());
+  std::map<int64_t, JRtype> sAt(sorAt.begin(), sorAt.end());
+  for (const auto& [hely, b] : rekordok.eredmenyek) {
+    if (rec::GetI32(b.data() + 12) == kiveve) continue;
+    HaviUjraSzamfejtes sz;
+    sz.hely = hely;
+    sz.tarolt.FromBytes(b.data());
+    const auto it = eAt.find(hely);
+    sz.eredmeny = it != eAt.end() ? it->second : sz.tarolt;
+    ki.push_back(std::move(sz));
+  }
+  if (ki.empty()) return ki;
+  const int32_t ssz = ki.front().tarolt.ssz, jvssz = ki.front().tarolt.jvssz;
+  std::map<int32_t, size_t> szama;
+  for (size_t i = 0; i < ki.size(); ++i) szama[ki[i].tarolt.hanyadik] = i;
+  for (const auto& [hely, b] : rekordok.tetelek) {
+    const auto it = szama.find(rec::GetI32(b.data() + 12));
+    if (it == szama.end()) continue;
+    JRtype t;
+    if (auto a = sAt.find(hely); a != sAt.end()) t = a->second;
+    else t.FromBytes(b.data());
+    ki[it->second].tetelek.emplace_back(hely, t);
+  }
+  for (size_t i = 0; i < ujSorok.size(); ++i) {
+    const JRtype& t = ujSorok[i];
+    if (t.ssz != ssz || t.jvssz != jvssz) continue;
+    if (const auto it = szama.find(t.hanyadik); it != szama.end())
+      ki[it->second].tetelek.emplace_back(-1 - static_cast<int64_t>(i), t);
+  }
+  for (HaviUjraSzamfejtes& sz : ki)
+    for (const auto& [hely, t] : sz.tetelek) sz.taroltTetelek.push_back(t);
+  return ki;
+}
+
+std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve,
+                                                    const std::vector<std::pair<int64_t, BJtype>>& eredmenyAt,
+                                                    const std::vector<std::pair<int64_t, JRtype>>& sorAt,
+                                                    const std::vector<JRtype>& ujSorok) {
+  JogviszonyHaviRekordjai r;
+  auto olvas = [&](const std::string& ut, int meret, auto& ide) {
+    int64_t n = 0;
+    ForEachRecord(ut, meret, [](int64_t) {}, [&](const uint8_t* p) {
+      const int64_t hely = n++;
+      if (rec::GetI32(p) == ssz && rec::GetI32(p + 4) == jvssz) ide.emplace_back(hely, std::vector<uint8_t>(p, p + meret));
+    });
+  };
+  olvas(BERJutvonal(honap), BJtype::kSize, r.eredmenyek);
+  bool marad = false;
+  for (const auto& [hely, b] : r.eredmenyek) marad = marad || rec::GetI32(b.data() + 12) != kiveve;
+  if (!marad) return {};
+  olvas(BERDutvonal(honap), JRtype::kSize, r.tetelek);
+  return UjraszamolandoHonap(r, kiveve, eredmenyAt, sorAt, ujSorok);
+}
+
+void HaviSzarmaztatottSorok(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho) {
+  if (honap.empty()) return;
+  auto nyitott = [](const HaviUjraSzamfejtes& sz) { return !Lezart(sz.eredmeny); };
+
+  // The health service contribution is the month's once: the smallest full amount a calculation
+  // of the month was charged (the days it counts are the month's), closed calculations keeping
+  // theirs, the open ones taking what is left in their order.
+  double honapja = -1;
+  for (const auto& sz : honap)
+    for (const auto& [hely, t] : sz.tetelek)
+      if (HaviFixSor(t) && HaviFixTeljes(t) > 0) honapja = honapja < 0 ? HaviFixTeljes(t) : std::min(honapja, HaviFixTeljes(t));
+  if (honapja > 0) {
+    double marad = honapja;
+    for (const auto& sz : honap)
+      if (!nyitott(sz))
+        for (const auto& [hely, t] : sz.tetelek)
+          if (HaviFixSor(t)) marad -= t.sz_ert;
+    for (auto& sz : honap) {
+      if (!nyitott(sz)) continue;
+      for (auto& [hely, t] : sz.tetelek) {
+        if (!HaviFixSor(t)) continue;
+        const double resz = std::clamp(marad, 0.0, HaviFixTeljes(t));
+        sz.eredmeny.euszolg += resz - t.sz_ert;
+        t.sz_ert = resz;
+        marad -= resz;
+      }
+    }
+  }
+
+  // The 14 % health contribution: the year's ceiling less what the year's earlier months and the
+  // month's other calculations count against it; of two such lines the earlier takes first.
+  bool vanEho = false;
+  for (const auto& sz : honap)
+    for (const auto& [hely, t] : sz.tetelek) vanEho = vanEho || (EhoSor(t) && !sz.uj && nyitott(sz));
+  if (vanEho) {
+    const bool sajatKeret = jv.EvesEHO != 0;
+    double keret = sajatKeret ? jv.EvesEHO : evesallando::kEvesEHOKeret;
+    for (int m = 1; m < ho; ++m)
+      for (const BJtype& b : DolgozoEredmenyei(BERJutvonal(m), jv.ssz)) {
+        if (b.ssz != jv.ssz || b.jvssz != jv.jvssz || b.efjell != 0) continue;
+        keret -= EhoKeretbeSzamit(b, sajatKeret) + b.LevontEHO;
+      }
+    for (size_t i = 0; i < honap.size(); ++i) {
+      HaviUjraSzamfejtes& sz = honap[i];
+      if (sz.uj || !nyitott(sz)) continue;
+      double hely = keret;
+      for (size_t j = 0; j < honap.size(); ++j) {
+        const BJtype& b = honap[j].eredmeny;
+        if (j == i || b.efjell != 0) continue;
+        hely -= EhoKeretbeSzamit(b, sajatKeret);
+        if (j < i) hely -= b.LevontEHO;
+      }
+      for (auto& [p, t] : sz.tetelek) {
+        if (!EhoSor(t)) continue;
+        const double teljes = EhoTeljes(t);
+        if (t.sz_ert > teljes || t.sz_ert < 0) continue;  // given by hand
+        const double uj = std::clamp(hely, 0.0, teljes);
+        sz.eredmeny.LevontEHO += uj - t.sz_ert;
+        hely -= uj;
+        t.sz_ert = uj;
+      }
+    }
+  }
+
+  // The lines reckoned on a figure or on another line, with their yearly maximum.
+  std::map<std::string, double> evesMas;
+  for (size_t i = 0; i < honap.size(); ++i) {
+    HaviUjraSzamfejtes& sz = honap[i];
+    if (sz.uj || !nyitott(sz)) continue;
+    for (size_t s = 0; s < sz.tetelek.size(); ++s) {
+      JRtype& t = sz.tetelek[s].second;
+      if (!SzarmaztatottSor(t) || t.szamol == 11) continue;
+      const JRtype& volt = sz.taroltTetelek[s];
+      const double szabaly = SzabalyErteke(volt, volt.sz_alap);
+      // A capped line holds at most its rule's amount; more, or another amount without a cap,
+      // was typed.
+      if (t.emax > 0 ? (volt.sz_ert > szabaly || volt.sz_ert < 0) : Mas(volt.sz_ert, szabaly)) continue;
+      const double alap = SorAlapja(t, sz.eredmeny, sz.tetelek);
+      double a = SzabalyErteke(t, alap);
+      if (t.emax > 0 && t.mibol == 0) {
+        const std::string kod = JobbLevag(t.kod);
+        if (!evesMas.count(kod)) evesMas[kod] = EvesMasHonapok(ho, jv.ssz, jv.jvssz, kod);
+        double eddig = evesMas[kod];
+        for (size_t j = 0; j < honap.size(); ++j)
+          for (size_t q = 0; q < honap[j].tetelek.size(); ++q)
+            if ((j != i || q != s) && JobbLevag(honap[j].tetelek[q].second.kod) == kod)
+              eddig += honap[j].tetelek[q].second.sz_ert;
+        a = std::min(a, std::max(t.emax - eddig, 0.0));
+      }
+      sz.eredmeny.egyeble += a - t.sz_ert;
+      t.sz_alap = alap;
+      t.sz_ert = a;
+    }
+  }
+}
+
+void KifizetendoSorai(HaviUjraSzamfejtes& sz) {
+  if (sz.uj || Lezart(sz.eredmeny)) return;
+  for (size_t s = 0; s < sz.tetelek.size(); ++s) {
+    JRtype& t = sz.tetelek[s].second;
+    if (!SzarmaztatottSor(t) || t.szamol != 11) continue;
+    const JRtype& volt = sz.taroltTetelek[s];
+    if (Mas(volt.sz_ert, SzabalyErteke(volt, volt.sz_alap))) continue;
+    // The payable as the step saw it: before this line and the net deductions after it.
+    double alap = NettoKifizetendo(sz.eredmeny);
+    for (size_t q = s; q < sz.tetelek.size(); ++q) {
+      const JRtype& u = sz.tetelek[q].second;
+      if (u.mibol == 1 && !u.noveli && !u.foglalk) alap += u.sz_ert;
+    }
+    alap = Kerekit(2, alap);
+    const double a = SzabalyErteke(t, alap);
+    sz.eredmeny.egyeble += a - t.sz_ert;
+    t.sz_alap = alap;
+    t.sz_ert = a;
+  }
+}
+
+std::vector<LetiltasResz> LetiltasUjraDontes(const std::vector<TKtype>& letiltasok, double N) {
+  std::vector<LetiltasResz> ki;
+  const double X = std::min(K0(N / 2), N);
+  double F = N, S = 0;
+  for (const TKtype& t : letiltasok) {
+    const bool van = (t.ossz > 0 && t.hatra != 0) || (t.ossz == 0 && (t.hszaz != 0 || t.hmin != 0));
+    if (!van || !t.aktiv) continue;
+    double r = t.hszaz != 0 ? std::max(static_cast<double>(KerekitParosra(t.hszaz / 100 * N)), t.hmin) : t.hmin;
+    r = std::min(r, F);
+    if (t.hatra != 0 && r > t.hatra) r = t.hatra;
+    if (t.ossz > 0 && t.hatra > 0 && r > t.hatra) r = t.hatra;
+    if (X - S < r) r = std::max(X - S, 0.0);
+    if (r <= 0) continue;
+    F -= r;
+    S += r;
+    ki.push_back({t.hatsz, r});
+  }
+  return ki;
+}
+
+std::string UjraszamoltUzenet(const BJtype& elotte, const BJtype& utana, double letiltasElotte,
+                              double letiltasUtana, bool alapokIs) {
+  const double adoElotte = elotte.szjam - elotte.szjakem, adoUtana = utana.szjam - utana.szjakem;
+  const double fizElotte = NettoKifizetendo(elotte), fizUtana = NettoKifizetendo(utana);
+  const bool ado = Mas(adoElotte, adoUtana), letiltas = Mas(letiltasElotte, letiltasUtana);
+  if (!alapokIs && !ado && !letiltas && !Mas(fizElotte, fizUtana)) return "";
+  const std::string nev = "A(z) " + std::to_string(utana.ssz) + "/" + std::to_string(utana.jvssz) + " jogviszony " +
+                          std::to_string(utana.hanyadik) + ". ";
+  std::string s;
+  if (alapokIs) {
+    s = AlapminimumUzenet(elotte, utana);
+    if (ado) s += " A levont adóelőleg " + Ft(adoElotte) + " helyett " + Ft(adoUtana) + ".";
+  } else if (ado) {
+    s = nev + "számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg " + Ft(adoElotte) +
+        " helyett " + Ft(adoUtana) + ", a kifizetendő " + Ft(fizElotte) + " helyett " + Ft(fizUtana) + ".";
+  } else {
+    s = nev + "számfejtését a hónap változása miatt újraszámoltam: a kifizetendő " + Ft(fizElotte) + " helyett " +
+        Ft(fizUtana) + ".";
+  }
+  if (letiltas)
+    s += " A letiltások levonása " + Ft(letiltasElotte) + " helyett " + Ft(letiltasUtana) +
+         " (a kedvezményezett ennyit kap, a hátralévő tartozás ennek megfelelően változik).";
+  return s;
+}

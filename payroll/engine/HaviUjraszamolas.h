@@ -1,0 +1,72 @@
+#pragma once
+// What a calculation works out from figures the month can move — a line reckoned on the net, the
+// tax, a base or another line's amount, a line's yearly maximum, the 14 % health contribution's
+// yearly ceiling, the health service contribution charged once a month, the garnishment and the
+// lines on the payable — is worked again for every open calculation of the relationship-month
+// whenever a recording or a deletion changes the month, from the month as it will then stand.
+// A closed calculation keeps what it holds and counts as it holds it. A line whose stored amount
+// is not its rule's amount of its stored base was given by hand and stays.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "masterdata/Rekordok.h"
+#include "payroll/Rekordok.h"
+#include "payroll/engine/HaviSzochoDontes.h"
+
+// One calculation of the relationship-month as the change will leave it.
+struct HaviUjraSzamfejtes {
+  int64_t hely = -1;  // its place in the month's results; -1 for the calculation being recorded
+  BJtype tarolt;      // as the month file holds it before the change (the clerk's "before")
+  BJtype eredmeny;    // as the change writes it
+  // Its lines with their places in the month's lines (-1 - i: the i-th line the change adds).
+  std::vector<std::pair<int64_t, JRtype>> tetelek;
+  std::vector<JRtype> taroltTetelek;  // its lines as they stood before this pass
+  bool uj = false;                    // the calculation being recorded: only the month's shares move
+};
+
+// The relationship's calculations of month `honap`, all but number `kiveve`, in file order, with
+// what the change already writes over them (`eredmenyAt`, `sorAt` by place) and the lines it adds
+// (`ujSorok`). Read under the caller's lock.
+std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve,
+                                                    const std::vector<std::pair<int64_t, BJtype>>& eredmenyAt,
+                                                    const std::vector<std::pair<int64_t, JRtype>>& sorAt,
+                                                    const std::vector<JRtype>& ujSorok);
+// The same from the relationship's records of the month the caller already read (`rekordok`).
+std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(const JogviszonyHaviRekordjai& rekordok, int32_t kiveve,
+                                                    const std::vector<std::pair<int64_t, BJtype>>& eredmenyAt,
+                                                    const std::vector<std::pair<int64_t, JRtype>>& sorAt,
+                                                    const std::vector<JRtype>& ujSorok);
+
+// Works again, in order, the month-decided and derived lines of the open calculations: the health
+// service contribution ("3121", a fixed monthly amount) once a month, the 14 % health contribution
+// lines ("511..") within the year's ceiling, and the lines reckoned on a figure or on another line
+// with their yearly maximum. The calculation being recorded (`uj`) only takes its share of the
+// monthly line: its own figures were made from the month a moment ago.
+void HaviSzarmaztatottSorok(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho);
+
+// The lines reckoned on the payable ("nettó kifizetendő"), worked again once the garnishment is
+// decided.
+void KifizetendoSorai(HaviUjraSzamfejtes& sz);
+
+// The garnishment's base of a result: the net income before other deductions, the EKHO employee
+// share taken at its full rate.
+double LetiltasAlapja(const BJtype& r);
+
+// The garnishments taken from the calculation: what its result holds as deducted for them.
+struct LetiltasResz {
+  std::string hatsz;
+  double osszeg = 0;
+};
+// Decides the deductions of garnishments `letiltasok` (the employee's, in file order, each debt as
+// it stands with this calculation's own deduction given back) from net `N` by the calculation's
+// rule without a question: each its percentage (at least its minimum), within its debt, within
+// what is left and within half the net.
+std::vector<LetiltasResz> LetiltasUjraDontes(const std::vector<TKtype>& letiltasok, double N);
+
+// The clerk's words for a calculation the change moved: its payable, tax and garnishment as stored
+// before and as written now (`letiltasElotte`/`Utana`: its garnishment deductions), once for it,
+// whatever rule moved it. Empty when nothing the employee is paid moved.
+std::string UjraszamoltUzenet(const BJtype& elotte, const BJtype& utana, double letiltasElotte,
+                              double letiltasUtana, bool alapokIs);

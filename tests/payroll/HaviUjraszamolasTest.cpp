@@ -1,0 +1,445 @@
+// What a calculation works out from figures the month moves follows them at every recording and
+// deletion: the garnishment with its debt and its beneficiary's share, a line reckoned on the
+// net, the health service contribution charged once a month, the 14 % health contribution's
+// yearly ceiling, and the clerk told once for each calculation, from its stored figures. Each case
+// in both recording orders, each calculation deleted in turn.
+#include <filesystem>
+#include <functional>
+#include <random>
+
+#include "kit/FaultSweep.h"
+#include "kit/RecordFiles.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/leave/SzabadsagAdatok.h"
+#include "payroll/SzamfejtesKit.h"
+#include "payroll/engine/Rogzites.h"
+#include "payroll/results/NettoKifizetes.h"
+
+namespace {
+
+constexpr const char* kUres = "    .  .  ";
+
+class HaviUjra : public Szamfejtes {
+ protected:
+  void SetUp() override {
+    Szamfejtes::SetUp();
+    kit::FixToday(2015, 4, 2, 9, 5, 7);
+    MunkaDatum = "2015.04.01";
+    BelepesAllapot = 3;
+    KezeloNev = "Kovács Éva";
+    alap = k;
+    alap.munkaido.munkanap = 31;
+    alap.vanMunkaido = true;
+    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {alap.jogviszony});
+  }
+
+  static void Ures() {
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3),
+                                 CegFajl("TARTKOTMOZG.DTA"), CegFajl("TKBA2015.DTA")})
+      std::filesystem::remove(f);
+  }
+
+  // Dependants worth 125,000 a month (20,000 of tax).
+  static void Eltartott() {
+    DOLGSZABalapertek();
+    DOLGSZABtype d = DOLGSZABrek;
+    d.ssz = 1;
+    d.jogosult[0] = true;
+    d.mert[0] = 125000;
+    d.igkezd[0] = d.igvege[0] = kUres;
+    SzabadsagRogzites(d);
+  }
+  // A garnishment of 33 %, by default on a debt of 1,000,000 of which 500,000 remains (`ossz` 0: a
+  // running obligation, which no debt caps), paid whole to one beneficiary.
+  static void Letiltas(const std::string& hatsz = "V-1", double ossz = 1000000, double hatra = 500000) {
+    TKtype t;
+    t.ssz = 1;
+    t.hatsz = hatsz;
+    t.ossz = ossz;
+    t.hszaz = 33;
+    t.hatra = hatra;
+    t.aktiv = true;
+    t.kedvn = "Gyámhivatal";
+    kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {t});
+    TKBtype b;
+    b.ssz = 1;
+    b.hatsz = hatsz;
+    b.szaz = 100;
+    kit::WriteRecords<TKBtype>(CegFajl("TARTKOTBONTAS.DTA"), {b});
+  }
+
+  // A March calculation of `sorok`, made from the month as it stands and recorded; the garnishment
+  // box keeps its proposal and a wage below the minimum is kept.
+  void Rogzit(std::vector<JRtype> sorok, int32_t modszer = 0) {
+    SzamfejtesKornyezet c = alap;
+    c.kerdes = &kerdes;
+    c.eredmeny.modszer = modszer;
+    c.tetelek = std::move(sorok);
+    c.jelolt.assign(c.tetelek.size(), true);
+    kerdes = SzkriptesKerdes{};
+    const double ber = c.tetelek.front().erteke;
+    if (ber < MinimalBer) kerdes.ertekek = {std::to_string(static_cast<long>(ber))};
+    SzamfejtesFuttatas(c);
+    ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+  }
+  // A wage with contributions 17 % (pension 10, health 4 + 3) and tax 16 %; `netSzazalek`: a line
+  // deducted from the net at that per cent of it.
+  static std::vector<JRtype> Ber(double ber, double netSzazalek = 0) {
+    std::vector<JRtype> v = {Brutto("1101", ber), Levonas("2111", 6, 10, 1), Levonas("3111", 7, 4, 1),
+                             Levonas("3112", 7, 3, 1), Levonas("6101", 5, 16, 1)};
+    if (netSzazalek != 0) {
+      JRtype t = Levonas("9101", 1, netSzazalek, 1);
+      t.mibol = 1;
+      v.push_back(t);
+    }
+    return v;
+  }
+
+  static std::vector<BJtype> Eredmenyek() { return kit::ReadRecords<BJtype>(BERJutvonal(3)); }
+  static BJtype Szamu(int32_t hanyadik) {
+    for (const BJtype& r : Eredmenyek())
+      if (r.hanyadik == hanyadik) return r;
+    ADD_FAILURE() << "no calculation " << hanyadik;
+    return {};
+  }
+  static double Sor(int32_t hanyadik, const std::string& kod) {
+    for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(3)))
+      if (t.hanyadik == hanyadik && JobbLevag(t.kod) == kod) return t.sz_ert;
+    return -1;
+  }
+  // What the books say calculation `hanyadik` deducted for the garnishment, what its beneficiary
+  // is sent, and the remaining debt.
+  static double Konyvelt(int32_t hanyadik) {
+    double s = 0;
+    for (const TKMtype& m : kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")))
+      if (m.hanyadik == hanyadik && LevontMozgas(m)) s += m.osszeg;
+    return s;
+  }
+  static double Kedvezmenyezett(int32_t hanyadik) {
+    double s = 0;
+    for (const TKBtype& b : kit::ReadRecords<TKBtype>(CegFajl("TKBA2015.DTA")))
+      if (b.hanyadik == hanyadik) s += b.osszeg;
+    return s;
+  }
+  static double Hatra() { return kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA")).at(0).hatra; }
+  static Torles Torol(int32_t hanyadik) {
+    const Torles t = SzamfejtesTorlese(3, -1, Szamu(hanyadik), false);
+    EXPECT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+    return t;
+  }
+
+  SzamfejtesKornyezet alap;
+};
+
+// 294,000 (A) and 150,000 (B) with dependants (125,000 of base, 20,000 of tax), a 33 %
+// garnishment and a line of 1 % of the net. Contributions 17 %: A 49,980, B 25,500.
+//  - The first recorded takes the allowance. A with it: tax 47,040 - 20,000 = 27,040, net
+//    216,980, garnishment 33 % = 71,603.4 -> 71,603, the 1 % line 2,169.8 -> 2,170; without it:
+//    tax 47,040, net 196,980, garnishment 65,003, line 1,970. B with it: tax 24,000 - 20,000 =
+//    4,000, net 120,500, garnishment 39,765, line 1,205; without: tax 24,000, net 100,500,
+//    garnishment 33,165, line 1,005.
+//  - Deleting the one that took the allowance gives it to the other, whose net, garnishment, line
+//    and payable follow; the debt of 500,000 then holds only the remaining deduction, and the
+//    beneficiary is sent it. Deleting the other moves nothing.
+TEST_F(HaviUjra, TheGarnishmentAndALineOnTheNetFollowADeletion) {
+  Eltartott();
+  Letiltas();
+  struct Eset {
+    double ber[2];
+    double levontElotte[2], sorElotte[2];
+    double levontUtan, sorUtan, fizElotte, fizUtan;
+  };
+  // A first, then B first; each deletes the first recorded (which took the allowance).
+  const Eset esetek[] = {
+      {{294000, 150000}, {71603, 33165}, {2170, 1005}, 39765, 1205,
+       100500 - 33165 - 1005 /* 66,330 */, 120500 - 39765 - 1205 /* 79,530 */},
+      {{150000, 294000}, {39765, 65003}, {1205, 1970}, 71603, 2170,
+       196980 - 65003 - 1970 /* 130,007 */, 216980 - 71603 - 2170 /* 143,207 */},
+  };
+  for (const Eset& e : esetek) {
+    for (int32_t torolt = 1; torolt <= 2; ++torolt) {
+      SCOPED_TRACE(std::to_string(e.ber[0]) + " first, deleting " + std::to_string(torolt));
+      Ures();
+      Letiltas();
+      Rogzit(Ber(e.ber[0], 1));
+      Rogzit(Ber(e.ber[1], 1));
+      for (int32_t n = 1; n <= 2; ++n) {
+        EXPECT_EQ(Konyvelt(n), e.levontElotte[n - 1]);
+        EXPECT_EQ(Sor(n, "9101"), e.sorElotte[n - 1]);
+      }
+      EXPECT_EQ(Hatra(), 500000 - e.levontElotte[0] - e.levontElotte[1]);
+      const int32_t marad = 3 - torolt;
+      const BJtype elotte = Szamu(marad);
+      const Torles t = Torol(torolt);
+      const BJtype m = Szamu(marad);
+      if (torolt == 1) {
+        EXPECT_EQ(Konyvelt(marad), e.levontUtan);
+        EXPECT_EQ(Kedvezmenyezett(marad), e.levontUtan);
+        EXPECT_EQ(Sor(marad, "9101"), e.sorUtan);
+        EXPECT_EQ(Hatra(), 500000 - e.levontUtan);
+        EXPECT_EQ(NettoKifizetendo(elotte), e.fizElotte);
+        EXPECT_EQ(NettoKifizetendo(m), e.fizUtan);
+        // The deduction the result holds is the books' and the line's: nothing else is deducted.
+        EXPECT_EQ(m.egyeble, e.levontUtan + e.sorUtan);
+        ASSERT_EQ(t.ujraertekelve.size(), 1u);
+        const double adoElotte = elotte.szjam - elotte.szjakem;
+        EXPECT_EQ(t.ujraertekelve[0],
+                  "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont "
+                  "adóelőleg " + SzamTagol(0, '\'', adoElotte) + " Ft helyett " + SzamTagol(0, '\'', adoElotte - 20000) +
+                  " Ft, a kifizetendő " + SzamTagol(0, '\'', e.fizElotte) + " Ft helyett " +
+                  SzamTagol(0, '\'', e.fizUtan) + " Ft. A letiltások levonása " +
+                  SzamTagol(0, '\'', e.levontElotte[1]) + " Ft helyett " + SzamTagol(0, '\'', e.levontUtan) +
+                  " Ft (a kedvezményezett ennyit kap, a hátralévő tartozás ennek megfelelően változik).");
+      } else {
+        EXPECT_EQ(m.ToBytes(), elotte.ToBytes());
+        EXPECT_EQ(Konyvelt(marad), e.levontElotte[0]);
+        EXPECT_EQ(Kedvezmenyezett(marad), e.levontElotte[0]);
+        EXPECT_EQ(Hatra(), 500000 - e.levontElotte[0]);
+        EXPECT_TRUE(t.ujraertekelve.empty());
+      }
+    }
+  }
+}
+
+// The health service contribution (3121, 231 x 30 = 6,930 a month) on a normal and an individual
+// calculation is charged once: the first recorded holds 6,930, the other 0, 6,930 the month; a
+// deletion of the holder gives it to the other, of the other leaves it. Nothing the employee is
+// paid moves.
+TEST_F(HaviUjra, TheHealthServiceContributionIsChargedOnceAMonth) {
+  for (const int32_t elsoModszer : {0, 1}) {
+    for (int32_t torolt = 1; torolt <= 2; ++torolt) {
+      SCOPED_TRACE(std::to_string(elsoModszer) + " first, deleting " + std::to_string(torolt));
+      Ures();
+      auto sorok = [](double ber) {
+        std::vector<JRtype> v = Ber(ber);
+        v.push_back(Munkaltatoi("3121", 8, 6930, 0));
+        return v;
+      };
+      Rogzit(sorok(200000), elsoModszer);
+      Rogzit(sorok(50000), 1 - elsoModszer);
+      EXPECT_EQ(Sor(1, "3121"), 6930);
+      EXPECT_EQ(Sor(2, "3121"), 0);
+      EXPECT_EQ(Szamu(1).euszolg + Szamu(2).euszolg, 6930);
+      const double fizetendo = NettoKifizetendo(Szamu(3 - torolt));
+      const Torles t = Torol(torolt);
+      const BJtype m = Szamu(3 - torolt);
+      EXPECT_EQ(m.euszolg, 6930);
+      EXPECT_EQ(Sor(3 - torolt, "3121"), 6930);
+      EXPECT_EQ(NettoKifizetendo(m), fizetendo);
+      EXPECT_TRUE(t.ujraertekelve.empty());
+      // Only the employer's charges of the one that took it over moved: it is named among those.
+      EXPECT_EQ(t.ujraertekelt, torolt == 1 ? std::vector<int32_t>{2} : std::vector<int32_t>{});
+    }
+  }
+}
+
+// A wage of 3,000,000 bears 7 % health contribution, 210,000, against the year's ceiling of
+// 450,000 for the 14 % health contribution; a dividend of 2,000,000 (5111, 14 % = 280,000) beside
+// it has 240,000 of room. The month decides, in either order:
+//  - wage then dividend: 240,000; dividend then wage: 280,000 at first, 240,000 once the wage
+//    is recorded (the clerk told its new payable, 1,720,000 -> 1,760,000);
+//  - the wage deleted: 280,000 (payable 1,720,000, the clerk told); the dividend deleted: the
+//    wage keeps its figures;
+//  - a correction of -2,000,000 recorded beside them (health contribution -140,000): the room is
+//    450,000 - 70,000 = 380,000, the dividend 280,000.
+TEST_F(HaviUjra, TheHealthContributionsYearlyCeilingIsWorkedAgainWithTheMonth) {
+  auto osztalek = [] {
+    JRtype o = Brutto("1401", 2000000);
+    o.TBalap = o.NYJalap = o.EGBalap = o.SZJAalp = 0;
+    return std::vector<JRtype>{o, Levonas("5111", 0, 14, 1)};
+  };
+  auto ber = [](double b) {
+    return std::vector<JRtype>{Brutto("1101", b), Levonas("2111", 6, 10, 1), Levonas("3111", 7, 4, 1),
+                               Levonas("3112", 7, 3, 1)};
+  };
+  auto eho = [] {
+    for (const BJtype& r : Eredmenyek()) {
+      if (r.brutto == 2000000) return std::pair{r.hanyadik, r.LevontEHO};
+    }
+    return std::pair{0, -1.0};
+  };
+  for (const bool berElobb : {true, false}) {
+    for (int32_t torolt = 0; torolt <= 2; ++torolt) {
+      SCOPED_TRACE(std::string(berElobb ? "wage" : "dividend") + " first, deleting " + std::to_string(torolt));
+      Ures();
+      Rogzit(berElobb ? ber(3000000) : osztalek());
+      if (!berElobb) {
+        EXPECT_EQ(eho().second, 280000);
+      }
+      Rogzit(berElobb ? osztalek() : ber(3000000));
+      if (!berElobb) {
+        EXPECT_TRUE(Elhangzott(kerdes, "1. számfejtését a hónap változása miatt újraszámoltam: a kifizetendő "
+                                       "1'720'000 Ft helyett 1'760'000 Ft."));
+      }
+      const auto [osztalekSzama, levont] = eho();
+      EXPECT_EQ(levont, 240000);
+      EXPECT_EQ(Sor(osztalekSzama, "5111"), 240000);
+      const int32_t berSzama = 3 - osztalekSzama;
+      if (torolt == 0) {
+        // The correction, recorded last.
+        Rogzit(ber(-2000000));
+        EXPECT_EQ(eho().second, 280000);
+        EXPECT_EQ(Sor(osztalekSzama, "5111"), 280000);
+        continue;
+      }
+      const BJtype berElotte = Szamu(berSzama);
+      const bool berTorolve = (torolt == 1) == berElobb;
+      const Torles t = Torol(berTorolve ? berSzama : osztalekSzama);
+      if (berTorolve) {
+        EXPECT_EQ(eho().second, 280000);
+        EXPECT_EQ(Sor(osztalekSzama, "5111"), 280000);
+        EXPECT_EQ(NettoKifizetendo(Szamu(osztalekSzama)), 1720000);
+        ASSERT_EQ(t.ujraertekelve.size(), 1u);
+        EXPECT_EQ(t.ujraertekelve[0], "A(z) 1/1 jogviszony " + std::to_string(osztalekSzama) +
+                                          ". számfejtését a hónap változása miatt újraszámoltam: a kifizetendő "
+                                          "1'760'000 Ft helyett 1'720'000 Ft.");
+      } else {
+        EXPECT_EQ(Szamu(berSzama).ToBytes(), berElotte.ToBytes());
+        EXPECT_TRUE(t.ujraertekelve.empty());
+      }
+    }
+  }
+}
+
+// Random months of wages (130,000-400,000) and corrections (-10,000 to -50,000) recorded and
+// deleted in turn, each state held against the month's rule worked here on its own: contributions
+// 17 %, tax 16 % of the wage less the dependants' 125,000 for the one calculation that holds the
+// allowance (the first wage recorded while none holds it; when its holder is deleted, the first
+// wage left in the month's order), net = wage - contributions - tax, garnishment 33 % of a positive
+// net (none of a negative one), the line 1 % of the net, payable = net - garnishment - line; the
+// garnishment's books and its beneficiary hold exactly what each calculation deducted. The month
+// keeps at least 125,000 of tax base while a wage is in it, so the allowance is always whole.
+TEST_F(HaviUjra, RandomMonthsHoldTheMonthsRuleAfterEveryRecordingAndDeletion) {
+  Eltartott();
+  struct Modell {
+    int32_t szam;
+    double ber;
+    bool tarto;
+  };
+  int atadas = 0;  // deletions that moved the allowance, and so the net, onto another wage
+  for (const unsigned mag : {11u, 154u, 2015u}) {
+    SCOPED_TRACE(mag);
+    std::mt19937 gen(mag);
+    Ures();
+    Letiltas("F-1", 0, 0);
+    std::vector<Modell> honap;
+    int32_t kovetkezo = 1;
+    auto osszeg = [&](const std::vector<Modell>& h) {
+      double s = 0;
+      bool ber = false;
+      for (const Modell& m : h) {
+        s += m.ber;
+        ber = ber || m.ber > 0;
+      }
+      return !ber || s >= 125000;
+    };
+    for (int lepes = 0; lepes < 14; ++lepes) {
+      SCOPED_TRACE(lepes);
+      const int mit = static_cast<int>(gen() % 3);
+      if (mit == 2 && !honap.empty()) {
+        const size_t i = gen() % honap.size();
+        std::vector<Modell> utana = honap;
+        utana.erase(utana.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!osszeg(utana)) continue;
+        if (honap[i].tarto)
+          for (Modell& m : utana)
+            if (m.ber > 0) {
+              m.tarto = true;
+              ++atadas;
+              break;
+            }
+        Torol(honap[i].szam);
+        honap = utana;
+      } else {
+        const bool korrekcio = mit == 1;
+        const double ber = korrekcio ? -10000.0 * (1 + gen() % 5) : 10000.0 * (13 + gen() % 28);
+        std::vector<Modell> utana = honap;
+        const bool vanTarto = std::any_of(honap.begin(), honap.end(), [](const Modell& m) { return m.tarto; });
+        utana.push_back({kovetkezo, ber, !korrekcio && !vanTarto});
+        if (!osszeg(utana)) continue;
+        SzamfejtesKornyezet c = alap;
+        c.kerdes = &kerdes;
+        c.tetelek = Ber(ber, 1);
+        c.jelolt.assign(c.tetelek.size(), true);
+        kerdes = SzkriptesKerdes{};
+        if (korrekcio) {
+          // Below the minimum wage the wage is kept; a net below the minimum pension is not
+          // garnished by hand, and the deduction is lowered to what half of it allows, nothing.
+          kerdes.ertekek = {std::to_string(static_cast<long>(ber))};
+          kerdes.igenNem = {false, true};
+        }
+        SzamfejtesFuttatas(c);
+        ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+        ASSERT_EQ(c.eredmeny.hanyadik, kovetkezo);
+        ++kovetkezo;
+        honap = utana;
+      }
+      const auto eredmenyek = Eredmenyek();
+      ASSERT_EQ(eredmenyek.size(), honap.size());
+      for (const Modell& m : honap) {
+        SCOPED_TRACE(m.szam);
+        // Every figure is whole: the wages are in tens of thousands.
+        const double jarulek = m.ber * 17 / 100;
+        const double ado = (m.ber - (m.tarto ? 125000 : 0)) * 16 / 100;
+        const double netto = m.ber - jarulek - ado;
+        const double letiltas = netto > 0 ? netto * 33 / 100 : 0;
+        const double sor = netto / 100;
+        const BJtype r = Szamu(m.szam);
+        EXPECT_EQ(r.szjam - r.szjakem, ado);
+        EXPECT_EQ(Konyvelt(m.szam), letiltas);
+        EXPECT_EQ(Kedvezmenyezett(m.szam), letiltas);
+        EXPECT_EQ(Sor(m.szam, "9101"), sor);
+        EXPECT_EQ(NettoKifizetendo(r), netto - letiltas - sor);
+      }
+    }
+  }
+  EXPECT_GE(atadas, 2);
+}
+
+// The deletion that moves the other calculation's net, garnishment, debt, beneficiary share and
+// line, and the recording that moves the other calculation's health contribution, are each one
+// change: every write, flush and rename failed in turn leaves the files as before or as after.
+// The clean deletion then gives the second calculation of the first case above its 39,765.
+TEST_F(HaviUjra, TheWorkedAgainMonthIsOneChange) {
+  Eltartott();
+  Letiltas();
+  Rogzit(Ber(294000, 1));
+  Rogzit(Ber(150000, 1));
+  const BJtype elso = Szamu(1);
+  kit::FaultSweep torles{"deleting with the garnishment worked again", {CegUtvonal()}, {"SALVIX.LCK"},
+                         [&] { SzamfejtesTorlese(3, -1, elso, false); }, [] { FuggoRogzitesBefejezese(); }, {}};
+  kit::SweepResult r = kit::RunFaultSweep(torles);
+  EXPECT_EQ(r.consistent, r.cases) << (r.faults.empty() ? "" : r.faults.front());
+  EXPECT_GT(r.cases, 5);
+  Torol(1);
+  EXPECT_EQ(Konyvelt(2), 39765);
+  EXPECT_EQ(Kedvezmenyezett(2), 39765);
+  EXPECT_EQ(Hatra(), 500000 - 39765);
+
+  // A dividend (280,000 of 14 % health contribution while the year has room), then a wage of
+  // 3,000,000 whose 210,000 leaves it 240,000.
+  Ures();
+  JRtype o = Brutto("1401", 2000000);
+  o.TBalap = o.NYJalap = o.EGBalap = o.SZJAalp = 0;
+  Rogzit({o, Levonas("5111", 0, 14, 1)});
+  SzamfejtesKornyezet c = alap;
+  c.kerdes = &kerdes;
+  c.tetelek = {Brutto("1101", 3000000), Levonas("3111", 7, 4, 1), Levonas("3112", 7, 3, 1)};
+  c.jelolt.assign(c.tetelek.size(), true);
+  kerdes = SzkriptesKerdes{};
+  SzamfejtesFuttatas(c);
+  kit::FaultSweep rogzites{"recording with another calculation worked again", {CegUtvonal()}, {"SALVIX.LCK"},
+                           [&] {
+                             SzamfejtesKornyezet most = c;
+                             SzamfejtesRogzitese(most, most.tetelek);
+                           },
+                           [] { FuggoRogzitesBefejezese(); }, {}};
+  r = kit::RunFaultSweep(rogzites);
+  EXPECT_EQ(r.consistent, r.cases) << (r.faults.empty() ? "" : r.faults.front());
+  EXPECT_GT(r.cases, 3);
+  ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+  EXPECT_EQ(Szamu(1).LevontEHO, 240000);
+  EXPECT_EQ(Sor(1, "5111"), 240000);
+}
+
+}  // namespace
