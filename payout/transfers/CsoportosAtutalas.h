@@ -191,3 +191,8 @@ void FeladasiNaploElott(const std::string& evMappa);
 // text each, "<header file> (yyyy.mm.dd hh:mm)", in the order they were sent; empty when none.
 std::vector<std::string> SzamitasFeladasai(const std::string& haviNaplo, int honap, int32_t ssz, int32_t jvssz,
                                            int32_t hanyadik);
+
+// The highest calculation number of relationship `ssz`/`jvssz` in month `honap` that an item of the
+// record `haviNaplo` names (its pay or a garnishment it deducted); 0 when none. A number that named
+// money sent is never given again, a restore of older month files included.
+int32_t KuldottLegnagyobbSzam(const std::string& haviNaplo, int honap, int32_t ssz, int32_t jvssz);

@@ -1,6 +1,7 @@
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
 
 #include "core/company/HasznalatiNaplo.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/files/ValtozasNaplo.h"
@@ -23,27 +24,40 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
   // A calculation whose pay a bank batch holds is money the bank may already have: the clerk
   // hears which batch before deleting it (a corrected calculation is then asked about by the
   // next batch).
-  std::string kerdes = "Biztosan töröljem?";
-  if (SzamfejtesBankiFeladasai)
-    if (const auto feladasok = SzamfejtesBankiFeladasai(honap, r); !feladasok.empty()) {
+  const auto feladasai = [&] {
+    return SzamfejtesBankiFeladasai ? SzamfejtesBankiFeladasai(honap, r) : std::vector<std::string>{};
+  };
+  std::vector<std::string> feladasok = feladasai();
+  Torles t;
+  std::string befejezetlen;  // the failure past the delete's commit, when there was one
+  bool munkaidotIs = false;
+  for (;;) {
+    std::string kerdes = "Biztosan töröljem?";
+    if (!feladasok.empty()) {
       std::string nevek;
       for (const std::string& f : feladasok) nevek += (nevek.empty() ? "" : ", ") + f;
       kerdes = "A számfejtés utalását már tartalmazza a(z) " + nevek +
                " banki feladás, így a bank megkaphatta.\rBiztosan töröljem?";
     }
-  if (!ui::ConfirmDelete(kerdes, mi)) return false;
-  auto& megerosites = ui::Ablak<THMIDtorlesForm>();
-  megerosites.ShowModal();
-  // Closed either way the delete goes on; the answer only decides the working time.
-  const bool munkaidotIs = megerosites.ok;
-
-  Torles t;
-  std::string befejezetlen;  // the failure past the delete's commit, when there was one
-  try {
-    t = SzamfejtesTorlese(honap, pozicio, r, munkaidotIs);
-  } catch (const ElkotelezettValtozasHiba& e) {
-    t.eredmeny = TorlesEredmeny::Torolve;
-    befejezetlen = e.Eredeti();
+    if (!ui::ConfirmDelete(kerdes, mi)) return false;
+    auto& megerosites = ui::Ablak<THMIDtorlesForm>();
+    megerosites.ShowModal();
+    // Closed either way the delete goes on; the answer only decides the working time.
+    munkaidotIs = megerosites.ok;
+    // What was sent is read again under the lock the delete holds: a colleague's batch made while
+    // the questions stood is named, and the clerk asked again, before anything is deleted.
+    ExclusiveLock zar(CegUtvonal());
+    if (std::vector<std::string> most = feladasai(); most != feladasok) {
+      feladasok = std::move(most);
+      continue;
+    }
+    try {
+      t = SzamfejtesTorlese(honap, pozicio, r, munkaidotIs);
+    } catch (const ElkotelezettValtozasHiba& e) {
+      t.eredmeny = TorlesEredmeny::Torolve;
+      befejezetlen = e.Eredeti();
+    }
+    break;
   }
   if (t.eredmeny == TorlesEredmeny::Lezart) {
     ui::ShowMessage("A számfejtés hónapját közben lezárták, a számfejtés nem törölhető!");

@@ -1,4 +1,5 @@
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/EredmenyekKuldott.h"
 
 #include <algorithm>
 
@@ -59,11 +60,18 @@ int32_t KovetkezoHanyadik(const std::vector<BJtype>& honap, int32_t ssz, int32_t
   return hanyadik;
 }
 
+std::function<int32_t(int honap, int32_t ssz, int32_t jvssz)> SzamfejtesKuldottSzama;
+
+int32_t KuldottSzamfejtesSzam(int honap, int32_t ssz, int32_t jvssz) {
+  return SzamfejtesKuldottSzama ? SzamfejtesKuldottSzama(honap, ssz, jvssz) : 0;
+}
+
 int32_t KovetkezoHanyadik(int honap, int32_t ssz, int32_t jvssz) {
   // A deleted calculation's number is never given again: a list of another workstation still
   // showing the deleted one would otherwise reach the new one by its keys.
-  return std::max(KovetkezoHanyadik(MindenRekord<BJtype>(BERJutvonal(honap)), ssz, jvssz),
-                  KovetkezoHanyadik(ReadAllRecords<BJtype>(TBRJutvonal(honap)), ssz, jvssz));
+  return std::max({KovetkezoHanyadik(MindenRekord<BJtype>(BERJutvonal(honap)), ssz, jvssz),
+                   KovetkezoHanyadik(ReadAllRecords<BJtype>(TBRJutvonal(honap)), ssz, jvssz),
+                   KuldottSzamfejtesSzam(honap, ssz, jvssz) + 1});
 }
 
 std::optional<EredmenyTalalat> EredmenyKereses(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
