@@ -33,6 +33,9 @@ constexpr int kNevHossz = static_cast<int>(kAtutalasNevHossz);
 const char* const kNincsTetel = "Nincs mit elküldeni a bankba: a feladásban egy tétel sincs, ezért fájl sem készült.";
 const char* const kSemmiSemMentEl =
     "A banki feladás nem készült el, fájl sem készült: minden tételét egy korábbi feladás már tartalmazza.\r";
+const char* const kValtozottSzamitas =
+    "A banki feladás nem készült el, a bankba semmi nem ment: a lista elkészítése óta az alábbiak számfejtését "
+    "törölték vagy újraértékelték, így a lista már nem azt mutatja, ami jár:\r";
 const char* const kMindenTetelElkuldve =
     "Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már tartalmazza, ezért fájl sem "
     "készült.";
@@ -490,6 +493,22 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     zar.emplace(LockFolderFor(b.haviNaplo));
     FeladasiNaploElott(naploMappa);
   }
+  // A colleague may have deleted or re-valued a calculation since the list was made: the bank
+  // would get what the list showed, not what is due.
+  if (b.valtozottak) {
+    std::vector<std::string> kulcsok;
+    for (const AtutalasiTetel& t : tetelek)
+      if (!t.kulcs.empty()) kulcsok.push_back(t.kulcs);
+    if (const std::set<std::string> valtozott = b.valtozottak(kulcsok); !valtozott.empty()) {
+      std::vector<std::string> nevek;
+      std::set<std::string> volt;
+      for (const AtutalasiTetel& t : tetelek)
+        if (valtozott.count(t.kulcs) && volt.insert(Levag(t.nev)).second) nevek.push_back(Levag(t.nev));
+      e.uzenet = kValtozottSzamitas + ui::Felsorolas(nevek, kFelsoroltTetelek, "\r", "név") +
+                 "\rKészítse el újra a listát!";
+      return e;
+    }
+  }
   // A batch a killed run left halfway in the folder goes in whole or not at all before it is numbered.
   FuggoKeszletBefejezese(mappa);
   const Feladasok megvan = FeladasokSzemleje(mappa);
@@ -590,7 +609,10 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
       if (vittek) {
         auto [c, uj] = csoport.try_emplace(honnan.front(), nevezettek.size());
         if (uj) {
-          nevezettek.push_back({Levag(t.nev), szamla, elkuldve(honnan), 0, osszesen(honnan), {}});
+          // Two garnishments of one beneficiary are told apart by their decisions.
+          const std::string penz = Reszek(t.kulcs).penz;
+          const std::string nev = Levag(t.nev) + (penz.starts_with("L") ? " (" + penz.substr(1) + ")" : "");
+          nevezettek.push_back({nev, szamla, elkuldve(honnan), 0, osszesen(honnan), {}});
         } else if ((", " + nevezettek[c->second].szamlak + ",").find(", " + szamla + ",") == std::string::npos) {
           nevezettek[c->second].szamlak += ", " + szamla;
         }
@@ -753,8 +775,10 @@ std::vector<std::string> SzamitasFeladasai(const std::string& haviNaplo, int hon
   const std::string kulcs = SzamitasKulcs(ssz, jvssz, hanyadik);
   std::vector<std::string> v;
   std::set<std::string> volt;
+  // A garnishment the calculation deducted is its money too: sent, it is named though the pay went in cash.
   for (const NaploTetel& t : NaploOlvasas(haviNaplo).tetelek)
-    if (t.honap == honap && t.kulcs == kulcs && volt.insert(t.fajl).second) v.push_back(t.fajl + " (" + t.ido + ")");
+    if (t.honap == honap && (t.kulcs == kulcs || t.kulcs.starts_with(kulcs + "/")) && volt.insert(t.fajl).second)
+      v.push_back(t.fajl + " (" + t.ido + ")");
   return v;
 }
 

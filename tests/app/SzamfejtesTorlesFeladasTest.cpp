@@ -69,6 +69,11 @@ TEST_F(SzamfejtesTorlesFeladas, TheQuestionNamesTheBatchThatHoldsThePay) {
   b.haviNaplo = EvFajl("HAVIUTAL.TXT");
   b.kulcsok = {"", SzamitasKulcs(rekordok[0].ssz, rekordok[0].jvssz, rekordok[0].hanyadik)};
   ASSERT_TRUE(CsoportosAtutalasIras(mappa, f, "2015.06.10", {"[LAKOSSAGI]", "Kiss Anna\t11773016-11111018\t000000117000"}, b).ok);
+  // Employee 4's pay went in cash; the garnishment his calculation deducted went to the bailiff.
+  b.kulcsok = {"", LetiltasAtutalasKulcs(rekordok[1].ssz, rekordok[1].jvssz, rekordok[1].hanyadik, "Vh.48117/2014")};
+  kit::FixToday(2015, 6, 5, 10, 2);
+  ASSERT_TRUE(
+      CsoportosAtutalasIras(mappa, f, "2015.06.10", {"[TARTKOT]", "Végrehajtó Iroda\t11773016-11111018\t000000045195"}, b).ok);
 
   JVtype jv;
   jv.jvssz = 1;
@@ -78,8 +83,9 @@ TEST_F(SzamfejtesTorlesFeladas, TheQuestionNamesTheBatchThatHoldsThePay) {
   } esetek[] = {
       {0, "A számfejtés utalását már tartalmazza a(z) " + mappa +
               "/c01.dat (2015.06.05 09:41) banki feladás, így a bank megkaphatta.\rBiztosan töröljem?\n\nKiss Anna"},
-      // Employee 4's pay went in no batch: the plain question.
-      {1, "Biztosan töröljem?\n\nKiss Anna"},
+      // Employee 4's garnishment is his calculation's money the bank may have.
+      {1, "A számfejtés utalását már tartalmazza a(z) " + mappa +
+              "/c02.dat (2015.06.05 10:02) banki feladás, így a bank megkaphatta.\rBiztosan töröljem?\n\nKiss Anna"},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.pozicio);

@@ -480,7 +480,8 @@ TEST_F(FeladasiNaploTest, ACorrectionChainIsHeldAgainstEverythingItsMonthSent) {
     return h;
   };
   const std::string toth = "Tóth Béla 11773016-11111078-12345678 már elküldve ";
-  const std::string vh = "Végrehajtó Iroda 10400078-50505050 már elküldve ";
+  // A garnishment is named with its decision: two of one beneficiary are told apart.
+  const std::string vh = "Végrehajtó Iroda (Vh.1) 10400078-50505050 már elküldve ";
   struct Lepes {
     IsmeteltValasz valasz;
     std::string ber, letiltas;          // calculation n's pay and garnishment
@@ -626,6 +627,18 @@ TEST_F(FeladasiNaploTest, ARedoAfterARestoreOrAnOldDeletionIsHeldAgainstWhatWent
                     IsmeteltValasz::Kulonbozet).ok);
   EXPECT_EQ(kerdes, (std::vector<std::string>{toth + "50'000 Ft (c01.dat), most 50'000 Ft",
                                               toth + "150'650 Ft (c01.dat), most 150'650 Ft"}));
+}
+
+// Two equal pays to one account: Kiss's calculation 7/1/1 (50,000, sent in c01) and money of no
+// calculation of the same amount. The calculation's earlier item is its own: the other line is new
+// money and goes.
+TEST_F(FeladasiNaploTest, AKeyedItemIsNeverMatchedByAmountAndAccountAlone) {
+  const std::string A = root + "/A";
+  ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000050000", "7/1/1"}}).ok);
+  const CsoportosEredmeny r = Kuld(A, 4, {{kKiss + "000000050000", "7/1/1"}, {kKiss + "000000050000", ""}});
+  ASSERT_TRUE(r.ok) << r.uzenet;
+  EXPECT_EQ(kerdes, std::vector<std::string>{"Kiss Anna 11773016-11111018 már elküldve 50'000 Ft (c01.dat), most 50'000 Ft"});
+  EXPECT_EQ(Osszegek(A + "/t02.dat"), std::vector<std::string>{"0000050000"});
 }
 
 // One calculation paid to two accounts is one item: named once with its total, left out whole.
