@@ -4,7 +4,7 @@
 #include "core/print/NyomtUnit.h"
 #include "payout/AdatFajlok.h"
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
-#include "payroll/results/EredmenyekKuldott.h"
+#include "payroll/domain/KuldottSzamfejtes.h"
 #include "payout/employees/TDListaImportForm.h"
 #include "payout/employees/TXLSimportForm.h"
 #include "payout/paylists/FizetesiListak.h"

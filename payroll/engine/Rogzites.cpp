@@ -18,6 +18,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "payroll/domain/KuldottSzamfejtes.h"
 #include "payroll/engine/HaviAlapminimum.h"
 #include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/HetiVisszavonas.h"
@@ -25,7 +26,6 @@
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzjaHonap.h"
-#include "payroll/results/EredmenyekKuldott.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
 

@@ -1,5 +1,4 @@
 #include "payroll/results/Eredmenyek.h"
-#include "payroll/results/EredmenyekKuldott.h"
 
 #include <algorithm>
 
@@ -11,6 +10,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/domain/KuldottSzamfejtes.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "payroll/worktime/Munkaido.h"
 
@@ -58,12 +58,6 @@ int32_t KovetkezoHanyadik(const std::vector<BJtype>& honap, int32_t ssz, int32_t
   for (const auto& r : honap)
     if (r.ssz == ssz && r.jvssz == jvssz) hanyadik = std::max(hanyadik, r.hanyadik + 1);
   return hanyadik;
-}
-
-std::function<int32_t(int honap, int32_t ssz, int32_t jvssz)> SzamfejtesKuldottSzama;
-
-int32_t KuldottSzamfejtesSzam(int honap, int32_t ssz, int32_t jvssz) {
-  return SzamfejtesKuldottSzama ? SzamfejtesKuldottSzama(honap, ssz, jvssz) : 0;
 }
 
 int32_t KovetkezoHanyadik(int honap, int32_t ssz, int32_t jvssz) {

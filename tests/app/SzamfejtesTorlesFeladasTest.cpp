@@ -15,7 +15,7 @@
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/results/Eredmenyek.h"
-#include "payroll/results/EredmenyekKuldott.h"
+#include "payroll/domain/KuldottSzamfejtes.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "platform/Os.h"
 

@@ -8,6 +8,8 @@
 // The highest calculation number of the relationship's month that a record of money sent names
 // (0: none); the bank export's record answers it (connected at start-up). Throws IoError when the
 // record cannot be read.
-extern std::function<int32_t(int honap, int32_t ssz, int32_t jvssz)> SzamfejtesKuldottSzama;
+inline std::function<int32_t(int honap, int32_t ssz, int32_t jvssz)> SzamfejtesKuldottSzama;
 // Its answer, 0 when it is not connected.
-int32_t KuldottSzamfejtesSzam(int honap, int32_t ssz, int32_t jvssz);
+inline int32_t KuldottSzamfejtesSzam(int honap, int32_t ssz, int32_t jvssz) {
+  return SzamfejtesKuldottSzama ? SzamfejtesKuldottSzama(honap, ssz, jvssz) : 0;
+}
