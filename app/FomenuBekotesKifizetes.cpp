@@ -4,6 +4,7 @@
 #include "core/print/NyomtUnit.h"
 #include "payout/AdatFajlok.h"
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
+#include "payroll/domain/KuldottSzamfejtes.h"
 #include "payout/employees/TDListaImportForm.h"
 #include "payout/employees/TXLSimportForm.h"
 #include "payout/paylists/FizetesiListak.h"
@@ -158,5 +159,8 @@ void KifizetesMenuCelok() {
   MenuCelBekotes(cel::THetiElszForm, Modalis<THetiElszForm>);
   SzamfejtesBankiFeladasai = [](int honap, const BJtype& r) {
     return SzamitasFeladasai(Utvonal(kHaviFeladasFajl), honap, r.ssz, r.jvssz, r.hanyadik);
+  };
+  SzamfejtesKuldottSzama = [](int honap, int32_t ssz, int32_t jvssz) {
+    return KuldottLegnagyobbSzam(Utvonal(kHaviFeladasFajl), honap, ssz, jvssz);
   };
 }

@@ -84,6 +84,21 @@ bool HatszFoglalt(const std::string& hatsz, int64_t kiveve) {
   return false;
 }
 
+namespace {
+
+// Whether a split or a movement of any year names the employee's decision number `hatsz`.
+bool HatszraHivatkoznak(int32_t ssz, const std::string& hatsz) {
+  for (const TKBtype& b : ReadAllRecords<TKBtype>(CegFajl("TARTKOTBONTAS.DTA")))
+    if (b.ssz == ssz && JobbLevag(b.hatsz) == JobbLevag(hatsz)) return true;
+  const std::string mozg = CegFajl("TARTKOTMOZG.DTA");
+  if (!FajlLetezik(mozg)) return false;
+  for (const auto& raw : ReadAllRecordsRaw(mozg, 56))
+    if (rec::GetI32(raw.data()) == ssz && JobbLevag(rec::GetText(raw.data() + 12, 20)) == JobbLevag(hatsz)) return true;
+  return false;
+}
+
+}  // namespace
+
 LetiltasRogzitesEredmeny LetiltasRogzites(TKtype& r, int64_t& pozicio, OlvasottRekord<TKtype>* olvasott) {
   // The decision number links the splits and the movements to the garnishment: without one, or
   // with another's, the deductions would land on the wrong obligation.
@@ -106,7 +121,11 @@ LetiltasRogzitesEredmeny LetiltasRogzites(TKtype& r, int64_t& pozicio, OlvasottR
     const auto kulcs = LetiltasKulcs(eredeti.ssz, eredeti.hatsz);
     const int64_t n = RekordUjrakeres(TARTKOTfile, pozicio, kulcs);
     if (n < 0) return LetiltasRogzitesEredmeny::NemTalalhato;
+    // The number as typed is the stored one in another case: the stored spelling stays, or the
+    // splits and the movements that name it would lose their garnishment.
+    if (r.hatsz == HatszIgazitas(eredeti.hatsz)) r.hatsz = eredeti.hatsz;
     if (r.hatsz != eredeti.hatsz && HatszFoglalt(r.hatsz, n)) return LetiltasRogzitesEredmeny::MarLetezik;
+    if (r.hatsz != eredeti.hatsz && HatszraHivatkoznak(eredeti.ssz, eredeti.hatsz)) return LetiltasRogzitesEredmeny::Hasznalt;
     pozicio = n;
     if (RekordVisszairas(TARTKOTfile, pozicio, r, kulcs, *olvasott) != VisszairasEredmeny::Irva)
       return LetiltasRogzitesEredmeny::Valtozott;

@@ -42,6 +42,7 @@ enum class LetiltasRogzitesEredmeny {
   MarLetezik,    // another garnishment holds the decision number
   NemTalalhato,  // the edited garnishment is no longer in the file
   Valtozott,     // it was changed meanwhile: its fresh version is in `olvasott->friss`
+  Hasznalt,      // a changed decision number while splits or movements name the old one
 };
 // Stores `r` into W/C/TARTASIKOT.DTA: a new one (`pozicio` < 0) is appended, a changed one is
 // written back over the record of the same employee and former decision number, found from

@@ -128,6 +128,11 @@ void TTKlapForm::RogzitesGombClick() {
         ui::ShowMessage(kMarVan);
         Ehatsz.SetFocus();
         return VisszairasEredmeny::Elutasitva;
+      case LetiltasRogzitesEredmeny::Hasznalt:
+        ui::ShowMessage("A határozat száma nem módosítható, mert a letiltás megosztásai vagy levonásai a régi "
+                        "számmal szerepelnek, és a módosítás után a levont összeg nem jutna el a kedvezményezetthez!");
+        Ehatsz.SetFocus();
+        return VisszairasEredmeny::Elutasitva;
       case LetiltasRogzitesEredmeny::NemTalalhato:
         return VisszairasEredmeny::Eltunt;
       case LetiltasRogzitesEredmeny::Valtozott:

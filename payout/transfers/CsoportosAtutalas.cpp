@@ -1,6 +1,7 @@
 #include "payout/transfers/CsoportosAtutalas.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
+#include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
 #include "core/runtime/Clock.h"
@@ -31,6 +33,9 @@ constexpr int kNevHossz = static_cast<int>(kAtutalasNevHossz);
 const char* const kNincsTetel = "Nincs mit elküldeni a bankba: a feladásban egy tétel sincs, ezért fájl sem készült.";
 const char* const kSemmiSemMentEl =
     "A banki feladás nem készült el, fájl sem készült: minden tételét egy korábbi feladás már tartalmazza.\r";
+const char* const kValtozottSzamitas =
+    "A banki feladás nem készült el, a bankba semmi nem ment: a lista elkészítése óta az alábbiak számfejtését "
+    "törölték vagy újraértékelték, így a lista már nem azt mutatja, ami jár:\r";
 const char* const kMindenTetelElkuldve =
     "Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már tartalmazza, ezért fájl sem "
     "készült.";
@@ -355,51 +360,60 @@ KulcsReszei Reszek(const std::string& kulcs) {
   return r;
 }
 
-// The money each deleted calculation's batch sent is held, once, against the first calculation of
-// its relationship and kind numbered after the deletion that is sent or goes in this batch: that
-// one takes its place. A place taken by a calculation sent since is settled; one nobody took yet
-// waits for the next calculation. Gives, for each calculation taking a place, the deleted key
-// whose money it is. Indexed by relationship and kind: a month of deletions is looked at once.
-std::map<std::string, std::string> Potlasok(const HonapSzamitasai& sz, const std::map<std::string, int64_t>& kuldott,
-                                            const std::vector<AtutalasiTetel>& tetelek) {
+// Everything sent for a relationship, kind (a one-off or not) and money (the pay or a
+// garnishment's decision) that no calculation of the month holds now — deleted, or lost with a
+// restore — is one pool, held against the calculations of that group numbered after the first of
+// those went, together: a pay corrected three times is compared with all three batches, not with
+// the last correction. A calculation sent since that is not in this batch took the pool when it
+// went, so the pool stays with it; none later yet, and it waits for the next calculation.
+// Gives, for each calculation of the batch taking a pool, the keys whose sent money it carries
+// (the pool's and its fellow takers'), the same list for each taker of one pool.
+std::map<std::string, std::vector<std::string>> Potlasok(const HonapSzamitasai& sz,
+                                                         const std::map<std::string, int64_t>& kuldott,
+                                                         const std::vector<AtutalasiTetel>& tetelek) {
   const auto csoport = [&](const KulcsReszei& r) {
     const auto f = sz.fajta.find(r.szamitas);
     return r.jogviszony + "|" + (f == sz.fajta.end() ? 'N' : f->second) + "|" + r.penz;
   };
-  struct Torolt {
-    int32_t jelzett;
-    int64_t szam;
-    const std::string* kulcs;
+  struct Csoport {
+    std::vector<std::string> toroltek;
+    // The pool counts from the earliest deletion: a calculation numbered after it may be its redo.
+    // A deletion without its number noted counts from the deleted calculation's own: numbers only
+    // grow, so nothing numbered before it was made after it.
+    int64_t hatar = INT64_MAX;
+    std::map<int64_t, std::string> elkuldottEl;  // sent and held now, by number
   };
-  std::map<std::string, std::vector<Torolt>> toroltek;
-  std::map<std::string, std::map<int64_t, const std::string*>> jeloltek;
+  std::map<std::string, Csoport> csoportok;
   for (const auto& [k, osszeg] : kuldott) {
     const KulcsReszei r = Reszek(k);
-    const std::string g = csoport(r);
-    jeloltek[g].emplace(r.szam, &k);
-    if (sz.el.count(r.szamitas)) continue;
+    Csoport& c = csoportok[csoport(r)];
+    if (sz.el.count(r.szamitas)) {
+      c.elkuldottEl.emplace(r.szam, k);
+      continue;
+    }
     const auto t = sz.torolve.find(r.szamitas);
-    toroltek[g].push_back({t == sz.torolve.end() ? 0 : t->second, r.szam, &k});
+    c.toroltek.push_back(k);
+    c.hatar = std::min(c.hatar, std::max<int64_t>(t == sz.torolve.end() ? 0 : t->second, r.szam));
   }
+  std::set<std::string> bennVan;
   for (const AtutalasiTetel& t : tetelek)
-    if (!t.kulcs.empty() && !kuldott.count(t.kulcs)) {
-      const KulcsReszei r = Reszek(t.kulcs);
-      jeloltek[csoport(r)].emplace(r.szam, &t.kulcs);
-    }
-  std::map<std::string, std::string> helyett;
-  for (auto& [g, v] : toroltek) {
-    // In the order they went: the highest number grows with every calculation made.
-    std::sort(v.begin(), v.end(), [](const Torolt& a, const Torolt& b) {
-      return a.jelzett != b.jelzett ? a.jelzett < b.jelzett : a.szam < b.szam;
-    });
-    auto& j = jeloltek[g];
-    for (const Torolt& d : v) {
-      auto it = j.upper_bound(d.jelzett);
-      if (it != j.end() && it->second == d.kulcs) ++it;
-      if (it == j.end()) continue;
-      helyett.emplace(*it->second, *d.kulcs);
-      j.erase(it);
-    }
+    if (!t.kulcs.empty()) bennVan.insert(t.kulcs);
+  std::map<std::string, std::vector<std::string>> atvevok;  // group -> the batch's takers
+  for (const std::string& k : bennVan) {
+    const KulcsReszei r = Reszek(k);
+    const auto c = csoportok.find(csoport(r));
+    if (c == csoportok.end() || c->second.toroltek.empty() || r.szam <= c->second.hatar) continue;
+    atvevok[c->first].push_back(k);
+  }
+  std::map<std::string, std::vector<std::string>> helyett;
+  for (const auto& [g, v] : atvevok) {
+    const Csoport& c = csoportok[g];
+    const bool maskentVitte = std::any_of(c.elkuldottEl.upper_bound(c.hatar), c.elkuldottEl.end(),
+                                          [&](const auto& e) { return !bennVan.count(e.second); });
+    if (maskentVitte) continue;
+    std::vector<std::string> kulcsok = c.toroltek;
+    kulcsok.insert(kulcsok.end(), v.begin(), v.end());
+    for (const std::string& k : v) helyett[k] = kulcsok;
   }
   return helyett;
 }
@@ -479,6 +493,22 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     zar.emplace(LockFolderFor(b.haviNaplo));
     FeladasiNaploElott(naploMappa);
   }
+  // A colleague may have deleted or re-valued a calculation since the list was made: the bank
+  // would get what the list showed, not what is due.
+  if (b.valtozottak) {
+    std::vector<std::string> kulcsok;
+    for (const AtutalasiTetel& t : tetelek)
+      if (!t.kulcs.empty()) kulcsok.push_back(t.kulcs);
+    if (const std::set<std::string> valtozott = b.valtozottak(kulcsok); !valtozott.empty()) {
+      std::vector<std::string> nevek;
+      std::set<std::string> volt;
+      for (const AtutalasiTetel& t : tetelek)
+        if (valtozott.count(t.kulcs) && volt.insert(Levag(t.nev)).second) nevek.push_back(Levag(t.nev));
+      e.uzenet = kValtozottSzamitas + ui::Felsorolas(nevek, kFelsoroltTetelek, "\r", "név") +
+                 "\rKészítse el újra a listát!";
+      return e;
+    }
+  }
   // A batch a killed run left halfway in the folder goes in whole or not at all before it is numbered.
   FuggoKeszletBefejezese(mappa);
   const Feladasok megvan = FeladasokSzemleje(mappa);
@@ -502,7 +532,9 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     // A calculation's money is known by its key: every batch holding it, each with what it sent for it.
     std::map<std::string, std::vector<std::pair<std::string, int64_t>>> kulcsra;
     std::map<std::string, int64_t> kuldott;
+    std::map<std::string, size_t> sorrend;  // each batch file by the order it went
     for (const KorabbiTetel& k : korabbiak) {
+      sorrend.try_emplace(k.fajl, sorrend.size());
       if (k.kulcs.empty()) continue;
       auto& v = kulcsra[k.kulcs];
       auto it = std::find_if(v.begin(), v.end(), [&](const auto& p) { return p.first == k.fajl; });
@@ -510,25 +542,42 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
       it->second += k.ertek;
       kuldott[k.kulcs] += k.ertek;
     }
-    const auto elkuldve = [&](const std::string& kulcs) {
+    // Every batch that sent money for any of the keys, with what it sent for them, in the order they went.
+    const auto elkuldve = [&](const std::vector<std::string>& kulcsok) {
+      std::map<size_t, std::pair<std::string, int64_t>> fajlonkent;
+      for (const std::string& k : kulcsok)
+        if (const auto v = kulcsra.find(k); v != kulcsra.end())
+          for (const auto& [fajl, ertek] : v->second) {
+            auto& f = fajlonkent[sorrend[fajl]];
+            f.first = fajl;
+            f.second += ertek;
+          }
       std::string s;
-      for (const auto& [fajl, ertek] : kulcsra[kulcs])
-        s += (s.empty() ? "" : ", ") + Forint(ertek) + " Ft (" + kiirt(fajl) + ")";
+      for (const auto& [_, f] : fajlonkent) s += (s.empty() ? "" : ", ") + Forint(f.second) + " Ft (" + kiirt(f.first) + ")";
       return s;
     };
-    // A calculation done again after a sent one was deleted stands in its place.
-    const std::map<std::string, std::string> helyett =
-        b.szamitasok ? Potlasok(*b.szamitasok, kuldott, tetelek) : std::map<std::string, std::string>{};
+    const auto osszesen = [&](const std::vector<std::string>& kulcsok) {
+      int64_t o = 0;
+      for (const std::string& k : kulcsok)
+        if (const auto v = kuldott.find(k); v != kuldott.end()) o += v->second;
+      return o;
+    };
+    // A calculation done again after sent ones were deleted carries what they sent.
+    const std::map<std::string, std::vector<std::string>> helyett =
+        b.szamitasok ? Potlasok(*b.szamitasok, kuldott, tetelek) : std::map<std::string, std::vector<std::string>>{};
+    // The keys whose sent money an item of this batch is held against: its own, or its pool's.
+    const auto penzKulcsai = [&](const std::string& kulcs) {
+      const auto h = helyett.find(kulcs);
+      return h != helyett.end() ? h->second : std::vector<std::string>{kulcs};
+    };
     // Money without a key is known by amount and account, each earlier item matched once; an
     // earlier calculation's item only stands for money that names no calculation (a second one-off
     // calculation paying the same is other money), and a deleted one's no more once a calculation
     // takes its place.
     std::set<std::string> ujKulcsok;
-    for (const AtutalasiTetel& t : tetelek) {
-      if (t.kulcs.empty()) continue;
-      ujKulcsok.insert(t.kulcs);
-      if (const auto h = helyett.find(t.kulcs); h != helyett.end() && !kulcsra.count(t.kulcs)) ujKulcsok.insert(h->second);
-    }
+    for (const AtutalasiTetel& t : tetelek)
+      if (!t.kulcs.empty())
+        for (const std::string& k : penzKulcsai(t.kulcs)) ujKulcsok.insert(k);
     std::multimap<std::string, size_t> kulcsTelen, kulcsos;
     for (size_t i = 0; i < korabbiak.size(); ++i) {
       if (korabbiak[i].kulcs.empty()) kulcsTelen.emplace(korabbiak[i].penz, i);
@@ -549,20 +598,21 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
       std::vector<size_t> sorok;
     };
     std::vector<Nevezett> nevezettek;
-    std::map<std::string, size_t> csoport;  // key -> its item among `nevezettek`
+    std::map<std::string, size_t> csoport;  // the first key of its money -> its item among `nevezettek`
     std::vector<bool> nevezettSor(tetelek.size(), false);
     for (size_t i = 0; i < tetelek.size(); ++i) {
       const AtutalasiTetel& t = tetelek[i];
       const std::string szamla = JobbLevag(SzamlaszamKiirva(t.szamlaSzoveg));
-      // A calculation sent itself is named with what it sent: a deleted one whose place it took was
-      // settled when it went.
-      const bool sajat = !t.kulcs.empty() && kulcsra.count(t.kulcs);
-      const auto h = t.kulcs.empty() || sajat ? helyett.end() : helyett.find(t.kulcs);
-      if (h != helyett.end() || sajat) {
-        auto [c, uj] = csoport.try_emplace(t.kulcs, nevezettek.size());
+      // A calculation is named with everything sent for its money, whatever numbers carried it.
+      const std::vector<std::string> honnan = t.kulcs.empty() ? std::vector<std::string>{} : penzKulcsai(t.kulcs);
+      const bool vittek = std::any_of(honnan.begin(), honnan.end(), [&](const std::string& k) { return kulcsra.count(k); });
+      if (vittek) {
+        auto [c, uj] = csoport.try_emplace(honnan.front(), nevezettek.size());
         if (uj) {
-          const std::string& honnan = h != helyett.end() ? h->second : t.kulcs;
-          nevezettek.push_back({Levag(t.nev), szamla, elkuldve(honnan), 0, kuldott[honnan], {}});
+          // Two garnishments of one beneficiary are told apart by their decisions.
+          const std::string penz = Reszek(t.kulcs).penz;
+          const std::string nev = Levag(t.nev) + (penz.starts_with("L") ? " (" + penz.substr(1) + ")" : "");
+          nevezettek.push_back({nev, szamla, elkuldve(honnan), 0, osszesen(honnan), {}});
         } else if ((", " + nevezettek[c->second].szamlak + ",").find(", " + szamla + ",") == std::string::npos) {
           nevezettek[c->second].szamlak += ", " + szamla;
         }
@@ -725,9 +775,27 @@ std::vector<std::string> SzamitasFeladasai(const std::string& haviNaplo, int hon
   const std::string kulcs = SzamitasKulcs(ssz, jvssz, hanyadik);
   std::vector<std::string> v;
   std::set<std::string> volt;
+  // A garnishment the calculation deducted is its money too: sent, it is named though the pay went in cash.
   for (const NaploTetel& t : NaploOlvasas(haviNaplo).tetelek)
-    if (t.honap == honap && t.kulcs == kulcs && volt.insert(t.fajl).second) v.push_back(t.fajl + " (" + t.ido + ")");
+    if (t.honap == honap && (t.kulcs == kulcs || t.kulcs.starts_with(kulcs + "/")) && volt.insert(t.fajl).second)
+      v.push_back(t.fajl + " (" + t.ido + ")");
   return v;
+}
+
+int32_t KuldottLegnagyobbSzam(const std::string& haviNaplo, int honap, int32_t ssz, int32_t jvssz) {
+  // Asked at every recording: the record is read again only when it changed.
+  using Szamok = std::map<std::string, int32_t>;  // "mm|employee/relationship" -> the highest number
+  static FajlbolKepzett<Szamok> naplok;
+  const Szamok& sz = naplok.Aktualis(haviNaplo, [&](Szamok& m) {
+    for (const NaploTetel& t : NaploOlvasas(haviNaplo).tetelek) {
+      if (t.kulcs.empty()) continue;
+      const KulcsReszei r = Reszek(t.kulcs);
+      int32_t& h = m[Szam2(t.honap) + "|" + r.jogviszony];
+      h = std::max(h, static_cast<int32_t>(r.szam));
+    }
+  });
+  const auto it = sz.find(Szam2(honap) + "|" + std::to_string(ssz) + "/" + std::to_string(jvssz));
+  return it == sz.end() ? 0 : it->second;
 }
 
 std::string SzamitasKulcs(int32_t ssz, int32_t jvssz, int32_t hanyadik) {

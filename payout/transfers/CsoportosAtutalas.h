@@ -132,6 +132,11 @@ struct CsoportosBeallitas {
   // accounts and names, whatever their dates): its header file ("c01.dat") and its total. True
   // writes the batch again; without it the batch is written unasked.
   std::function<bool(const std::string& fajl, int64_t osszeg)> ismetles;
+  // Under the same lock, before anything is asked or written: the keys (SzamitasKulcs, a
+  // garnishment's with its decision) of the batch's items whose calculation is no longer the one
+  // the transfer list was made from (deleted, or changed since); any named stops the batch, each
+  // item's payee named. Without it the list is taken as it stands.
+  std::function<std::set<std::string>(const std::vector<std::string>& kulcsok)> valtozottak;
   // "Raiffeisen_feladas.121", a byte copy of "b_export.txt", goes into the same set.
   bool raiffeisen = false;
   // Adds files of its own to the batch's set (`szam` is its NN, `tetelek` the items its file holds,
@@ -187,7 +192,13 @@ AtutalasiLista SzakaszSzures(const AtutalasiLista& lista, bool jarulek, bool tar
 // process is committing right now throws IoError.
 void FeladasiNaploElott(const std::string& evMappa);
 
-// The batches of the record `haviNaplo` that hold the pay of a calculation of month `honap`, one
+// The batches of the record `haviNaplo` that hold the pay of a calculation of month `honap`, or a
+// garnishment it deducted, one
 // text each, "<header file> (yyyy.mm.dd hh:mm)", in the order they were sent; empty when none.
 std::vector<std::string> SzamitasFeladasai(const std::string& haviNaplo, int honap, int32_t ssz, int32_t jvssz,
                                            int32_t hanyadik);
+
+// The highest calculation number of relationship `ssz`/`jvssz` in month `honap` that an item of the
+// record `haviNaplo` names (its pay or a garnishment it deducted); 0 when none. A number that named
+// money sent is never given again, a restore of older month files included.
+int32_t KuldottLegnagyobbSzam(const std::string& haviNaplo, int honap, int32_t ssz, int32_t jvssz);

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -235,6 +237,34 @@ HonapSzamitasai SzamitasokAllapota(int honap) {
     h.el.insert(k);
   });
   return h;
+}
+
+std::map<std::string, uint64_t> SzamitasokLenyomata(int honap) {
+  const EgeszValtozasokPillanata pillanat(CegUtvonal());
+  std::map<std::string, uint64_t> m;
+  ForEachRecord(BERJutvonal(honap), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    BJtype r;
+    r.FromBytes(p);
+    m[SzamitasKulcs(r.ssz, r.jvssz, r.hanyadik)] =
+        std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(p), BJtype::kSize));
+  });
+  return m;
+}
+
+std::set<std::string> ValtozottSzamitasok(int honap, const std::map<std::string, uint64_t>& lenyomat,
+                                          const std::vector<std::string>& kulcsok) {
+  const std::map<std::string, uint64_t> most = SzamitasokLenyomata(honap);
+  std::set<std::string> v;
+  for (const std::string& k : kulcsok) {
+    // A garnishment's key is its calculation's with the decision after it.
+    size_t p = k.find('/');
+    if (p != std::string::npos) p = k.find('/', p + 1);
+    if (p != std::string::npos) p = k.find('/', p + 1);
+    const std::string szamitas = k.substr(0, p);
+    const auto a = lenyomat.find(szamitas), b = most.find(szamitas);
+    if (a == lenyomat.end() || b == most.end() || a->second != b->second) v.insert(k);
+  }
+  return v;
 }
 
 std::string SzamlaNelkulFigyelmeztetes(const std::vector<std::string>& nevek) {

@@ -3,6 +3,8 @@
 // transfer list "bankexpf.txt", the section list "excelexp.txt" and the employees' transfers
 // "dolgozoutalas.dta" that the bank export reads.
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,14 @@ bool UtalasListaKeszites(const MHVUFutas& o);
 // The calculations of month `honap` as the batch's check needs them: the month's and the deleted
 // store's, read as of one moment.
 HonapSzamitasai SzamitasokAllapota(int honap);
+
+// Each calculation of month `honap` as it stands now, by its key (SzamitasKulcs): a digest of its
+// record, taken before a transfer list is made from the month.
+std::map<std::string, uint64_t> SzamitasokLenyomata(int honap);
+// The keys among `kulcsok` (a garnishment's with its decision) whose calculation is no longer as
+// `lenyomat` took it: deleted, or its record changed (a re-valuation, an edit).
+std::set<std::string> ValtozottSzamitasok(int honap, const std::map<std::string, uint64_t>& lenyomat,
+                                          const std::vector<std::string>& kulcsok);
 
 // The warning naming the employees whose pay went to no bank for want of a valid account.
 std::string SzamlaNelkulFigyelmeztetes(const std::vector<std::string>& nevek);

@@ -262,6 +262,8 @@ void TBankExpForm::LakossagiBetoltesGombClick() {
   ListaElem.Caption = "Feldolgozás...";
   Repaint();
   UtvonalEllenorzes(EUtvonal.Text);
+  // Taken before the list reads the month: a change made while it is built is caught at "Rendben".
+  lenyomat_ = SzamitasokLenyomata(CBhonap.ItemIndex);
   MHVUFutas futas = BankiFutas(CBhonap.ItemIndex, true, nullptr);
   futas.lista = &lista_;
   if (!UtalasListaKeszites(futas)) return;
@@ -386,6 +388,9 @@ bool TBankExpForm::FeladasOTP() {
   futas.kilepettKimaradt = &kilepettek;
   futas.lista = &lista;
   futas.szamlaNelkul = &szamlaNelkul;
+  // Taken before the list reads the month: a colleague's deletion or re-valuation made while the
+  // list is built or the questions stand is caught where the batch is written.
+  const std::map<std::string, uint64_t> lenyomat = SzamitasokLenyomata(CBhonap.ItemIndex);
   if (!UtalasListaKeszites(futas)) return false;
   // A leaver's pay left out without a word would be missing from the bank while the summary
   // lists it: the operator is told whom and how much, and may take them in.
@@ -404,6 +409,9 @@ bool TBankExpForm::FeladasOTP() {
   const AtutalasiLista kuldendo = SzakaszSzures(lista, CBjarulek.Checked, CBtartkot.Checked, CBlakossagi.Checked);
   CsoportosBeallitas b = HaviBeallitas();
   b.kulcsok = kuldendo.kulcsok;
+  b.valtozottak = [honap = CBhonap.ItemIndex, &lenyomat](const std::vector<std::string>& kulcsok) {
+    return ValtozottSzamitasok(honap, lenyomat, kulcsok);
+  };
   if (!CsoportosIras(kuldendo.sorok, telephely, b)) return false;
   if (ui::YesNo("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt\"" + ZaroMegjegyzes() +
                 " Megjelenítsem?"))
@@ -440,6 +448,9 @@ bool TBankExpForm::SzelektivFeladasGIRO() {
   }
   CsoportosBeallitas b = HaviBeallitas();
   b.kulcsok = valasztott.kulcsok;
+  b.valtozottak = [this, honap = CBhonap.ItemIndex](const std::vector<std::string>& kulcsok) {
+    return ValtozottSzamitasok(honap, lenyomat_, kulcsok);
+  };
   if (!CsoportosIras(valasztott.sorok, telephely, b)) return false;
   ui::ShowMessage("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt\"" + ZaroMegjegyzes());
   NyomtatasMutatas();
@@ -523,9 +534,13 @@ bool FeladasiNaplo(const std::string& ut) {
 }  // namespace
 
 std::string FeladasiNaploHibaUzenet(const IoError& e) {
+  // A folder in the record's place is told as such: "no access" would send the clerk after rights
+  // that are in order.
+  platform::os::Kind k = platform::os::Kind::Nothing;
+  const bool mappa = platform::os::Look(e.Path(), k) == 0 && k == platform::os::Kind::Dir;
   return "A banki feladások nyilvántartását (" + e.Path() + ") nem tudom olvasni, ezért a feladás nem készült el, "
-         "a bankba semmi nem ment. " + IoCodeText(e.Code()) + "\rEllenőrizze a fájlt és a meghajtót, majd "
-         "készítse el újra a feladást!";
+         "a bankba semmi nem ment. " + (mappa ? std::string("A fájl helyén egy mappa áll.") : IoCodeText(e.Code())) +
+         "\rEllenőrizze a fájlt és a meghajtót, majd készítse el újra a feladást!";
 }
 
 void TBankExpForm::RendbenGombClick() {

@@ -2,6 +2,8 @@
 // "Bank export": the month's transfers (or the weekly advances' bank parts) as the group-transfer
 // files of the bank's terminal program. The main menu sets `melyik` (1 monthly, 2 weekly) and
 // ticks RBnormal before showing the window.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -103,4 +105,5 @@ class TBankExpForm : public ui::Form {
   std::string maradt_;
   std::vector<DUTALtype> valaszthatok_;   // the list's entries, in order
   AtutalasiLista lista_;                  // the transfer list the list was built with
+  std::map<std::string, uint64_t> lenyomat_;  // the month's calculations as they stood before it
 };

@@ -112,9 +112,11 @@ HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz, OlvasottReko
   }
 }
 
-HetiTorles HetiTetelTorles(int32_t ssz, int32_t jvssz, int32_t sorszam) {
+HetiTorles HetiTetelTorles(int32_t ssz, int32_t jvssz, int32_t sorszam, std::optional<bool> elkuldveKerdezve) {
   // Closing the gap rewrites the whole file.
   ExclusiveLock zar(CegUtvonal());
+  if (elkuldveKerdezve && (HetiElkuldottTetelek().count({ssz, jvssz, sorszam}) != 0) != *elkuldveKerdezve)
+    return HetiTorles::Elkuldve;
   BerTarMegnyitas();
   OpenForBlock nyitva(HETIBERfile);
   const auto kulcs = HetiTetelKulcs(ssz, jvssz, sorszam);

@@ -6,6 +6,7 @@
 // An item is identified by (employee code, relationship serial, item serial); its record number
 // is only a hint, since another workstation may have appended, deleted or sorted since.
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,10 +42,12 @@ enum class HetiTarolas { Felveve, Modositva, NemTalalhato, Valtozott };
 // fields typed in the editor go onto it and the rest stays as it is there.
 HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz, OlvasottRekord<HBtype>& olvasott);
 
-enum class HetiTorles { Torolve, Visszavont, NincsIlyen };
+enum class HetiTorles { Torolve, Visszavont, NincsIlyen, Elkuldve };
 // Deletes the item of the key; the file keeps its order and no copy is kept. An item the monthly
-// payroll has withdrawn from stays (Visszavont).
-HetiTorles HetiTetelTorles(int32_t ssz, int32_t jvssz, int32_t sorszam);
+// payroll has withdrawn from stays (Visszavont). With `elkuldveKerdezve` (whether the clerk's
+// question said the weekly export had sent it), whether it was sent is read again under the same
+// lock as the delete: a colleague's export that sent it since is Elkuldve, and nothing deleted.
+HetiTorles HetiTetelTorles(int32_t ssz, int32_t jvssz, int32_t sorszam, std::optional<bool> elkuldveKerdezve = {});
 // The usage log's line of a weekly item written through a window: "Heti tétel <mi>: (ssz/jvssz) sorszám".
 std::string HetiTetelNaplo(const std::string& mi, int32_t ssz, int32_t jvssz, int32_t sorszam);
 

@@ -321,14 +321,21 @@ void THBform::TorlesGombClick() {
     return;
   }
   const int32_t sorszam = HetiTetelSorszama(HBlista.Items[HBlista.ItemIndex]);
+  const std::string mi = HBlista.Items[HBlista.ItemIndex].substr(0, RecordTailStart(HBlista.Items[HBlista.ItemIndex]));
   // Money that went to the bank stays paid: the clerk is told before the item, and with it the
-  // monthly payroll's claim on it, goes.
-  const bool elkuldve = HetiElkuldottTetelek().count({JOGVISZrek.ssz, JOGVISZrek.jvssz, sorszam}) != 0;
-  const std::string kerdes = elkuldve ? "Ezt a tételt a heti bankexport már elküldte a bankba: a dolgozó megkapta, és "
-                                        "törlés után a havi számfejtés nem vonja vissza. Egészen biztosan törölhetem?"
-                                      : "Egészen biztosan törölhetem?";
-  if (!ui::ConfirmDelete(kerdes, HBlista.Items[HBlista.ItemIndex].substr(0, RecordTailStart(HBlista.Items[HBlista.ItemIndex])))) return;
-  const HetiTorles t = HetiTetelTorles(JOGVISZrek.ssz, JOGVISZrek.jvssz, sorszam);
+  // monthly payroll's claim on it, goes. A colleague's export may send it while the question
+  // stands: the delete reads it again under its lock, and the clerk is asked again.
+  bool elkuldve = HetiElkuldottTetelek().count({JOGVISZrek.ssz, JOGVISZrek.jvssz, sorszam}) != 0;
+  HetiTorles t;
+  for (;;) {
+    const std::string kerdes = elkuldve ? "Ezt a tételt a heti bankexport már elküldte a bankba: a dolgozó megkapta, és "
+                                          "törlés után a havi számfejtés nem vonja vissza. Egészen biztosan törölhetem?"
+                                        : "Egészen biztosan törölhetem?";
+    if (!ui::ConfirmDelete(kerdes, mi)) return;
+    t = HetiTetelTorles(JOGVISZrek.ssz, JOGVISZrek.jvssz, sorszam, elkuldve);
+    if (t != HetiTorles::Elkuldve) break;
+    elkuldve = !elkuldve;
+  }
   if (t == HetiTorles::Visszavont) ui::ShowMessage("Nem törölhető, mert már figyelembe lett véve egy számfejtésnél!");
   if (t == HetiTorles::Torolve) HNirasValtozasUtan(HetiTetelNaplo("törlése", JOGVISZrek.ssz, JOGVISZrek.jvssz, sorszam));
   HBlistaBetoltes();

@@ -1,14 +1,19 @@
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
 
+#include <map>
+
 #include "core/company/HasznalatiNaplo.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
 #include "payroll/calculation/THMIDtorlesForm.h"
 #include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "ui/Messages.h"
 
 std::function<std::vector<std::string>(int honap, const BJtype& r)> SzamfejtesBankiFeladasai;
@@ -23,27 +28,66 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
   // A calculation whose pay a bank batch holds is money the bank may already have: the clerk
   // hears which batch before deleting it (a corrected calculation is then asked about by the
   // next batch).
-  std::string kerdes = "Biztosan töröljem?";
-  if (SzamfejtesBankiFeladasai)
-    if (const auto feladasok = SzamfejtesBankiFeladasai(honap, r); !feladasok.empty()) {
+  const auto feladasai = [&] {
+    return SzamfejtesBankiFeladasai ? SzamfejtesBankiFeladasai(honap, r) : std::vector<std::string>{};
+  };
+  std::vector<std::string> feladasok = feladasai();
+  Torles t;
+  std::string befejezetlen;  // the failure past the delete's commit, when there was one
+  bool munkaidotIs = false;
+  std::vector<std::string> elkuldottValtozott;  // sent calculations whose payable the deletion moved
+  for (;;) {
+    std::string kerdes = "Biztosan töröljem?";
+    if (!feladasok.empty()) {
       std::string nevek;
       for (const std::string& f : feladasok) nevek += (nevek.empty() ? "" : ", ") + f;
       kerdes = "A számfejtés utalását már tartalmazza a(z) " + nevek +
                " banki feladás, így a bank megkaphatta.\rBiztosan töröljem?";
     }
-  if (!ui::ConfirmDelete(kerdes, mi)) return false;
-  auto& megerosites = ui::Ablak<THMIDtorlesForm>();
-  megerosites.ShowModal();
-  // Closed either way the delete goes on; the answer only decides the working time.
-  const bool munkaidotIs = megerosites.ok;
-
-  Torles t;
-  std::string befejezetlen;  // the failure past the delete's commit, when there was one
-  try {
-    t = SzamfejtesTorlese(honap, pozicio, r, munkaidotIs);
-  } catch (const ElkotelezettValtozasHiba& e) {
-    t.eredmeny = TorlesEredmeny::Torolve;
-    befejezetlen = e.Eredeti();
+    if (!ui::ConfirmDelete(kerdes, mi)) return false;
+    auto& megerosites = ui::Ablak<THMIDtorlesForm>();
+    megerosites.ShowModal();
+    // Closed either way the delete goes on; the answer only decides the working time.
+    munkaidotIs = megerosites.ok;
+    // What was sent is read again under the lock the delete holds: a colleague's batch made while
+    // the questions stood is named, and the clerk asked again, before anything is deleted.
+    ExclusiveLock zar(CegUtvonal());
+    if (std::vector<std::string> most = feladasai(); most != feladasok) {
+      feladasok = std::move(most);
+      continue;
+    }
+    // A remaining calculation whose payable the deletion moves, and whose pay a batch already
+    // holds, was sent at its old figure: the clerk hears it with the deletion, not only if he
+    // happens to make another batch of the month.
+    const auto fizetendok = [&] {
+      std::map<int32_t, double> m;
+      if (SzamfejtesBankiFeladasai)
+        for (const BJtype& x : ReadAllRecords<BJtype>(BERJutvonal(honap)))
+          if (x.ssz == r.ssz && x.jvssz == r.jvssz && x.hanyadik != r.hanyadik) m[x.hanyadik] = Kerekit(0, NettoKifizetendo(x));
+      return m;
+    };
+    const std::map<int32_t, double> elotte = fizetendok();
+    try {
+      t = SzamfejtesTorlese(honap, pozicio, r, munkaidotIs);
+    } catch (const ElkotelezettValtozasHiba& e) {
+      t.eredmeny = TorlesEredmeny::Torolve;
+      befejezetlen = e.Eredeti();
+    }
+    if (t.eredmeny == TorlesEredmeny::Torolve && befejezetlen.empty())
+      for (const auto& [szam, most] : fizetendok()) {
+        const auto volt = elotte.find(szam);
+        if (volt == elotte.end() || volt->second == most) continue;
+        BJtype masik = r;
+        masik.hanyadik = szam;
+        const std::vector<std::string> feladasai = SzamfejtesBankiFeladasai(honap, masik);
+        if (feladasai.empty()) continue;
+        std::string nevek;
+        for (const std::string& f : feladasai) nevek += (nevek.empty() ? "" : ", ") + f;
+        elkuldottValtozott.push_back(std::to_string(szam) + ". számfejtés: a fizetendő " +
+                                     SzamTagol(0, '\'', volt->second) + " Ft helyett " + SzamTagol(0, '\'', most) +
+                                     " Ft, az utalását már tartalmazza: " + nevek);
+      }
+    break;
   }
   if (t.eredmeny == TorlesEredmeny::Lezart) {
     ui::ShowMessage("A számfejtés hónapját közben lezárták, a számfejtés nem törölhető!");
@@ -65,6 +109,10 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
   }
   // A remaining calculation whose withholding moved is named, with its figures before and after.
   for (const std::string& u : t.ujraertekelve) ui::ShowMessage(u);
+  if (!elkuldottValtozott.empty())
+    ui::ShowMessage("Figyelem! A törlés megváltoztatta az alábbi számfejtés fizetendőjét, pedig a bank a korábbi "
+                    "összeget kaphatta meg; a különbözetet vagy a túlfizetést a hónap következő banki feladása "
+                    "megnevezi:\r" + ui::Felsorolas(elkuldottValtozott, 20, "\r", "számfejtés"));
   // The deletion stands; a copy that cannot be refreshed after it is told about on its own, and
   // the list is not filled from it.
   FileHelyire(BERJutvonal(honap));

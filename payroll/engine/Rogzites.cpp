@@ -18,6 +18,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "payroll/domain/KuldottSzamfejtes.h"
 #include "payroll/engine/HaviAlapminimum.h"
 #include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/HaviUjraszamolas.h"
@@ -222,8 +223,8 @@ void Vegigolvasas(const std::string& ut, int meret, F&& rekord) {
 // has or had (the deleted store `tbrj` counts: a number given once is never given again, so a
 // list of another workstation still showing a deleted calculation never reaches a new one), 1
 // for its first. `pecset`: the month file's stamp, taken now.
-int32_t KovetkezoSzam(const std::string& berj, const std::optional<FajlPecset>& pecset, const std::string& tbrj,
-                      int32_t ssz, int32_t jvssz) {
+int32_t KovetkezoSzam(int honap, const std::string& berj, const std::optional<FajlPecset>& pecset,
+                      const std::string& tbrj, int32_t ssz, int32_t jvssz) {
   HonapIndex& x = Index();
   const auto tbrjPecset = FajlPecsetje(tbrj);
   if (!x.BerjIsmert(berj, pecset) || x.tbrj != tbrj || x.tbrjPecset != tbrjPecset) {
@@ -241,8 +242,9 @@ int32_t KovetkezoSzam(const std::string& berj, const std::optional<FajlPecset>& 
     x.tbrj = tbrj;
     x.tbrjPecset = tbrjPecset;
   }
+  // Nor a number that named money sent, though a restore took it out of the month's files.
   const auto it = x.kovetkezo.find({ssz, jvssz});
-  return it == x.kovetkezo.end() ? 1 : it->second;
+  return std::max(it == x.kovetkezo.end() ? 1 : it->second, KuldottSzamfejtesSzam(honap, ssz, jvssz) + 1);
 }
 
 // The relationship's working time of the month not yet tied to a calculation: its place, -1 when
@@ -885,7 +887,7 @@ int32_t KovetkezoSzamfejtesSzama(int honap, int32_t ssz, int32_t jvssz) {
   };
   Vegigolvasas(utak.berj, BJtype::kSize, egy);
   Vegigolvasas(utak.tbrj, BJtype::kSize, egy);
-  return szam;
+  return std::max(szam, KuldottSzamfejtesSzam(honap, ssz, jvssz) + 1);
 }
 
 namespace {
@@ -926,7 +928,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   const std::string& berj = utak.berj;
   // One look at the month file serves the index and the place the result goes.
   const auto berjPecset = FajlPecsetje(berj);
-  const int32_t szam = KovetkezoSzam(berj, berjPecset, utak.tbrj, e.ssz, e.jvssz);
+  const int32_t szam = KovetkezoSzam(k.honap, berj, berjPecset, utak.tbrj, e.ssz, e.jvssz);
   // A calculation recorded since the month was read, or a working time changed or tied since the
   // calculation took it: what was calculated is no longer what the month holds.
   k.akadaly = RogzitesAkadaly::Honap;
@@ -1183,7 +1185,7 @@ bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKM
   const auto berjPecset = FajlPecsetje(berj);
   int64_t hely = -1;
   if (uj) {
-    r.hanyadik = KovetkezoSzam(berj, berjPecset, TBRJutvonal(honap), r.ssz, r.jvssz);
+    r.hanyadik = KovetkezoSzam(honap, berj, berjPecset, TBRJutvonal(honap), r.ssz, r.jvssz);
   } else {
     // An edit is rare: the index need not follow it.
     IndexElengedes();

@@ -10,6 +10,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/domain/KuldottSzamfejtes.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "payroll/worktime/Munkaido.h"
 
@@ -62,8 +63,9 @@ int32_t KovetkezoHanyadik(const std::vector<BJtype>& honap, int32_t ssz, int32_t
 int32_t KovetkezoHanyadik(int honap, int32_t ssz, int32_t jvssz) {
   // A deleted calculation's number is never given again: a list of another workstation still
   // showing the deleted one would otherwise reach the new one by its keys.
-  return std::max(KovetkezoHanyadik(MindenRekord<BJtype>(BERJutvonal(honap)), ssz, jvssz),
-                  KovetkezoHanyadik(ReadAllRecords<BJtype>(TBRJutvonal(honap)), ssz, jvssz));
+  return std::max({KovetkezoHanyadik(MindenRekord<BJtype>(BERJutvonal(honap)), ssz, jvssz),
+                   KovetkezoHanyadik(ReadAllRecords<BJtype>(TBRJutvonal(honap)), ssz, jvssz),
+                   KuldottSzamfejtesSzam(honap, ssz, jvssz) + 1});
 }
 
 std::optional<EredmenyTalalat> EredmenyKereses(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {

@@ -11,9 +11,11 @@
 #include "kit/Windows.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
+#include "payroll/calculation/THMIDtorlesForm.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/domain/KuldottSzamfejtes.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "platform/Os.h"
 
@@ -46,6 +48,7 @@ class SzamfejtesTorlesFeladas : public kit::TestEnv {
   }
   void TearDown() override {
     SzamfejtesBankiFeladasai = nullptr;
+    SzamfejtesKuldottSzama = nullptr;
     kit::TestEnv::TearDown();
   }
 };
@@ -66,6 +69,11 @@ TEST_F(SzamfejtesTorlesFeladas, TheQuestionNamesTheBatchThatHoldsThePay) {
   b.haviNaplo = EvFajl("HAVIUTAL.TXT");
   b.kulcsok = {"", SzamitasKulcs(rekordok[0].ssz, rekordok[0].jvssz, rekordok[0].hanyadik)};
   ASSERT_TRUE(CsoportosAtutalasIras(mappa, f, "2015.06.10", {"[LAKOSSAGI]", "Kiss Anna\t11773016-11111018\t000000117000"}, b).ok);
+  // Employee 4's pay went in cash; the garnishment his calculation deducted went to the bailiff.
+  b.kulcsok = {"", LetiltasAtutalasKulcs(rekordok[1].ssz, rekordok[1].jvssz, rekordok[1].hanyadik, "Vh.48117/2014")};
+  kit::FixToday(2015, 6, 5, 10, 2);
+  ASSERT_TRUE(
+      CsoportosAtutalasIras(mappa, f, "2015.06.10", {"[TARTKOT]", "Végrehajtó Iroda\t11773016-11111018\t000000045195"}, b).ok);
 
   JVtype jv;
   jv.jvssz = 1;
@@ -75,8 +83,9 @@ TEST_F(SzamfejtesTorlesFeladas, TheQuestionNamesTheBatchThatHoldsThePay) {
   } esetek[] = {
       {0, "A számfejtés utalását már tartalmazza a(z) " + mappa +
               "/c01.dat (2015.06.05 09:41) banki feladás, így a bank megkaphatta.\rBiztosan töröljem?\n\nKiss Anna"},
-      // Employee 4's pay went in no batch: the plain question.
-      {1, "Biztosan töröljem?\n\nKiss Anna"},
+      // Employee 4's garnishment is his calculation's money the bank may have.
+      {1, "A számfejtés utalását már tartalmazza a(z) " + mappa +
+              "/c02.dat (2015.06.05 10:02) banki feladás, így a bank megkaphatta.\rBiztosan töröljem?\n\nKiss Anna"},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.pozicio);
@@ -90,6 +99,97 @@ TEST_F(SzamfejtesTorlesFeladas, TheQuestionNamesTheBatchThatHoldsThePay) {
     EXPECT_TRUE(kit::AllAnswered());
   }
   EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(5)).size(), 2u);
+}
+
+// A restore brought back May's month files from before calculation 2 of employee 3 was made and
+// sent; the record of money sent kept it. The next number is above the record's: 3, never 2
+// again, for the window's expectation and the recording alike, and a deletion notes 2 as the
+// highest number its relationship had.
+TEST_F(SzamfejtesTorlesFeladas, ANumberThatNamedMoneySentIsNotGivenAgainAfterARestore) {
+  const std::string mappa = root + "/IMPORT";
+  ASSERT_EQ(platform::os::MakeDir(mappa), 0);
+  CsoportosFejlec f;
+  f.adoszam = "12345678-2-41";
+  f.telephely = TelephelyKod("");
+  f.keszites = f.kuldes = "2015.06.05";
+  f.kuldoSzamla = "11773016-11111018-00000000";
+  f.cegnev = "Minta Kft.";
+  CsoportosBeallitas b;
+  b.honap = 5;
+  b.haviNaplo = EvFajl("HAVIUTAL.TXT");
+  b.kulcsok = {"", SzamitasKulcs(3, 1, 1), SzamitasKulcs(3, 1, 2) + "/LVh.1"};
+  ASSERT_TRUE(CsoportosAtutalasIras(mappa, f, "2015.06.10",
+                                    {"[LAKOSSAGI]", "Kiss Anna\t11773016-11111018\t000000117000",
+                                     "Végrehajtó\t11773016-11111018\t000000004519"},
+                                    b).ok);
+  EXPECT_EQ(KovetkezoHanyadik(5, 3, 1), 3);
+  EXPECT_EQ(KovetkezoSzamfejtesSzama(5, 3, 1), 3);
+  EXPECT_EQ(KovetkezoHanyadik(5, 4, 1), 2);  // employee 4: nothing of his went
+  // Another month's record names nothing of June.
+  EXPECT_EQ(KovetkezoHanyadik(6, 3, 1), 1);
+
+  SzamfejtesKornyezet k;
+  SzkriptesKerdes kerdes;
+  k.kerdes = &kerdes;
+  k.honap = 5;
+  BJalapertek(k.eredmeny);
+  k.eredmeny.ssz = 3;
+  k.eredmeny.jvssz = 1;
+  k.latottSzam = KovetkezoSzamfejtesSzama(5, 3, 1);
+  JRtype sor;
+  sor.kod = "1101    ";
+  sor.sz_ert = 50000;
+  ASSERT_TRUE(SzamfejtesRogzitese(k, {sor}));
+  EXPECT_EQ(k.eredmeny.hanyadik, 3);
+}
+
+// A colleague's batch sends employee 3's pay (28,875) while the clerk's "Biztosan töröljem?"
+// stands: the delete reads the record again under its lock and asks again, naming the batch;
+// "Nem" then deletes nothing, "Igen" deletes.
+TEST_F(SzamfejtesTorlesFeladas, ABatchSentWhileTheQuestionStandsIsNamedBeforeTheDelete) {
+  const auto rekordok = kit::ReadRecords<BJtype>(BERJutvonal(5));
+  const std::string mappa = root + "/IMPORT";
+  ASSERT_EQ(platform::os::MakeDir(mappa), 0);
+  const auto kuldes = [&] {
+    CsoportosFejlec f;
+    f.adoszam = "12345678-2-41";
+    f.telephely = TelephelyKod("");
+    f.keszites = f.kuldes = "2015.06.05";
+    f.kuldoSzamla = "11773016-11111018-00000000";
+    f.cegnev = "Minta Kft.";
+    CsoportosBeallitas b;
+    b.honap = 5;
+    b.haviNaplo = EvFajl("HAVIUTAL.TXT");
+    b.kulcsok = {"", SzamitasKulcs(rekordok[0].ssz, rekordok[0].jvssz, rekordok[0].hanyadik)};
+    return CsoportosAtutalasIras(mappa, f, "2015.06.10", {"[LAKOSSAGI]", "Kiss Anna\t11773016-11111018\t000000028875"}, b)
+        .ok;
+  };
+  JVtype jv;
+  jv.jvssz = 1;
+  jv.ssz = rekordok[0].ssz;
+  const std::string nevezve = "A számfejtés utalását már tartalmazza a(z) " + mappa +
+                              "/c01.dat (2015.06.05 09:41) banki feladás, így a bank megkaphatta.\rBiztosan töröljem?\n\nKiss Anna";
+  h::OnEveryShow<THMIDtorlesForm>([](THMIDtorlesForm& d) { h::Click(d.MegseGomb); });
+  for (const bool masodik : {false, true}) {
+    SCOPED_TRACE(masodik);
+    std::vector<std::string> kerdesek;
+    h::OnQuestion([&](const std::string& szoveg) {
+      kerdesek.push_back(szoveg);
+      if (kerdesek.size() == 1 && !masodik) EXPECT_TRUE(kuldes());
+      return kerdesek.size() == 1 || masodik;
+    });
+    SzamfejtesTorlesMenete(5, 0, rekordok[0], jv, "Kiss    Anna");
+    if (!masodik) {
+      ASSERT_EQ(kerdesek.size(), 2u);
+      EXPECT_EQ(kerdesek[0], "Biztosan töröljem?\n\nKiss Anna");
+      EXPECT_EQ(kerdesek[1], nevezve);
+      EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(5)).size(), 2u);
+    } else {
+      ASSERT_EQ(kerdesek.size(), 1u);
+      EXPECT_EQ(kerdesek[0], nevezve);
+      EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(5)).size(), 1u);
+    }
+  }
 }
 
 }  // namespace

@@ -153,6 +153,53 @@ TEST_F(Letiltasok, StoringChecksTheDecisionNumber) {
   EXPECT_EQ(Hatszok(TkFajl()), (std::vector<std::string>{"7:H-2", "7:H-3"}));
 }
 
+// A decision stored as "Vh.48117/2014" (an earlier version kept the case typed) with a split and a
+// movement under that spelling. Saved again as the window shows it, upper-cased, the stored
+// spelling stays: the split and the movement still find their garnishment. A real change of the
+// number is refused while they name the old one; a garnishment nothing names may change it.
+TEST_F(Letiltasok, ADecisionNumberKeepsItsSplitsAndMovements) {
+  const std::string regi = BalraIgazit("Vh.48117/2014", 20);
+  TKtype t = Tk(7, "");
+  t.hatsz = regi;
+  kit::WriteRecords<TKtype>(TkFajl(), {t, Tk(7, "H-2")});
+  TKBtype b = Tkb(7, 1, "", 50, 0);
+  b.hatsz = regi;
+  kit::WriteRecords<TKBtype>(CegFajl("TARTKOTBONTAS.DTA"), {b});
+  OlvasottRekord<TKtype> olvasott;
+  olvasott.Olvasva(t);
+  TKtype valt = t;
+  valt.hatsz = "VH.48117/2014";
+  valt.ossz = 45195;
+  int64_t poz = 0;
+  EXPECT_EQ(LetiltasRogzites(valt, poz, &olvasott), LetiltasRogzitesEredmeny::Modositva);
+  EXPECT_EQ(kit::ReadRecords<TKtype>(TkFajl())[0].hatsz, regi);
+  EXPECT_EQ(BontasLista(CegFajl("TARTKOTBONTAS.DTA"), 7, kit::ReadRecords<TKtype>(TkFajl())[0].hatsz).tetelek.size(), 1u);
+
+  olvasott.Olvasva(kit::ReadRecords<TKtype>(TkFajl())[0]);
+  valt = kit::ReadRecords<TKtype>(TkFajl())[0];
+  valt.hatsz = "VH.48118/2014";
+  EXPECT_EQ(LetiltasRogzites(valt, poz, &olvasott), LetiltasRogzitesEredmeny::Hasznalt);
+  // Only a movement names it: refused all the same.
+  kit::WriteRecords<TKBtype>(CegFajl("TARTKOTBONTAS.DTA"), {});
+  MozgasFajl(CegFajl("TARTKOTMOZG.DTA"), {Mozgas(56, 7, 2015, 3, "", 45195)});
+  {
+    auto m = kit::ReadBytes(CegFajl("TARTKOTMOZG.DTA"));
+    rec::PutText(m.data() + 12, 20, regi);
+    kit::WriteBytes(CegFajl("TARTKOTMOZG.DTA"), m);
+  }
+  valt.hatsz = "VH.48118/2014";
+  EXPECT_EQ(LetiltasRogzites(valt, poz, &olvasott), LetiltasRogzitesEredmeny::Hasznalt);
+  EXPECT_EQ(kit::ReadRecords<TKtype>(TkFajl())[0].hatsz, regi);
+  // Another garnishment of the employee's, named by nothing, takes a new number.
+  OlvasottRekord<TKtype> masik;
+  masik.Olvasva(kit::ReadRecords<TKtype>(TkFajl())[1]);
+  TKtype atnevez = kit::ReadRecords<TKtype>(TkFajl())[1];
+  atnevez.hatsz = "H-9";
+  poz = 1;
+  EXPECT_EQ(LetiltasRogzites(atnevez, poz, &masik), LetiltasRogzitesEredmeny::Modositva);
+  EXPECT_EQ(Hatszok(TkFajl()), (std::vector<std::string>{"7:Vh.48117/2014", "7:H-9"}));
+}
+
 TEST_F(Letiltasok, DeletingTheSecondOfThreeKeepsTheOrderAndStoresIt) {
   kit::WriteRecords<TKtype>(TkFajl(), {Tk(7, "A"), Tk(7, "B"), Tk(7, "C")});
   EXPECT_TRUE(LetiltasTorles(1, 7, HatszIgazitas("B")));

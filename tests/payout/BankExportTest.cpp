@@ -2,6 +2,8 @@
 // selective and the weekly export, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -973,7 +975,7 @@ TEST_F(BankExportTest, APaymentIsKnownByItsCalculationsNumberNeverByAClockOrAnAm
     return r;
   };
   const std::string kov = "Kovács Anna 11773016-01234527-00000000 már elküldve ";
-  const std::string vh = "Végrehajtó Iroda 12010020-11112222-00000000 már elküldve ";
+  const std::string vh = "Végrehajtó Iroda (VH-33) 12010020-11112222-00000000 már elküldve ";
   struct Eset {
     const char* nev;
     std::function<void()> elotte;   // the month and its earlier batches
@@ -1036,7 +1038,7 @@ TEST_F(BankExportTest, APaymentIsKnownByItsCalculationsNumberNeverByAClockOrAnAm
             {torolt(szamitas(1, 150000, "2015.04.08 10:00:00"), 2, "2015.04.10 10:00:00")});
        },
        {"Nem"}, true, vh + "49'714 Ft (c01.dat), most 45'195 Ft, túlfizetés 4'519 Ft", {},
-       "Végrehajtó Iroda: 4'519 Ft"},
+       "Végrehajtó Iroda (VH-33): 4'519 Ft"},
       // 78,600 sent in c01; the pay corrected to 85,150 (deleted, done again as 2). "Különbözetet"
       // sends 85,150 - 78,600 = 6,550 to the same account.
       {"a corrected pay sent as its difference",
@@ -1147,6 +1149,92 @@ TEST_F(BankExportTest, TheSelectiveExportChoosesALineByItsCalculation) {
   EXPECT_FALSE(kit::Exists(mappa + "/c03.dat"));
 }
 
+// A colleague deletes Kovács's calculation (250,000), or re-values Nagy's (180,000 -> 80,000), after
+// the list was made and before the batch is written: the export stops, naming whose calculation
+// changed, and nothing goes to the bank; the list made again sends what stands. The selective
+// export between "Lista betöltése" and "Rendben", the normal one while its leavers' question stands.
+TEST_F(BankExportTest, ACalculationDeletedOrReValuedSinceTheListStopsTheBatch) {
+  const std::string eleje =
+      "A banki feladás nem készült el, a bankba semmi nem ment: a lista elkészítése óta az alábbiak számfejtését "
+      "törölték vagy újraértékelték, így a lista már nem azt mutatja, ami jár:\r";
+  BJtype nagy80 = Netto(2, 80000);
+  struct Eset {
+    const char* nev;
+    std::vector<BJtype> kozben;  // the month after the colleague's change
+    std::string kiMaradt;        // whose calculation changed
+    std::string ment;            // the amount field the list made again sends for Nagy
+  } esetek[] = {
+      {"deleted", {Netto(2, 180000)}, "Kovács Anna", "0000180000"},
+      {"re-valued", {Netto(1, 250000), nagy80}, "Nagy Anna", "0000080000"},
+  };
+  for (const bool szelektiv : {true, false})
+    for (const Eset& e : esetek) {
+      SCOPED_TRACE(std::string(e.nev) + (szelektiv ? " selective" : " normal"));
+      Ceg c;
+      c.Dolgozo(1, "Kovács");
+      c.Dolgozo(2, "Nagy");
+      c.Dolgozo(3, "Kilépő").kilep = "2015.02.20";
+      c.Ir();
+      Honap(2, {Netto(1, 250000), Netto(2, 180000), Netto(3, 66989)});
+      kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"),
+                                {Szamla(1, kKovacs), Szamla(2, kNagy), Szamla(3, "11773016-99999999-00000000")});
+      platform::os::RemoveFile(EvFajl("HAVIUTAL.TXT"));
+      mappa = RovidMappa() + "/IMPORT-" + e.nev + (szelektiv ? "-sz" : "-n");
+      std::vector<BJtype> kozben = e.kozben;
+      kozben.push_back(Netto(3, 66989));
+      h::Reset();
+      if (szelektiv) {
+        Megnyit(1, 2, [&](TBankExpForm& f) {
+          h::Select(f.CBhonap, 2);
+          h::Click(f.RBszelektiv);
+          h::Click(f.LakossagiBetoltesGomb);
+          ASSERT_EQ(f.Lista.Items.Count(), 3);
+          h::ClickCheck(f.Lista, 0);
+          h::ClickCheck(f.Lista, 1);
+          Honap(2, kozben);
+          h::Click(f.RendbenGomb);
+        });
+      } else {
+        h::OnQuestion([&](const std::string& szoveg) {
+          if (szoveg.starts_with("Figyelem! A \"Kilépett dolgozók")) Honap(2, kozben);
+          return false;
+        });
+        Megnyit(1, 1, [](TBankExpForm& f) {
+          h::Select(f.CBhonap, 2);
+          h::Click(f.RendbenGomb);
+        });
+      }
+      EXPECT_TRUE(h::WasShown(eleje + e.kiMaradt + "\rKészítse el újra a listát!")) << Naplo();
+      EXPECT_FALSE(kit::Exists(mappa + "/c01.dat"));
+      EXPECT_FALSE(kit::Exists(EvFajl("HAVIUTAL.TXT")));
+      EXPECT_FALSE(h::WasShownContaining("Az export elkészült"));
+
+      // Made again, the list sends what stands.
+      h::Reset();
+      if (szelektiv) {
+        Megnyit(1, 2, [&](TBankExpForm& f) {
+          h::Select(f.CBhonap, 2);
+          h::Click(f.RBszelektiv);
+          h::Click(f.LakossagiBetoltesGomb);
+          for (int i = 0; i < f.Lista.Items.Count(); ++i)
+            if (f.Lista.Items[i].find("Nagy") != std::string::npos) h::ClickCheck(f.Lista, i);
+          h::Click(f.RendbenGomb);
+        });
+      } else {
+        h::QueueNo();  // the leaver stays out
+        h::QueueNo();  // no preview
+        Megnyit(1, 1, [](TBankExpForm& f) {
+          h::Select(f.CBhonap, 2);
+          h::Click(f.RendbenGomb);
+        });
+      }
+      ASSERT_TRUE(kit::Exists(mappa + "/c01.dat")) << Naplo();
+      bool nagyMent = false;
+      for (const std::string& t : Tetelek()) nagyMent = nagyMent || t.substr(16, 10) == e.ment;
+      EXPECT_TRUE(nagyMent) << Naplo();
+    }
+}
+
 // A record of what was sent that is a link to nowhere is no empty record: the export stops naming
 // it, sends nothing and leaves the link as it was, the monthly and the weekly alike.
 TEST_F(BankExportTest, ARecordThatIsALinkToNowhereStopsTheExport) {
@@ -1200,6 +1288,24 @@ TEST_F(BankExportTest, ARecordThatCannotBeReadIsNamed) {
     EXPECT_FALSE(h::WasShownContaining("I/O error")) << Naplo();
     EXPECT_FALSE(kit::Exists(mappa + "/c01.dat"));
     EXPECT_TRUE(kit::AllAnswered());
+
+    // A folder in the record's place is named as one, not as a right missing.
+    platform::os::RemoveFile(naplo);
+    ASSERT_EQ(platform::os::MakeDir(naplo), 0);
+    h::Reset();
+    Megnyit(melyik, 1, [](TBankExpForm& f) {
+      if (f.melyik == 1) h::Select(f.CBhonap, 2);
+      else {
+        h::Fill(f.EKezd, "2015.03.01");
+        h::Fill(f.EVege, "2015.03.10");
+      }
+      h::Click(f.RendbenGomb);
+    });
+    EXPECT_TRUE(h::WasShownContaining("(" + naplo + ") nem tudom olvasni, ezért a feladás nem készült el, a bankba "
+                                      "semmi nem ment. A fájl helyén egy mappa áll.\r"))
+        << Naplo();
+    EXPECT_FALSE(kit::Exists(mappa + "/c01.dat"));
+    std::filesystem::remove(naplo);
   }
 }
 

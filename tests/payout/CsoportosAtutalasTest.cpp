@@ -297,14 +297,14 @@ class FeladasiNaploTest : public kit::TestEnv {
   // A batch of month `honap` into folder `m` of the lines "name<TAB>account<TAB>amount" with their keys;
   // `valasz` answers the repeated items' question, which is kept in `kerdes`.
   CsoportosEredmeny Kuld(const std::string& m, int honap, const std::vector<std::pair<std::string, std::string>>& tetelek,
-                         bool valasz = false) {
+                         IsmeteltValasz valasz = IsmeteltValasz::Nem) {
     CsoportosBeallitas b;
     b.honap = honap;
     b.haviNaplo = naplo;
     b.szamitasok = szamitasok;
     b.ismeteltek = [&, valasz](const std::vector<std::string>& t) {
       kerdes = t;
-      return valasz ? IsmeteltValasz::Egesz : IsmeteltValasz::Nem;
+      return valasz;
     };
     std::vector<std::string> sorok{"[LAKOSSAGI]"};
     b.kulcsok.push_back("");
@@ -389,7 +389,7 @@ TEST_F(FeladasiNaploTest, AnItemSentBeforeIsNamedWhateverItsAmountAccountOrFolde
     // Named again by the next batch, and sent again only on purpose.
     EXPECT_FALSE(Kuld(e.mappa, e.honap, {{e.sor, e.kulcs}}).ok);
     EXPECT_EQ(kerdes, std::vector<std::string>{e.kerdes});
-    const CsoportosEredmeny ujra = Kuld(e.mappa, e.honap, {{e.sor, e.kulcs}}, true);
+    const CsoportosEredmeny ujra = Kuld(e.mappa, e.honap, {{e.sor, e.kulcs}}, IsmeteltValasz::Egesz);
     ASSERT_TRUE(ujra.ok);
     EXPECT_EQ(ujra.darab, 1);
   }
@@ -451,17 +451,194 @@ TEST_F(FeladasiNaploTest, ACalculationDoneAgainUnderAnotherNumberIsThePayAlready
     }
   }
 
-  // Sent again on purpose, calculation 3 has taken 1's place: a one-off recorded after it is new.
+  // Sent again on purpose, calculation 3 still carries what 1 sent: 214,185 + 194,714 = 408,899
+  // went for 194,714, 214,185 too much. A one-off recorded after it is new money.
   kit::RestoreSnapshot({A, EvUtvonal()}, elso, {"SALVIX.LCK"});
   szamitasok = esetek[0].szamitasok;
-  ASSERT_TRUE(Kuld(A, 4, {{kToth + "000000194714", "8/1/3"}}, true).ok);
+  ASSERT_TRUE(Kuld(A, 4, {{kToth + "000000194714", "8/1/3"}}, IsmeteltValasz::Egesz).ok);
   szamitasok->fajta["8/1/4"] = 'E';
   szamitasok->el.insert("8/1/4");
   const CsoportosEredmeny r = Kuld(A, 4, {{kToth + "000000194714", "8/1/3"}, {kToth + "000000030000", "8/1/4"}});
   ASSERT_TRUE(r.ok);
-  EXPECT_EQ(kerdes, std::vector<std::string>{"Tóth Béla 11773016-11111078-12345678 már elküldve 194'714 Ft (c03.dat), "
-                                             "most 194'714 Ft"});
+  EXPECT_EQ(kerdes, std::vector<std::string>{"Tóth Béla 11773016-11111078-12345678 már elküldve 214'185 Ft (c01.dat), "
+                                             "194'714 Ft (c03.dat), most 194'714 Ft, túlfizetés 214'185 Ft"});
   EXPECT_EQ(Osszegek(A + "/t04.dat"), std::vector<std::string>{"0000030000"});
+}
+
+// Tóth's pay (8/1/n) and a garnishment it deducts for the bailiff (8/1/n/LVh.1), corrected again and
+// again: calculation n is the redo of n-1, each deleted when n-1 was its relationship's highest
+// number. Whatever number carries it, the redo is held against everything sent for the month's
+// pay and for the garnishment, in both orders of the clerk's answers.
+TEST_F(FeladasiNaploTest, ACorrectionChainIsHeldAgainstEverythingItsMonthSent) {
+  const std::string A = root + "/A";
+  const std::string kVh = "Végrehajtó Iroda\t10400078-50505050-        \t";
+  const auto javitas = [](int n) {
+    HonapSzamitasai h;
+    for (int i = 1; i <= n; ++i) h.fajta["8/1/" + std::to_string(i)] = 'N';
+    for (int i = 1; i < n; ++i) h.torolve["8/1/" + std::to_string(i)] = i;
+    h.el = {"8/1/" + std::to_string(n)};
+    return h;
+  };
+  const std::string toth = "Tóth Béla 11773016-11111078-12345678 már elküldve ";
+  // A garnishment is named with its decision: two of one beneficiary are told apart.
+  const std::string vh = "Végrehajtó Iroda (Vh.1) 10400078-50505050 már elküldve ";
+  struct Lepes {
+    IsmeteltValasz valasz;
+    std::string ber, letiltas;          // calculation n's pay and garnishment
+    std::vector<std::string> kerdes;    // what the question names
+    std::vector<std::string> ment;      // the batch's amounts; empty: no batch
+    std::string tulfizetes;             // a line of the closing words on money sent beyond what is due
+  };
+  // 100,936 and 49,714 go first; the 30 % redo pays 105,455 (4,519 more).
+  const Lepes elso{IsmeteltValasz::Nem, "100936", "49714", {}, {"0000100936", "0000049714"}, ""};
+  const Lepes masodikK{IsmeteltValasz::Kulonbozet, "105455", "49714",
+                       {toth + "100'936 Ft (c01.dat), most 105'455 Ft, különbözet 4'519 Ft",
+                        vh + "49'714 Ft (c01.dat), most 49'714 Ft"},
+                       {"0000004519"}, ""};
+  const Lepes masodikE{IsmeteltValasz::Egesz, "105455", "49714", masodikK.kerdes, {"0000105455", "0000049714"},
+                       "Tóth Béla: 100'936 Ft"};
+  struct Lanc {
+    const char* nev;
+    std::vector<Lepes> lepesek;
+  } lancok[] = {
+      // The 25 % redo pays 112,988: 100,936 + 4,519 = 105,455 went, 7,533 is due; the garnishment
+      // grows to 60,260 of which 49,714 went, 10,546 due. The fourth, equal to the third, finds
+      // 112,988 and 60,260 sent: nothing goes.
+      {"difference each time",
+       {elso, masodikK,
+        {IsmeteltValasz::Kulonbozet, "112988", "60260",
+         {toth + "100'936 Ft (c01.dat), 4'519 Ft (c02.dat), most 112'988 Ft, különbözet 7'533 Ft",
+          vh + "49'714 Ft (c01.dat), most 60'260 Ft, különbözet 10'546 Ft"},
+         {"0000007533", "0000010546"}, ""},
+        {IsmeteltValasz::Kulonbozet, "112988", "60260",
+         {toth + "100'936 Ft (c01.dat), 4'519 Ft (c02.dat), 7'533 Ft (c03.dat), most 112'988 Ft",
+          vh + "49'714 Ft (c01.dat), 10'546 Ft (c03.dat), most 60'260 Ft"},
+         {}, ""}}},
+      // Whole at the third: 105,455 + 112,988 = 218,443 went for 112,988, 105,455 too much; the
+      // garnishment 49,714 + 60,260 for 60,260, 49,714 too much. The fourth names both and sends nothing.
+      {"difference, then whole, then difference",
+       {elso, masodikK,
+        {IsmeteltValasz::Egesz, "112988", "60260",
+         {toth + "100'936 Ft (c01.dat), 4'519 Ft (c02.dat), most 112'988 Ft, különbözet 7'533 Ft",
+          vh + "49'714 Ft (c01.dat), most 60'260 Ft, különbözet 10'546 Ft"},
+         {"0000112988", "0000060260"}, "Tóth Béla: 105'455 Ft"},
+        {IsmeteltValasz::Kulonbozet, "112988", "60260",
+         {toth + "100'936 Ft (c01.dat), 4'519 Ft (c02.dat), 112'988 Ft (c03.dat), most 112'988 Ft, túlfizetés 105'455 Ft",
+          vh + "49'714 Ft (c01.dat), 60'260 Ft (c03.dat), most 60'260 Ft, túlfizetés 49'714 Ft"},
+         {}, "Tóth Béla: 105'455 Ft"}}},
+      // Whole at the second: 100,936 + 105,455 = 206,391 went; at 112,988 that is 93,403 too much,
+      // and the garnishment's 99,428 for 60,260 is 39,168 too much. Nothing goes after it.
+      {"whole, then difference",
+       {elso, masodikE,
+        {IsmeteltValasz::Kulonbozet, "112988", "60260",
+         {toth + "100'936 Ft (c01.dat), 105'455 Ft (c02.dat), most 112'988 Ft, túlfizetés 93'403 Ft",
+          vh + "49'714 Ft (c01.dat), 49'714 Ft (c02.dat), most 60'260 Ft, túlfizetés 39'168 Ft"},
+         {}, "Tóth Béla: 93'403 Ft"},
+        {IsmeteltValasz::Egesz, "112988", "60260",
+         {toth + "100'936 Ft (c01.dat), 105'455 Ft (c02.dat), most 112'988 Ft, túlfizetés 93'403 Ft",
+          vh + "49'714 Ft (c01.dat), 49'714 Ft (c02.dat), most 60'260 Ft, túlfizetés 39'168 Ft"},
+         {"0000112988", "0000060260"}, "Tóth Béla: 206'391 Ft"}}},
+  };
+  const auto ures = kit::TakeSnapshot({A, EvUtvonal()}, {"SALVIX.LCK"});
+  for (const Lanc& l : lancok) {
+    SCOPED_TRACE(l.nev);
+    kit::RestoreSnapshot({A, EvUtvonal()}, ures, {"SALVIX.LCK"});
+    int fajlok = 0;
+    for (size_t i = 0; i < l.lepesek.size(); ++i) {
+      const Lepes& p = l.lepesek[i];
+      SCOPED_TRACE(i + 1);
+      const std::string n = std::to_string(i + 1);
+      szamitasok = javitas(static_cast<int>(i + 1));
+      const CsoportosEredmeny r = Kuld(A, 2, {{kToth + NullaFeltolt(p.ber, 12), "8/1/" + n},
+                                             {kVh + NullaFeltolt(p.letiltas, 12), "8/1/" + n + "/LVh.1"}},
+                                       p.valasz);
+      EXPECT_EQ(kerdes, p.kerdes);
+      EXPECT_EQ(r.ok, !p.ment.empty()) << r.uzenet;
+      const std::string zaras = r.ok ? r.maradt : r.uzenet;
+      if (p.tulfizetes.empty()) EXPECT_EQ(zaras.find("többet utalt"), std::string::npos) << zaras;
+      else EXPECT_NE(zaras.find("többet utalt, mint ami jár (a túlfizetést vissza kell kérni):\r" + p.tulfizetes),
+                     std::string::npos) << zaras;
+      if (p.ment.empty()) continue;
+      EXPECT_EQ(r.szam, ++fajlok);
+      EXPECT_EQ(Osszegek(A + "/t" + NullaFeltolt(std::to_string(r.szam), 2) + ".dat"), p.ment);
+    }
+  }
+}
+
+// Money sent for calculations no longer in the month, however they left it.
+TEST_F(FeladasiNaploTest, ARedoAfterARestoreOrAnOldDeletionIsHeldAgainstWhatWent) {
+  const std::string A = root + "/A";
+  const std::string toth = "Tóth Béla 11773016-11111078-12345678 már elküldve ";
+  const auto honap = [](std::map<std::string, int32_t> torolve, std::set<std::string> el) {
+    HonapSzamitasai h;
+    for (const auto& [k, _] : torolve) h.fajta[k] = 'N';
+    for (const std::string& k : el) h.fajta[k] = 'N';
+    h.torolve = std::move(torolve);
+    h.el = std::move(el);
+    return h;
+  };
+  // 100,936 went (c01); redone at 105,455 as number 2, its 4,519 went (c02).
+  szamitasok = honap({{"8/1/1", 1}}, {"8/1/2"});
+  ASSERT_TRUE(Kuld(A, 2, {{kToth + "000000100936", "8/1/1"}}).ok);
+  ASSERT_TRUE(Kuld(A, 2, {{kToth + "000000105455", "8/1/2"}}, IsmeteltValasz::Kulonbozet).ok);
+  const auto kuldve = kit::TakeSnapshot({A, EvUtvonal()}, {"SALVIX.LCK"});
+  struct Eset {
+    const char* nev;
+    HonapSzamitasai szamitasok;
+    std::vector<std::pair<std::string, std::string>> tetelek;
+    std::vector<std::string> kerdes;
+    std::vector<std::string> ment;  // empty: nothing goes
+  } esetek[] = {
+      // A restore brought calculation 1 back with no deleted store; the record kept c02. Deleted
+      // again when the highest number given was 2 (the record's), done again as number 3: 100,936 +
+      // 4,519 = 105,455 went, nothing is due.
+      {"restored, deleted and done again", honap({{"8/1/1", 2}}, {"8/1/3"}), {{kToth + "000000105455", "8/1/3"}},
+       {toth + "100'936 Ft (c01.dat), 4'519 Ft (c02.dat), most 105'455 Ft"}, {}},
+      // The same where the redo was given number 2 again: it still carries c01's money.
+      {"restored, and the number given again", honap({{"8/1/1", 1}}, {"8/1/2"}), {{kToth + "000000105455", "8/1/2"}},
+       {toth + "100'936 Ft (c01.dat), 4'519 Ft (c02.dat), most 105'455 Ft"}, {}},
+      // Both sit in the store with no number noted (an earlier version deleted them): 3, numbered
+      // after both, carries them (110,040 for 105,455 sent: 4,585 due).
+      {"deleted by an earlier version", honap({{"8/1/1", 0}, {"8/1/2", 0}}, {"8/1/3"}),
+       {{kToth + "000000110040", "8/1/3"}},
+       {toth + "100'936 Ft (c01.dat), 4'519 Ft (c02.dat), most 110'040 Ft, különbözet 4'585 Ft"}, {"0000004585"}},
+      // Calculation 2 took 1's place when it went, and is left out of this batch: a second
+      // calculation of the month, made after it, is new money.
+      {"another calculation beside the one that took the place", honap({{"8/1/1", 1}}, {"8/1/2", "8/1/3"}),
+       {{kToth + "000000020000", "8/1/3"}}, {}, {"0000020000"}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    kit::RestoreSnapshot({A, EvUtvonal()}, kuldve, {"SALVIX.LCK"});
+    szamitasok = e.szamitasok;
+    const CsoportosEredmeny r = Kuld(A, 2, e.tetelek, IsmeteltValasz::Kulonbozet);
+    EXPECT_EQ(kerdes, e.kerdes);
+    ASSERT_EQ(r.ok, !e.ment.empty()) << r.uzenet;
+    if (r.ok) EXPECT_EQ(Osszegek(A + "/t03.dat"), e.ment);
+  }
+
+  // A deletion of an earlier version leaves a later calculation's money with it, not with an
+  // earlier one still held: 1 (50,000) stays its own, 3 carries 2's 150,650.
+  for (const char* f : {"/c01.dat", "/t01.dat", "/c02.dat", "/t02.dat", "/b_export.txt"}) platform::os::RemoveFile(A + f);
+  platform::os::RemoveFile(naplo);
+  szamitasok = honap({{"8/1/2", 0}}, {"8/1/1", "8/1/3"});
+  ASSERT_TRUE(Kuld(A, 3, {{kToth + "000000050000", "8/1/1"}, {kToth + "000000150650", "8/1/2"}}).ok);
+  EXPECT_FALSE(Kuld(A, 3, {{kToth + "000000050000", "8/1/1"}, {kToth + "000000150650", "8/1/3"}},
+                    IsmeteltValasz::Kulonbozet).ok);
+  EXPECT_EQ(kerdes, (std::vector<std::string>{toth + "50'000 Ft (c01.dat), most 50'000 Ft",
+                                              toth + "150'650 Ft (c01.dat), most 150'650 Ft"}));
+}
+
+// Two equal pays to one account: Kiss's calculation 7/1/1 (50,000, sent in c01) and money of no
+// calculation of the same amount. The calculation's earlier item is its own: the other line is new
+// money and goes.
+TEST_F(FeladasiNaploTest, AKeyedItemIsNeverMatchedByAmountAndAccountAlone) {
+  const std::string A = root + "/A";
+  ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000050000", "7/1/1"}}).ok);
+  const CsoportosEredmeny r = Kuld(A, 4, {{kKiss + "000000050000", "7/1/1"}, {kKiss + "000000050000", ""}});
+  ASSERT_TRUE(r.ok) << r.uzenet;
+  EXPECT_EQ(kerdes, std::vector<std::string>{"Kiss Anna 11773016-11111018 már elküldve 50'000 Ft (c01.dat), most 50'000 Ft"});
+  EXPECT_EQ(Osszegek(A + "/t02.dat"), std::vector<std::string>{"0000050000"});
 }
 
 // One calculation paid to two accounts is one item: named once with its total, left out whole.
@@ -469,7 +646,7 @@ TEST_F(FeladasiNaploTest, ACalculationDoneAgainUnderAnotherNumberIsThePayAlready
 TEST_F(FeladasiNaploTest, ACalculationSplitOverAccountsIsOneItem) {
   const std::string A = root + "/A";
   ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000100000", "7/1/1"}, {kKissUjSzamla + "000000063750", "7/1/1"}}).ok);
-  ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000163750", "7/1/1"}}, true).ok);
+  ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000163750", "7/1/1"}}, IsmeteltValasz::Egesz).ok);
   const CsoportosEredmeny e =
       Kuld(A, 4, {{kKiss + "000000110000", "7/1/1"}, {kKissUjSzamla + "000000066850", "7/1/1"}, {kToth + "000000050000", "8/1/1"}});
   ASSERT_TRUE(e.ok);

@@ -257,7 +257,7 @@ TEST_F(HetiAblak, DeletingASentAdvanceSaysItWasSent) {
   kit::WriteRecords(Fajl(), std::vector<HBtype>{HetiTetel(1, 1, "2015.03.06", 14000, 14000),
                                                 HetiTetel(1, 2, "2015.03.13", 9000, 9000)});
   kit::WriteText(EvFajl("HETIUTAL.TXT"), "1;1;1;2015.03.06;14000;2015.03.06 10:00;c01.dat\r\n");
-  kit::Drive<THBform>([](THBform& f) {
+  kit::Drive<THBform>([&](THBform& f) {
     h::Select(f.CBHonap, 3);
     h::Press(f.CBHonap, ui::VK_RETURN);
     h::Select(f.JVlista, 0);
@@ -273,6 +273,24 @@ TEST_F(HetiAblak, DeletingASentAdvanceSaysItWasSent) {
       EXPECT_TRUE(h::WasShownContaining("Egészen biztosan törölhetem?\n\n"));
       EXPECT_EQ(f.HBlista.Items.Count(), 2) << "\"Nem\" deletes nothing";
     }
+    // A colleague's weekly export sends the 9,000 while the plain question stands: "Igen" to it
+    // deletes nothing, and the clerk is asked again with the item named as sent.
+    std::vector<std::string> kerdesek;
+    h::OnQuestion([&](const std::string& szoveg) {
+      kerdesek.push_back(szoveg);
+      if (kerdesek.size() == 1)
+        kit::WriteText(EvFajl("HETIUTAL.TXT"), "1;1;1;2015.03.06;14000;2015.03.06 10:00;c01.dat\r\n"
+                                               "1;1;2;2015.03.13;9000;2015.03.13 10:00;c02.dat\r\n");
+      return kerdesek.size() == 1;
+    });
+    h::Select(f.HBlista, 1);
+    h::Click(f.TorlesGomb);
+    ASSERT_EQ(kerdesek.size(), 2u);
+    EXPECT_TRUE(kerdesek[0].starts_with("Egészen biztosan törölhetem?\n\n"));
+    EXPECT_TRUE(kerdesek[1].starts_with("Ezt a tételt a heti bankexport már elküldte a bankba")) << kerdesek[1];
+    EXPECT_EQ(f.HBlista.Items.Count(), 2);
+    EXPECT_EQ(Tetelek().size(), 2u);
+    h::OnQuestion(nullptr);
     h::Click(f.BezarasGomb);
   });
   EXPECT_TRUE(kit::AllAnswered());

@@ -659,6 +659,16 @@ TEST_F(SzamfejtesAblak, DeletingKeepsTheWorkingTimeUnlessAsked) {
   EXPECT_TRUE(h::WasShown("A számfejtést töröltem."));
   ASSERT_TRUE(MunkaidoKereses(3, 1, 1, 0));
   EXPECT_TRUE(kit::AllAnswered());
+
+  // Done again in a new window on the kept working time: the deleted number stays given, for
+  // what the window expects and for the recording alike; the redo is number 2.
+  UjSzamfejtes([](TNormSZform& f) {
+    Szamfejt(f);
+    Rogzit(f);
+  });
+  ASSERT_EQ(Marciusi().size(), 1u);
+  EXPECT_EQ(Marciusi()[0].hanyadik, 2);
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 // A window that read the month before a colleague recorded the person's calculation or changed

@@ -197,6 +197,34 @@ TEST_F(SzjaHonap, TheDeletionTellsTheClerkWhichCalculationWasReValued) {
   EXPECT_NE(sora("Adóelőleg számításnál ténylegesen figyelembe vett adóalap").find("137'750"), std::string::npos);
 }
 
+// The same month with calculation 2's pay in a bank batch (c01.dat): the deletion that moves its
+// payable from 196,980 to 221,980 names the batch with both figures, so the 25,000 still due is
+// not left to a batch the clerk may never make.
+TEST_F(SzjaHonap, ADeletionThatMovesASentPayNamesItsBatch) {
+  Eltartottak({125000});
+  Jogviszony(0, 31250);
+  Rogzit(294000);
+  Rogzit(294000);
+  // Calculation 2's pay went in c01; calculation 1 in no batch.
+  SzamfejtesBankiFeladasai = [](int honap, const BJtype& r) {
+    return honap == 3 && r.ssz == 1 && r.jvssz == 1 && r.hanyadik == 2
+               ? std::vector<std::string>{"c01.dat (2015.04.02 09:05)"}
+               : std::vector<std::string>{};
+  };
+  const BJtype listazott = Eredmenyek().at(0);
+  ui::headless::Reset();
+  ui::headless::QueueYes();
+  ui::headless::OnShow<THMIDtorlesForm>([](THMIDtorlesForm& f) { ui::headless::Click(f.RendbenGomb); });
+  const bool ok = SzamfejtesTorlesMenete(3, 0, listazott, alap.jogviszony);
+  SzamfejtesBankiFeladasai = nullptr;
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(ui::headless::Messages().back(),
+            "Figyelem! A törlés megváltoztatta az alábbi számfejtés fizetendőjét, pedig a bank a korábbi összeget "
+            "kaphatta meg; a különbözetet vagy a túlfizetést a hónap következő banki feladása megnevezi:\r2. "
+            "számfejtés: a fizetendő 196'980 Ft helyett 221'980 Ft, az utalását már tartalmazza: c01.dat (2015.04.02 "
+            "09:05)");
+}
+
 // A large and a small calculation, against the tax alone ("Igénybe veszi csak SZJA-ra"):
 // dependants 125,000, first-married 31,250. The month: (354,000 - 125,000) x 16 % - 5,000 =
 // 31,640 withheld in either order.
