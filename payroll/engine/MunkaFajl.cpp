@@ -8,6 +8,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
@@ -189,6 +190,9 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int me
     h.pecset.reset();
     return v;
   }
+  // The file is looked at and read as of one moment: a colleague's deletion rewrites a month file
+  // whole, and a count taken before it would read past the end of the shorter file.
+  SharedLock zar(LockFolderFor(ut));
   const auto pecset = latott ? h.pecset : LetezoPecset(ut);
   h.kor = kor;
   h.hianyMappa.reset();
@@ -224,7 +228,15 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int me
     std::vector<uint8_t> b(static_cast<size_t>(meret));
     bool atolvas = !h.kesz;
     if (!atolvas) {
+      const int64_t n = f.FileSize();
       for (const int64_t i : h.hely.find(csakDolgozo)->second) {
+        if (i >= n) {
+          // Shorter than when the places were taken (a colleague removed records since).
+          v.clear();
+          h.hely.clear();
+          atolvas = true;
+          break;
+        }
         f.Seek(i);
         f.ReadRaw(b.data());
         int32_t ssz;
@@ -358,6 +370,7 @@ std::vector<JRtype> DolgozoTetelei(const std::string& ut, int32_t ssz) { return 
 std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz) { return Rekordok<BJtype>(ut, ssz); }
 std::vector<HMIDtype> DolgozoMunkaidoi(const std::string& ut, int32_t ssz) { return Rekordok<HMIDtype>(ut, ssz); }
 std::vector<JVMtype> DolgozoMunkai(const std::string& ut, int32_t ssz) { return Rekordok<JVMtype>(ut, ssz); }
+std::vector<JVtype> DolgozoJogviszonyai(const std::string& ut, int32_t ssz) { return Rekordok<JVtype>(ut, ssz); }
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz) { return Rekordok<TKtype>(ut, ssz); }
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz) { return Rekordok<TKBtype>(ut, ssz); }
 std::vector<std::vector<uint8_t>> DolgozoElolegei(int32_t ssz) {

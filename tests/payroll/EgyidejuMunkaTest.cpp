@@ -21,9 +21,11 @@
 #include "masterdata/EvesParameterek.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/check/HaviEllenorzes.h"
+#include "payroll/domain/BerEredmeny.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Rogzites.h"
+#include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
 #include "ui/Messages.h"
@@ -90,7 +92,7 @@ class EgyidejuMunka : public kit::TestEnv {
     return HaviAdatEllenorzes(o);
   }
 
-  static void Rogzites() {
+  static BJtype Rogzites() {
     SzamfejtesKornyezet k;
     SzkriptesKerdes kerdes;
     k.kerdes = &kerdes;
@@ -99,6 +101,29 @@ class EgyidejuMunka : public kit::TestEnv {
     k.eredmeny.ssz = 2;
     k.eredmeny.jvssz = k.eredmeny.JVMssz = 1;
     SzamfejtesRogzitese(k, {Sor(2, "1101", 150000)});
+    return k.eredmeny;
+  }
+
+  // Employee 2's calculation of 150,000 for the whole of March, made from the month as it stands.
+  static void Szamfejtes() {
+    ValasztottJogviszony v;
+    v.dolgozo.ssz = v.jogviszony.ssz = v.munka.ssz = 2;
+    v.jogviszony.jvssz = v.munka.jvssz = v.munka.JVMssz = 1;
+    v.munka.napiora = 8;
+    SzamfejtesKornyezet k = UjSzamfejtes(v, 3);
+    SzkriptesKerdes kerdes;
+    k.kerdes = &kerdes;
+    k.munkaido.munkanap = 22;
+    NapokRacsba(k.munkaido, 2015, 3, naptipus::Ledolgozott);
+    NapTipusSzamlalas(k.munkaido);
+    k.vanMunkaido = true;
+    JRtype t = Sor(2, "1101", 0);
+    t.erteke = 150000;
+    t.noveli = true;
+    t.TBalap = t.NYJalap = t.EGBalap = t.SZJAalp = 100;
+    k.tetelek = {t};
+    k.jelolt = {true};
+    SzamfejtesFuttatas(k);
   }
 };
 
@@ -176,4 +201,60 @@ TEST_F(EgyidejuMunka, CopiesAndTheMonthlyCheckHoldWholeCalculationsWhileAnotherR
   EXPECT_GT(rogzitve, 1);
   EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(3)).size(), static_cast<size_t>(rogzitve) + 1);
   RecordProperty("recorded_meanwhile", rogzitve);
+}
+
+// One workstation records and deletes employee 2's calculations without a pause while another
+// calculates him again and again: each calculation reads the month as of one moment, never past
+// the end of a file a deletion has just made shorter, and no race is told as a disk fault.
+TEST_F(EgyidejuMunka, ACalculationWhileAnotherRecordsAndDeletesIsNeverAReadError) {
+  int indult[2], leall[2];
+  ASSERT_EQ(::pipe(indult), 0);
+  ASSERT_EQ(::pipe(leall), 0);
+  ASSERT_EQ(::fcntl(leall[0], F_SETFL, O_NONBLOCK), 0);
+  const std::string szamlalo = root + "/korok.txt";
+  const pid_t masik = ::fork();
+  if (masik == 0) {
+    int n = 0;
+    bool ok = true;
+    try {
+      const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      char c = 0;
+      for (; ::read(leall[0], &c, 1) != 1 && std::chrono::steady_clock::now() < hatar; ++n) {
+        const BJtype r = Rogzites();
+        if (n == 0) ok = ::write(indult[1], "x", 1) == 1;
+        ok = SzamfejtesTorlese(3, -1, r, false).eredmeny == TorlesEredmeny::Torolve && ok;
+      }
+    } catch (...) {
+      ok = false;
+    }
+    kit::WriteText(szamlalo, std::to_string(n));
+    std::_Exit(ok ? 0 : 1);
+  }
+  int allapot = -1;
+  struct Leallitas {
+    int jel;
+    pid_t pid;
+    int& allapot;
+    ~Leallitas() {
+      if (::write(jel, "x", 1) != 1) ::kill(pid, SIGKILL);
+      ::waitpid(pid, &allapot, 0);
+    }
+  };
+  std::optional<Leallitas> leallitas(std::in_place, leall[1], masik, allapot);
+  char c = 0;
+  ASSERT_EQ(::read(indult[0], &c, 1), 1);
+  std::vector<std::string> hibak;
+  for (int i = 0; i < 150; ++i) {
+    try {
+      Szamfejtes();
+    } catch (const std::exception& e) {
+      hibak.push_back(e.what());
+    }
+  }
+  leallitas.reset();
+  for (int fd : {indult[0], indult[1], leall[0], leall[1]}) ::close(fd);
+  EXPECT_TRUE(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0);
+  EXPECT_TRUE(hibak.empty()) << hibak.size() << " calculations failed, the first: " << hibak.front();
+  for (const std::string& u : ui::headless::Messages()) EXPECT_EQ(u.find("I/O"), std::string::npos) << u;
+  RecordProperty("recorded_and_deleted_meanwhile", kit::ReadText(szamlalo));
 }
