@@ -122,8 +122,9 @@ std::set<std::pair<int32_t, int32_t>> SzamfejtettJogviszonyok(const std::string&
   return szamfejtett;
 }
 
+// `dobozElott` runs before a box is shown: nothing of the company is held while the clerk reads it.
 bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::set<std::pair<int32_t, int32_t>>& szamfejtett,
-                               const std::string& jogviszonyok) {
+                               const std::string& jogviszonyok, const std::function<void()>& dobozElott) {
   // A relationship the list does not hold at all (taken up since it was made) has no line to tick:
   // the list is made again first. A sole trader's belongs to the other return.
   std::set<std::pair<int32_t, int32_t>> listazott;
@@ -134,6 +135,7 @@ bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::set<std::pair<int32_
       if (szamfejtett.count({j.ssz, j.jvssz}) && !listazott.count({j.ssz, j.jvssz}) && !EgyeniVallalkozo(j.jelleg))
         listanKivul.push_back(std::to_string(j.ssz) + "/" + std::to_string(j.jvssz));
   if (!listanKivul.empty()) {
+    dobozElott();
     ui::ShowMessage("A lista elkészítése óta számfejtés készült olyan jogviszonyra is, amely nincs a listában:\n" +
                     ui::Felsorolas(listanKivul, 20, "\n", "jogviszony") +
                     "\nA munkáltatói lapok tartalmaznák, a dolgozói lapja nem készülne el. Válassza ki újra a hónapot "
@@ -147,6 +149,7 @@ bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::set<std::pair<int32_
     if (s.jelolt && s.szamfejtett && !szamfejtett.count({ListaSorSzama(s.szoveg, 0), ListaSorSzama(s.szoveg, 1)}))
       toroltek.push_back(ListaSorNeve(s.szoveg));
   if (!toroltek.empty()) {
+    dobozElott();
     ui::ShowMessage("A lista elkészítése óta törölték ezeknek a kijelölt jogviszonyoknak a havi számfejtését:\n" +
                     ui::Felsorolas(toroltek, 20, "\n", "jogviszony") +
                     "\nA dolgozói lapjuk bér nélkül készülne el. Válassza ki újra a hónapot a lista frissítéséhez, "
@@ -163,6 +166,7 @@ bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::set<std::pair<int32_
     nevek.push_back(ListaSorNeve(s.szoveg));
   }
   if (ujak.empty()) return true;
+  dobozElott();
   if (!ui::YesNoDefaultNo("A lista elkészítése óta számfejtés készült ezekre a nem kijelölt jogviszonyokra:\n" +
                           ui::Felsorolas(nevek, 20, "\n", "jogviszony") +
                           "\nA munkáltatói lapok az összes számfejtést tartalmazzák, ezért a dolgozói lapjukat is el kell "
@@ -217,23 +221,16 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   // and the return's own month, whose working time the sheets read.
   const auto honapKell = [&k](int ho) { return ho == k.honap || IdoszakHonapja(ho, k.Ekezd, k.Evege); };
   // Every sheet is made from the month as of one moment: the results, their lines, the working
-  // time and the relationships copied together under the company's shared lock, after the
-  // question (a colleague may record or delete while it stands). A month whose calculated
-  // relationships are no longer those the question was answered on is asked about again; one that
-  // keeps changing is not exported. Without local copies the run reads the files themselves, and
-  // holds the moment to its end.
+  // time and the relationships copied together under the company's shared lock. The lock is not
+  // held while a question stands (a colleague may record or delete meanwhile): after an answer
+  // the month is copied again, and one whose calculated relationships are no longer those the
+  // answer was given on is asked about again; one that keeps changing is not exported. Without
+  // local copies the run reads the files themselves, and holds the moment to its end.
   const bool masolatok = !platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar);
   std::optional<EgeszValtozasokPillanata> pillanat;
   std::optional<Frissitesek> frissitesek;
+  std::set<std::pair<int32_t, int32_t>> megvalaszolt;
   for (int kor = 0;; ++kor) {
-    std::set<std::pair<int32_t, int32_t>> latott;
-    {
-      EgeszValtozasokPillanata kerdeshez(CegUtvonal());
-      HelyiMasolatKell(BERJutvonal(k.honap));
-      HelyiMasolatKell(EvFajl("JOGVISZ.DTA"));
-      latott = SzamfejtettJogviszonyok(HelyiMasolat(BERJutvonal(k.honap)));
-    }
-    if (!UjSzamfejtesekJovahagyasa(v, latott, HelyiMasolat(EvFajl("JOGVISZ.DTA")))) return;
     pillanat.emplace(CegUtvonal());
     Frissitesek& frissites = frissitesek.emplace();
     frissites(BERJutvonal(k.honap));
@@ -246,14 +243,23 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     frissites(BERDutvonal(k.honap));
     MunkaidoMasolatok(std::ref(frissites), honapKell);
     for (const char* nev : {"DOLGOZOK.DTA", "DOLGNYP.DTA"}) frissites(EvFajl(nev));
-    if (SzamfejtettJogviszonyok(HelyiMasolat(BERJutvonal(k.honap))) == latott) break;
-    pillanat.reset();
-    if (kor == 2) {
+    const auto szamfejtett = SzamfejtettJogviszonyok(HelyiMasolat(BERJutvonal(k.honap)));
+    if (kor > 0 && szamfejtett == megvalaszolt) break;
+    if (kor == 3) {
+      pillanat.reset();
       ui::ShowMessage("A hónap számfejtései az exportálás kérdései közben egy másik munkaállomáson többször "
                       "megváltoztak. Próbálja újra, amikor a hónapban nem rögzítenek és nem törölnek! Az exportálás "
                       "nem történt meg.");
       return;
     }
+    bool kerdezett = false;
+    if (!UjSzamfejtesekJovahagyasa(v, szamfejtett, HelyiMasolat(EvFajl("JOGVISZ.DTA")), [&] {
+          kerdezett = true;
+          pillanat.reset();
+        }))
+      return;
+    if (!kerdezett) break;
+    megvalaszolt = szamfejtett;
   }
   if (masolatok) pillanat.reset();
   Frissitesek& frissites = *frissitesek;
@@ -276,7 +282,6 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   bool mindKesz = ImportFajlKiadas(k, Fejlec1508A(Levag(PELTArek.nev), k.info1), "E1508A.TXT", Nev1508A(k.honap));
   if (mindKesz) k.Allapot(EvKetJegy() + "08A export elkészült: " + Levag(ABEVCONFrek.cegnev) + " " + k.info1);
 
-  MunkaidoMasolatok(std::ref(frissites), honapKell);
   // Only the runs the relationship sheets list are kept: a large office's every run of every
   // relationship, worked days included, is most of what the export would hold.
   MunkaidoBeolvasas(h, honapKell, KiesoTipus);

@@ -263,9 +263,9 @@ TEST_F(Bevallas1508, AColleaguesRecordingOrDeletionWhileTheQuestionStandsGivesEv
     EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(3)).size(), e.torles ? 2u : 3u);
     const std::string d = Dolgozoi(1);
     EXPECT_NE(d.find("Első"), std::string::npos);
-    EXPECT_EQ(Ertek(d, "23606"), e.alap);
+    for (const char* mezo : {"12156", "23606", "20596[1]"}) EXPECT_EQ(Ertek(d, mezo), e.alap) << mezo;
     EXPECT_EQ(Ertek(d, "23607"), e.szocho);
-    std::printf("%s\n", d.c_str());
+    EXPECT_EQ(Ertek(d, "22830"), e.ado);
   }
 }
 
