@@ -117,13 +117,7 @@ TEST_F(Bevallas1508, ACalculationRecordedSinceTheListIsAskedAboutAndBothSheetsAg
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
-    Ures();
-    std::filesystem::remove_all(platform::Cp1250ToUtf8(root + "/EXPORT"));
-    platform::os::MakeDir(root + "/EXPORT");
-    for (int32_t ssz : {1, 2}) {
-      dolgozok.push_back(Dolgozo(ssz, ssz == 1 ? "Első" : "Második", "Éva"));
-      Jogviszony(ssz, 1, 0);
-    }
+    KetDolgozo();
     eredmenyek.push_back(Eredmeny(1, 1, 300000));
     tetelek.push_back(Tetel(1, 1, "1101", 300000));
     if (e.masodikSzamfejtve) {
@@ -153,14 +147,8 @@ TEST_F(Bevallas1508, ACalculationRecordedSinceTheListIsAskedAboutAndBothSheetsAg
   }
   // Employee 2's relationship taken up and recorded after the list was made: it has no line to
   // tick, so nothing is written and the clerk makes the list again.
-  Ures();
-  std::filesystem::remove_all(platform::Cp1250ToUtf8(root + "/EXPORT"));
-  platform::os::MakeDir(root + "/EXPORT");
-  for (int32_t ssz : {1, 2}) {
-    dolgozok.push_back(Dolgozo(ssz, ssz == 1 ? "Első" : "Második", "Éva"));
-    Jogviszony(ssz, 1, 0);
-    eredmenyek.push_back(Eredmeny(ssz, 1, ssz == 1 ? 300000 : 510000));
-  }
+  KetDolgozo();
+  for (int32_t ssz : {1, 2}) eredmenyek.push_back(Eredmeny(ssz, 1, ssz == 1 ? 300000 : 510000));
   Kiiras();
   v.jvlista.pop_back();
   k.szamlalo = 0;
@@ -175,14 +163,7 @@ TEST_F(Bevallas1508, ACalculationRecordedSinceTheListIsAskedAboutAndBothSheetsAg
   // carries the relationship's lines only).
   for (const bool ismert : {true, false}) {
     SCOPED_TRACE(ismert ? "calculation known, deleted since" : "never known as calculated");
-    Ures();
-    ui::headless::Reset();
-    std::filesystem::remove_all(platform::Cp1250ToUtf8(root + "/EXPORT"));
-    platform::os::MakeDir(root + "/EXPORT");
-    for (int32_t ssz : {1, 2}) {
-      dolgozok.push_back(Dolgozo(ssz, ssz == 1 ? "Első" : "Második", "Éva"));
-      Jogviszony(ssz, 1, 0);
-    }
+    KetDolgozo();
     eredmenyek.push_back(Eredmeny(1, 1, 300000));
     tetelek.push_back(Tetel(1, 1, "1101", 300000));
     Kiiras();
@@ -216,12 +197,8 @@ TEST_F(Bevallas1508, AColleaguesRecordingOrDeletionWhileTheQuestionStandsGivesEv
   for (const Eset& e : {Eset{"recorded while asked", false, "420000", "113400", "67200"},
                         Eset{"deleted while asked", true, "300000", "81000", "48000"}}) {
     SCOPED_TRACE(e.nev);
-    Ures();
-    std::filesystem::remove_all(platform::Cp1250ToUtf8(root + "/EXPORT"));
-    platform::os::MakeDir(root + "/EXPORT");
+    KetDolgozo();
     for (int32_t ssz : {1, 2}) {
-      dolgozok.push_back(Dolgozo(ssz, ssz == 1 ? "Első" : "Második", "Éva"));
-      Jogviszony(ssz, 1, 0);
       eredmenyek.push_back(Eredmeny(ssz, 1, ssz == 1 ? 300000 : 510000));
       tetelek.push_back(Tetel(ssz, 1, "1101", ssz == 1 ? 300000 : 510000));
     }
