@@ -214,20 +214,10 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int me
   // An employee the kept places hold nothing of has nothing in the unchanged file: most
   // calculations look up garnishments and splits nobody has, and need not read the file for it.
   if (h.kesz && h.hely.find(csakDolgozo) == h.hely.end()) return v;
-  // The file is read as of one moment: a colleague's deletion rewrites a month file whole, and a
-  // count or places taken before it would read past the end of the shorter file. Under the lock
-  // the file is looked at again; changed since the look above, it is read whole.
+  // The file is read as of one moment: a colleague's deletion rewrites a month file (in place or
+  // beside), and a count taken before it would read past the end of the shorter file. Kept places
+  // past its end, or holding another employee, are not the file's any more: it is read whole.
   SharedLock zar(LockFolderFor(ut));
-  if (!latott) {
-    const auto most = LetezoPecset(ut);
-    if (most != pecset) {
-      h.kesz = false;
-      h.hely.clear();
-      h.f.reset();
-      h.pecset = most;
-      if (!most) return v;
-    }
-  }
   try {
     if (!h.f) {
       auto f = std::make_unique<RecordFile>(meret);
