@@ -176,6 +176,12 @@ class MunkaidoKotesek {
   }
   std::vector<size_t> Helyek(int32_t ssz, int32_t jvssz) const { return index_.Helyek({ssz, jvssz}); }
   int32_t Hanyadik(size_t i) const { return kulcsok_[i].hanyadik; }
+  // How the untied record `i` answers the relationship's job entry `jvm` (`MunkaidoEgyezes`); 0
+  // for one tied.
+  int Egyezes(size_t i, int32_t ssz, int32_t jvssz, int32_t jvm) const {
+    const auto it = szabadok_.find(i);
+    return it == szabadok_.end() ? 0 : MunkaidoEgyezes(it->second.data(), ssz, jvssz, jvm, 0);
+  }
   // Ties the untied record `i` to calculation `hanyadik`; false when it is not untied or is no
   // longer what was read.
   bool Kotes(size_t i, int32_t hanyadik) {
@@ -353,15 +359,18 @@ void Ellenorzo::MunkaidoKapcsolat(const BJtype& r, MunkaidoKotesek& hmid) {
   const std::vector<size_t> helyek = hmid.Helyek(r.ssz, JOGVISZrek.jvssz);
   for (size_t h : helyek)
     if (hmid.Hanyadik(h) == r.hanyadik) return;
-  for (size_t h : helyek) {
-    if (hmid.Hanyadik(h) != 0) continue;
-    if (hmid.Kotes(h, r.hanyadik)) {
-      ++e_.hibak;
-      ++e_.javitva;
-      lap_.Line("    " + Nev(30) + " " + Munkakor(30) + " Havi munkaidő adat tárolás javítva");
-      return;
+  // The calculation's own job entry's draft, else one stored without a job entry: another
+  // entry's days are not this calculation's.
+  for (const int egyezes : {2, 1})
+    for (size_t h : helyek) {
+      if (hmid.Egyezes(h, r.ssz, JOGVISZrek.jvssz, r.JVMssz) != egyezes) continue;
+      if (hmid.Kotes(h, r.hanyadik)) {
+        ++e_.hibak;
+        ++e_.javitva;
+        lap_.Line("    " + Nev(30) + " " + Munkakor(30) + " Havi munkaidő adat tárolás javítva");
+        return;
+      }
     }
-  }
   Hiba(Nev(30) + " " + Munkakor(30) + " Havi munkaidő adat hiányzik!");
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
@@ -213,6 +214,10 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int me
   // An employee the kept places hold nothing of has nothing in the unchanged file: most
   // calculations look up garnishments and splits nobody has, and need not read the file for it.
   if (h.kesz && h.hely.find(csakDolgozo) == h.hely.end()) return v;
+  // The file is read as of one moment: a colleague's deletion rewrites a month file (in place or
+  // beside), and a count taken before it would read past the end of the shorter file. Kept places
+  // past its end, or holding another employee, are not the file's any more: it is read whole.
+  SharedLock zar(LockFolderFor(ut));
   try {
     if (!h.f) {
       auto f = std::make_unique<RecordFile>(meret);
@@ -224,7 +229,15 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int me
     std::vector<uint8_t> b(static_cast<size_t>(meret));
     bool atolvas = !h.kesz;
     if (!atolvas) {
+      const int64_t n = f.FileSize();
       for (const int64_t i : h.hely.find(csakDolgozo)->second) {
+        if (i >= n) {
+          // Shorter than when the places were taken (a colleague removed records since).
+          v.clear();
+          h.hely.clear();
+          atolvas = true;
+          break;
+        }
         f.Seek(i);
         f.ReadRaw(b.data());
         int32_t ssz;
@@ -358,6 +371,7 @@ std::vector<JRtype> DolgozoTetelei(const std::string& ut, int32_t ssz) { return 
 std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz) { return Rekordok<BJtype>(ut, ssz); }
 std::vector<HMIDtype> DolgozoMunkaidoi(const std::string& ut, int32_t ssz) { return Rekordok<HMIDtype>(ut, ssz); }
 std::vector<JVMtype> DolgozoMunkai(const std::string& ut, int32_t ssz) { return Rekordok<JVMtype>(ut, ssz); }
+std::vector<JVtype> DolgozoJogviszonyai(const std::string& ut, int32_t ssz) { return Rekordok<JVtype>(ut, ssz); }
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz) { return Rekordok<TKtype>(ut, ssz); }
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz) { return Rekordok<TKBtype>(ut, ssz); }
 std::vector<std::vector<uint8_t>> DolgozoElolegei(int32_t ssz) {

@@ -95,6 +95,7 @@ std::vector<JRtype> DolgozoTetelei(const std::string& ut, int32_t ssz);
 std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz);
 std::vector<HMIDtype> DolgozoMunkaidoi(const std::string& ut, int32_t ssz);
 std::vector<JVMtype> DolgozoMunkai(const std::string& ut, int32_t ssz);
+std::vector<JVtype> DolgozoJogviszonyai(const std::string& ut, int32_t ssz);
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz);
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz);
 // The employee's weekly items of the year ("HETIBER.DTA"), raw (`hetieloleg` places), in file order.

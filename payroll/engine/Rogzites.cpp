@@ -173,9 +173,9 @@ struct HonapIndex {
   std::string tbrj;
   std::optional<FajlPecset> tbrjPecset;
   std::unordered_map<JogviszonyKulcs, int32_t, KulcsHash> kovetkezo;  // next calculation number
-  // Untied working time, in file order: mostly one place a relationship, so a vector (a deque
-  // takes a block of its own for each).
-  std::unordered_map<JogviszonyKulcs, std::vector<int64_t>, KulcsHash> szabadMunkaido;
+  // Untied working time, in file order, each place with its job entry: mostly one place a
+  // relationship, so a vector (a deque takes a block of its own for each).
+  std::unordered_map<JogviszonyKulcs, std::vector<std::pair<int64_t, int32_t>>, KulcsHash> szabadMunkaido;
   // Where each relationship's results lie in `helyBerj`, and its lines in `berd` (taken when a
   // second calculation is first recorded), so that a second calculation sees the relationship's
   // others without the month read whole.
@@ -247,21 +247,29 @@ int32_t KovetkezoSzam(int honap, const std::string& berj, const std::optional<Fa
   return std::max(it == x.kovetkezo.end() ? 1 : it->second, KuldottSzamfejtesSzam(honap, ssz, jvssz) + 1);
 }
 
-// The relationship's working time of the month not yet tied to a calculation: its place, -1 when
-// it has none. `pecset`: the file's stamp, taken now.
-int64_t SzabadMunkaido(const std::string& hmid, const std::optional<FajlPecset>& pecset, int32_t ssz, int32_t jvssz) {
+// The working time of the month of the relationship's job entry `jvm` not yet tied to a
+// calculation, as `MunkaidoEgyezes` takes it: its place, -1 when it has none. `pecset`: the file's
+// stamp, taken now.
+int64_t SzabadMunkaido(const std::string& hmid, const std::optional<FajlPecset>& pecset, int32_t ssz, int32_t jvssz,
+                       int32_t jvm) {
   HonapIndex& x = Index();
   if (!x.HmidIsmert(hmid, pecset)) {
     x.hmid.clear();
     x.szabadMunkaido.clear();
     Vegigolvasas(hmid, HMIDtype::kSize, [&](int64_t i, const uint8_t* b) {
-      if (rec::GetI32(b + 12) == 0) x.szabadMunkaido[{rec::GetI32(b), rec::GetI32(b + 4)}].push_back(i);
+      if (rec::GetI32(b + 12) == 0) x.szabadMunkaido[{rec::GetI32(b), rec::GetI32(b + 4)}].push_back({i, rec::GetI32(b + 8)});
     });
     x.hmid = hmid;
     x.hmidPecset = FajlPecsetje(hmid);
   }
   const auto it = x.szabadMunkaido.find({ssz, jvssz});
-  return it == x.szabadMunkaido.end() || it->second.empty() ? -1 : it->second.front();
+  if (it == x.szabadMunkaido.end()) return -1;
+  int64_t helyettes = -1;
+  for (const auto& [hely, bejegyzes] : it->second) {
+    if (bejegyzes == jvm) return hely;
+    if (helyettes < 0 && (bejegyzes == 0 || jvm == 0)) helyettes = hely;
+  }
+  return helyettes;
 }
 
 void IndexElengedes();
@@ -345,7 +353,7 @@ void IndexFrissites(const TobbFajlosValtozas& v, const std::string& berj, const 
   }
   if (x.hmid == hmid && kotott >= 0) {
     auto& helyek = x.szabadMunkaido[{e.ssz, e.jvssz}];
-    if (!helyek.empty() && helyek.front() == kotott) helyek.erase(helyek.begin());
+    std::erase_if(helyek, [kotott](const auto& h) { return h.first == kotott; });
     x.hmidPecset = v.Pecset(hmid);
   }
 }
@@ -465,7 +473,7 @@ LetiltasKep LetiltasKepMost(int32_t ssz) {
   return k;
 }
 
-// Ties the relationship's first untied working time of the month to the calculation; its place,
+// Ties the untied working time of the calculation's job entry to the calculation; its place,
 // -1 when there is none. The record is read raw and only its calculation number is set: nothing
 // else of it is the recording's to rewrite, and it needs no decoding for that. `pecset`: the
 // file's stamp, taken now. A calculation made without working time (a one-off payment) takes
@@ -474,12 +482,13 @@ LetiltasKep LetiltasKepMost(int32_t ssz) {
 int64_t MunkaidoKotese(TobbFajlosValtozas& v, SzamfejtesKornyezet& k, const std::string& ut,
                        const std::optional<FajlPecset>& pecset) {
   if (!k.vanMunkaido) return -1;
-  const int64_t i = SzabadMunkaido(ut, pecset, k.eredmeny.ssz, k.eredmeny.jvssz);
+  const int64_t i = SzabadMunkaido(ut, pecset, k.eredmeny.ssz, k.eredmeny.jvssz, k.eredmeny.JVMssz);
   if (i < 0) return -1;
   std::vector<uint8_t> b(HMIDtype::kSize);
   // Read through the file the change writes next; a failure stops the recording.
   const size_t be = ValtozoFajlOlvasasa(ut, pecset, b.data(), b.size(), i * HMIDtype::kSize);
-  if (be != b.size() || !SzamfejtesKulcsa(b, k.eredmeny.ssz, k.eredmeny.jvssz, 0)) {
+  if (be != b.size() ||
+      !MunkaidoEgyezes(b.data(), k.eredmeny.ssz, k.eredmeny.jvssz, k.eredmeny.JVMssz, 0)) {
     // Not what the index said: the whole file decides.
     IndexElengedes();
     return MunkaidoKotese(v, k, ut, pecset);
@@ -839,11 +848,23 @@ void LetiltasokVisszavonasa(TobbFajlosValtozas& v, int honap, const BJtype& r) {
 
 void MunkaFajlTorles(const char* nev) { os::RemoveFile(PFajl(nev)); }
 
-// Whether the relationship's first untied working time of the month is still `olvasott`, the one
+// Whether the relationship's allowance settings the calculation worked its income tax allowances
+// from (the family allowance against the contributions or not at all, the first-married
+// allowance) are still those of the year's file. A relationship no longer in the file leaves
+// nothing to compare.
+bool KedvezmenyBeallitasValtozatlan(const SzamfejtesKornyezet& k) {
+  const JVtype& olvasott = k.jogviszony;
+  for (const JVtype& j : DolgozoJogviszonyai(EvFajl("JOGVISZ.DTA"), olvasott.ssz))
+    if (j.jvssz == olvasott.jvssz)
+      return j.csalkedv == olvasott.csalkedv && j.ehfajta == olvasott.ehfajta && j.ehosszeg == olvasott.ehosszeg;
+  return true;
+}
+
+// Whether the untied working time of the calculation's job entry is still `olvasott`, the one
 // the calculation was made from. `pecset`: the file's stamp, taken now under the exclusive lock.
 bool MunkaidoValtozatlan(const std::string& ut, const std::optional<FajlPecset>& pecset, const BJtype& e,
                          const HMIDtype& olvasott) {
-  const int64_t i = SzabadMunkaido(ut, pecset, e.ssz, e.jvssz);
+  const int64_t i = SzabadMunkaido(ut, pecset, e.ssz, e.jvssz, e.JVMssz);
   if (i < 0) return false;
   RecordFile f(HMIDtype::kSize);
   f.Assign(ut);
@@ -852,7 +873,7 @@ bool MunkaidoValtozatlan(const std::string& ut, const std::optional<FajlPecset>&
   f.Seek(i);
   f.ReadRaw(b.data());
   f.Close();
-  if (!SzamfejtesKulcsa(b, e.ssz, e.jvssz, 0)) {
+  if (!MunkaidoEgyezes(b.data(), e.ssz, e.jvssz, e.JVMssz, 0)) {
     // Not what the index said: the whole file decides.
     IndexElengedes();
     return MunkaidoValtozatlan(ut, pecset, e, olvasott);
@@ -939,7 +960,8 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   if (k.vanMunkaido && k.olvasottMunkaido &&
       !MunkaidoValtozatlan(utak.hmid, FajlPecsetje(utak.hmid), e, *k.olvasottMunkaido))
     return false;
-  if (!SzjaHonapRogzitheto(k, tetelek) || !AlapminimumRogzitheto(k)) return false;
+  if (!KedvezmenyBeallitasValtozatlan(k) || !SzjaHonapRogzitheto(k, tetelek) || !AlapminimumRogzitheto(k))
+    return false;
   // The garnishments' deduction and the advances' withdrawal are decided again from the files as
   // they are now: a debt another relationship's recording lowered, a garnishment or an advance
   // deleted, would otherwise be taken from the pay and reach no one, or be taken twice.

@@ -30,7 +30,7 @@ std::vector<uint8_t> MunkaidoLenyomat(const SzamfejtesKornyezet& k) {
 
 bool MunkaidoBetoltes(SzamfejtesKornyezet& k) {
   k.munkaido = HMIDtype{};
-  const auto t = MunkaidoKereses(k.honap, k.eredmeny.ssz, k.eredmeny.jvssz, k.eredmeny.hanyadik);
+  const auto t = MunkaidoKereses(k.honap, k.eredmeny.ssz, k.eredmeny.jvssz, k.eredmeny.JVMssz, k.eredmeny.hanyadik);
   if (t) k.munkaido = t->rekord;
   k.olvasottMunkaido = t ? std::optional(t->rekord) : std::nullopt;
   k.vanMunkaido = k.munkaido.napszamlalo[szamlalo::NaptariNap] != 0;

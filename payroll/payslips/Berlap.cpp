@@ -343,9 +343,15 @@ BerlapAdatok HaviBerlapok::Adatok(const BJtype& eredmeny) const {
   if (!ElsoRekord(forrasok_->Munkak(), ssz, [&](const JVMtype& m) { return m.jvssz == jvssz && m.JVMssz == eredmeny.JVMssz; },
                   a.munka))
     a.munka = MunkaHonapVegen(a);
-  if (munkaidok_)
-    ElsoRekord(*munkaidok_, ssz, [&](const HMIDtype& h) { return h.jvssz == jvssz && h.hanyadik == eredmeny.hanyadik; },
-               a.munkaido);
+  // The working time of the calculation's own job entry; one stored without a job entry stands in.
+  auto munkaido = [&](int egyezes) {
+    return [&, egyezes](const HMIDtype& h) {
+      const auto b = h.ToBytes();
+      return MunkaidoEgyezes(b.data(), ssz, jvssz, eredmeny.JVMssz, eredmeny.hanyadik) == egyezes;
+    };
+  };
+  if (munkaidok_ && !ElsoRekord(*munkaidok_, ssz, munkaido(2), a.munkaido))
+    ElsoRekord(*munkaidok_, ssz, munkaido(1), a.munkaido);
   if (tetelek_) {
     // An item is decoded only when it is the payslip's own, straight into its place.
     static const size_t jvHely = EgeszMezoHelye<JRtype>("jvssz"), hanyadikHely = EgeszMezoHelye<JRtype>("hanyadik");

@@ -23,9 +23,35 @@
 #include "payroll/domain/BerEredmeny.h"
 
 namespace {
-// The calculation's records of a relationship: the three keys a working-time record is found by.
-auto Kulcsa(int32_t ssz, int32_t jvssz, int32_t hanyadik) {
+// The keys of the working time a look-up takes: the relationship, the job entry and the
+// calculation number.
+struct MunkaidoKulcs {
+  int32_t ssz, jvssz, jvm, hanyadik;
+  bool operator()(const HMIDtype& h) const {
+    return h.ssz == ssz && h.jvssz == jvssz && h.JVMssz == jvm && h.hanyadik == hanyadik;
+  }
+};
+
+// Every record of the relationship's calculation, whatever its job entry: a calculation number is
+// the relationship's own within the month.
+auto SzamfejtesRekordjai(int32_t ssz, int32_t jvssz, int32_t hanyadik) {
   return [=](const HMIDtype& h) { return h.ssz == ssz && h.jvssz == jvssz && h.hanyadik == hanyadik; };
+}
+
+// The keys of the record the look-up takes in the open file `f` as it is now (`MunkaidoEgyezes`):
+// a stand-in's own job entry when the entry has no record of its own, the look-up's keys when
+// nothing answers.
+MunkaidoKulcs Feloldas(RecordFile& f, int32_t ssz, int32_t jvssz, int32_t jvm, int32_t hanyadik) {
+  std::array<uint8_t, HMIDtype::kSize> b;
+  std::optional<int32_t> helyettes;
+  f.Seek(0);
+  for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
+    f.ReadRaw(b.data());
+    const int e = MunkaidoEgyezes(b.data(), ssz, jvssz, jvm, hanyadik);
+    if (e == 2) return {ssz, jvssz, jvm, hanyadik};
+    if (e == 1 && !helyettes) std::memcpy(&helyettes.emplace(), b.data() + 8, 4);
+  }
+  return {ssz, jvssz, helyettes.value_or(jvm), hanyadik};
 }
 
 // Opens the month file through the data layer (created empty when missing) for one block.
@@ -35,20 +61,24 @@ void Nyitas(RecordFile& f, int honap) {
 }
 
 // Rewrites in place every record `valaszt` picks after `modosit` changed it; `egyet` stops at the
-// first. Returns how many were rewritten.
+// first. With `keresett`, the one record its look-up takes in the file as it is under the lock is
+// picked instead. Returns how many were rewritten.
 int64_t HelybenModositas(int honap, const std::function<bool(const HMIDtype&)>& valaszt,
-                         const std::function<void(HMIDtype&)>& modosit, bool egyet) {
+                         const std::function<void(HMIDtype&)>& modosit, bool egyet,
+                         std::optional<MunkaidoKulcs> keresett = std::nullopt) {
   RecordFile f(HMIDtype::kSize);
   Nyitas(f, honap);
   OpenForBlock nyitva(f);
   // Each record is changed as the disk holds it now: a colleague's save of another field stays.
   RekordIrasLepes lepes(f);
+  std::function<bool(const HMIDtype&)> melyik = valaszt;
+  if (keresett) melyik = Feloldas(f, keresett->ssz, keresett->jvssz, keresett->jvm, keresett->hanyadik);
   int64_t db = 0;
   HMIDtype h;
   for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
     f.Seek(i);
     f.Read(h);
-    if (!valaszt(h)) continue;
+    if (!melyik(h)) continue;
     modosit(h);
     f.Seek(i);
     f.Write(h);
@@ -120,16 +150,37 @@ std::string HMIDutvonal(int honap) { return EvFajl("HMID" + HoSzoveg(honap) + ".
 std::string HMTRutvonal(int honap) { return EvFajl("HMTR" + HoSzoveg(honap) + ".DTA"); }
 std::string THMIutvonal(int honap) { return EvFajl("THMI" + HoSzoveg(honap) + ".DTA"); }
 
+int MunkaidoEgyezes(const uint8_t* b, int32_t ssz, int32_t jvssz, int32_t jvm, int32_t hanyadik) {
+  int32_t kulcs[4];
+  std::memcpy(kulcs, b, sizeof kulcs);
+  if (kulcs[0] != ssz || kulcs[1] != jvssz || kulcs[3] != hanyadik) return 0;
+  if (kulcs[2] == jvm) return 2;
+  return kulcs[2] == 0 || jvm == 0 ? 1 : 0;
+}
+
+int64_t MunkaidoValasztas(const std::vector<HMIDtype>& rekordok, int32_t ssz, int32_t jvssz, int32_t jvm,
+                          int32_t hanyadik) {
+  int64_t helyettes = -1;
+  for (size_t i = 0; i < rekordok.size(); ++i) {
+    const auto b = rekordok[i].ToBytes();
+    const int e = MunkaidoEgyezes(b.data(), ssz, jvssz, jvm, hanyadik);
+    if (e == 2) return static_cast<int64_t>(i);
+    if (e == 1 && helyettes < 0) helyettes = static_cast<int64_t>(i);
+  }
+  return helyettes;
+}
+
 namespace {
 // Where each calculation's working time lies in a month file, kept while the file stays as it
 // was: a calculation made again, or the next one, while nothing was recorded, looks its record up
 // instead of passing the month of a large office. The places are taken once the file is seen
 // unchanged since the previous look, so a file changed between every two looks (a calculation
 // recorded after each) costs no more than the search it replaces.
+using MunkaidoHelyKulcs = std::tuple<int32_t, int32_t, int32_t, int32_t>;  // ssz, jvssz, hanyadik, JVMssz
 struct MunkaidoHelyek {
   std::optional<FajlPecset> pecset;
   bool kesz = false;
-  RendezettHelyek<std::tuple<int32_t, int32_t, int32_t>> helyek;
+  RendezettHelyek<MunkaidoHelyKulcs> helyek;
 };
 std::map<std::string, MunkaidoHelyek>& MunkaidoHelyeiFajlonkent() {
   static std::map<std::string, MunkaidoHelyek> h;
@@ -137,7 +188,7 @@ std::map<std::string, MunkaidoHelyek>& MunkaidoHelyeiFajlonkent() {
 }
 }  // namespace
 
-std::optional<MunkaidoTalalat> MunkaidoKereses(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
+std::optional<MunkaidoTalalat> MunkaidoKereses(int honap, int32_t ssz, int32_t jvssz, int32_t jvm, int32_t hanyadik) {
   RecordFile f(HMIDtype::kSize);
   Nyitas(f, honap);
   OpenForBlock nyitva(f);
@@ -145,16 +196,14 @@ std::optional<MunkaidoTalalat> MunkaidoKereses(int honap, int32_t ssz, int32_t j
   // The keys lead the record (`ssz`, `jvssz`, `JVMssz`, `hanyadik`); a month of a large company is
   // searched on them without decoding the grids it passes over.
   std::array<uint8_t, HMIDtype::kSize> b;
-  auto egyezik = [&] {
-    int32_t kulcs[4];
-    std::memcpy(kulcs, b.data(), sizeof kulcs);
-    return kulcs[0] == ssz && kulcs[1] == jvssz && kulcs[3] == hanyadik;
-  };
   const auto pecset = FajlPecsetje(f.Path());
   MunkaidoHelyek& h = MunkaidoHelyeiFajlonkent()[f.Path()];
   const bool valtozatlan = pecset && h.pecset && *pecset == *h.pecset;
-  if (valtozatlan && h.kesz) {
-    const int64_t i = h.helyek.Elso({ssz, jvssz, hanyadik});
+  // The places answer a look-up that names its job entry: the entry's own record, else one
+  // stored without an entry. One that names none takes any entry's, which only the file tells.
+  if (valtozatlan && h.kesz && jvm != 0) {
+    int64_t i = h.helyek.Elso({ssz, jvssz, hanyadik, jvm});
+    if (i < 0) i = h.helyek.Elso({ssz, jvssz, hanyadik, 0});
     if (i < 0) {
       nyitva.Close();
       return talalat;
@@ -162,7 +211,7 @@ std::optional<MunkaidoTalalat> MunkaidoKereses(int honap, int32_t ssz, int32_t j
     if (i < f.FileSize()) {
       f.Seek(i);
       f.ReadRaw(b.data());
-      if (egyezik()) {
+      if (MunkaidoEgyezes(b.data(), ssz, jvssz, jvm, hanyadik) != 0) {
         talalat = MunkaidoTalalat{i, HMIDtype{}};
         talalat->rekord.FromBytes(b.data());
         nyitva.Close();
@@ -173,27 +222,39 @@ std::optional<MunkaidoTalalat> MunkaidoKereses(int honap, int32_t ssz, int32_t j
   // Not where the places said, or no places yet: the file is searched, and its places taken
   // when it has stayed as it was since the last look.
   const bool indexel = valtozatlan;
-  std::vector<std::pair<std::tuple<int32_t, int32_t, int32_t>, size_t>> kulcsok;
+  std::vector<std::pair<MunkaidoHelyKulcs, size_t>> kulcsok;
   const int64_t n = f.FileSize();
   f.Seek(0);
+  int64_t helyettes = -1;
+  std::array<uint8_t, HMIDtype::kSize> helyettesBajtok;
+  bool sajat = false;
   for (int64_t i = 0; i < n; ++i) {
     f.ReadRaw(b.data());
     if (indexel) {
       int32_t kulcs[4];
       std::memcpy(kulcs, b.data(), sizeof kulcs);
-      kulcsok.push_back({{kulcs[0], kulcs[1], kulcs[3]}, static_cast<size_t>(i)});
+      kulcsok.push_back({{kulcs[0], kulcs[1], kulcs[3], kulcs[2]}, static_cast<size_t>(i)});
     }
-    if (!talalat && egyezik()) {
+    if (sajat) continue;
+    const int e = MunkaidoEgyezes(b.data(), ssz, jvssz, jvm, hanyadik);
+    if (e == 2) {
       talalat = MunkaidoTalalat{i, HMIDtype{}};
       talalat->rekord.FromBytes(b.data());
+      sajat = true;
       if (!indexel) break;
+    } else if (e == 1 && helyettes < 0) {
+      helyettes = i;
+      helyettesBajtok = b;
     }
+  }
+  if (!talalat && helyettes >= 0) {
+    talalat = MunkaidoTalalat{helyettes, HMIDtype{}};
+    talalat->rekord.FromBytes(helyettesBajtok.data());
   }
   h.pecset = pecset;
   h.kesz = indexel;
-  h.helyek = indexel ? RendezettHelyek<std::tuple<int32_t, int32_t, int32_t>>(
-                           kulcsok.size(), [&](size_t i) { return kulcsok[i].first; })
-                     : RendezettHelyek<std::tuple<int32_t, int32_t, int32_t>>();
+  h.helyek = indexel ? RendezettHelyek<MunkaidoHelyKulcs>(kulcsok.size(), [&](size_t i) { return kulcsok[i].first; })
+                     : RendezettHelyek<MunkaidoHelyKulcs>();
   nyitva.Close();
   return talalat;
 }
@@ -204,7 +265,7 @@ int64_t MunkaidoMentes(int honap, HMIDtype& r, bool* hozzafuzve) {
   Nyitas(f, honap);
   OpenForBlock nyitva(f);
   RekordIrasLepes lepes(f);
-  int64_t hely = RekordUjrakeres(f, -1, Kulcs<HMIDtype>(Kulcsa(r.ssz, r.jvssz, r.hanyadik)));
+  int64_t hely = RekordUjrakeres(f, -1, Kulcs<HMIDtype>(Feloldas(f, r.ssz, r.jvssz, r.JVMssz, r.hanyadik)));
   if (hozzafuzve) *hozzafuzve = hely < 0;
   if (hely < 0) {
     hely = RekordHozzafuzes(f, r);
@@ -222,10 +283,10 @@ VisszairasEredmeny MunkaidoVisszairas(int honap, HMIDtype& r, OlvasottRekord<HMI
   RecordFile f(HMIDtype::kSize);
   Nyitas(f, honap);
   OpenForBlock nyitva(f);
-  const KulcsEgyezes kulcs = Kulcs<HMIDtype>(Kulcsa(r.ssz, r.jvssz, r.hanyadik));
-  // Whether the relationship has a record and the append are one step: two first saves at once
+  // Whether the job entry has a record and the append are one step: two first saves at once
   // would give the month two records of one calculation.
   RekordIrasLepes lepes(f);
+  const KulcsEgyezes kulcs = Kulcs<HMIDtype>(Feloldas(f, r.ssz, r.jvssz, r.JVMssz, r.hanyadik));
   if (hozzafuzve) *hozzafuzve = false;
   VisszairasEredmeny e;
   if (!volt && olvasott.varhato == olvasott.olvasott) {
@@ -264,24 +325,25 @@ VisszairasEredmeny MunkaidoVisszairas(int honap, HMIDtype& r, OlvasottRekord<HMI
   return e;
 }
 
-bool MunkaidoTeljesitmenyIras(int honap, int32_t ssz, int32_t jvssz, double telj) {
+bool MunkaidoTeljesitmenyIras(int honap, int32_t ssz, int32_t jvssz, int32_t jvm, double telj) {
   // Only the worked days' performance is written, into the record as it is now: the rest of it
   // may have been changed by a colleague since the calculation read it.
   return HelybenModositas(
-             honap, Kulcsa(ssz, jvssz, 0),
+             honap, {},
              [telj](HMIDtype& h) {
                for (size_t c = 0; c < h.tipus.size(); ++c)
                  if (h.nap[c] != 0 && h.tipus[c] == naptipus::Ledolgozott) h.telj[c] = telj;
              },
-             true) > 0;
+             true, MunkaidoKulcs{ssz, jvssz, jvm, 0}) > 0;
 }
 
-bool MunkaidoKotes(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
-  return HelybenModositas(honap, Kulcsa(ssz, jvssz, 0), [&](HMIDtype& h) { h.hanyadik = hanyadik; }, true) > 0;
+bool MunkaidoKotes(int honap, int32_t ssz, int32_t jvssz, int32_t jvm, int32_t hanyadik) {
+  return HelybenModositas(honap, {}, [&](HMIDtype& h) { h.hanyadik = hanyadik; }, true,
+                          MunkaidoKulcs{ssz, jvssz, jvm, 0}) > 0;
 }
 
 int64_t MunkaidoElengedes(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
-  return HelybenModositas(honap, Kulcsa(ssz, jvssz, hanyadik), [](HMIDtype& h) { h.hanyadik = 0; }, false);
+  return HelybenModositas(honap, SzamfejtesRekordjai(ssz, jvssz, hanyadik), [](HMIDtype& h) { h.hanyadik = 0; }, false);
 }
 
 int64_t MunkaidoEltavolitas(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
@@ -290,7 +352,7 @@ int64_t MunkaidoEltavolitas(int honap, int32_t ssz, int32_t jvssz, int32_t hanya
   RecordFile f(HMIDtype::kSize);
   Nyitas(f, honap);
   f.Close();
-  return RekordokKivetele(f, Kulcs<HMIDtype>(Kulcsa(ssz, jvssz, hanyadik)), HMTRutvonal(honap));
+  return RekordokKivetele(f, Kulcs<HMIDtype>(SzamfejtesRekordjai(ssz, jvssz, hanyadik)), HMTRutvonal(honap));
 }
 
 KorabbiTavolletek KorabbiTavolletNapok(int honap, int32_t ssz, int32_t jvssz) {
@@ -314,13 +376,16 @@ double BetegszabadsagKeret(const std::string& belep, const std::string& kilep) {
   return Idoaranyos(15, ElteltNapok(tol, ig), IdoaranyosKerekites::KetTizedes);
 }
 
-int64_t HMIDdolgozoTorles(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
+int64_t HMIDdolgozoTorles(int honap, int32_t ssz, int32_t jvssz, int32_t jvm, int32_t hanyadik) {
   ExclusiveLock zar(CegUtvonal());
   RecordFile f(HMIDtype::kSize);
   Nyitas(f, honap);
   f.Close();
+  // The other job entry's working time not yet calculated is its own.
   return RekordokKivetele(f, Kulcs<HMIDtype>([=](const HMIDtype& h) {
-                            return h.ssz == ssz && h.jvssz == jvssz && (h.hanyadik == hanyadik || h.hanyadik == 0);
+                            return h.ssz == ssz && h.jvssz == jvssz &&
+                                   ((hanyadik != 0 && h.hanyadik == hanyadik) ||
+                                    (h.hanyadik == 0 && (h.JVMssz == jvm || h.JVMssz == 0 || jvm == 0)));
                           }),
                           HMTRutvonal(honap));
 }
@@ -337,10 +402,10 @@ namespace {
 // Tells, record by record in file order, whether a record repeats the keys of an earlier one.
 class Ismetlodes {
  public:
-  bool operator()(const HMIDtype& h) { return !latott_.insert({h.ssz, h.jvssz, h.hanyadik}).second; }
+  bool operator()(const HMIDtype& h) { return !latott_.insert({h.ssz, h.jvssz, h.JVMssz, h.hanyadik}).second; }
 
  private:
-  std::set<std::tuple<int32_t, int32_t, int32_t>> latott_;
+  std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> latott_;
 };
 }  // namespace
 

@@ -76,17 +76,29 @@ std::string HMIDutvonal(int honap);
 std::string HMTRutvonal(int honap);  // the archive of removed records
 std::string THMIutvonal(int honap);  // the archive of records moved out
 
+// How a record (its raw bytes, the keys leading) answers the look-up of calculation `hanyadik` of
+// relationship (`ssz`, `jvssz`) made on job entry `jvm`: 2 it is that entry's, 1 it stands in for it
+// (a record stored without its job entry, or a look-up that names none), 0 it is not the one. Two
+// job entries of one month each have a working time of their own: one found by the relationship
+// alone would pay the other entry's days.
+int MunkaidoEgyezes(const uint8_t* b, int32_t ssz, int32_t jvssz, int32_t jvm, int32_t hanyadik);
+// Of records `rekordok` in file order, the index of the one the look-up takes (its entry's own
+// first, else the first that stands in for it); -1 when none answers.
+int64_t MunkaidoValasztas(const std::vector<HMIDtype>& rekordok, int32_t ssz, int32_t jvssz, int32_t jvm,
+                          int32_t hanyadik);
+
 struct MunkaidoTalalat {
   int64_t pozicio = -1;  // record number in the month file
   HMIDtype rekord;
 };
 
-// The first record of the month with the relationship and calculation number; nothing when none.
-// A missing month file is created empty.
-std::optional<MunkaidoTalalat> MunkaidoKereses(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik);
+// The record of the month of the relationship, job entry `jvm` and calculation number, as
+// `MunkaidoEgyezes` takes it; nothing when none. A missing month file is created empty.
+std::optional<MunkaidoTalalat> MunkaidoKereses(int honap, int32_t ssz, int32_t jvssz, int32_t jvm, int32_t hanyadik);
 
 // Stores the record: its counters are recounted from its cells first, then it overwrites the
-// first record with the same `ssz`, `jvssz` and `hanyadik`, or is appended when there is none.
+// record a look-up by its `ssz`, `jvssz`, `JVMssz` and `hanyadik` takes, or is appended when there
+// is none.
 // Returns the record number written; `hozzafuzve`, when given, tells whether it was appended.
 int64_t MunkaidoMentes(int honap, HMIDtype& r, bool* hozzafuzve = nullptr);
 
@@ -98,13 +110,13 @@ int64_t MunkaidoMentes(int honap, HMIDtype& r, bool* hozzafuzve = nullptr);
 VisszairasEredmeny MunkaidoVisszairas(int honap, HMIDtype& r, OlvasottRekord<HMIDtype>& olvasott, bool volt,
                                       bool* hozzafuzve = nullptr);
 
-// Sets the performance `telj` on the worked days of the relationship's untied record as the
-// file holds it now; false when it has none.
-bool MunkaidoTeljesitmenyIras(int honap, int32_t ssz, int32_t jvssz, double telj);
+// Sets the performance `telj` on the worked days of the untied record of the relationship's job
+// entry `jvm` as the file holds it now; false when it has none.
+bool MunkaidoTeljesitmenyIras(int honap, int32_t ssz, int32_t jvssz, int32_t jvm, double telj);
 
-// Ties the relationship's first untied record (`hanyadik` 0) to calculation `hanyadik`; false,
-// and the file unchanged, when the relationship has no untied record.
-bool MunkaidoKotes(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik);
+// Ties the untied record (`hanyadik` 0) of the relationship's job entry `jvm` to calculation
+// `hanyadik`; false, and the file unchanged, when there is none.
+bool MunkaidoKotes(int honap, int32_t ssz, int32_t jvssz, int32_t jvm, int32_t hanyadik);
 // Unties every record of calculation `hanyadik`: they get `hanyadik` 0 in place, so the next
 // calculation of the relationship takes them up. Returns how many.
 int64_t MunkaidoElengedes(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik);
@@ -127,16 +139,17 @@ KorabbiTavolletek KorabbiTavolletNapok(int honap, int32_t ssz, int32_t jvssz);
 // or empty when open): 15 days for the whole data year, prorated by the days within it otherwise.
 double BetegszabadsagKeret(const std::string& belep, const std::string& kilep);
 
-// Removes the relationship's records of calculation `hanyadik` and its untied records of the
-// month into "HMTR<mm>.DTA"; the month file keeps every other record in order. Returns how many.
-int64_t HMIDdolgozoTorles(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik);
+// Removes the relationship's records of calculation `hanyadik` and the untied records of its job
+// entry `jvm` (and those stored without a job entry) of the month into "HMTR<mm>.DTA"; the month
+// file keeps every other record in order. Returns how many.
+int64_t HMIDdolgozoTorles(int honap, int32_t ssz, int32_t jvssz, int32_t jvm, int32_t hanyadik);
 
 // --- Clean-ups of a month file ---
 
 // Moves every record tied to no calculation into "THMI<mm>.DTA". Returns how many.
 int64_t NemVeglegesitettekArchivalasa(int honap);
-// The records of a month file, in file order, that repeat the `ssz`, `jvssz` and `hanyadik` of an
-// earlier record: positions of the records to remove (the first of equal records stays).
+// The records of a month file, in file order, that repeat the `ssz`, `jvssz`, `JVMssz` and
+// `hanyadik` of an earlier record: positions of the records to remove (the first of equal records stays).
 std::vector<int64_t> DuplikaltMunkaidok(const std::vector<HMIDtype>& rekordok);
 // Removes the repeated records from the month file as it is now into "HMTR<mm>.DTA". Returns how
 // many.

@@ -162,13 +162,10 @@ void THMIform::FormClose() { Caption = "Havi munkaidő adatok"; }
 void THMIform::HMIbeolvasas() {
   TarolvaLabel.Caption.clear();
   TorlesGomb.Enabled = false;
-  bool talalt = false;
-  for (const HMIDtype& h : ReadAllRecords<HMIDtype>(HelyiMasolat(HMIDutvonal(honap))))
-    if (h.ssz == berj.ssz && h.jvssz == berj.jvssz && h.hanyadik == berj.hanyadik) {
-      hmi = h;
-      talalt = true;
-      break;
-    }
+  const std::vector<HMIDtype> rekordok = ReadAllRecords<HMIDtype>(HelyiMasolat(HMIDutvonal(honap)));
+  const int64_t i = MunkaidoValasztas(rekordok, berj.ssz, berj.jvssz, berj.JVMssz, berj.hanyadik);
+  const bool talalt = i >= 0;
+  if (talalt) hmi = rekordok[static_cast<size_t>(i)];
   volt = talalt;
   if (talalt) {
     TarolvaLabel.Caption = "A munkaidő adatok rögzítve!";
@@ -394,7 +391,7 @@ void THMIform::RogzitesGombClick() {
 
 void THMIform::TorlesGombClick() {
   if (!ui::YesNoDefaultNo("Egészen biztosan töröljük?")) return;
-  const int64_t db = HMIDdolgozoTorles(honap, berj.ssz, berj.jvssz, berj.hanyadik);
+  const int64_t db = HMIDdolgozoTorles(honap, berj.ssz, berj.jvssz, berj.JVMssz, berj.hanyadik);
   FrissHelyiMasolat(HMIDutvonal(honap));
   HMIbeolvasas();
   valtozott = true;

@@ -13,6 +13,7 @@
 #include "core/files/OpenForBlock.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
+#include "core/files/ValtozasNaplo.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -20,6 +21,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/results/Eredmenyek.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "taxexport/AdatFajlok.h"
 #include "taxexport/importfiles/ImportFejlec.h"
@@ -37,7 +39,7 @@ namespace {
 
 // The export reads the local copies: one that could not be refreshed stops it. A run compares
 // each copy with its source once; a month's files are large, and the run takes them as they
-// were when it refreshed them.
+// were when it refreshed them (all of them under one moment of the company's shared lock).
 class Frissitesek {
  public:
   void operator()(const std::string& utvonal) {
@@ -110,12 +112,19 @@ std::string ListaSorNeve(const std::string& sor) {
 // is written; "Igen" ticks them, "Nem" (Enter) exports nothing. A ticked line whose calculation
 // has been deleted since stops the export the same way. Read from the copy of the month the
 // export's sheets are made from.
-bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::string& berj, const std::string& jogviszonyok) {
+// The relationships (`ssz`, `jvssz`) with a calculation in the month file `berj`.
+std::set<std::pair<int32_t, int32_t>> SzamfejtettJogviszonyok(const std::string& berj) {
   static const size_t kSsz = rec::Field<BJtype>("ssz", rec::Kind::Int32).offset,
                       kJv = rec::Field<BJtype>("jvssz", rec::Kind::Int32).offset;
   std::set<std::pair<int32_t, int32_t>> szamfejtett;
   ForEachRecord(berj, BJtype::kSize, [](int64_t) {},
                 [&](const uint8_t* p) { szamfejtett.insert({rec::GetI32(p + kSsz), rec::GetI32(p + kJv)}); });
+  return szamfejtett;
+}
+
+// `dobozElott` runs before a box is shown: nothing of the company is held while the clerk reads it.
+bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::set<std::pair<int32_t, int32_t>>& szamfejtett,
+                               const std::string& jogviszonyok, const std::function<void()>& dobozElott) {
   // A relationship the list does not hold at all (taken up since it was made) has no line to tick:
   // the list is made again first. A sole trader's belongs to the other return.
   std::set<std::pair<int32_t, int32_t>> listazott;
@@ -126,6 +135,7 @@ bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::string& berj, const 
       if (szamfejtett.count({j.ssz, j.jvssz}) && !listazott.count({j.ssz, j.jvssz}) && !EgyeniVallalkozo(j.jelleg))
         listanKivul.push_back(std::to_string(j.ssz) + "/" + std::to_string(j.jvssz));
   if (!listanKivul.empty()) {
+    dobozElott();
     ui::ShowMessage("A lista elkészítése óta számfejtés készült olyan jogviszonyra is, amely nincs a listában:\n" +
                     ui::Felsorolas(listanKivul, 20, "\n", "jogviszony") +
                     "\nA munkáltatói lapok tartalmaznák, a dolgozói lapja nem készülne el. Válassza ki újra a hónapot "
@@ -139,6 +149,7 @@ bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::string& berj, const 
     if (s.jelolt && s.szamfejtett && !szamfejtett.count({ListaSorSzama(s.szoveg, 0), ListaSorSzama(s.szoveg, 1)}))
       toroltek.push_back(ListaSorNeve(s.szoveg));
   if (!toroltek.empty()) {
+    dobozElott();
     ui::ShowMessage("A lista elkészítése óta törölték ezeknek a kijelölt jogviszonyoknak a havi számfejtését:\n" +
                     ui::Felsorolas(toroltek, 20, "\n", "jogviszony") +
                     "\nA dolgozói lapjuk bér nélkül készülne el. Válassza ki újra a hónapot a lista frissítéséhez, "
@@ -155,6 +166,7 @@ bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::string& berj, const 
     nevek.push_back(ListaSorNeve(s.szoveg));
   }
   if (ujak.empty()) return true;
+  dobozElott();
   if (!ui::YesNoDefaultNo("A lista elkészítése óta számfejtés készült ezekre a nem kijelölt jogviszonyokra:\n" +
                           ui::Felsorolas(nevek, 20, "\n", "jogviszony") +
                           "\nA munkáltatói lapok az összes számfejtést tartalmazzák, ezért a dolgozói lapjukat is el kell "
@@ -203,21 +215,58 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     ui::ShowMessage("Válassza ki a hónapot!");
     return;
   }
-  Frissitesek frissites;
-  frissites(BERJutvonal(k.honap));
-  frissites(EvFajl("JOGVISZ.DTA"));
-  if (!UjSzamfejtesekJovahagyasa(v, HelyiMasolat(BERJutvonal(k.honap)), HelyiMasolat(EvFajl("JOGVISZ.DTA")))) return;
+  // The absences of every relationship are collected from the working time, which the export
+  // does not change: one refresh of the copies serves every relationship. Only the absences
+  // starting within the period reach a return, so only the months they can start in are read,
+  // and the return's own month, whose working time the sheets read.
+  const auto honapKell = [&k](int ho) { return ho == k.honap || IdoszakHonapja(ho, k.Ekezd, k.Evege); };
+  // Every sheet is made from the month as of one moment: the results, their lines, the working
+  // time and the relationships copied together under the company's shared lock. The lock is not
+  // held while a question stands (a colleague may record or delete meanwhile): after an answer
+  // the month is copied again, and one whose calculated relationships are no longer those the
+  // answer was given on is asked about again; one that keeps changing is not exported. Without
+  // local copies the run reads the files themselves, and holds the moment to its end.
+  const bool masolatok = !platform::SameTextNoCase(ProgramKonyvtar, MunkaKonyvtar);
+  std::optional<EgeszValtozasokPillanata> pillanat;
+  std::optional<Frissitesek> frissitesek;
+  std::set<std::pair<int32_t, int32_t>> megvalaszolt;
+  for (int kor = 0;; ++kor) {
+    pillanat.emplace(CegUtvonal());
+    Frissitesek& frissites = frissitesek.emplace();
+    frissites(BERJutvonal(k.honap));
+    frissites(EvFajl("JOGVISZ.DTA"));
+    // A month file that cannot be looked at stops the run: passed over, its stale local copy
+    // would be read.
+    for (int ho = 1; ho <= k.honap; ++ho)
+      for (const std::string& f : {EvFajl("HMID" + HoSzoveg(ho) + ".DTA"), EvFajl("BERJ" + HoSzoveg(ho) + ".DTA")})
+        if (FajlLetezik(f)) frissites(f);
+    frissites(BERDutvonal(k.honap));
+    MunkaidoMasolatok(std::ref(frissites), honapKell);
+    for (const char* nev : {"DOLGOZOK.DTA", "DOLGNYP.DTA"}) frissites(EvFajl(nev));
+    const auto szamfejtett = SzamfejtettJogviszonyok(HelyiMasolat(BERJutvonal(k.honap)));
+    if (kor > 0 && szamfejtett == megvalaszolt) break;
+    if (kor == 3) {
+      pillanat.reset();
+      ui::ShowMessage("A hónap számfejtései az exportálás kérdései közben egy másik munkaállomáson többször "
+                      "megváltoztak. Próbálja újra, amikor a hónapban nem rögzítenek és nem törölnek! Az exportálás "
+                      "nem történt meg.");
+      return;
+    }
+    bool kerdezett = false;
+    if (!UjSzamfejtesekJovahagyasa(v, szamfejtett, HelyiMasolat(EvFajl("JOGVISZ.DTA")), [&] {
+          kerdezett = true;
+          pillanat.reset();
+        }))
+      return;
+    if (!kerdezett) break;
+    megvalaszolt = szamfejtett;
+  }
+  if (masolatok) pillanat.reset();
+  Frissitesek& frissites = *frissitesek;
   NyomtatasKezdes();
   k.Allapot("ÁNYK konfiguráció beolvasása");
   ABEVCONFbeolvasas();
-  // A month file that cannot be looked at stops the run: passed over, its stale local copy
-  // would be read.
-  for (int ho = 1; ho <= k.honap; ++ho)
-    for (const std::string& f : {EvFajl("HMID" + HoSzoveg(ho) + ".DTA"), EvFajl("BERJ" + HoSzoveg(ho) + ".DTA")})
-      if (FajlLetezik(f)) frissites(f);
   Futas1508 f;
-  frissites(BERDutvonal(k.honap));
-  frissites(BERJutvonal(k.honap));
   HaviAdat1508 h = HaviAdatBeolvasas(k.honap);
 
   k.mlista.Rewrite();
@@ -233,12 +282,6 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   bool mindKesz = ImportFajlKiadas(k, Fejlec1508A(Levag(PELTArek.nev), k.info1), "E1508A.TXT", Nev1508A(k.honap));
   if (mindKesz) k.Allapot(EvKetJegy() + "08A export elkészült: " + Levag(ABEVCONFrek.cegnev) + " " + k.info1);
 
-  // The absences of every relationship are collected from the working time, which the export
-  // does not change: one refresh of the copies serves every relationship. Only the absences
-  // starting within the period reach a return, so only the months they can start in are read,
-  // and the return's own month, whose working time the sheets read.
-  const auto honapKell = [&k](int ho) { return ho == k.honap || IdoszakHonapja(ho, k.Ekezd, k.Evege); };
-  MunkaidoMasolatok(std::ref(frissites), honapKell);
   // Only the runs the relationship sheets list are kept: a large office's every run of every
   // relationship, worked days included, is most of what the export would hold.
   MunkaidoBeolvasas(h, honapKell, KiesoTipus);

@@ -121,14 +121,14 @@ HMIDtype Naptar() {
 }
 
 std::optional<HMIDtype> SajatNaptar() {
-  const auto t = MunkaidoKereses(kHonap, 1, 1, 0);
+  const auto t = MunkaidoKereses(kHonap, 1, 1, 0, 0);
   if (!t) return std::nullopt;
   return t->rekord;
 }
 
 // The calendar's save: workstation ki types the hours of its own day.
 bool NaptarMentes(int ki, int i) {
-  const auto t = MunkaidoKereses(kHonap, 1, 1, 0);
+  const auto t = MunkaidoKereses(kHonap, 1, 1, 0, 0);
   if (!t) return false;
   HMIDtype r = t->rekord;
   OlvasottRekord<HMIDtype> o;
@@ -266,7 +266,7 @@ std::vector<Sor> Sorok() {
                  HMIDtype r = Naptar();
                  MunkaidoMentes(kHonap, r);
                },
-               [](int ki, int i) { return ki == 0 ? MunkaidoTeljesitmenyIras(kHonap, 1, 1, i) : NaptarMentes(1, i); },
+               [](int ki, int i) { return ki == 0 ? MunkaidoTeljesitmenyIras(kHonap, 1, 1, 0, i) : NaptarMentes(1, i); },
                [](int ki, int utolso, int) {
                  const auto r = SajatNaptar();
                  if (!r) return std::string("the record is gone");

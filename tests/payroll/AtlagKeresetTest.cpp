@@ -22,9 +22,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The folders and files below `gyoker`, the company's lock file left out: it comes with the
+// company's first lock and holds no data.
 std::set<std::string> Fa(const std::string& gyoker) {
   std::set<std::string> v;
-  for (const auto& e : fs::recursive_directory_iterator(platform::Cp1250ToUtf8(gyoker))) v.insert(e.path().string());
+  for (const auto& e : fs::recursive_directory_iterator(platform::Cp1250ToUtf8(gyoker)))
+    if (e.path().filename() != "SALVIX.LCK") v.insert(e.path().string());
   return v;
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,9 +22,11 @@
 #include "masterdata/EvesParameterek.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/check/HaviEllenorzes.h"
+#include "payroll/domain/BerEredmeny.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Rogzites.h"
+#include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
 #include "ui/Messages.h"
@@ -90,7 +93,7 @@ class EgyidejuMunka : public kit::TestEnv {
     return HaviAdatEllenorzes(o);
   }
 
-  static void Rogzites() {
+  static BJtype Rogzites() {
     SzamfejtesKornyezet k;
     SzkriptesKerdes kerdes;
     k.kerdes = &kerdes;
@@ -99,7 +102,83 @@ class EgyidejuMunka : public kit::TestEnv {
     k.eredmeny.ssz = 2;
     k.eredmeny.jvssz = k.eredmeny.JVMssz = 1;
     SzamfejtesRogzitese(k, {Sor(2, "1101", 150000)});
+    return k.eredmeny;
   }
+
+  // Employee 2's calculation of 150,000 for the whole of March, made from the month as it stands.
+  static void Szamfejtes() {
+    ValasztottJogviszony v;
+    v.dolgozo.ssz = v.jogviszony.ssz = v.munka.ssz = 2;
+    v.jogviszony.jvssz = v.munka.jvssz = v.munka.JVMssz = 1;
+    v.munka.napiora = 8;
+    SzamfejtesKornyezet k = UjSzamfejtes(v, 3);
+    SzkriptesKerdes kerdes;
+    k.kerdes = &kerdes;
+    k.munkaido.munkanap = 22;
+    NapokRacsba(k.munkaido, 2015, 3, naptipus::Ledolgozott);
+    NapTipusSzamlalas(k.munkaido);
+    k.vanMunkaido = true;
+    JRtype t = Sor(2, "1101", 0);
+    t.erteke = 150000;
+    t.noveli = true;
+    t.TBalap = t.NYJalap = t.EGBalap = t.SZJAalp = 100;
+    k.tetelek = {t};
+    k.jelolt = {true};
+    SzamfejtesFuttatas(k);
+  }
+};
+
+// The other workstation: a child process that does `kor` round after round until it is told to
+// stop (or, whatever the test does, after a minute on its own), marking each round on a pipe. It
+// is told to stop and waited for however the test ends.
+class MasikMunkaallomas {
+ public:
+  MasikMunkaallomas(const std::string& szamlalo, const std::function<bool()>& kor) {
+    if (::pipe(jelek_) != 0 || ::pipe(leall_) != 0 || ::fcntl(leall_[0], F_SETFL, O_NONBLOCK) != 0 ||
+        ::fcntl(jelek_[0], F_SETFL, O_NONBLOCK) != 0)
+      return;
+    pid_ = ::fork();
+    if (pid_ != 0) return;
+    int n = 0;
+    bool ok = true;
+    try {
+      const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      char c = 0;
+      for (; ::read(leall_[0], &c, 1) != 1 && std::chrono::steady_clock::now() < hatar; ++n)
+        ok = kor() && ::write(jelek_[1], "x", 1) == 1 && ok;
+    } catch (...) {
+      ok = false;
+    }
+    kit::WriteText(szamlalo, std::to_string(n));
+    std::_Exit(ok ? 0 : 1);
+  }
+  ~MasikMunkaallomas() {
+    Leallitas();
+    for (int fd : {jelek_[0], jelek_[1], leall_[0], leall_[1]})
+      if (fd >= 0) ::close(fd);
+  }
+  bool Indult() const { return pid_ > 0; }
+  // The rounds done so far, without waiting.
+  int Korok() {
+    char b[64];
+    for (ssize_t n; (n = ::read(jelek_[0], b, sizeof b)) > 0;) korok_ += static_cast<int>(n);
+    return korok_;
+  }
+  // Stops the child and waits for it: true when every round of it went well.
+  bool Leallitas() {
+    if (pid_ > 0) {
+      if (::write(leall_[1], "x", 1) != 1) ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, &allapot_, 0);
+      pid_ = -1;
+    }
+    return WIFEXITED(allapot_) && WEXITSTATUS(allapot_) == 0;
+  }
+
+ private:
+  int jelek_[2] = {-1, -1}, leall_[2] = {-1, -1};
+  pid_t pid_ = -1;
+  int allapot_ = -1;
+  int korok_ = 0;
 };
 
 }  // namespace
@@ -111,43 +190,15 @@ TEST_F(EgyidejuMunka, CopiesAndTheMonthlyCheckHoldWholeCalculationsWhileAnotherR
   const int egyedul = Ellenorzes().hibak;
   ASSERT_EQ(egyedul, 2) << kit::PrintFileText(NyomtatFajlNev());
 
-  int indult[2], leall[2];
-  ASSERT_EQ(::pipe(indult), 0);
-  ASSERT_EQ(::pipe(leall), 0);
-  ASSERT_EQ(::fcntl(leall[0], F_SETFL, O_NONBLOCK), 0);
   const std::string szamlalo = root + "/rogzitesek.txt";
-  const pid_t rogzito = ::fork();
-  if (rogzito == 0) {
-    int n = 0;
-    bool ok = true;
-    try {
-      // Bounded however the test goes: it stops when told, or after a while on its own.
-      const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-      char c = 0;
-      for (; ::read(leall[0], &c, 1) != 1 && std::chrono::steady_clock::now() < hatar; ++n) {
-        Rogzites();
-        if (n == 0) ok = ::write(indult[1], "x", 1) == 1;
-      }
-    } catch (...) {
-      ok = false;
-    }
-    kit::WriteText(szamlalo, std::to_string(n));
-    std::_Exit(ok ? 0 : 1);
-  }
-  // The recorder is told to stop and waited for however the test ends.
-  int allapot = -1;
-  struct Leallitas {
-    int jel;
-    pid_t pid;
-    int& allapot;
-    ~Leallitas() {
-      if (::write(jel, "x", 1) != 1) ::kill(pid, SIGKILL);
-      ::waitpid(pid, &allapot, 0);
-    }
-  };
-  std::optional<Leallitas> leallitas(std::in_place, leall[1], rogzito, allapot);
-  char c = 0;
-  ASSERT_EQ(::read(indult[0], &c, 1), 1);
+  MasikMunkaallomas rogzito(szamlalo, [] {
+    Rogzites();
+    return true;
+  });
+  ASSERT_TRUE(rogzito.Indult());
+  const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (rogzito.Korok() == 0 && std::chrono::steady_clock::now() < hatar) ::usleep(1000);
+  ASSERT_GT(rogzito.Korok(), 0);
 
   struct Fajl {
     std::string ut;
@@ -163,10 +214,7 @@ TEST_F(EgyidejuMunka, CopiesAndTheMonthlyCheckHoldWholeCalculationsWhileAnotherR
     }
     masTalalat += Ellenorzes().hibak != egyedul;
   }
-  leallitas.reset();
-  for (int fd : {indult[0], indult[1], leall[0], leall[1]}) ::close(fd);
-
-  EXPECT_TRUE(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0);
+  EXPECT_TRUE(rogzito.Leallitas());
   EXPECT_EQ(hibasMasolat, 0);
   EXPECT_EQ(uresMasolat, 0);
   EXPECT_EQ(masTalalat, 0);
@@ -176,4 +224,42 @@ TEST_F(EgyidejuMunka, CopiesAndTheMonthlyCheckHoldWholeCalculationsWhileAnotherR
   EXPECT_GT(rogzitve, 1);
   EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(3)).size(), static_cast<size_t>(rogzitve) + 1);
   RecordProperty("recorded_meanwhile", rogzitve);
+}
+
+// One workstation records and deletes employee 2's calculations without a pause while another
+// calculates him again and again: each calculation reads the month as of one moment, never past
+// the end of a file a deletion has just made shorter, and no race is told as a disk fault.
+TEST_F(EgyidejuMunka, ACalculationWhileAnotherRecordsAndDeletesIsNeverAReadError) {
+  // A month of some size, so that reading it takes more than one read of the disk.
+  std::vector<BJtype> eredmenyek = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  for (int32_t i = 1; i <= 2000; ++i) {
+    BJtype r = eredmenyek.front();
+    r.ssz = 1000 + i;
+    eredmenyek.push_back(r);
+  }
+  kit::WriteRecords(BERJutvonal(3), eredmenyek);
+  const std::string szamlalo = root + "/korok.txt";
+  MasikMunkaallomas masik(szamlalo, [] {
+    return SzamfejtesTorlese(3, -1, Rogzites(), false).eredmeny == TorlesEredmeny::Torolve;
+  });
+  ASSERT_TRUE(masik.Indult());
+  // Calculated until the other workstation has recorded and deleted 40 times (bounded in time
+  // however busy the machine is).
+  std::vector<std::string> hibak;
+  int szamfejtesek = 0;
+  const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (masik.Korok() < 40 && std::chrono::steady_clock::now() < hatar) {
+    ++szamfejtesek;
+    try {
+      Szamfejtes();
+    } catch (const std::exception& e) {
+      hibak.push_back(e.what());
+    }
+  }
+  EXPECT_GE(masik.Korok(), 40);
+  EXPECT_TRUE(masik.Leallitas());
+  EXPECT_TRUE(hibak.empty()) << hibak.size() << " calculations failed, the first: " << hibak.front();
+  for (const std::string& u : ui::headless::Messages()) EXPECT_EQ(u.find("I/O"), std::string::npos) << u;
+  RecordProperty("recorded_and_deleted_meanwhile", kit::ReadText(szamlalo));
+  RecordProperty("calculations", szamfejtesek);
 }

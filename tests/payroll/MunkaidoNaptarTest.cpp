@@ -368,7 +368,7 @@ TEST_F(NaptarAblak, DeleteRemovesTheUntiedRecordsAndKeepsTheTiedOne) {
 // month check has no draft left to tie back to it.
 TEST_F(NaptarAblak, DeletingForACalculationTakesItsRecordAndTheDraft) {
   kit::WriteRecords<HMIDtype>(Hmid(), {Rekord(0, 1), Rekord(2, 1), Rekord(1, 1), Rekord(0, 1, 13)});
-  EXPECT_EQ(HMIDdolgozoTorles(3, 12, 1, 2), 2);
+  EXPECT_EQ(HMIDdolgozoTorles(3, 12, 1, 0, 2), 2);
   const auto marad = kit::ReadRecords<HMIDtype>(Hmid());
   ASSERT_EQ(marad.size(), 2u);
   EXPECT_EQ(marad[0].hanyadik, 1);
@@ -490,7 +490,7 @@ TEST_F(NaptarAblak, AColleaguesSaveIsKeptAndARecordTiedMeanwhileIsNotWrittenAgai
 
   h::Reset();
   Naptar([&](THMIform& f) {
-    ASSERT_TRUE(MunkaidoKotes(3, 12, 1, 1));  // the colleague records calculation 1
+    ASSERT_TRUE(MunkaidoKotes(3, 12, 1, 0, 1));  // the colleague records calculation 1
     h::Click(f.RBfizszab);
     h::Click(*f.BitBtn[static_cast<size_t>(Cella(13))]);
     const auto elotte = kit::ReadBytes(Hmid());

@@ -130,7 +130,7 @@ TEST_F(MunkaidoFajl, CountersOfTheShipped2015CalendarForEveryMonth) {
     r.jvssz = 1;
     MunkaidoMentes(ho, r);
 
-    const auto t = MunkaidoKereses(ho, 1, 1, 0);
+    const auto t = MunkaidoKereses(ho, 1, 1, 0, 0);
     ASSERT_TRUE(t);
     HMIDtype ujra = t->rekord;
     NapTipusSzamlalas(ujra);
@@ -149,7 +149,7 @@ TEST_F(MunkaidoFajl, SaveOverwritesTheFirstMatchOrAppends) {
   kit::WriteRecords<HMIDtype>(HMIDutvonal(4), {Rekord(5, 1, 0, 20), Rekord(5, 1, 0, 21), Rekord(6, 1, 0, 22)});
 
   // Two untied records of one relationship: look-up and save act on the first only.
-  auto t = MunkaidoKereses(4, 5, 1, 0);
+  auto t = MunkaidoKereses(4, 5, 1, 0, 0);
   ASSERT_TRUE(t);
   EXPECT_EQ(t->pozicio, 0);
   EXPECT_EQ(t->rekord.munkanap, 20);
@@ -166,7 +166,7 @@ TEST_F(MunkaidoFajl, SaveOverwritesTheFirstMatchOrAppends) {
   EXPECT_EQ(f[0].napszamlalo[sz::TappenzNap], 1);  // recounted before it was stored
   EXPECT_EQ(f[1].munkanap, 21);
   EXPECT_EQ(f[3].napszamlalo[sz::NaptariNap], 30);
-  EXPECT_FALSE(MunkaidoKereses(4, 7, 1, 0));
+  EXPECT_FALSE(MunkaidoKereses(4, 7, 1, 0, 0));
 }
 
 // A month looked up again and again while it stays as it was is answered from the places kept of
@@ -183,7 +183,7 @@ TEST_F(MunkaidoFajl, RepeatedLookUpsAnswerAsASearchOfTheFileWould) {
     for (int kor = 0; kor < 3; ++kor)
       for (const Eset& e : esetek) {
         SCOPED_TRACE(::testing::Message() << "look " << kor << ": " << e.ssz << "/" << e.jvssz << "/" << e.hanyadik);
-        const auto t = MunkaidoKereses(4, e.ssz, e.jvssz, e.hanyadik);
+        const auto t = MunkaidoKereses(4, e.ssz, e.jvssz, 0, e.hanyadik);
         ASSERT_EQ(t.has_value(), e.pozicio >= 0);
         if (!t) continue;
         EXPECT_EQ(t->pozicio, e.pozicio);
@@ -193,7 +193,7 @@ TEST_F(MunkaidoFajl, RepeatedLookUpsAnswerAsASearchOfTheFileWould) {
   ellenoriz({{5, 1, 0, 0, 20}, {6, 1, 2, 2, 22}, {6, 2, 0, 3, 23}, {6, 1, 0, -1, 0}, {7, 1, 0, -1, 0}});
 
   // Tied by a recording: the first untied record is now calculation 1's.
-  ASSERT_TRUE(MunkaidoKotes(4, 5, 1, 1));
+  ASSERT_TRUE(MunkaidoKotes(4, 5, 1, 0, 1));
   ellenoriz({{5, 1, 0, 1, 21}, {5, 1, 1, 0, 20}, {6, 1, 2, 2, 22}});
 
   // Appended, then the file written anew in another order.
@@ -204,16 +204,68 @@ TEST_F(MunkaidoFajl, RepeatedLookUpsAnswerAsASearchOfTheFileWould) {
   ellenoriz({{6, 2, 0, 0, 23}, {7, 1, 0, 1, 17}, {5, 1, 0, 2, 21}, {5, 1, 1, -1, 0}, {6, 1, 2, -1, 0}});
 }
 
+// Two job entries' untied records beside one stored without a job entry: a look-up naming its entry
+// takes the entry's own record wherever it lies, an entry without one takes the record without an
+// entry, one naming none takes the first as ever; the kept places answer as the search does. Saving,
+// tying, the performance, the calendar's delete and the clean-up of repeats each keep to the entry.
+TEST_F(MunkaidoFajl, EachJobEntryHasItsOwnRecordAndOneWithoutAnEntryStandsIn) {
+  auto r = [](int32_t jvm, int32_t munkanap) {
+    HMIDtype h = Rekord(5, 1, 0, munkanap);
+    h.JVMssz = jvm;
+    return h;
+  };
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(4), {r(0, 20), r(2, 21), r(3, 22)});
+  struct Eset {
+    int32_t jvm;
+    int64_t pozicio;
+  };
+  for (int kor = 0; kor < 3; ++kor)
+    for (const Eset e : {Eset{2, 1}, Eset{3, 2}, Eset{1, 0}, Eset{0, 0}}) {
+      SCOPED_TRACE(::testing::Message() << "look " << kor << ", entry " << e.jvm);
+      const auto t = MunkaidoKereses(4, 5, 1, e.jvm, 0);
+      ASSERT_TRUE(t);
+      EXPECT_EQ(t->pozicio, e.pozicio);
+      EXPECT_EQ(t->rekord.munkanap, 20 + e.pozicio);
+      const auto v = kit::ReadRecords<HMIDtype>(HMIDutvonal(4));
+      EXPECT_EQ(MunkaidoValasztas(v, 5, 1, e.jvm, 0), e.pozicio);
+    }
+  EXPECT_TRUE(DuplikaltMunkaidok(kit::ReadRecords<HMIDtype>(HMIDutvonal(4))).empty());
+
+  HMIDtype uj = r(3, 19);
+  EXPECT_EQ(MunkaidoMentes(4, uj), 2);
+  EXPECT_TRUE(MunkaidoTeljesitmenyIras(4, 5, 1, 2, 120));
+  EXPECT_TRUE(MunkaidoKotes(4, 5, 1, 3, 1));
+  auto f = kit::ReadRecords<HMIDtype>(HMIDutvonal(4));
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[0].hanyadik + f[1].hanyadik, 0);
+  EXPECT_EQ(f[2].hanyadik, 1);
+  EXPECT_EQ(f[2].munkanap, 19);
+  EXPECT_EQ(f[0].telj[static_cast<size_t>(NapCellaIndex(f[0], 1))], 0);
+  EXPECT_EQ(f[1].telj[static_cast<size_t>(NapCellaIndex(f[1], 1))], 120);
+
+  // Entry 2's draft deleted from its calendar: entry 3's calculation and the record without an
+  // entry (which stood in for it) go with it as before, nothing of another entry.
+  EXPECT_EQ(HMIDdolgozoTorles(4, 5, 1, 3, 1), 2);
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(4), {r(2, 21), r(3, 22)});
+  EXPECT_EQ(HMIDdolgozoTorles(4, 5, 1, 2, 0), 1);
+  f = kit::ReadRecords<HMIDtype>(HMIDutvonal(4));
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(f[0].JVMssz, 3);
+  // An entry with no record of its own and none without an entry finds nothing.
+  EXPECT_FALSE(MunkaidoKereses(4, 5, 1, 1, 0));
+  EXPECT_FALSE(MunkaidoKotes(4, 5, 1, 1, 1));
+}
+
 TEST_F(MunkaidoFajl, TyingUntyingAndRemoval) {
   kit::WriteRecords<HMIDtype>(HMIDutvonal(4), {Rekord(5, 1, 1, 20), Rekord(5, 1, 0, 21), Rekord(5, 1, 0, 22)});
 
-  EXPECT_TRUE(MunkaidoKotes(4, 5, 1, 2));  // the first untied one only
+  EXPECT_TRUE(MunkaidoKotes(4, 5, 1, 0, 2));  // the first untied one only
   auto f = kit::ReadRecords<HMIDtype>(HMIDutvonal(4));
   EXPECT_EQ(f[1].hanyadik, 2);
   EXPECT_EQ(f[2].hanyadik, 0);
 
   const auto elotte = kit::ReadBytes(HMIDutvonal(4));
-  EXPECT_FALSE(MunkaidoKotes(4, 6, 1, 1));  // the relationship has none: nothing changes
+  EXPECT_FALSE(MunkaidoKotes(4, 6, 1, 0, 1));  // the relationship has none: nothing changes
   EXPECT_EQ(kit::ReadBytes(HMIDutvonal(4)), elotte);
 
   EXPECT_EQ(MunkaidoElengedes(4, 5, 1, 2), 1);

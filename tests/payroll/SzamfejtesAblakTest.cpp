@@ -162,7 +162,7 @@ TEST_F(SzamfejtesAblak, NormalCalculationIsMadeRecordedAndTheNextOneIsCustom) {
   ASSERT_EQ(Marciusi().size(), 1u);
   EXPECT_EQ(Marciusi()[0].hanyadik, 1);
   EXPECT_EQ(Marciusi()[0].brutto, 105000);
-  ASSERT_TRUE(MunkaidoKereses(3, 1, 1, 1));
+  ASSERT_TRUE(MunkaidoKereses(3, 1, 1, 0, 1));
   EXPECT_TRUE(kit::AllAnswered());
 
   // The month holds its normal calculation: the next one can only be custom, on any table.
@@ -657,7 +657,7 @@ TEST_F(SzamfejtesAblak, DeletingKeepsTheWorkingTimeUnlessAsked) {
   });
   EXPECT_TRUE(Marciusi().empty());
   EXPECT_TRUE(h::WasShown("A számfejtést töröltem."));
-  ASSERT_TRUE(MunkaidoKereses(3, 1, 1, 0));
+  ASSERT_TRUE(MunkaidoKereses(3, 1, 1, 0, 0));
   EXPECT_TRUE(kit::AllAnswered());
 
   // Done again in a new window on the kept working time: the deleted number stays given, for
@@ -762,7 +762,7 @@ TEST_F(SzamfejtesAblak, AWindowThatReadTheMonthBeforeAColleaguesChangeRecordsNot
       if (c.rogzit) {
         kollegaRogzit();
       } else {
-        HMIDtype m = MunkaidoKereses(3, 1, 1, 0)->rekord;
+        HMIDtype m = MunkaidoKereses(3, 1, 1, 0, 0)->rekord;
         const auto nap = std::find(m.tipus.begin(), m.tipus.end(), naptipus::Ledolgozott) - m.tipus.begin();
         m.ora[static_cast<size_t>(nap)] = 4;
         MunkaidoMentes(3, m);

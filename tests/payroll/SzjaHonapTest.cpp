@@ -440,6 +440,50 @@ TEST_F(SzjaHonap, TheDeletionAndTheAllowancesItFreesAreOneChange) {
   EXPECT_EQ(Sor(2, "6200"), 20000);
 }
 
+// The relationship's family allowance option changed after the calculation and before its
+// recording: the recording is refused with nothing written, as after a change of dependants, and
+// the calculation made again takes the option as it is. Dependants 125,000 on a wage of 100,000:
+// the tax base 100,000 takes 100,000 of it (tax 16,000 - 16,000 = 0); the 25,000 left goes against
+// the contributions only with option 1: 16 % of it, 4,000, off the contributions of 17 % = 17,000.
+// Payable: 100,000 - 17,000 = 83,000 with option 0, 100,000 - 17,000 + 4,000 = 87,000 with option 1.
+TEST_F(SzjaHonap, ARecordingAfterTheFamilyAllowanceOptionChangedIsRefused) {
+  Eltartottak({62500, 62500});
+  Jogviszony(0, 0);
+  SzamfejtesKornyezet c = alap;
+  c.kerdes = &kerdes;
+  c.tetelek = {Brutto("1101", 100000), Levonas("2111", 6, 10, 1), Levonas("3111", 7, 4, 1), Levonas("3112", 7, 3, 1),
+               Levonas("6101", 5, 16, 1)};
+  c.jelolt.assign(c.tetelek.size(), true);
+  kerdes.ertekek = {"100000"};
+  SzamfejtesFuttatas(c);
+  EXPECT_EQ(c.eredmeny.csalkedvjar_a, 0);
+  EXPECT_EQ(NettoKifizetendo(c.eredmeny), 83000);
+
+  Jogviszony(1, 0);  // another workstation sets "SZJA+JÁRULÉK"
+  EXPECT_FALSE(SzamfejtesRogzitese(c, c.tetelek));
+  EXPECT_EQ(c.akadaly, RogzitesAkadaly::Honap);
+  EXPECT_TRUE(Eredmenyek().empty());
+  EXPECT_TRUE(kit::ReadRecords<JRtype>(BERDutvonal(3)).empty());
+
+  const BJtype r = Rogzit(100000);
+  EXPECT_EQ(r.csalkedvjar_a, 25000);
+  EXPECT_EQ(Levont(r), 0);
+  EXPECT_EQ(NettoKifizetendo(r), 87000);
+  ASSERT_EQ(Eredmenyek().size(), 1u);
+  EXPECT_EQ(NettoKifizetendo(Eredmenyek().front()), 87000);
+
+  // The first-married allowance of the relationship is a setting the calculation works from too.
+  SzamfejtesKornyezet d = alap;
+  d.kerdes = &kerdes;
+  d.tetelek = c.tetelek;
+  d.jelolt.assign(d.tetelek.size(), true);
+  kerdes.ertekek = {"100000"};
+  SzamfejtesFuttatas(d);
+  Jogviszony(1, 31250);
+  EXPECT_FALSE(SzamfejtesRogzitese(d, d.tetelek));
+  EXPECT_EQ(Eredmenyek().size(), 1u);
+}
+
 // The re-valuation itself on a recorded calculation's figures: a tax line whose amount was not
 // the rule's (entered by hand) keeps it, and the personal allowance never passes the tax left.
 TEST_F(SzjaHonap, ReValuationKeepsAHandEnteredTaxAndHoldsTheAllowanceToTheTax) {

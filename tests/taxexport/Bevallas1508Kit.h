@@ -4,6 +4,7 @@
 // month files, all written into the temporary folders; and readers of the files written.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "payroll/domain/BerEredmeny.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "taxexport/Rekordok.h"
 #include "taxexport/importfiles/ImportFejlec.h"
@@ -178,6 +180,18 @@ class Bevallas1508 : public kit::TestEnv {
     eredmenyek.clear();
     tetelek.clear();
     munkaidok.clear();
+  }
+
+  // Starts a case afresh with an empty export folder and two employees, "Első Éva" (1) and
+  // "Második Éva" (2), each with relationship 1.
+  void KetDolgozo() {
+    Ures();
+    std::filesystem::remove_all(platform::Cp1250ToUtf8(root + "/EXPORT"));
+    platform::os::MakeDir(root + "/EXPORT");
+    for (int32_t ssz : {1, 2}) {
+      dolgozok.push_back(Dolgozo(ssz, ssz == 1 ? "Első" : "Második", "Éva"));
+      Jogviszony(ssz, 1, 0);
+    }
   }
 
   // The month's working time of a relationship: every day worked, then the days given get

@@ -8,12 +8,15 @@
 #include "Bevallas1508Kit.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
+#include "kit/Children.h"
 #include "kit/ExportZaras.h"
 #include "kit/FaultSweep.h"
 #include "core/files/TextFile.h"
 #include "core/print/NyomtUnit.h"
 #include "kit/KillSweep.h"
 #include "kit/Windows.h"
+#include "payroll/engine/KezeloKerdes.h"
+#include "payroll/engine/Rogzites.h"
 #include "platform/Encoding.h"
 #include "taxexport/importfiles/ImportKiiras.h"
 #include "taxexport/m1508/Havi1508.h"
@@ -114,13 +117,7 @@ TEST_F(Bevallas1508, ACalculationRecordedSinceTheListIsAskedAboutAndBothSheetsAg
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
-    Ures();
-    std::filesystem::remove_all(platform::Cp1250ToUtf8(root + "/EXPORT"));
-    platform::os::MakeDir(root + "/EXPORT");
-    for (int32_t ssz : {1, 2}) {
-      dolgozok.push_back(Dolgozo(ssz, ssz == 1 ? "Első" : "Második", "Éva"));
-      Jogviszony(ssz, 1, 0);
-    }
+    KetDolgozo();
     eredmenyek.push_back(Eredmeny(1, 1, 300000));
     tetelek.push_back(Tetel(1, 1, "1101", 300000));
     if (e.masodikSzamfejtve) {
@@ -150,14 +147,8 @@ TEST_F(Bevallas1508, ACalculationRecordedSinceTheListIsAskedAboutAndBothSheetsAg
   }
   // Employee 2's relationship taken up and recorded after the list was made: it has no line to
   // tick, so nothing is written and the clerk makes the list again.
-  Ures();
-  std::filesystem::remove_all(platform::Cp1250ToUtf8(root + "/EXPORT"));
-  platform::os::MakeDir(root + "/EXPORT");
-  for (int32_t ssz : {1, 2}) {
-    dolgozok.push_back(Dolgozo(ssz, ssz == 1 ? "Első" : "Második", "Éva"));
-    Jogviszony(ssz, 1, 0);
-    eredmenyek.push_back(Eredmeny(ssz, 1, ssz == 1 ? 300000 : 510000));
-  }
+  KetDolgozo();
+  for (int32_t ssz : {1, 2}) eredmenyek.push_back(Eredmeny(ssz, 1, ssz == 1 ? 300000 : 510000));
   Kiiras();
   v.jvlista.pop_back();
   k.szamlalo = 0;
@@ -172,14 +163,7 @@ TEST_F(Bevallas1508, ACalculationRecordedSinceTheListIsAskedAboutAndBothSheetsAg
   // carries the relationship's lines only).
   for (const bool ismert : {true, false}) {
     SCOPED_TRACE(ismert ? "calculation known, deleted since" : "never known as calculated");
-    Ures();
-    ui::headless::Reset();
-    std::filesystem::remove_all(platform::Cp1250ToUtf8(root + "/EXPORT"));
-    platform::os::MakeDir(root + "/EXPORT");
-    for (int32_t ssz : {1, 2}) {
-      dolgozok.push_back(Dolgozo(ssz, ssz == 1 ? "Első" : "Második", "Éva"));
-      Jogviszony(ssz, 1, 0);
-    }
+    KetDolgozo();
     eredmenyek.push_back(Eredmeny(1, 1, 300000));
     tetelek.push_back(Tetel(1, 1, "1101", 300000));
     Kiiras();
@@ -194,6 +178,71 @@ TEST_F(Bevallas1508, ACalculationRecordedSinceTheListIsAskedAboutAndBothSheetsAg
     EXPECT_EQ(kit::Exists(root + "/EXPORT/" + Nev1508A(3)), !ismert);
     EXPECT_EQ(kit::Exists(root + "/EXPORT/" + Nev1508M(2)), !ismert);
     EXPECT_EQ(v.jvlista[1].jelolt, ismert);
+  }
+}
+
+// Two workstations: while the export's question stands, the other one records employee 1's second
+// calculation (120,000 beside his 300,000), or deletes it. Every sheet is made from the month as of
+// one moment after the answer, so employee 1's sheet declares one state's month whole: with the
+// second calculation the base 300,000 + 120,000 = 420,000, its social contribution tax 27 % =
+// 81,000 + 32,400 = 113,400 and the tax advance 16 % = 48,000 + 19,200 = 67,200; without it 300,000,
+// 81,000 and 48,000. The month's calculated relationships are those the question was answered on,
+// so it is asked once.
+TEST_F(Bevallas1508, AColleaguesRecordingOrDeletionWhileTheQuestionStandsGivesEverySheetOneState) {
+  struct Eset {
+    const char* nev;
+    bool torles;
+    const char *alap, *szocho, *ado;
+  };
+  for (const Eset& e : {Eset{"recorded while asked", false, "420000", "113400", "67200"},
+                        Eset{"deleted while asked", true, "300000", "81000", "48000"}}) {
+    SCOPED_TRACE(e.nev);
+    KetDolgozo();
+    for (int32_t ssz : {1, 2}) {
+      eredmenyek.push_back(Eredmeny(ssz, 1, ssz == 1 ? 300000 : 510000));
+      tetelek.push_back(Tetel(ssz, 1, "1101", ssz == 1 ? 300000 : 510000));
+    }
+    BJtype masodik = Eredmeny(1, 1, 120000);
+    masodik.hanyadik = 2;
+    JRtype masodikSor = Tetel(1, 1, "1101", 120000);
+    masodikSor.hanyadik = 2;
+    if (e.torles) {
+      eredmenyek.push_back(masodik);
+      tetelek.push_back(masodikSor);
+    }
+    Kiiras();
+    // Employee 2's calculation came after the list: his line is asked about.
+    v.jvlista[1].jelolt = false;
+    v.jvlista[1].szamfejtetlen = true;
+    kit::Children masikMunkaallomas;
+    int kerdesek = 0;
+    ui::headless::OnQuestion([&](const std::string&) {
+      if (kerdesek++ == 0) {
+        const pid_t p = masikMunkaallomas.Start([&] {
+          if (e.torles) return SzamfejtesTorlese(3, -1, masodik, false).eredmeny == TorlesEredmeny::Torolve;
+          SzamfejtesKornyezet c;
+          SzkriptesKerdes q;
+          c.kerdes = &q;
+          c.honap = 3;
+          c.eredmeny = Eredmeny(1, 1, 120000);
+          c.eredmeny.hanyadik = 0;
+          return SzamfejtesRogzitese(c, {Tetel(1, 1, "1101", 120000)});
+        });
+        EXPECT_EQ(masikMunkaallomas.Wait(p), 0);
+      }
+      return true;
+    });
+    k.szamlalo = 0;
+    Export1508(k, v);
+    ui::headless::OnQuestion(nullptr);
+    EXPECT_EQ(kerdesek, 1);
+    EXPECT_TRUE(ui::headless::WasShownContaining("Az exportálás sikeresen lezajlott."));
+    EXPECT_EQ(kit::ReadRecords<BJtype>(BERJutvonal(3)).size(), e.torles ? 2u : 3u);
+    const std::string d = Dolgozoi(1);
+    EXPECT_NE(d.find("Első"), std::string::npos);
+    for (const char* mezo : {"12156", "23606", "20596[1]"}) EXPECT_EQ(Ertek(d, mezo), e.alap) << mezo;
+    EXPECT_EQ(Ertek(d, "23607"), e.szocho);
+    EXPECT_EQ(Ertek(d, "22830"), e.ado);
   }
 }
 
