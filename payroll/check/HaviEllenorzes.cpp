@@ -564,7 +564,7 @@ void Ellenorzo::BankEllenorzes() {
 
 // The relationship a ticked line showed: at its listed place while that still holds it, else
 // wherever it stands now; none when it is gone.
-std::optional<JVtype> KijeloltJogviszony(const NyersRekordok<JVtype>& jogviszonyok, const HibaEllTetel& t) {
+std::optional<JVtype> JeloltJogviszonyKeresese(const NyersRekordok<JVtype>& jogviszonyok, const HibaEllTetel& t) {
   auto azonos = [&t](const JVtype& j) { return j.ssz == t.ssz && j.jvssz == t.jvssz; };
   if (t.pozicio >= 0 && static_cast<size_t>(t.pozicio) < jogviszonyok.size()) {
     JVtype j = jogviszonyok[static_cast<size_t>(t.pozicio)];
@@ -606,7 +606,7 @@ HibaEllEredmeny Ellenorzo::Futtatas() {
       Csik(i, n);
       const HibaEllTetel& t = o_.tetelek[i];
       if (!t.jelolt) continue;
-      const std::optional<JVtype> jv = KijeloltJogviszony(jogviszonyok, t);
+      const std::optional<JVtype> jv = JeloltJogviszonyKeresese(jogviszonyok, t);
       if (!jv) {
         // Never passed over in silence: the month of a relationship nobody checked is not "in order".
         Hiba(JobbraIgazit(std::to_string(t.ssz), 5) + "/" + std::to_string(t.jvssz) +

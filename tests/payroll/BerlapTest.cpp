@@ -626,7 +626,7 @@ TEST_F(Berlap, AClosingTextThatCannotBeLookedAtStopsThePayslipAndItsEditor) {
 TEST_F(Berlap, ClosingTextAndNamesCannotSmuggleCodesIntoThePrintFile) {
   EXPECT_EQ(NyomtathatoSzoveg("Alá\x01\x0C\x08írás\tkelt \\\\FONTSIZE=40\\"), "Aláírás kelt \\\x05\\FONTSIZE=40\\");
   kit::WriteText(CegFajl("zaradek.txt"), "Első\x0C sor\r\n\\\\FONTSIZE=72\\ nagy\r\n");
-  for (const std::string nev : {std::string("Kovács\x0C"), std::string("\\\\FONTSIZE=40\\ Kovács")}) {
+  for (const std::string& nev : {std::string("Kovács\x0C"), std::string("\\\\FONTSIZE=40\\ Kovács")}) {
     SCOPED_TRACE(nev);
     BerlapAdatok a = Minimalber();
     a.dolgozo.vez_nev1 = nev;
