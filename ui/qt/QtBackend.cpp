@@ -800,6 +800,8 @@ QWidget* QtBackend::Impl::Make(View& v, ui::Control& c) {
     case K::Memo: {
       auto& m = static_cast<ui::Memo&>(c);
       auto* q = new QPlainTextEdit;
+      // Tab leaves the editor as it leaves every field: a TAB in the text is refused when stored.
+      q->setTabChangesFocus(true);
       QObject::connect(q, &QPlainTextEdit::textChanged, [this, &m, q] {
         if (syncing) return;
         const QString beirt = q->toPlainText().normalized(QString::NormalizationForm_C);
