@@ -1,5 +1,6 @@
 // The payslip closing text "zaradek.txt" of the company folder, over any bytes: what reaches the
-// print file holds no control byte and no run of backslashes that could change the printout.
+// print file holds no control byte but the one the print file ignores, and no two backslashes side
+// by side that could open a font-size escape.
 #include <exception>
 #include <vector>
 
@@ -9,7 +10,7 @@
 namespace {
 void Nyomtathato(const std::string& s) {
   for (size_t i = 0; i < s.size(); ++i) {
-    if (static_cast<unsigned char>(s[i]) < 32) __builtin_trap();
+    if (static_cast<unsigned char>(s[i]) < 32 && s[i] != '\x05') __builtin_trap();
     if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '\\') __builtin_trap();
   }
 }

@@ -1,4 +1,5 @@
 #include "platform/Encoding.h"
+#include "platform/KodlapJeloles.h"
 
 #include <algorithm>
 #include <array>
@@ -84,7 +85,9 @@ std::string Cp1250ToUtf8(const std::string& s) {
   return out;
 }
 
-std::string Utf8ToCp1250(const std::string& s) {
+std::string Utf8ToCp1250(const std::string& s) { return Utf8ToCp1250(s, '?'); }
+
+std::string Utf8ToCp1250(const std::string& s, char helyette) {
   // A name of plain ASCII, as the folder listings mostly hold, reads the same in both.
   if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return s;
   std::string out;
@@ -92,8 +95,10 @@ std::string Utf8ToCp1250(const std::string& s) {
   size_t i = 0;
   while (i < s.size()) {
     char32_t cp = 0;
-    if (NextUtf8(s, i, cp)) out += static_cast<char>(FromCodePoint(cp));
-    else out += '?';
+    const bool jo = NextUtf8(s, i, cp);
+    const unsigned char b = jo ? FromCodePoint(cp) : '?';
+    // A '?' that is not the question mark itself stands for what the code page has no place for.
+    out += jo && (b != '?' || cp == U'?') ? static_cast<char>(b) : helyette;
   }
   return out;
 }

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "platform/Encoding.h"
+#include "platform/KodlapJeloles.h"
 #include "platform/KulsoFajl.h"
 #include "platform/Os.h"
 #include "platform/XlsxOlvasoFormatum.h"
@@ -48,7 +49,7 @@ bool CellText(const FreeXL_CellValue& v, std::string& out) {
       out = GeneralNumber(v.value.double_value);
       return std::isfinite(v.value.double_value);
     case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT: out = Utf8ToCp1250(v.value.text_value ? v.value.text_value : ""); return true;
+    case FREEXL_CELL_SST_TEXT: out = Utf8ToCp1250(v.value.text_value ? v.value.text_value : "", kKodlaponKivul); return true;
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
       out = DateText(v.value.text_value);

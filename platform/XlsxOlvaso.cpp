@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/Encoding.h"
+#include "platform/KodlapJeloles.h"
 #include "platform/KulsoFajl.h"
 #include "platform/Os.h"
 #include "platform/XlsxOlvasoFormatum.h"
@@ -614,7 +615,8 @@ struct StringItem {
 };
 
 std::string Cp1250Text(const std::string& utf8) {
-  return Utf8ToCp1250(utf8.find('_') == std::string::npos ? utf8 : DecodeEscapes(utf8));
+  // A letter the code page cannot hold stays a mark the importing window refuses, not a '?'.
+  return Utf8ToCp1250(utf8.find('_') == std::string::npos ? utf8 : DecodeEscapes(utf8), kKodlaponKivul);
 }
 
 struct SharedHandler : XmlHandler {

@@ -1,4 +1,5 @@
 #include "ui/Controls.h"
+#include "ui/SzovegSzabaly.h"
 
 #include <algorithm>
 #include <cctype>
@@ -470,20 +471,8 @@ std::string FieldCaption(const Control& c) {
   return {};
 }
 
-std::string TextRefusal(const Edit& e) {
-  const std::string caption = FieldCaption(e);
-  const std::string mezo = caption.empty() ? std::string("A beírt szöveg") : "A(z) \"" + caption + "\" mező";
-  if (e.KodlaponKivul && !e.KodlapotAblakDonti)
-    return mezo + " olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt). Kérem, "
-                  "csak magyar és latin betűket, számokat és írásjeleket használjon!";
-  if (std::any_of(e.Text.begin(), e.Text.end(), VezerloKarakter)) {
-    // A password is not shown, not even in part.
-    const std::string mi = e.PasswordChar ? std::string() : " (" + VezerlokLathatoan(e.Text) + ")";
-    return mezo + " vezérlőkaraktert (sortörést, tabulátort) tartalmaz" + mi +
-           ". Kérem, törölje ki (beillesztett szöveg végén is lehet)!";
-  }
-  return {};
-}
+// The layer's one rule (SzovegSzabaly.h) applied to an edit.
+std::string TextRefusal(const Edit& e) { return TextRefusal(static_cast<const Control&>(e)); }
 
 std::string ExitRefusal(const Control& c, const Control* to) {
   // A field that takes nothing typed cannot hold a mistyped text; leaving for a button that
@@ -491,8 +480,10 @@ std::string ExitRefusal(const Control& c, const Control* to) {
   if (!c.IsEnabled() || !c.IsVisible() || LeavingButton(to)) return {};
   if (c.GetKind() == Kind::ComboBox) {
     const auto& cb = static_cast<const ComboBox&>(c);
+    if (std::string h = TextRefusal(cb); !h.empty()) return h;
     return cb.ExitCheck ? cb.ExitCheck(cb.Text) : std::string();
   }
+  if (c.GetKind() == Kind::Memo) return TextRefusal(c);
   if (c.GetKind() != Kind::Edit) return {};
   const auto& e = static_cast<const Edit&>(c);
   if (e.ReadOnly) return {};

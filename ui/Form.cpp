@@ -1,4 +1,5 @@
 #include "ui/Form.h"
+#include "ui/SzovegSzabaly.h"
 
 #include <algorithm>
 #include <map>
@@ -215,6 +216,7 @@ Form::Form(std::string name)
     : name_(std::move(name)), layout_(std::make_unique<ui::Layout>(ui::Layout::Kind::Column)) {}
 
 Form::~Form() {
+  KodlaponKivulFelejtes(*this);
   auto& v = ShowingList();
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
   CurrentFormBackend().Destroyed(*this);
@@ -317,6 +319,23 @@ bool JogNelkuliAblak(const Form& f) {
 }
 }  // namespace
 
+bool SzovegekTarolhatok(Form& f) {
+  std::string hiba;
+  Control* mezo = RefusedTextField(f, hiba);
+  if (!mezo) return true;
+  if (Dontes()) return false;
+  Dontes() = true;
+  Dispatch([&] {
+    // The person is put in the field first; when that field is the one they are in, nothing moves.
+    if (SetFocusTo(f, mezo)) {
+      CurrentFormBackend().Sync(f);
+      ShowMessage(hiba);
+    }
+  });
+  Dontes() = false;
+  return false;
+}
+
 std::function<void(const std::string&)>& JogNelkuliIrasNaplo() {
   static std::function<void(const std::string&)> naplo;
   return naplo;
@@ -327,6 +346,7 @@ bool SajatJoguAblak() { return true; }
 bool IrasSzabad(Control& c, bool alapbanIr) {
   if (c.Irhat == Control::Iras::Olvas) return true;
   if (c.Irhat == Control::Iras::Alap && !alapbanIr) return true;
+  if (!SzovegekTarolhatok(c.Owner())) return false;
   const std::function<bool()> engedely = c.Owner().ErvenyesIrasEngedely();
   // A window no one showed has not been opened by any way in (its acts come from its own code).
   if (!engedely && c.Owner().Showing()) return JogNelkuliAblak(c.Owner());
@@ -612,6 +632,7 @@ void SelectItem(Control& c, int index) {
       if (index < -1 || index >= cb.Items.Count()) return;
       cb.ItemIndex = index;
       cb.Text = index >= 0 ? cb.Items[index] : std::string();
+      KodlaponKivulJelzes(cb, false);
       if (cb.OnChange) f.Fire(cb.OnChange);
       if (cb.OnClick) f.Fire(cb.OnClick);
       return;

@@ -1,4 +1,8 @@
 #include "ui/Headless.h"
+#include "ui/HeadlessBeillesztes.h"
+#include "ui/SzovegSzabaly.h"
+
+#include <cctype>
 
 #include <deque>
 #include <map>
@@ -399,6 +403,53 @@ void Fill(Control& c, const std::string& text) {
       break;
   }
   Type(c, text);
+}
+
+void Paste(Control& c, const std::string& text, bool kodlaponKivul) {
+  Require(c);
+  if (!FocusIfPossible(c)) return;
+  switch (c.GetKind()) {
+    case Kind::Edit: {
+      auto& e = static_cast<Edit&>(c);
+      if (e.ReadOnly) throw std::logic_error("A(z) " + c.Name() + " mező csak olvasható");
+      e.Text = text;
+      e.KodlaponKivul = kodlaponKivul;
+      break;
+    }
+    case Kind::ComboBox: {
+      auto& cb = static_cast<ComboBox&>(c);
+      if (cb.Style != ComboBox::Styles::DropDown) throw std::logic_error("A(z) " + c.Name() + " lista nem szerkeszthető");
+      cb.Text = text;
+      cb.ItemIndex = cb.Items.IndexOf(text);
+      KodlaponKivulJelzes(cb, kodlaponKivul);
+      break;
+    }
+    case Kind::Memo: {
+      auto& m = static_cast<Memo&>(c);
+      if (m.ReadOnly) throw std::logic_error("A(z) " + c.Name() + " mező csak olvasható");
+      m.Lines.SetText(text);
+      KodlaponKivulJelzes(m, kodlaponKivul);
+      break;
+    }
+    default:
+      throw std::logic_error("A(z) " + c.Name() + " vezérlőbe nem lehet beilleszteni");
+  }
+  input::Changed(c);
+}
+
+void AltKey(Form& f, char letter) {
+  const char keresett = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  for (Control* c : f.Controls()) {
+    if (c->GetKind() != Kind::Button || !c->IsEnabled() || !c->IsVisible()) continue;
+    const std::string& felirat = static_cast<Button*>(c)->Caption;
+    const size_t jel = felirat.find('&');
+    if (jel == std::string::npos || jel + 1 >= felirat.size() ||
+        std::toupper(static_cast<unsigned char>(felirat[jel + 1])) != keresett)
+      continue;
+    input::Click(*c);
+    return;
+  }
+  throw std::logic_error(std::string("Az ablakban nincs Alt+") + keresett + " gomb");
 }
 
 void Select(Control& c, int index) {

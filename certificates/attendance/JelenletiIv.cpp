@@ -161,7 +161,8 @@ void JelenletiIvekIrasa(const std::vector<KijeloltJogviszony>& sorok, int honap,
     // prints nothing rather than someone else.
     if (van) jv.FromBytes(jogviszonyok.Bajtok(static_cast<size_t>(r)));
     if (!van || !KijeloltJogviszonyHelyen(sorok[i], jogviszonyok.size(), jv.ssz, jv.jvssz)) {
-      hiba(kKijeloltJogviszonyValtozott);
+      const DOLGOZOKtype* kie = t.Dolgozo(sorok[i].ssz);
+      hiba(KijeloltJogviszonyValtozott(sorok[i], kie ? DolgozoNev(*kie) : std::string()));
       continue;
     }
     const DOLGOZOKtype* d = t.Dolgozo(jv.ssz);

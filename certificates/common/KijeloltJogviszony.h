@@ -6,6 +6,7 @@
 // there now.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 struct KijeloltJogviszony {
   int32_t rekord = -1;
@@ -15,6 +16,9 @@ struct KijeloltJogviszony {
 
 // Told for a line whose place no longer holds its relationship.
 extern const char* const kKijeloltJogviszonyValtozott;
+// The same naming the line's person (`nev`, empty when not found) and relationship, so that a
+// clerk who ticked many knows which one printed nothing.
+std::string KijeloltJogviszonyValtozott(const KijeloltJogviszony& s, const std::string& nev);
 
 // Whether the line's place lies within a file of `rekordszam` records and holds the relationship
 // `ssz`/`jvssz`, the one the line showed.

@@ -109,8 +109,20 @@ const std::string& SorFarka(const ui::Strings& items, int i) {
 }
 }  // namespace
 
-int32_t LineRecordNumber(const ui::Strings& items, int i) { return SzogletesSzam(SorFarka(items, i)); }
-int32_t LineJobEntryNumber(const ui::Strings& items, int i) { return KapcsosSzam(SorFarka(items, i)); }
+namespace {
+// The key a line was built with is its record tail, at the very end; a "[" or "{" the clerk typed
+// into a name or a rule's text stands before it and never names a record.
+int32_t FarokSzam(const std::string& sor, bool munka) {
+  const std::string farok = sor.substr(RecordTailStart(sor));
+  if (farok.empty()) return -1;
+  if (!munka) return SzogletesSzam(farok.substr(farok.rfind('[')));
+  return farok.front() == '{' ? KapcsosSzam(farok) : -1;
+}
+}  // namespace
+
+int32_t LineRecordNumber(const std::string& line) { return FarokSzam(line, false); }
+int32_t LineRecordNumber(const ui::Strings& items, int i) { return FarokSzam(SorFarka(items, i), false); }
+int32_t LineJobEntryNumber(const ui::Strings& items, int i) { return FarokSzam(SorFarka(items, i), true); }
 
 SearchList::SearchList(ui::ListBox& list, ui::Label& searchLabel, ui::Label& hintLabel, std::string& searched,
                          SearchOptions b)

@@ -67,9 +67,11 @@ std::string ListLine(const std::string& text, int64_t recordNumber);
 size_t RecordTailStart(const std::string& line);
 // Adds `line` shown without its record tail, which the line keeps hidden; returns its index.
 int AddListLine(ui::Strings& items, const std::string& line, intptr_t data = 0);
-// The record number of line `i` ("[n]"), from its hidden tail or else from its text; -1 when it
-// has none.
+// The record number of line `i` ("[n]"), from its hidden tail or else from the tail at the end of
+// its text, never from a bracket before it (a name may hold one); -1 when it has none.
 int32_t LineRecordNumber(const ui::Strings& items, int i);
+// The same for one line (a line chosen from a pop-up list).
+int32_t LineRecordNumber(const std::string& line);
 // The job entry's record number of line `i` ("{m}"), read the same way.
 int32_t LineJobEntryNumber(const ui::Strings& items, int i);
 

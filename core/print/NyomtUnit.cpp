@@ -1,4 +1,5 @@
 #include "core/print/NyomtUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 
 #include "core/files/AdatFajlok.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -42,9 +43,10 @@ void NyomtatasKezdes() {
 }
 
 void FejlecIras() {
-  const std::string nev = Hossz36(PELTArek.nev);
-  const std::string cim =
-      Hossz36(Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim));
+  // The company's own texts head every page: they print as they stand, never as codes.
+  const std::string nev = NyomtathatoSzoveg(Hossz36(PELTArek.nev));
+  const std::string cim = NyomtathatoSzoveg(
+      Hossz36(Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim)));
   const std::string szoveg = nev + " " + cim + "            Adószám: " + PELTArek.adosz;
   if (elforgatas)
     NyomtatFile.WriteLn(NyomtKod1 + NyomtKod3 + Kozepre(szoveg, 180) + NyomtKod4 + NyomtKod2);

@@ -8,6 +8,7 @@
 #include "payroll/calculation/TBJreszlForm.h"
 #include "ui/Keys.h"
 #include "ui/Messages.h"
+#include "core/dialogs/SearchList.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void TBJlistaForm::ListaClick() {
 
 void TBJlistaForm::ListaDblClick() {
   if (Lista.ItemIndex < 0 || listazott_.empty()) return;
-  const auto r = BJlistaRekord(listazott_, SzogletesSzam(Lista.Items[Lista.ItemIndex]));
+  const auto r = BJlistaRekord(listazott_, LineRecordNumber(Lista.Items, Lista.ItemIndex));
   if (!r) return;
   auto& f = ui::Ablak<TBJreszlForm>();
   f.honap = CBhonap.ItemIndex <= 12 ? CBhonap.ItemIndex : 0;

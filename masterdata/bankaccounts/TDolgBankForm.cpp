@@ -6,6 +6,7 @@
 #include "masterdata/bankaccounts/TDBlapForm.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "ui/Messages.h"
+#include "core/dialogs/SearchList.h"
 
 namespace {
 constexpr const char* kElveszett = "A kijelölt bankszámla időközben megváltozott vagy törlődött a listából.";
@@ -97,7 +98,7 @@ void TDolgBankForm::ModositGombClick() {
   }
   DOLGBANKrek = t->rekord;
   auto& lap = ui::Ablak<TDBlapForm>();
-  lap.pozicio = SzogletesSzam(Lista.Items[Lista.ItemIndex]);
+  lap.pozicio = LineRecordNumber(Lista.Items, Lista.ItemIndex);
   lap.eredeti = t->rekord;
   lap.ShowModal();
   ListaBetoltes();
@@ -112,7 +113,7 @@ void TDolgBankForm::TorlesGombClick() {
   }
   const DBtype r = t->rekord;
   if (!ui::YesNoDefaultNo("\"" + Levag(SzamlaszamKiirva(r.szla)) + "\" bankszámla törlése. Mehet?")) return;
-  if (BankszamlaTorles(r, SzogletesSzam(Lista.Items[Lista.ItemIndex])) == BankMuveletEredmeny::NemTalalhato)
+  if (BankszamlaTorles(r, LineRecordNumber(Lista.Items, Lista.ItemIndex)) == BankMuveletEredmeny::NemTalalhato)
     ui::ShowMessage(kElveszett);
   ListaBetoltes();
   Lista.SetFocus();
@@ -123,7 +124,7 @@ void TDolgBankForm::Mozgatas(bool fel) {
   if (!t) return;
   const int i = Lista.ItemIndex;
   if (fel ? i == 0 : i + 1 >= Lista.Items.Count()) return;
-  if (BankszamlaMozgatas(t->rekord, SzogletesSzam(Lista.Items[i]), fel)) listapoz = fel ? i - 1 : i + 1;
+  if (BankszamlaMozgatas(t->rekord, LineRecordNumber(Lista.Items, i), fel)) listapoz = fel ? i - 1 : i + 1;
   else ui::ShowMessage(kElveszett);
   ListaBetoltes();
   Lista.SetFocus();

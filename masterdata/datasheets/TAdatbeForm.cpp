@@ -12,6 +12,7 @@
 #include "masterdata/datasheets/TablaDefiniciok.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
+#include "core/dialogs/SearchList.h"
 
 TAdatbeForm::TAdatbeForm() : ui::Form("TAdatbeForm") {
   Caption = "Adattábla beolvasás";
@@ -83,7 +84,7 @@ void TAdatbeForm::ListaDblClick() {
     ui::ShowMessage("Válasszon ki egy adatsort!");
     return;
   }
-  const int64_t n = SzogletesSzam(Lista.Items[Lista.ItemIndex]);
+  const int64_t n = LineRecordNumber(Lista.Items, Lista.ItemIndex);
   const auto sorok = ReadAllRecords<ADATLAPtype>(MunkaFajl());
   if (n < 0 || n >= static_cast<int64_t>(sorok.size())) return;
   ADATLAPrek = sorok[static_cast<size_t>(n)];

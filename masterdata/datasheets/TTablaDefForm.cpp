@@ -8,6 +8,7 @@
 #include "masterdata/datasheets/TTablaDefLapForm.h"
 #include "masterdata/datasheets/TablaDefiniciok.h"
 #include "ui/Messages.h"
+#include "core/dialogs/SearchList.h"
 
 TTablaDefForm::TTablaDefForm() : ui::Form("TTablaDefForm") {
   Caption = "Tábla definíciók megadása";
@@ -57,10 +58,9 @@ void TTablaDefForm::ListaBetoltes() {
   TABLADEFnyitas();
   TABLADEFfile.Close();
   Lista.Items.Clear();
+  listazott_ = ReadAllRecords<TABLADEFtype>(Path());
   int64_t n = 0;
-  for (const TABLADEFtype& r : ReadAllRecords<TABLADEFtype>(Path())) {
-    Lista.Items.Add(TablaDefSor(r, n++), TablaDefFejlec(r) ? 1 : 0);
-  }
+  for (const TABLADEFtype& r : listazott_) Lista.Items.Add(TablaDefSor(r, n++), TablaDefFejlec(r) ? 1 : 0);
   Lista.ItemIndex = listapoz_ >= 0 && listapoz_ < Lista.Items.Count() ? listapoz_ : -1;
   ListaClick();
 }
@@ -78,7 +78,26 @@ void TTablaDefForm::ListaKeyPress(char& key) {
 
 int64_t TTablaDefForm::Kijelolt() const {
   if (Lista.ItemIndex < 0 || Lista.ItemIndex >= Lista.Items.Count()) return -1;
-  return SzogletesSzam(Lista.Items[Lista.ItemIndex]);
+  const int64_t n = LineRecordNumber(Lista.Items, Lista.ItemIndex);
+  return n < static_cast<int64_t>(listazott_.size()) ? n : -1;
+}
+
+// The row the line showed is the one acted on, wherever a colleague's sort or deletion has moved
+// it since; it is looked for by its bytes, and a row changed or gone meanwhile is told, not
+// replaced by whatever now stands at its place.
+bool TTablaDefForm::Mutatott(int64_t n, TABLADEFtype& r) {
+  const auto sorok = ReadAllRecords<TABLADEFtype>(Path());
+  const TABLADEFtype& mutatott = listazott_[static_cast<size_t>(n)];
+  const auto bajtok = mutatott.ToBytes();
+  for (const TABLADEFtype& s : sorok)
+    if (s.ToBytes() == bajtok) {
+      r = mutatott;
+      return true;
+    }
+  ui::ShowMessage("A(z) \"" + Levag(mutatott.kod) + " " + Levag(mutatott.nev) +
+                  "\" sor időközben megváltozott vagy törlődött a listából.");
+  ListaBetoltes();
+  return false;
 }
 
 void TTablaDefForm::HozzaadGombClick() {
@@ -96,9 +115,7 @@ void TTablaDefForm::ModositGombClick() {
     ui::ShowMessage("Először válasszon tételsort!");
     return;
   }
-  const auto sorok = ReadAllRecords<TABLADEFtype>(Path());
-  if (n >= static_cast<int64_t>(sorok.size())) return ListaBetoltes();
-  TABLADEFrek = sorok[static_cast<size_t>(n)];
+  if (!Mutatott(n, TABLADEFrek)) return;
   auto& lap = ui::Ablak<TTablaDefLapForm>();
   lap.path = Path();
   lap.pozicio = n;
@@ -110,9 +127,8 @@ void TTablaDefForm::ModositGombClick() {
 void TTablaDefForm::TorlesGombClick() {
   const int64_t n = Kijelolt();
   if (n < 0) return;
-  const auto sorok = ReadAllRecords<TABLADEFtype>(Path());
-  if (n >= static_cast<int64_t>(sorok.size())) return ListaBetoltes();
-  const TABLADEFtype& r = sorok[static_cast<size_t>(n)];
+  TABLADEFtype r;
+  if (!Mutatott(n, r)) return;
   if (!ui::YesNoDefaultNo("Biztosan törölhetem a(z) \"" + Levag(r.kod) + " " + Levag(r.nev) + "\" sort?")) return;
   if (!TablaDefTorles(Path(), n, r)) ui::ShowMessage("A sor időközben megváltozott vagy törlődött a listából.");
   ListaBetoltes();
@@ -121,7 +137,15 @@ void TTablaDefForm::TorlesGombClick() {
 void TTablaDefForm::Mozgatas(bool fel) {
   const int64_t n = Kijelolt();
   if (n < 0) return;
-  if (TablaDefMozgatas(Path(), n, fel)) listapoz_ = Lista.ItemIndex + (fel ? -1 : 1);
+  const int64_t masik = fel ? n - 1 : n + 1;
+  if (masik < 0 || masik >= static_cast<int64_t>(listazott_.size())) return;
+  TABLADEFtype r;
+  if (!Mutatott(n, r)) return;
+  if (!TablaDefMozgatas(Path(), n, r, masik, listazott_[static_cast<size_t>(masik)])) {
+    ui::ShowMessage("A sor időközben megváltozott vagy törlődött a listából.");
+  } else {
+    listapoz_ = Lista.ItemIndex + (fel ? -1 : 1);
+  }
   ListaBetoltes();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // "Tábla definíciók megadása": the rows of the data-sheet definition `fnev` of W.
 #include <string>
+#include <vector>
 
+#include "masterdata/Rekordok.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
@@ -39,6 +41,8 @@ class TTablaDefForm : public ui::Form {
 
  private:
   int listapoz_ = -1;
+  std::vector<TABLADEFtype> listazott_;  // the rows as the list showed them
+  bool Mutatott(int64_t n, TABLADEFtype& r);
   int64_t Kijelolt() const;  // record number of the selected line, -1 without one
   void Mozgatas(bool fel);
 };

@@ -76,6 +76,15 @@ bool TablaDefTorles(const std::string& path, int64_t n, const TABLADEFtype& ered
   return kesz;
 }
 
+bool TablaDefMozgatas(const std::string& path, int64_t n, const TABLADEFtype& r, int64_t masik,
+                      const TABLADEFtype& masikRek) {
+  Fajl d(path);
+  OpenForBlock z(d.f);
+  const bool kesz = RekordCsereKulccsal(d.f, n, AzonosBajtok(r), masik, AzonosBajtok(masikRek));
+  z.Close();
+  return kesz;
+}
+
 bool TablaDefMozgatas(const std::string& path, int64_t n, bool fel) {
   Fajl d(path);
   OpenForBlock z(d.f);

@@ -24,5 +24,9 @@ VisszairasEredmeny TablaDefModositas(const std::string& path, int64_t& n, TABLAD
 bool TablaDefTorles(const std::string& path, int64_t n, const TABLADEFtype& eredeti);
 // Swaps row `n` with the one before (`fel`) or after; false at the edge.
 bool TablaDefMozgatas(const std::string& path, int64_t n, bool fel);
+// Swaps the row holding `r` (looked for from `n`) with the one holding `masikRek` (from `masik`);
+// false, and nothing moved, when either has changed or gone.
+bool TablaDefMozgatas(const std::string& path, int64_t n, const TABLADEFtype& r, int64_t masik,
+                      const TABLADEFtype& masikRek);
 // Sorts the rows by code as text.
 void TablaDefRendezes(const std::string& path);

@@ -12,6 +12,7 @@
 #include "platform/Encoding.h"
 #include "ui/FieldBinding.h"
 #include "ui/Messages.h"
+#include "core/dialogs/SearchList.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ void TPenztarListaForm::ModositGombClick() {
   if (p_ == Penztar::Nyugdij) DOLGNYPrek.FromBytes(t->bajtok.data());
   else DOLGEGPrek.FromBytes(t->bajtok.data());
   auto& lap = Lap();
-  lap.pozicio = SzogletesSzam(Lista.Items[Lista.ItemIndex]);
+  lap.pozicio = LineRecordNumber(Lista.Items, Lista.ItemIndex);
   lap.eredeti = *t;
   lap.ShowModal();
   if (lap.valtozott) ListaBetoltes();

@@ -9,6 +9,7 @@
 #include "masterdata/otheremployers/TobbesFoglalkoztatok.h"
 #include "platform/Encoding.h"
 #include "ui/Messages.h"
+#include "core/dialogs/SearchList.h"
 
 namespace {
 }  // namespace
@@ -107,7 +108,7 @@ void TTFlapForm::EnevKeyDown(int& key, ui::Shift) {
   const auto valasz = FelbukkanoValasztas(kTobbesValasztoFejlec, TobbesLista(0, 0, true));
   if (!valasz) return;
   TFtype r;
-  if (!TobbesOlvasas(0, SzogletesSzam(*valasz), r)) return;
+  if (!TobbesOlvasas(0, LineRecordNumber(*valasz), r)) return;
   // The edited record keeps its serial: it is found again by it when written back.
   if (pozicio >= 0) r.ssz = TOBBESFOGLrek.ssz;
   r.dolgozo = dolgozo;

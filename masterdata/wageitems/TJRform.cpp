@@ -197,7 +197,7 @@ int64_t TJRform::KijeloltOlvasas() {
     return -1;
   }
   const std::string sor = Lista.Items.Full(Lista.ItemIndex);
-  const int64_t n = SzogletesSzam(sor);
+  const int64_t n = LineRecordNumber(sor);
   JRtype r;
   if (!JogcimOlvasas(fajl_, n, r) || JogcimListaSor(r, n) != sor) {
     ui::ShowMessage("A kijelölt tétel időközben megváltozott vagy törlődött a listából.");
@@ -258,7 +258,7 @@ void TJRform::TorlesGombClick() {
   }
   if (!ui::ConfirmDelete("Biztosan töröljem a jogcímet?", Lista.Items[Lista.ItemIndex])) return;
   const std::string sor = Lista.Items.Full(Lista.ItemIndex);
-  const int64_t n = SzogletesSzam(sor);
+  const int64_t n = LineRecordNumber(sor);
   JRtype r;
   // Only the item the line shows goes, wherever another workstation has moved it.
   if (!JogcimOlvasas(fajl_, n, r) || JogcimListaSor(r, n) != sor || !JogcimTorles(fajl_, n, r))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "platform/Encoding.h"
+#include "platform/KodlapJeloles.h"
 
 #include "core/files/CompanyLock.h"
 #include "core/files/TextFile.h"
@@ -11,6 +12,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "payout/employees/DolgozoFelvevo.h"
+#include "ui/Messages.h"
 
 namespace {
 
@@ -35,12 +37,34 @@ std::string ImportOk(XLSsorAllapot a) {
     case XLSsorAllapot::HosszuAdoazon: return "az adóazonosító jel 10 jegynél hosszabb";
     case XLSsorAllapot::HosszuTaj: return "a TAJ szám 11 karakternél hosszabb";
     case XLSsorAllapot::MarLetezik: return "az adóazonosító jel már szerepel a dolgozók között";
+    case XLSsorAllapot::HibasSzoveg: break;
     case XLSsorAllapot::Felveheto: break;
   }
   return {};
 }
 
+// The first cell holding what no field may store; 0 when there is none.
+int HibasCella(const std::string& sor) {
+  const int n = CellakSzama(sor);
+  for (int i = 1; i <= n; ++i) {
+    const std::string c = Cella(sor, i);
+    if (std::any_of(c.begin(), c.end(), ui::VezerloKarakter)) return i;
+  }
+  return 0;
+}
+
 }  // namespace
+
+std::string XLSkihagyasOka(const std::string& sor, XLSsorAllapot a) {
+  if (a != XLSsorAllapot::HibasSzoveg) return ImportOk(a);
+  const int i = HibasCella(sor);
+  std::string cella = Cella(sor, i);
+  const bool kodlapon = cella.find(platform::kKodlaponKivul) != std::string::npos;
+  std::replace(cella.begin(), cella.end(), platform::kKodlaponKivul, '?');
+  const std::string mi = "a(z) " + std::to_string(i) + ". oszlop szövege (\"" + ui::VezerlokLathatoan(cella) + "\") ";
+  return mi + (kodlapon ? "olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt)"
+                        : "vezérlőkaraktert tartalmaz");
+}
 
 int KozteruletJelleg(const std::string& cella) {
   const std::string keresett = platform::UpperCase(cella);
@@ -62,6 +86,8 @@ XLSsorAllapot XLSsorDolgozo(const std::string& sor, DOLGOZOKtype& r) {
   if (!CsakSzamjegy(adoazon)) return XLSsorAllapot::HibasAdoazon;
   if (adoazon.size() > 10) return XLSsorAllapot::HosszuAdoazon;
   if (Cella(sor, kTajOszlop).size() > 11) return XLSsorAllapot::HosszuTaj;
+  // Stored as it came, such a text would be a name no field lets the clerk type or correct.
+  if (HibasCella(sor) > 0) return XLSsorAllapot::HibasSzoveg;
 
   r.vez_nev1 = ImportMezo(sor, 1, 40);
   r.ker_nev1 = ImportMezo(sor, 2, 40);
@@ -107,7 +133,7 @@ XLSimportEredmeny XLSimport(const std::string& munkaTxt) {
     XLSsorAllapot a = XLSsorDolgozo(sorok[i], r);
     if (a == XLSsorAllapot::Felveheto && felvevo.VanAdoazon(r.adoazon)) a = XLSsorAllapot::MarLetezik;
     if (a != XLSsorAllapot::Felveheto) {
-      e.kihagyott.push_back("A(z) " + std::to_string(i + 2) + ". sor kimaradt: " + ImportOk(a) + ".");
+      e.kihagyott.push_back("A(z) " + std::to_string(i + 2) + ". sor kimaradt: " + XLSkihagyasOka(sorok[i], a) + ".");
       continue;
     }
     felvevo.Felvesz(r);

@@ -10,11 +10,17 @@
 inline constexpr int kXLSoszlopok = 27;
 
 // Why a row was left out; Felveheto when it can be added.
-enum class XLSsorAllapot { Felveheto, HianyzoOszlopok, NincsAdoazon, HibasAdoazon, HosszuAdoazon, HosszuTaj, MarLetezik };
+enum class XLSsorAllapot { Felveheto, HianyzoOszlopok, NincsAdoazon, HibasAdoazon, HosszuAdoazon, HosszuTaj, MarLetezik,
+                           HibasSzoveg };
 
 // Fills `r` (defaults first) from one line of "munka.txt"; the code is left to the import.
 // Returns whether the line's cells can make an employee (the duplicate check is the import's).
+// A cell holding what a field refuses typed (a control byte, a character the code page cannot
+// hold) leaves the row out: HibasSzoveg.
 XLSsorAllapot XLSsorDolgozo(const std::string& sor, DOLGOZOKtype& r);
+// Why line `sor` was left out (`a` being what XLSsorDolgozo or the import said of it), naming
+// the cell that stopped it.
+std::string XLSkihagyasOka(const std::string& sor, XLSsorAllapot a);
 
 // The kind of public place whose list text begins with `cella` (upper case compared; the last
 // such item of the list wins); 0 when none does or the cell is empty.

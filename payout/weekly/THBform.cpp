@@ -208,7 +208,7 @@ void THBform::JVbetoltGombClick() {
 
 const JVtype* THBform::Jogviszony(int sor) const {
   if (sor < 0 || sor >= JVlista.Items.Count()) return nullptr;
-  const int32_t n = SzogletesSzam(JVlista.Items[sor]);
+  const int32_t n = LineRecordNumber(JVlista.Items, sor);
   return n >= 0 && static_cast<size_t>(n) < jvk_.size() ? &jvk_[static_cast<size_t>(n)] : nullptr;
 }
 

@@ -53,7 +53,7 @@ void THBlForm::ListaClick() {
   TetelLabel.Caption = std::to_string(Lista.ItemIndex + 1) + "/" + std::to_string(Lista.Items.Count());
   if (Lista.ItemIndex < 0) return;
   Enev.Clear();
-  const int32_t n = SzogletesSzam(Lista.Items[Lista.ItemIndex]);
+  const int32_t n = LineRecordNumber(Lista.Items, Lista.ItemIndex);
   const auto tetelek = ReadAllRecords<HBtype>(EvFajl("HETIBER.DTA"));
   if (n < 0 || static_cast<size_t>(n) >= tetelek.size()) return;
   for (const auto& d : ReadAllRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA")))

@@ -637,6 +637,19 @@ void Ellenorzo::BankEllenorzes() {
   });
 }
 
+// The relationship a ticked line showed: at its listed place while that still holds it, else
+// wherever it stands now; none when it is gone.
+std::optional<JVtype> JeloltJogviszonyKeresese(const NyersRekordok<JVtype>& jogviszonyok, const HibaEllTetel& t) {
+  auto azonos = [&t](const JVtype& j) { return j.ssz == t.ssz && j.jvssz == t.jvssz; };
+  if (t.pozicio >= 0 && static_cast<size_t>(t.pozicio) < jogviszonyok.size()) {
+    JVtype j = jogviszonyok[static_cast<size_t>(t.pozicio)];
+    if (azonos(j)) return j;
+  }
+  for (size_t i = 0; i < jogviszonyok.size(); ++i)
+    if (JVtype j = jogviszonyok[i]; azonos(j)) return j;
+  return std::nullopt;
+}
+
 HibaEllEredmeny Ellenorzo::Futtatas() {
   // The month as of one moment: a calculation another workstation records meanwhile would stand
   // in the results without its lines, or in the lines without its result, and be reported.
@@ -667,8 +680,15 @@ HibaEllEredmeny Ellenorzo::Futtatas() {
     for (size_t i = 0; i < n; ++i) {
       Csik(i, n);
       const HibaEllTetel& t = o_.tetelek[i];
-      if (!t.jelolt || t.pozicio < 0 || static_cast<size_t>(t.pozicio) >= jogviszonyok.size()) continue;
-      JOGVISZrek = jogviszonyok[static_cast<size_t>(t.pozicio)];
+      if (!t.jelolt) continue;
+      const std::optional<JVtype> jv = JeloltJogviszonyKeresese(jogviszonyok, t);
+      if (!jv) {
+        // Never passed over in silence: the month of a relationship nobody checked is not "in order".
+        Hiba(JobbraIgazit(std::to_string(t.ssz), 5) + "/" + std::to_string(t.jvssz) +
+             " jogviszony: a listázás óta törölték, nem ellenőriztem.");
+        continue;
+      }
+      JOGVISZrek = *jv;
       jvm.Betolt(HonapVege(o_.honap));
       if (!dolgozok.Betolt(JOGVISZrek.ssz)) ui::ShowMessage(kNincsDolgozo);
       Jogviszony(berj, hmid);
@@ -690,20 +710,21 @@ HibaEllEredmeny Ellenorzo::Futtatas() {
 
 }  // namespace
 
-std::vector<std::string> HibaEllListaSorok(int honap) {
+std::vector<HibaEllSor> HibaEllListaSorok(int honap) {
   Dolgozok dolgozok;
   Bejegyzesek jvm(FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")));
   const NyersRekordok<JVtype> jogviszonyok(Utvonal(kJOGVISZfajl));
-  std::vector<std::string> sorok;
+  std::vector<HibaEllSor> sorok;
   sorok.reserve(jogviszonyok.size());
   for (size_t i = 0; i < jogviszonyok.size(); ++i) {
     JOGVISZrek = jogviszonyok[i];
     jvm.Betolt(HonapVege(honap));
     if (!dolgozok.Betolt(JOGVISZrek.ssz)) ui::ShowMessage(kNincsDolgozo);
     const JVMtype& m = JOGVMUNKrek;
-    sorok.push_back(JobbraIgazit(std::to_string(JOGVISZrek.ssz), 5) + " " + BalraIgazitVag(DolgozoNev(), 25) + " " +
-                    BalraIgazit(m.munkakor.substr(0, 20), 20) + " " + BalraIgazit(m.mhirsz, 4) + " " + m.mhnev +
-                    "   [" + std::to_string(i) + "]");
+    sorok.push_back({JobbraIgazit(std::to_string(JOGVISZrek.ssz), 5) + " " + BalraIgazitVag(DolgozoNev(), 25) + " " +
+                         BalraIgazit(m.munkakor.substr(0, 20), 20) + " " + BalraIgazit(m.mhirsz, 4) + " " + m.mhnev +
+                         "   [" + std::to_string(i) + "]",
+                     JOGVISZrek.ssz, JOGVISZrek.jvssz});
   }
   return sorok;
 }

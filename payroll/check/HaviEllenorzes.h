@@ -12,11 +12,18 @@ inline constexpr const char* kHibaEllFejsor = " SSz. Dolgozó neve              
 // The lines of the window's list: one per relationship of the year, in file order, ending in the
 // relationship's record number in "JOGVISZ.DTA" between brackets. An employee that cannot be
 // found is reported and listed with an empty name.
-std::vector<std::string> HibaEllListaSorok(int honap);
+struct HibaEllSor {
+  std::string szoveg;
+  int32_t ssz = 0, jvssz = 0;  // the relationship the line shows
+};
+std::vector<HibaEllSor> HibaEllListaSorok(int honap);
 
+// A line of the list as it was ticked: the relationship is known by its key; its place is only
+// where it is looked for first, since a colleague may sort or delete between the tick and the run.
 struct HibaEllTetel {
-  int32_t pozicio = -1;  // record number in "JOGVISZ.DTA"
+  int32_t pozicio = -1;  // record number in "JOGVISZ.DTA" when listed
   bool jelolt = false;
+  int32_t ssz = 0, jvssz = 0;
 };
 
 struct HibaEllOpciok {

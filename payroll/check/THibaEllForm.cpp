@@ -57,7 +57,11 @@ void THibaEllForm::FormClose() { CBhonap.ItemIndex = -1; }
 void THibaEllForm::ListaBetoltes() {
   Lista.ClearLines();
   // The relationship's place in its file rides along unseen: the clerk reads names, not places.
-  for (const std::string& s : HibaEllListaSorok(CBhonap.ItemIndex)) Lista.SetChecked(AddListLine(Lista.Items, s), true);
+  kulcsok_.clear();
+  for (const HibaEllSor& s : HibaEllListaSorok(CBhonap.ItemIndex)) {
+    Lista.SetChecked(AddListLine(Lista.Items, s.szoveg), true);
+    kulcsok_.emplace_back(s.ssz, s.jvssz);
+  }
 }
 
 void THibaEllForm::Button1Click() {
@@ -78,7 +82,10 @@ void THibaEllForm::EllenorzesGombClick() {
   o.autoJavitas = CBauto.Checked;
   const std::string& adosz = PELTArek.adosz;
   o.evasSzakk = adosz.size() >= 10 && adosz[9] == '3' && ui::YesNo("EVÁ-s szakképzésivel számoljak?");
-  for (int i = 0; i < Lista.Items.Count(); ++i) o.tetelek.push_back({LineRecordNumber(Lista.Items, i), Lista.Checked(i)});
+  for (int i = 0; i < Lista.Items.Count(); ++i) {
+    const auto [ssz, jvssz] = kulcsok_.at(static_cast<size_t>(i));
+    o.tetelek.push_back({LineRecordNumber(Lista.Items, i), Lista.Checked(i), ssz, jvssz});
+  }
   o.csik = [this](int p) {
     Csik.Position = p;
     Repaint();

@@ -2,6 +2,10 @@
 // "Hiba ellenőrzés": the monthly data check. Opened from the main menu and, before they go on,
 // by the transfer summary, the return export and the monthly closing: those may set `CBhonap`
 // first and read `ok` afterwards (true when the last run found no error or repaired every one).
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "ui/CheckListBox.h"
 #include "ui/Form.h"
 
@@ -30,4 +34,7 @@ class THibaEllForm : public ui::Form {
   void Button2Click();
   void EllenorzesGombClick();
   void BezarasGombClick();
+
+ private:
+  std::vector<std::pair<int32_t, int32_t>> kulcsok_;  // each line's relationship (ssz, jvssz)
 };

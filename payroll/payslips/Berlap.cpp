@@ -1,4 +1,6 @@
 #include "payroll/payslips/Berlap.h"
+
+#include "core/print/NyomtathatoSzoveg.h"
 #include "payroll/payslips/BerlapSorok.h"
 
 #include <algorithm>
@@ -36,8 +38,12 @@ std::string Szam(double x, int szel, int tizedes) {
 namespace {
 
 // `Mezo` appended to `ki`: a payslip's item lines are made of these, a batch prints thousands.
-void MezoHozzafuzes(std::string& ki, const std::string& s, int szel) {
+void MezoHozzafuzes(std::string& ki, const std::string& adat, int szel) {
   constexpr size_t kLeghosszabb = 255;  // the texts' capacity, as the padding helpers keep it
+  // A name holding a page break or a font escape prints as the name it is on every payslip.
+  const bool rendben = NyomtathatoAllapotban(adat);
+  const std::string tiszta = rendben ? std::string() : NyomtathatoSzoveg(adat);
+  const std::string& s = rendben ? adat : tiszta;
   const size_t eddig = std::min(s.size(), kLeghosszabb);
   if (szel < 0) {
     ki.append(s, 0, eddig);

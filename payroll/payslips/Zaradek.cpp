@@ -7,24 +7,6 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "platform/Os.h"
 
-std::string NyomtathatoSzoveg(const std::string& s) {
-  std::string v;
-  v.reserve(s.size());
-  for (char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '\t') {
-      v += ' ';
-    } else if (c < 32 || c == 127) {
-      continue;
-    } else if (c == '\\' && !v.empty() && v.back() == '\\') {
-      continue;
-    } else {
-      v += ch;
-    }
-  }
-  return v;
-}
-
 std::optional<std::vector<std::string>> ZaradekNyomtatashoz() {
   const std::string ut = CegFajl(kZaradekFajl);
   // A text that cannot be looked at is no text missing: the payslips would go out without it.

@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/print/NyomtathatoSzoveg.h"
+
 // The file of the company folder the payslip prints from.
 inline constexpr const char* kZaradekFajl = "zaradek.txt";
 
-// A line of typed text made safe for the print file, whose control bytes and "\\FONTSIZE=" marks
-// change how everything after them prints: a tab becomes a blank, other control bytes are left
-// out, and a run of backslashes is shortened to one.
-std::string NyomtathatoSzoveg(const std::string& s);
 
 // The closing text's lines ready for printing; nothing when the company has no closing text.
 std::optional<std::vector<std::string>> ZaradekNyomtatashoz();

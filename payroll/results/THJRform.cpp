@@ -19,6 +19,7 @@
 #include "payroll/worktime/Munkaido.h"
 #include "ui/Keys.h"
 #include "ui/Messages.h"
+#include "core/dialogs/SearchList.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ void THJRform::ListaClick() {
 
 void THJRform::ListaDblClick() {
   if (Honap() < 1 || Honap() > 12 || Lista.ItemIndex < 0) return;
-  const int32_t pozicio = SzogletesSzam(Lista.Items[Lista.ItemIndex]);
+  const int32_t pozicio = LineRecordNumber(Lista.Items, Lista.ItemIndex);
   const auto tetelek = ReadAllRecords<JRtype>(HelyiMasolat(BERDutvonal(Honap())));
   if (pozicio < 0 || static_cast<size_t>(pozicio) >= tetelek.size()) return;
   JRrek = tetelek[static_cast<size_t>(pozicio)];

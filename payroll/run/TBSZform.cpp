@@ -15,6 +15,7 @@
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
+#include "core/files/RekordMuveletek.h"
 #include "core/print/NyomtUnit.h"
 #include "core/settings/AlapBeallitasok.h"
 #include "core/runtime/RunState.h"
@@ -100,6 +101,16 @@ std::optional<R> Rekord(const std::string& ut, int64_t n) {
 }
 
 std::string Nev(const DOLGOZOKtype& d) { return DolgozoNev(d); }
+
+// Whether the month file still holds the calculation a line showed, byte for byte, at its place
+// or wherever a colleague's sort has moved it.
+bool SzamfejtesMegvan(const std::string& ut, int64_t n, const BJtype& r) {
+  RecordFile f(BJtype::kSize);
+  f.Assign(ut);
+  if (!OpenExisting(f)) return false;
+  OpenForBlock z(f);
+  return RekordUjrakeres(f, n, AzonosBajtok(r)) >= 0;
+}
 
 }  // namespace
 
@@ -529,8 +540,17 @@ void TBSZform::MegnyitasGombClick() {
 
 void TBSZform::NyomtatGombClick() {
   BJtype r;
-  if (ValasztottSzamfejtes(r) < 0) {
+  const int64_t n = ValasztottSzamfejtes(r);
+  if (n < 0) {
     ui::ShowMessage("Először jelöljön ki az alsó listában egy számfejtést!");
+    return;
+  }
+  // A payslip of a calculation deleted or worked again since the listing would be paper for pay
+  // that is no longer the one recorded.
+  if (!SzamfejtesMegvan(BERJutvonal(Honap()), n, r)) {
+    ui::ShowMessage("A(z) \"" + Levag(BJlista.Items[BJlista.ItemIndex]) +
+                    "\" számfejtés időközben törlődött vagy megváltozott, ezért nem nyomtattam ki.");
+    BJlistaBetoltes();
     return;
   }
   if (!Dolgozo(EvFajl("DOLGOZOK.DTA"), r.ssz)) ui::ShowMessage(kNincsDolgozo);
@@ -556,10 +576,14 @@ void TBSZform::NemetNyomtGombClick() { KijeloltNyomtatas(2); }
 void TBSZform::KijeloltekNyomtatasa(const std::string& irsz, int peldany, int fajta, int nyelv) {
   const int honap = Honap();
   using Kulcs = std::tuple<int32_t, int32_t, int32_t>;
+  // Each line's relationship and job entry as the list stored them beside it when it was shown.
+  auto sorKulcs = [&](int i) -> const JvSorKulcs* {
+    const auto k = listazottJogviszonyok_.find({LineRecordNumber(JVlista.Items, i), LineJobEntryNumber(JVlista.Items, i)});
+    return k == listazottJogviszonyok_.end() ? nullptr : &k->second;
+  };
   auto kulcs = [&](int i) {
-    const std::string& sor = JVlista.Items[i];
-    return Kulcs{static_cast<int32_t>(SzamErtek(sor.substr(0, 5))), static_cast<int32_t>(SzamErtek(sor.substr(6, 2))),
-                 static_cast<int32_t>(SzamErtek(sor.substr(9, 3)))};
+    const JvSorKulcs* k = sorKulcs(i);
+    return k ? Kulcs{k->ssz, k->jvssz, k->JVMssz} : Kulcs{-1, -1, -1};
   };
   const int db = JVlista.Items.Count();
   std::vector<Kulcs> kijeloltek;
@@ -614,9 +638,17 @@ void TBSZform::KijeloltekNyomtatasa(const std::string& irsz, int peldany, int fa
     Csik.Position = static_cast<int>(std::lround(100.0 * i / db));
     Repaint();
     const auto [ssz, jvssz, jvmssz] = kulcs(i);
-    const int32_t mn = LineJobEntryNumber(JVlista.Items, i);
+    // The job entry the line showed, by its key: a colleague's deletion of an earlier entry puts
+    // another one at its listed place.
     std::optional<JVMtype> munka;
-    if (mn >= 0 && static_cast<size_t>(mn) < munkak.size()) munka = munkak[static_cast<size_t>(mn)];
+    if (const JvSorKulcs* k = sorKulcs(i); k && !irsz.empty()) {
+      const auto sajatja = [k](const JVMtype& m) { return m.ssz == k->munkaSsz && m.JVMssz == k->JVMssz; };
+      const int32_t mn = LineJobEntryNumber(JVlista.Items, i);
+      if (mn >= 0 && static_cast<size_t>(mn) < munkak.size() && sajatja(munkak[static_cast<size_t>(mn)]))
+        munka = munkak[static_cast<size_t>(mn)];
+      for (size_t j = 0; !munka && j < munkak.size(); ++j)
+        if (JVMtype m = munkak[j]; sajatja(m)) munka = m;
+    }
     for (const BJtype& r : eredmenyei({ssz, jvssz, jvmssz})) {
       if (!irsz.empty() && (!munka || munka->mhirsz.rfind(irsz, 0) != 0)) continue;
       if ((fajta == 1 && r.modszer != 0) || (fajta == 2 && r.modszer == 0)) continue;

@@ -32,6 +32,7 @@
 #include "taxexport/m1508/Kedvezmeny1508.h"
 #include "taxexport/m1508/Munkaltato1508.h"
 #include "ui/Messages.h"
+#include "core/dialogs/SearchList.h"
 
 namespace os = platform::os;
 
@@ -102,8 +103,7 @@ void Figyelmeztetesek(const Futas1508& f) {
 
 // A list line as the clerk reads it: without its record number.
 std::string ListaSorNeve(const std::string& sor) {
-  const size_t nyit = sor.find('[');
-  return Levag(sor.substr(0, std::min(nyit, sor.size())));
+  return Levag(sor.substr(0, RecordTailStart(sor)));
 }
 
 // The unticked lines whose relationship had no calculation of the month when the list was made
@@ -179,8 +179,7 @@ bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::set<std::pair<int32_
 }  // namespace
 
 int32_t ListaRekord(const std::string& sor) {
-  const auto p = sor.rfind('[');
-  return p == std::string::npos ? -1 : SzogletesSzam(sor.substr(p));
+  return LineRecordNumber(sor);
 }
 
 void Egy1508(ExportKornyezet& k, const HaviAdat1508& h, Futas1508& f) {

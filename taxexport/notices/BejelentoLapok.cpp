@@ -25,6 +25,7 @@
 #include "taxexport/importfiles/ImportFejlec.h"
 #include "taxexport/importfiles/ImportKiiras.h"
 #include "ui/Messages.h"
+#include "core/dialogs/SearchList.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ class Bejelento {
   void Szemelyek(const std::vector<JVtype>& jogviszonyok, F szemely) {
     for (const AbevJVsor& s : v_.jvlista) {
       if (!s.jelolt) continue;
-      const int32_t i = SzogletesSzam(s.szoveg);
+      const int32_t i = LineRecordNumber(s.szoveg);
       if (i < 0 || static_cast<size_t>(i) >= jogviszonyok.size()) continue;
       JOGVISZrek = jogviszonyok[static_cast<size_t>(i)];
       if (szemely(n_ + 1)) ++n_;

@@ -245,7 +245,9 @@ TEST_F(JelenletiIv, ATickedLineWhosePlaceHoldsAnotherRelationshipIsToldChanged) 
     EXPECT_EQ(szoveg.find("Egész Anna"), std::string::npos);
     EXPECT_EQ(szoveg.find("Harmadik Anna"), std::string::npos);
     EXPECT_EQ(szoveg.find("Másik Anna") != std::string::npos, e.lapok == 1);
-    EXPECT_EQ(h::WasShown("A kijelölt jogviszony időközben megváltozott vagy törlődött a listából."), e.lapok == 0);
+    // The refusal names the ticked line's person.
+    EXPECT_EQ(h::WasShownContaining("A kijelölt jogviszony (Másik Anna, "), e.lapok == 0);
+    EXPECT_EQ(h::WasShownContaining(") időközben megváltozott vagy törlődött a listából."), e.lapok == 0);
   }
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -164,3 +169,76 @@ TEST(SearchList, RecordTailsStayWithTheLineUnseen) {
 }
 
 }  // namespace
+
+// A name, a job title or a rule's text may hold brackets of its own; the line's record is the one
+// its tail names, whether the tail is kept hidden or shown at the end of the line, and a line
+// without a tail names none, whatever its text holds.
+TEST(ListLineKey, ATypedBracketBeforeTheTailNeverNamesTheRecord) {
+  struct Eset {
+    const char* nev;
+    std::string szoveg;
+    std::string farok;
+    int32_t rekord, munka;
+  };
+  const Eset esetek[] = {
+      {"rule text", "2111     Prémium [2]   471  4731", "[1]", 1, -1},
+      {"name ending in a number", "   3 Kovács [1]", "{7} [4]", 4, 7},
+      {"name beginning with a bracket", "   3 [Dr] Kovács", "{0} [12]", 12, 0},
+      {"employer holding a letter in brackets", "Alfa [X] Kft.", "[5]", 5, -1},
+      {"job title holding a bracket", "   2 Nagy Eladó [bolt]", "{3} [0]", 0, 3},
+      {"no tail, a bracketed number inside", "Kovács [1] Kft.", "", -1, -1},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    ui::Strings rejtett, latszo;
+    AddListLine(rejtett, e.szoveg + e.farok);
+    latszo.Add(e.szoveg + e.farok);
+    for (const ui::Strings* s : {&rejtett, &latszo}) {
+      EXPECT_EQ(LineRecordNumber(*s, 0), e.rekord);
+      EXPECT_EQ(LineJobEntryNumber(*s, 0), e.munka);
+    }
+    EXPECT_EQ(LineRecordNumber(e.szoveg + e.farok), e.rekord);
+  }
+}
+
+// The windows that act on a list line, found by a search of the code for what reads a line's key.
+// Each reads it through LineRecordNumber / LineJobEntryNumber (above) or the list base's own
+// look-ups, and compares the record with the shared file at the act; none reads an identity out
+// of a shown text with the bracket parsers, which take the first bracket a clerk may have typed.
+TEST(ListLineKey, EveryWindowActingOnALineReadsItsKeyNotItsText) {
+  namespace fs = std::filesystem;
+  const std::set<std::string> ablakok = {
+      "core/dialogs/TListaForm.cpp",  // the base of TDRform, TJVform, TTKform, TTKBform, TTFform,
+                                      // TMunkaSZform, THaviMSZform, TTKbeallForm and their sheets
+      "maintenance/closing/TBJlistaForm.cpp", "maintenance/garnishmentlistform/TTKBAform.cpp",
+      "maintenance/garnishmentlistform/TTKDBform.cpp", "masterdata/bankaccounts/TDolgBankForm.cpp",
+      "masterdata/datasheets/TAdatbeForm.cpp", "masterdata/datasheets/TTablaDefForm.cpp",
+      "masterdata/employees/TDRform.cpp", "masterdata/funds/PenztarAblakok.cpp",
+      "masterdata/garnishments/TTKBform.cpp", "masterdata/garnishments/TTKform.cpp",
+      "masterdata/jobentries/TJVMform.cpp", "masterdata/otheremployers/TTFform.cpp",
+      "masterdata/otheremployers/TTFlapForm.cpp", "masterdata/relationships/TJVform.cpp",
+      "masterdata/relationships/TJVvalForm.cpp", "masterdata/wageitems/TJRform.cpp",
+      "masterdata/worknumbers/THaviMSZform.cpp", "masterdata/worknumbers/TMunkaSZform.cpp",
+      "payout/posting/TTKbeallForm.cpp", "payout/weekly/THBform.cpp", "payout/weekly/THBlForm.cpp",
+      "payroll/check/THibaEllForm.cpp", "payroll/results/THJRform.cpp", "payroll/run/TBSZform.cpp",
+      "taxexport/m1508/Export1508.cpp", "taxexport/notices/BejelentoLapok.cpp",
+  };
+  const std::regex kulcsOlvasas(R"(LineRecordNumber|LineJobEntryNumber|KijeloltRekordszam|KijeloltUjrakeres|KijeloltTorlese|RecordNumber\(\))");
+  const std::regex szovegbol(R"(\b(SzogletesSzam|KapcsosSzam)\()");
+  std::set<std::string> talalt, szovegbolOlvaso;
+  const fs::path gyoker(SALVIX_SOURCE_DIR);
+  for (const char* mappa : {"core", "masterdata", "payroll", "payout", "taxexport", "certificates", "statistics",
+                            "maintenance", "app"}) {
+    for (const auto& f : fs::recursive_directory_iterator(gyoker / mappa)) {
+      if (f.path().extension() != ".cpp") continue;
+      const std::string nev = fs::relative(f.path(), gyoker).generic_string();
+      if (nev == "core/dialogs/SearchList.cpp" || nev == "core/text/QFuggvenyekUnit.cpp") continue;
+      std::ifstream be(f.path());
+      const std::string forras((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
+      if (std::regex_search(forras, kulcsOlvasas)) talalt.insert(nev);
+      if (std::regex_search(forras, szovegbol)) szovegbolOlvaso.insert(nev);
+    }
+  }
+  EXPECT_EQ(talalt, ablakok) << "a window acting on a list line joined or left: list it here and test its act";
+  EXPECT_TRUE(szovegbolOlvaso.empty()) << testing::PrintToString(szovegbolOlvaso);
+}

@@ -8,6 +8,7 @@
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
+#include "ui/HeadlessBeillesztes.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/employees/DolgozoAdatok.h"
 #include "masterdata/employees/TDRform.h"
@@ -372,4 +373,47 @@ TEST_F(DolgozoAblakok, WithoutTheRightToChangeEmployeesNoWayOpensTheSheetOrWrite
   EXPECT_TRUE(h::WasShown("Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!")) << kit::ShownLog();
   EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), elotte);
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// The employee sheet stores no text a field would refuse, however it is saved: pasted into the
+// family name, a title or the citizenship (editable lists) and saved by Alt+R or by a click on
+// "Rögzítés", the text is named and DOLGOZOK.DTA keeps what it held; mended, it is stored.
+TEST_F(DolgozoAblakok, APastedNameIsNotStoredWhetherSavedByAltRorByAClick) {
+  struct Eset {
+    const char* nev;
+    ui::Control& (*mezo)(TDRlapForm&);
+    std::string beillesztett;
+    bool kodlaponKivul;
+    bool alt;
+  };
+  const Eset esetek[] = {
+      {"family name, CR LF, Alt+R", [](TDRlapForm& f) -> ui::Control& { return f.Evez_nev1; }, "Kovács Ify\r\n", false,
+       true},
+      {"family name, Cyrillic, click", [](TDRlapForm& f) -> ui::Control& { return f.Evez_nev1; }, "????", true, false},
+      {"title, TAB, Alt+R", [](TDRlapForm& f) -> ui::Control& { return f.Etitulus1; }, "dr.\t", false, true},
+      {"title, Cyrillic, Alt+R", [](TDRlapForm& f) -> ui::Control& { return f.Etitulus1; }, "??.", true, true},
+      {"citizenship, CR LF, click", [](TDRlapForm& f) -> ui::Control& { return f.Eallamp; }, "HU\r\n", false, false},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    h::Reset();
+    kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "Egy")});
+    DOLGOZOKrek = Dolgozo(1, "Egy");
+    const auto elotte = kit::ReadBytes(EvFajl("DOLGOZOK.DTA"));
+    kit::Drive<TDRlapForm>([&](TDRlapForm& f) {
+      f.pozicio = 0;
+      ui::Control& mezo = e.mezo(f);
+      h::Paste(mezo, e.beillesztett, e.kodlaponKivul);
+      if (e.alt) h::AltKey(f, 'r');
+      else h::Click(f.RogzitesGomb);
+      EXPECT_TRUE(f.Showing());
+      EXPECT_TRUE(mezo.Focused());
+      ASSERT_EQ(h::Messages().size(), 1u);
+      EXPECT_NE(h::Messages()[0].find(e.kodlaponKivul ? "nem tud tárolni" : "vezérlőkaraktert"), std::string::npos)
+          << h::Messages()[0];
+      EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), elotte);
+      h::Click(f.MegseGomb);
+    });
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), elotte);
+  }
 }

@@ -115,3 +115,53 @@ TEST_F(TablaDefTest, ASheetNumberThatIsNotWholeWritesNothing) {
 }
 
 }  // namespace
+
+// A row is known by what the list showed, not by a bracket in its text nor by its place: after a
+// colleague's deletion or sort the delete and the move act on the row the line showed, and a row
+// gone meanwhile is named, with no question asked and nothing deleted.
+TEST_F(TablaDefTest, ARowIsActedOnAsTheLineShowedItAfterAColleaguesDeletionOrSort) {
+  const TABLADEFtype a = Sor("1", "Kovács [1]"), b = Sor("2", "Prémium [2]"), c = Sor("3", "[Dr] Kovács");
+  struct Eset {
+    const char* nev;
+    int sor;                           // the clerk's line in the list of a, b, c
+    std::vector<TABLADEFtype> kollega;  // the file after the colleague's act
+    bool torles;                       // "Törlés", else "Fel"
+    std::vector<std::string> uzenetek;
+    std::vector<std::string> marad;
+  };
+  const std::string kerdes2 = "Biztosan törölhetem a(z) \"2 Prémium [2]\" sort?";
+  const Eset esetek[] = {
+      {"delete after the row above was deleted", 1, {b, c}, true, {kerdes2}, {"3"}},
+      {"delete after a sort", 0, {c, b, a}, true, {"Biztosan törölhetem a(z) \"1 Kovács [1]\" sort?"}, {"3", "2"}},
+      {"delete a row gone meanwhile", 1, {a, c}, true,
+       {"A(z) \"2 Prémium [2]\" sor időközben megváltozott vagy törlődött a listából."}, {"1", "3"}},
+      {"up after a sort", 2, {c, b, a}, false, {}, {"2", "3", "1"}},
+      {"up after the row above was deleted", 2, {a, c}, false,
+       {"A sor időközben megváltozott vagy törlődött a listából."}, {"1", "3"}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    h::Reset();
+    kit::WriteRecords<TABLADEFtype>(Def(), {a, b, c});
+    Lista([&](TTablaDefForm& f) {
+      f.Lista.ItemIndex = e.sor;
+      f.Fire([&f] { f.ListaClick(); });
+      kit::WriteRecords<TABLADEFtype>(Def(), e.kollega);
+      if (e.torles) {
+        if (!e.uzenetek.empty() && e.uzenetek[0].rfind("Biztosan", 0) == 0) h::QueueYes();
+        f.Fire([&f] { f.TorlesGombClick(); });
+      } else {
+        f.Fire([&f] { f.FelGombClick(); });
+      }
+      f.Close();
+    });
+    std::vector<std::string> kodok;
+    for (const std::string& k : Kodok()) kodok.push_back(Levag(k));
+    EXPECT_EQ(kodok, e.marad);
+    std::vector<std::string> lattak;
+    for (const auto& s : h::Log())
+      if (s.kind != h::Shown::Kind::Window) lattak.push_back(s.text);
+    EXPECT_EQ(lattak, e.uzenetek);
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+}

@@ -14,6 +14,7 @@
 #include "payout/employees/DolgozoXLSimport.h"
 #include "payout/employees/TXLSimportForm.h"
 #include "platform/Encoding.h"
+#include "platform/KodlapJeloles.h"
 #include "ui/Headless.h"
 
 namespace h = ui::headless;
@@ -178,6 +179,37 @@ TEST_F(XLSimportTest, BadRowsAreNamedAndATabInACellShiftsNothing) {
   EXPECT_EQ(d[0].vez_nev1.substr(0, 6), "Tab os");
   EXPECT_EQ(d[0].all_varos.substr(0, 7), "Sze ged");
   EXPECT_EQ(d[0].adoazon, "8100000001");
+}
+
+// A name the field would refuse typed is refused imported: a control byte a cell brought (written
+// by the spreadsheet as "_x0007_") or a letter the code page has no place for. Each such row is left
+// out and named with its text; the others are imported.
+TEST_F(XLSimportTest, ARowWhoseTextAFieldWouldRefuseIsLeftOutAndNamed) {
+  kit::WriteSimpleXlsx(munkafuzet, {kFejlec, Sor("Kov_x0007_cs", "8100000001"), Sor("Jó", "8100000002"),
+                                    Sor("Nagy_x000C_", "8100000003"), Sor("Kiss", "8100000004", {{15, "Gy_x001B_r"}})});
+  kit::Drive<TXLSimportForm>([](TXLSimportForm& f) { h::Click(f.ImportGomb); });
+  EXPECT_EQ(h::Messages(),
+            std::vector<std::string>{
+                "Felvittem 1 dolgozót.\r"
+                "A(z) 2. sor kimaradt: a(z) 1. oszlop szövege (\"Kov<0x07>cs\") vezérlőkaraktert tartalmaz.\r"
+                "A(z) 4. sor kimaradt: a(z) 1. oszlop szövege (\"Nagy<0x0C>\") vezérlőkaraktert tartalmaz.\r"
+                "A(z) 5. sor kimaradt: a(z) 15. oszlop szövege (\"Gy<0x1B>r\") vezérlőkaraktert tartalmaz."});
+  const auto d = Dolgozok();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].vez_nev1.substr(0, 2), "Jó");
+
+  // Letters outside the code page come from the workbook reader marked (see the encoding's test).
+  const std::string jel(1, platform::kKodlaponKivul);
+  kit::WriteText(MunkaTxtUtvonal(), MunkaSor(Sor("Mu" + jel + "oz", "8100000005")) + "\r\n" +
+                                        MunkaSor(Sor(jel + jel + jel + jel, "8100000006")) + "\r\n" +
+                                        MunkaSor(Sor("Szabó", "8100000007")) + "\r\n");
+  const auto e = XLSimport(MunkaTxtUtvonal());
+  EXPECT_EQ(e.felvett, 1);
+  const std::string kodlap = "olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt).";
+  EXPECT_EQ(e.kihagyott, (std::vector<std::string>{"A(z) 2. sor kimaradt: a(z) 1. oszlop szövege (\"Mu?oz\") " + kodlap,
+                                                   "A(z) 3. sor kimaradt: a(z) 1. oszlop szövege (\"????\") " + kodlap}));
+  ASSERT_EQ(Dolgozok().size(), 2u);
+  EXPECT_EQ(Dolgozok()[1].vez_nev1.substr(0, 5), "Szabó");
 }
 
 // A new company has no workbook where the window proposes one: the clerk is told which file was

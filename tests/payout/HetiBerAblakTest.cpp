@@ -450,3 +450,34 @@ TEST_F(HetiAblak, ItemListShowsEveryRecordWithItsEmployee) {
 }
 
 }  // namespace
+
+// A relationship line is known by the key stored with it, whatever brackets the name holds: an
+// advance typed after choosing "[Dr] Kovács" or "Kovács [1]" (another line chosen first) is
+// recorded on that person, never on the one a bracket in the name would point at.
+TEST_F(HetiAblak, AnAdvanceGoesToTheChosenLinesPersonWhateverBracketsTheNameHolds) {
+  c.Dolgozo(6, "[Dr] Kovács");
+  c.Dolgozo(7, "Kovács [1]");
+  c.Ir();
+  kit::Drive<THBform>([](THBform& f) {
+    h::Press(f.CBHonap, ui::VK_RETURN);
+    for (const char* nev : {"[Dr] Kovács", "Kovács [1]"}) {
+      SCOPED_TRACE(nev);
+      int sor = -1;
+      for (int i = 0; i < f.JVlista.Items.Count(); ++i)
+        if (f.JVlista.Items[i].find(nev) != std::string::npos) sor = i;
+      ASSERT_GE(sor, 0);
+      h::Select(f.JVlista, sor == 0 ? 1 : 0);
+      h::Select(f.JVlista, sor);
+      h::OnShow<THBlapForm>([](THBlapForm& e) {
+        h::Fill(e.EElszam, "14000");
+        h::Click(e.RogzitesGomb);
+      });
+      h::Type(f.JVlista, "+");
+    }
+    h::Click(f.BezarasGomb);
+  });
+  std::vector<int32_t> kinek;
+  for (const HBtype& t : Tetelek()) kinek.push_back(t.ssz);
+  EXPECT_EQ(kinek, (std::vector<int32_t>{6, 7}));
+  EXPECT_TRUE(kit::AllAnswered());
+}

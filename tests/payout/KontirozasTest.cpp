@@ -631,6 +631,9 @@ TEST_F(KontirTest, DeletingARuleGoneMeanwhileSaysSo) {
 TEST_F(KontirTest, TheRuleListActsOnTheRuleItShowedAfterAColleaguesDeletionOrSort) {
   const KONTtype r1101 = Szabaly("1101", "5411", "471"), r2111 = Szabaly("2111", "471", "4731"),
                  r3111 = Szabaly("3111", "5611", "471");
+  // A rule text holding a bracketed number, as a clerk may type it: it names no record.
+  KONTtype premium = r2111;
+  premium.nev = BalraIgazit("Prémium [2]", 50);
   struct Eset {
     const char* nev;
     std::vector<KONTtype> elotte;   // the file as the list read it
@@ -646,6 +649,11 @@ TEST_F(KontirTest, TheRuleListActsOnTheRuleItShowedAfterAColleaguesDeletionOrSor
       {"change after the line above was deleted", {r1101, r2111, r3111}, 1, {r2111, r3111}, false, "2111",
        {"2111", "3111"}},
       {"change after a sort", {r3111, r1101, r2111}, 0, {r1101, r2111, r3111}, false, "3111", {"1101", "2111", "3111"}},
+      {"delete \"Prémium [2]\"", {r1101, premium, r3111}, 1, {r1101, premium, r3111}, true, "2111", {"1101", "3111"}},
+      {"delete \"Prémium [2]\" after the line above was deleted", {r1101, premium, r3111}, 1, {premium, r3111}, true,
+       "2111", {"3111"}},
+      {"change \"Prémium [2]\" after a sort", {r3111, premium, r1101}, 1, {r1101, premium, r3111}, false, "2111",
+       {"1101", "2111", "3111"}},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);

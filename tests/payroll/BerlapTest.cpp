@@ -32,6 +32,7 @@
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
 #include "ui/Headless.h"
+#include "ui/HeadlessBeillesztes.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -619,17 +620,33 @@ TEST_F(Berlap, AClosingTextThatCannotBeLookedAtStopsThePayslipAndItsEditor) {
   EXPECT_TRUE(sorok.empty());
 }
 
-TEST_F(Berlap, ClosingTextCannotSmuggleControlBytesIntoThePrintFile) {
-  EXPECT_EQ(NyomtathatoSzoveg("Alá\x01\x0C\x08írás\tkelt \\\\FONTSIZE=40\\"), "Aláírás kelt \\FONTSIZE=40\\");
+// Data on paper is text, never the print file's codes: a closing line or a name holding a page
+// break or the font-size escape prints as it was typed (the escape's letters and all), and the
+// payslip keeps its one page and its sizes.
+TEST_F(Berlap, ClosingTextAndNamesCannotSmuggleCodesIntoThePrintFile) {
+  EXPECT_EQ(NyomtathatoSzoveg("Alá\x01\x0C\x08írás\tkelt \\\\FONTSIZE=40\\"), "Aláírás kelt \\\x05\\FONTSIZE=40\\");
   kit::WriteText(CegFajl("zaradek.txt"), "Első\x0C sor\r\n\\\\FONTSIZE=72\\ nagy\r\n");
-  NyomtatasKezdes();
-  BerszamfejtoLap(Minimalber(), 1);
-  NyomtatasVege();
-  const std::string nyers = kit::ReadText(P + "/nyomtat.txt");
-  EXPECT_NE(nyers.find("          Első sor\r\n"), std::string::npos);
-  EXPECT_EQ(nyers.find("\\\\FONTSIZE"), std::string::npos);
-  // The payslip's only page break is its last byte.
-  EXPECT_EQ(nyers.find('\x0C'), nyers.size() - 1);
+  for (const std::string& nev : {std::string("Kovács\x0C"), std::string("\\\\FONTSIZE=40\\ Kovács")}) {
+    SCOPED_TRACE(nev);
+    BerlapAdatok a = Minimalber();
+    a.dolgozo.vez_nev1 = nev;
+    NyomtatasKezdes();
+    BerszamfejtoLap(a, 1);
+    NyomtatasVege();
+    const std::string nyers = kit::ReadText(P + "/nyomtat.txt");
+    // The payslip's only page break is its last byte.
+    EXPECT_EQ(nyers.find('\x0C'), nyers.size() - 1);
+    const std::string t = kit::PrintFileText(P + "/nyomtat.txt");
+    EXPECT_NE(t.find("          Első sor\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\\\\FONTSIZE=72\\ nagy"), std::string::npos) << t;
+    if (nev.front() == '\\') {
+      EXPECT_NE(t.find("\\\\FONTSIZE=40\\ Kovács Anna"), std::string::npos) << t;
+    } else {
+      EXPECT_NE(t.find("Kovács Anna"), std::string::npos) << t;
+    }
+    EXPECT_EQ(t.find("<40pt>"), std::string::npos) << t;
+    EXPECT_EQ(t.find("<72pt>"), std::string::npos) << t;
+  }
 }
 
 TEST_F(Berlap, GermanAndHungarianPayslipsAgree) {
@@ -777,6 +794,43 @@ TEST_F(Zaradek, EmptyEditorDeletesTheTextAndThePayslipEndsWithoutIt) {
   const std::string t = Nyomtat(Minimalber());
   EXPECT_EQ(t.find("Régi záradék"), std::string::npos);
   EXPECT_TRUE(t.ends_with("Dolgozó után fizetési kötelezettség összesen:                  29'925,00 Ft</b>\n\n\n")) << t;
+}
+
+// A text pasted into the editor is refused as a field refuses it, saved by Alt+R or by a click: a
+// TAB would print as whatever the printer makes of it, a letter the code page has no place for as
+// "?"; the file keeps what it held until the text is mended.
+TEST_F(Zaradek, APastedTabOrForeignLetterIsNotSaved) {
+  kit::WriteText(Fajl(), "Régi záradék\r\n");
+  struct Eset {
+    const char* nev;
+    std::string beillesztett;
+    bool kodlaponKivul;
+    bool alt;
+  } esetek[] = {
+      {"TAB, Alt+R", "Első\r\nMá\tsodik", false, true},
+      {"Cyrillic, click", "???????", true, false},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    ui::headless::Reset();
+    ui::Ablak<TEgyebForm>().filenev = "zaradek.txt";
+    kit::Drive<TEgyebForm>([&](TEgyebForm& f) {
+      ui::headless::Paste(f.ListBox1, e.beillesztett, e.kodlaponKivul);
+      if (e.alt) ui::headless::AltKey(f, 'r');
+      else ui::headless::Click(f.RogzitesGomb);
+      EXPECT_TRUE(f.ListBox1.Focused());
+      ASSERT_EQ(ui::headless::Messages().size(), 1u);
+      EXPECT_TRUE(ui::headless::Messages()[0].starts_with("A beírt szöveg") ||
+                  ui::headless::Messages()[0].starts_with("A(z)"))
+          << ui::headless::Messages()[0];
+      EXPECT_EQ(kit::ReadText(Fajl()), "Régi záradék\r\n");
+      ui::headless::Paste(f.ListBox1, "Új záradék");
+      ui::headless::AltKey(f, 'r');
+      if (f.Showing()) f.Close();
+    });
+    EXPECT_EQ(kit::ReadText(Fajl()), "Új záradék\r\n");
+    kit::WriteText(Fajl(), "Régi záradék\r\n");
+  }
 }
 
 TEST_F(Zaradek, UnreadableFileIsReportedAndNotDeleted) {

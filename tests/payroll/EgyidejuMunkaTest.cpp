@@ -89,7 +89,7 @@ class EgyidejuMunka : public kit::TestEnv {
   static HibaEllEredmeny Ellenorzes() {
     HibaEllOpciok o;
     o.honap = 3;
-    o.tetelek = {{0, true}};
+    o.tetelek = {{0, true, 1, 1}};
     return HaviAdatEllenorzes(o);
   }
 

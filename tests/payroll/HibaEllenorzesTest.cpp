@@ -95,7 +95,7 @@ class HibaEllenorzes : public kit::TestEnv {
     o.honap = 3;
     o.autoJavitas = javit;
     o.evasSzakk = evas;
-    o.tetelek = {{0, true}};
+    o.tetelek = {{0, true, 1, 1}};
     return HaviAdatEllenorzes(o);
   }
   std::string Lista() const { return kit::PrintFileText(NyomtatFajlNev()); }
@@ -129,7 +129,7 @@ TEST_F(HibaEllenorzes, AnEmptyCitizenshipIsNamedOncePerEmployee) {
   kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{jv, masodik});
   HibaEllOpciok o;
   o.honap = 3;
-  o.tetelek = {{0, true}, {1, true}};
+  o.tetelek = {{0, true, 1, 1}, {1, true, 1, 2}};
   EXPECT_EQ(HaviAdatEllenorzes(o).hibak, 1);
   const std::string l = Lista();
   const std::string sor = BalraIgazit("Kovács Anna", 30) +
@@ -354,7 +354,7 @@ TEST_F(HibaEllenorzes, TwoCalculationsTieTwoUntiedRecordsOneEach) {
   kit::WriteRecords(HMIDutvonal(3), std::vector<HMIDtype>{mas, a, b});
   HibaEllOpciok o;
   o.honap = 3;
-  o.tetelek = {{0, true}};
+  o.tetelek = {{0, true, 1, 1}};
   const auto e = HaviAdatEllenorzes(o);
   EXPECT_EQ(e.hibak, 2);
   EXPECT_EQ(e.javitva, 2);
@@ -580,3 +580,44 @@ TEST_F(HibaEllAblak, AnEvaCompanyIsAskedAboutTheFlatContribution) {
 }
 
 }  // namespace
+
+// The check runs on the relationships the clerk ticked, known by their keys: after a colleague's
+// sort puts another relationship at the ticked line's place, the ticked one (its pension
+// contribution 1,000 short of 10 % of 200,000 = 20,000) is still the one checked and its error
+// found, never "Adatok rendben."; a ticked relationship a colleague deleted is named as not
+// checked, so the month is not called in order either.
+TEST_F(HibaEllAblak, TheTickedRelationshipIsCheckedAfterAColleaguesSortOrDeletion) {
+  bj.nyugdd = 19000;
+  Iras();
+  JVtype masik = jv;
+  masik.jvssz = 2;  // no calculation in March: nothing to find in it
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{jv, masik});
+  struct Eset {
+    const char* nev;
+    std::vector<JVtype> kollega;
+    const char* lista;  // what the error list must hold
+  } esetek[] = {
+      {"sorted", {masik, jv}, "Kovács Anna"},
+      {"deleted", {masik}, "    1/1 jogviszony: a listázás óta törölték, nem ellenőriztem."},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    ui::headless::Reset();
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{jv, masik});
+    kit::Drive<THibaEllForm>([&](THibaEllForm& f) {
+      ASSERT_EQ(f.Lista.Items.Count(), 2);
+      ui::headless::Click(f.Button2);      // nobody
+      f.Lista.SetChecked(0, true);         // the first line: relationship 1/1
+      kit::WriteRecords(EvFajl("JOGVISZ.DTA"), e.kollega);
+      ui::headless::Click(f.EllenorzesGomb);
+      EXPECT_FALSE(f.ok);
+      f.Close();
+    });
+    const auto m = ui::headless::Messages();
+    ASSERT_FALSE(m.empty());
+    EXPECT_NE(m[0], "Adatok rendben.");
+    EXPECT_NE(m[0].find("nem lettek javítva!"), std::string::npos) << m[0];
+    const std::string l = Lista();
+    EXPECT_NE(l.find(e.lista), std::string::npos) << l;
+  }
+}

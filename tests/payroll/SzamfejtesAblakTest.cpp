@@ -1254,3 +1254,49 @@ TEST_F(SzamfejtesAblak, SimplifiedPrintoutsOpenOnTheChosenPayment) {
 }
 
 }  // namespace
+
+// What the run window prints is what the lists showed, compared with the shared files at the
+// act: a post code picks the ticked lines by their own job entries after a colleague deleted an
+// earlier entry, and the payslip of a calculation a colleague deleted is refused, named, rather
+// than printed from the list's copy.
+TEST_F(SzamfejtesAblak, PrintingActsOnWhatTheListsShowedAfterAColleaguesDeletion) {
+  JVMtype masik = jvm;
+  masik.ssz = 2;
+  masik.mhirsz = "2000";
+  jvm.mhirsz = "1051";
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{masik, jvm});
+  UjSzamfejtes([](TNormSZform& f) {
+    Szamfejt(f);
+    Rogzit(f);
+  });
+  ASSERT_EQ(Marciusi().size(), 1u);
+  h::OnShow<TIRSZbekForm>([&](TIRSZbekForm& d) {
+    h::Fill(d.EIRSZ, "1051");
+    h::Click(d.RendbenGomb);
+  });
+  kit::Drive<TBSZform>([&](TBSZform& f) {
+    h::Select(f.CBHonap, 3);
+    h::Click(f.JVbetoltGomb);
+    h::Click(f.MindetGomb);
+    kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{jvm});  // the colleague's deletion
+    h::Click(f.KijeloltNyomtGomb);
+    f.Close();
+  });
+  EXPECT_EQ(Darab(kit::ReadText(NyomtatFajlNev()), "\f"), 1);
+
+  kit::WriteText(NyomtatFajlNev(), "");
+  std::string sor;
+  kit::Drive<TBSZform>([&](TBSZform& f) {
+    h::Select(f.CBHonap, 3);
+    h::Click(f.JVbetoltGomb);
+    h::Select(f.JVlista, 0);
+    h::Select(f.BJlista, 0);
+    sor = Levag(f.BJlista.Items[0]);
+    ASSERT_EQ(SzamfejtesTorlese(3, 0, Marciusi().at(0), false).eredmeny, TorlesEredmeny::Torolve);
+    h::Click(f.NyomtatGomb);
+    f.Close();
+  });
+  EXPECT_TRUE(h::WasShown("A(z) \"" + sor + "\" számfejtés időközben törlődött vagy megváltozott, ezért nem nyomtattam ki."));
+  EXPECT_EQ(kit::ReadText(NyomtatFajlNev()), "");
+  EXPECT_TRUE(kit::AllAnswered());
+}

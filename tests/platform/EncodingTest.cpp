@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/Encoding.h"
+#include "platform/KodlapJeloles.h"
 
 TEST(Encoding, LiteralsCompileToWindows1250) {
   std::string s = "ő";
@@ -27,6 +28,16 @@ TEST(Encoding, RoundTripsThroughUtf8AndUtf16) {
   for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
   EXPECT_EQ(platform::Utf8ToCp1250(platform::Cp1250ToUtf8(all)), all);
   EXPECT_EQ(platform::Utf8ToCp1250("\xE4\xB8\xAD"), "?");  // a character Windows-1250 lacks
+}
+
+// What the code page has no place for is kept apart from a question mark typed as one, so that an
+// import can refuse it rather than store "?".
+TEST(Encoding, AnUnmappableCharacterCanBeMarkedApartFromAQuestionMark) {
+  const char kJel = platform::kKodlaponKivul;
+  EXPECT_EQ(platform::Utf8ToCp1250("Mu\xC3\xB1oz", kJel), std::string("Mu") + kJel + "oz");  // n with tilde
+  EXPECT_EQ(platform::Utf8ToCp1250("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", kJel), std::string(4, kJel));  // Cyrillic
+  EXPECT_EQ(platform::Utf8ToCp1250("Mi? \xC5\x91", kJel), "Mi? ő");
+  EXPECT_EQ(platform::Utf8ToCp1250("Mu\xC3\xB1oz"), "Mu?oz");  // without a mark, as before
 }
 
 TEST(Encoding, CaseMappingKnowsAccentedLetters) {

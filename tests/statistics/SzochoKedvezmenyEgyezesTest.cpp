@@ -853,7 +853,7 @@ class HaviDontes : public SzochoKedvezmenyEgyezes {
     kit::WriteRecords(WFajl("JOGC2015.DTA"), katalogus);
     HibaEllOpciok o;
     o.honap = 3;
-    for (size_t i = 0; i < jogviszonyok.size(); ++i) o.tetelek.push_back({static_cast<int>(i), true});
+    for (size_t i = 0; i < jogviszonyok.size(); ++i) o.tetelek.push_back({static_cast<int>(i), true, jogviszonyok[i].ssz, jogviszonyok[i].jvssz});
     HaviAdatEllenorzes(o);
     return kit::PrintFileText(NyomtatFajlNev());
   }

@@ -9,6 +9,7 @@
 #include "kit/Windows.h"
 #include "ui/Form.h"
 #include "ui/Headless.h"
+#include "ui/HeadlessBeillesztes.h"
 
 namespace h = ui::headless;
 
@@ -426,4 +427,115 @@ TEST_F(Windows, AFieldThatSelectsItsTextOnEntryHasItReplacedByWhatIsTyped) {
   EXPECT_EQ(EKonyvtar.Text, "PROBA");
   h::Type(EKonyvtar, "1");  // already in the field: typing goes on
   EXPECT_EQ(EKonyvtar.Text, "PROBA1");
+}
+
+namespace {
+
+// A sheet with a text field of every kind a clerk can paste into, and a default button that
+// stores. Its fields have captions, so a refusal names them.
+class TBeillesztoForm : public ui::Form {
+ public:
+  TBeillesztoForm() : ui::Form("TBeillesztoForm") {
+    Caption = "Beillesztés";
+    CBtitulus.Style = ui::ComboBox::Styles::DropDown;
+    CBtitulus.Items.Assign({"dr.", "ifj."});
+    RogzitesGomb.Default = true;
+    MegseGomb.Cancel = true;
+    MegseGomb.ModalResult = ui::mrCancel;
+    RogzitesGomb.OnClick = [this] { ++rogzitve; };
+    auto& l = Layout();
+    l.Fields().Field("Név:", ENev).Field("Titulus:", CBtitulus).Field("Záradék:", MZaradek).Field("Egyéb:", EEgyeb);
+    l.Buttons().Add(RogzitesGomb).Add(MegseGomb);
+  }
+  ui::Edit ENev{*this, "ENev"};
+  ui::ComboBox CBtitulus{*this, "CBtitulus"};
+  ui::Memo MZaradek{*this, "MZaradek"};
+  ui::Edit EEgyeb{*this, "EEgyeb"};
+  ui::Button RogzitesGomb{*this, "RogzitesGomb", "&Rögzítés"};
+  ui::Button MegseGomb{*this, "MegseGomb", "&Mégse"};
+  int rogzitve = 0;
+};
+
+}  // namespace
+
+// A text is refused wherever it would be stored from, however the clerk leaves the field: by Tab,
+// by a click elsewhere, by Alt and the save button's letter, by Enter reaching the default button.
+// The last two leave no field, so the layer checks every text field before any act that writes.
+// A memo keeps its line breaks; a TAB or a character the code page has no place for is refused in
+// it as anywhere. Cancel always goes, and a mended text is stored.
+TEST_F(Windows, APastedTextIsRefusedHoweverTheFieldIsLeftOrTheSaveIsReached) {
+  enum class Hogyan { Tab, Kattintas, AltBetu, Enter };
+  struct Eset {
+    const char* nev;
+    std::function<ui::Control&(TBeillesztoForm&)> mezo;
+    std::string beillesztett;
+    bool kodlaponKivul;
+    std::string uzenet;
+  };
+  const std::string vezerlo = " mező vezérlőkaraktert (sortörést, tabulátort) tartalmaz (";
+  const std::string kodlap = " mező olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt).";
+  const std::vector<Eset> esetek = {
+      {"edit, CR LF at the end", [](TBeillesztoForm& f) -> ui::Control& { return f.ENev; }, "Kovács Ify\r\n", false,
+       "A(z) \"Név\"" + vezerlo + "Kovács Ify<CR><LF>)"},
+      {"edit, Cyrillic", [](TBeillesztoForm& f) -> ui::Control& { return f.ENev; }, "????", true, "A(z) \"Név\"" + kodlap},
+      {"editable combo, TAB", [](TBeillesztoForm& f) -> ui::Control& { return f.CBtitulus; }, "dr.\t", false,
+       "A(z) \"Titulus\"" + vezerlo + "dr.<TAB>)"},
+      {"editable combo, Cyrillic", [](TBeillesztoForm& f) -> ui::Control& { return f.CBtitulus; }, "??.", true,
+       "A(z) \"Titulus\"" + kodlap},
+      {"memo, TAB inside a line", [](TBeillesztoForm& f) -> ui::Control& { return f.MZaradek; }, "Első sor\r\nkét\tmező",
+       false, "A(z) \"Záradék\"" + vezerlo + "két<TAB>mező)"},
+      {"memo, Cyrillic", [](TBeillesztoForm& f) -> ui::Control& { return f.MZaradek; }, "???????", true,
+       "A(z) \"Záradék\"" + kodlap},
+  };
+  const std::vector<std::pair<const char*, Hogyan>> modok = {
+      {"Tab", Hogyan::Tab}, {"click", Hogyan::Kattintas}, {"Alt+R", Hogyan::AltBetu}, {"Enter", Hogyan::Enter}};
+  for (const Eset& e : esetek) {
+    for (const auto& [modNev, mod] : modok) {
+      // Enter in a memo starts a new line: it reaches no button there.
+      if (mod == Hogyan::Enter && std::string(e.nev).rfind("memo", 0) == 0) continue;
+      SCOPED_TRACE(std::string(e.nev) + " / " + modNev);
+      ui::headless::Reset();
+      kit::Drive<TBeillesztoForm>([&](TBeillesztoForm& f) {
+        f.rogzitve = 0;
+        ui::Control& mezo = e.mezo(f);
+        h::Paste(mezo, e.beillesztett, e.kodlaponKivul);
+        switch (mod) {
+          case Hogyan::Tab: h::Press(mezo, ui::VK_TAB); break;
+          case Hogyan::Kattintas: h::Click(f.RogzitesGomb); break;
+          case Hogyan::AltBetu: h::AltKey(f, 'r'); break;
+          case Hogyan::Enter: h::Press(mezo, ui::VK_RETURN); break;
+        }
+        EXPECT_EQ(f.rogzitve, 0);
+        EXPECT_TRUE(mezo.Focused());
+        EXPECT_EQ(h::Messages(), std::vector<std::string>{e.uzenet + (e.kodlaponKivul ? std::string(
+                                                                  " Kérem, csak magyar és latin betűket, számokat és "
+                                                                  "írásjeleket használjon!")
+                                                                                      : std::string(
+                                                                  ". Kérem, törölje ki (beillesztett szöveg végén is lehet)!"))});
+        // Mended, the same way stores.
+        h::Paste(mezo, "Kovács");
+        if (mod == Hogyan::AltBetu) h::AltKey(f, 'r');
+        else if (mod == Hogyan::Enter) h::Press(mezo, ui::VK_RETURN);
+        else h::Click(f.RogzitesGomb);
+        EXPECT_EQ(f.rogzitve, 1);
+        h::Click(f.MegseGomb);
+      });
+    }
+  }
+  // A text that came into a field the clerk is not in (filled by the window from old data) is
+  // named too, and the clerk is put there; leaving without storing is always let go.
+  ui::headless::Reset();
+  const int eredmeny = kit::Drive<TBeillesztoForm>([](TBeillesztoForm& f) {
+    f.rogzitve = 0;
+    f.EEgyeb.Text = std::string("lap\x0C", 4);
+    h::Fill(f.ENev, "Kiss");
+    h::AltKey(f, 'r');
+    EXPECT_EQ(f.rogzitve, 0);
+    EXPECT_TRUE(f.EEgyeb.Focused());
+    h::AltKey(f, 'm');
+  });
+  EXPECT_EQ(eredmeny, ui::mrCancel);
+  EXPECT_EQ(h::Messages(), std::vector<std::string>{"A(z) \"Egyéb\" mező vezérlőkaraktert (sortörést, tabulátort) "
+                                                    "tartalmaz (lap<0x0C>). Kérem, törölje ki (beillesztett szöveg "
+                                                    "végén is lehet)!"});
 }

@@ -1,3 +1,4 @@
+#include "ui/SzovegSzabaly.h"
 #include "ui/qt/QtBackend.h"
 
 #include "ui/qt/AktivAblak.h"
@@ -718,7 +719,10 @@ QWidget* QtBackend::Impl::Make(View& v, ui::Control& c) {
       if (q->isEditable()) {
         QObject::connect(q->lineEdit(), &QLineEdit::textEdited, [this, &cb](const QString& t) {
           if (syncing) return;
-          cb.Text = FromQt(t);
+          // As in an edit: only what the code page cannot hold once accents are composed is refused.
+          const QString beirt = t.normalized(QString::NormalizationForm_C);
+          cb.Text = FromQt(beirt);
+          ui::KodlaponKivulJelzes(cb, ToQt(cb.Text) != beirt);
           cb.ItemIndex = cb.Items.IndexOf(cb.Text);
           ui::input::Changed(cb);
         });
@@ -796,9 +800,14 @@ QWidget* QtBackend::Impl::Make(View& v, ui::Control& c) {
     case K::Memo: {
       auto& m = static_cast<ui::Memo&>(c);
       auto* q = new QPlainTextEdit;
+      // Tab leaves the editor as it leaves every field: a TAB in the text is refused when stored.
+      q->setTabChangesFocus(true);
       QObject::connect(q, &QPlainTextEdit::textChanged, [this, &m, q] {
         if (syncing) return;
-        m.Lines.SetText(FromQt(q->toPlainText()));
+        const QString beirt = q->toPlainText().normalized(QString::NormalizationForm_C);
+        const std::string t = FromQt(beirt);
+        ui::KodlaponKivulJelzes(m, ToQt(t) != beirt);
+        m.Lines.SetText(t);
         ui::input::Changed(m);
       });
       Keys(q, c);
