@@ -366,6 +366,23 @@ TEST_F(MunkafuzetTest, ASaveThatFailsIsTold) {
   EXPECT_TRUE(megnyitott.empty());
 }
 
+// A save creates its workbook: one another workstation put under the name after the clerk's
+// question cleared it stays as it is, the save is told failed and leaves no work file; where the
+// caller replaces on purpose, the new workbook stands.
+TEST_F(MunkafuzetTest, ASaveNeverReplacesAWorkbookPutThereMeanwhile) {
+  const std::string fajl = P + "/kimutatas.xlsx";
+  kit::WriteText(fajl, "a kolléga munkafüzete");
+  platform::XlsxIro x;
+  x.Szoveg(1, 1, "sajat");
+  std::string hiba;
+  EXPECT_FALSE(x.Mentes(fajl, hiba));
+  EXPECT_EQ(hiba, "közben egy másik munkafüzet került erre a névre, azt nem írom felül");
+  EXPECT_EQ(kit::ReadText(fajl), "a kolléga munkafüzete");
+  for (const std::string& n : platform::os::ListDir(P)) EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
+  ASSERT_TRUE(x.Mentes(fajl, hiba, true)) << hiba;
+  EXPECT_EQ(Olvas(fajl).Cell(1, 1), "sajat");
+}
+
 TEST(VIRcim, StreetAddressKeepsTheBlanksOfEmptyParts) {
   DOLGOZOKtype d;
   d.all_utca = " Kossuth ";
