@@ -960,9 +960,9 @@ bool TextFileSet::Commit() {
       }
       done.push_back({path, kept});
     }
-    // A file new to the folder goes in only where nothing has come meanwhile: a colleague's file
-    // of that name, made outside this folder's sets, is never replaced by it.
-    if (int err = kept.empty() && k < newOnes ? os::RenameNew(work, path) : os::RenameFile(work, path)) {
+    // A file the set may only create goes in only where nothing has come meanwhile: another
+    // writer's file of that name, made outside this folder's sets, is never replaced by it.
+    if (int err = ujak_.count(order[k]) ? os::RenameNew(work, path) : os::RenameFile(work, path)) {
       takeBack();
       if (err == EEXIST && ujak_.count(order[k])) throw KeszletNevFoglalt(path);
       throw IoError(IoCodeFromErrno(err, path), path, os::Op::Rename);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "core/files/RecordFile.h"
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
 #include "kit/Children.h"
 #include "maintenance/backup/Csomag.h"
 #include "maintenance/backup/MentesKotetek.h"
@@ -33,6 +35,9 @@
 #include "platform/XlsxOlvaso.h"
 #include "taxexport/Bevallas1508Kit.h"
 #include "taxexport/importfiles/ImportKiiras.h"
+#include "taxexport/yearly/EvesExport.h"
+#include "taxexport/yearly/M29Export.h"
+#include "payroll/engine/KezeloKerdes.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -230,6 +235,54 @@ TEST_F(KetIroEgyMappa, TwoWritersOneFolder) {
                      return {};
                    }});
 
+  // Two companies' yearly returns into one export folder.
+  sorok.push_back({"the M29",
+                   [&] {
+                     Torol(root + "/EXPORT");
+                     os::MakeDir(root + "/EXPORT");
+                   },
+                   [&](int w) {
+                     if (w == 1) MakeCompany("CEG2");
+                     Ures();
+                     PELTArek.nev = abev.cegnev = nevek[w];
+                     dolgozok.push_back(Dolgozo(1, w == 0 ? "Elsőcégi" : "Másodcégi", "Éva"));
+                     Jogviszony(1, 1, 0);
+                     eredmenyek.push_back(Eredmeny(1, 1, 300000));
+                     tetelek.push_back(Tetel(1, 1, "1101", 300000));
+                     Kiiras();
+                     kit::WriteRecords(BERJutvonal(1), eredmenyek);
+                     kit::WriteRecords(BERDutvonal(1), tetelek);
+                     ExportKornyezet ev;
+                     ev.Eutvonal = root + "/EXPORT/";
+                     ev.EOlvUtv = "D:\\ANYK\\";
+                     ev.EKelt = "2016.02.15";
+                     ev.mlista.Assign(PFajl(kMunkaFajl));
+                     EvesExportBemenet be;
+                     be.JVlista = {{"   1    1 Éva", true}};
+                     SzkriptesKerdes kerdes;
+                     for (int i = 0; i < 4; ++i) ui::headless::QueueNo();
+                     ExportFutas(ev, [&] { ExportM29(ev, be, kerdes); });
+                     for (const std::string& m : kerdes.elhangzott)
+                       if (m.starts_with("Az exportálás sikeresen lezajlott.")) return true;
+                     for (const std::string& m : kerdes.elhangzott)
+                       if (m == kExportElvetveMasCeg) return false;
+                     throw std::runtime_error("neither done nor refused");
+                   },
+                   [&](const std::array<Iras, 2>& e) -> std::string {
+                     for (int w = 0; w < 2; ++w) {
+                       const std::string a = Szoveg(root + "/EXPORT/" + Nev15M29A());
+                       const std::string m = Szoveg(root + "/EXPORT/" + Nev15M29M(1));
+                       const std::string dolgozo = w == 0 ? "Elsőcégi" : "Másodcégi";
+                       const bool cegAll = a.find(nevek[w]) != std::string::npos;
+                       const bool dolgozoAll = m.find(dolgozo) != std::string::npos;
+                       if (e[w].kesz == 1 && !(cegAll && dolgozoAll))
+                         return "writer " + std::to_string(w) + " told done, its returns not in the folder";
+                       if (e[w].kesz == 0 && (cegAll || dolgozoAll))
+                         return "writer " + std::to_string(w) + " refused, part of its returns in the folder";
+                     }
+                     return {};
+                   }});
+
   // Two companies' backups into one folder.
   sorok.push_back({"a backup to a folder",
                    [&] {
@@ -282,51 +335,65 @@ TEST_F(KetIroEgyMappa, TwoWritersOneFolder) {
                      return {};
                    }});
 
-  // Two companies' bank batches into one output folder: each takes its own number.
-  sorok.push_back({"the bank batch",
-                   [&] {
-                     Torol(mappa);
-                     os::MakeDir(mappa);
-                     for (const char* c : {"CEG1", "CEG2"}) {
-                       MakeCompany(c);
-                       os::RemoveFile(EvUtvonal() + "/HAVIUTAL.TXT");
-                     }
-                     MakeCompany("CEG1");
-                   },
-                   [&](int w) {
-                     if (w == 1) MakeCompany("CEG2");
-                     CsoportosFejlec f;
-                     f.adoszam = "12345678-2-41";
-                     f.telephely = TelephelyKod("0AB");
-                     f.keszites = "2015.03.10";
-                     f.kuldoSzamla = "11773016-11111018-00000000";
-                     f.kuldes = "2015.03.11";
-                     f.cegnev = nevek[w];
-                     CsoportosBeallitas b;
-                     b.honap = 3;
-                     b.haviNaplo = EvUtvonal() + "/HAVIUTAL.TXT";
-                     b.ismeteltek = [](const std::vector<std::string>&) { return IsmeteltValasz::Nem; };
-                     const std::string osszeg = w == 0 ? "000000111111" : "000000222222";
-                     const std::vector<std::string> lista = {"[LAKOSSAGI]", "Kiss Anna\t11773016-11111018-        \t" + osszeg,
-                                                             "[VEGE]"};
-                     return CsoportosAtutalasIras(mappa, f, "2015.03.12", lista, b).ok;
-                   },
-                   [&](const std::array<Iras, 2>& e) -> std::string {
-                     std::string szamok;
-                     for (int w = 0; w < 2; ++w) {
-                       if (e[w].kesz != 1) return "writer " + std::to_string(w) + " refused a batch of its own folder number";
-                       const std::string ceg = w == 0 ? "CEG1" : "CEG2";
-                       const std::string naplo = Szoveg(W + "/" + ceg + "/2015/HAVIUTAL.TXT");
-                       const size_t p = naplo.find("/KOZOS/c");
-                       if (p == std::string::npos) return "writer " + std::to_string(w) + ": no batch in its record";
-                       const std::string nn = naplo.substr(p + 8, 2);
-                       szamok += nn + " ";
-                       const std::string t = Szoveg(mappa + "/t" + nn + ".dat");
-                       if (t.find(w == 0 ? "0000111111" : "0000222222") == std::string::npos)
-                         return "writer " + std::to_string(w) + ": its record names t" + nn + ".dat, which is not its batch";
-                     }
-                     return szamok.substr(0, 3) == szamok.substr(3, 3) ? "both batches under one number" : "";
-                   }});
+  // Two companies' bank batches into one output folder: each takes its own number. The weekly
+  // batch records what it sent through the set's own addition, naming its file by the number.
+  const auto kotegSor = [&](const char* nev, bool heti) {
+    const char* naploNev = heti ? "HETIUTAL.TXT" : "HAVIUTAL.TXT";
+    return Sor{nev,
+               [&, naploNev] {
+                 Torol(mappa);
+                 os::MakeDir(mappa);
+                 for (const char* c : {"CEG1", "CEG2"}) {
+                   MakeCompany(c);
+                   os::RemoveFile(EvUtvonal() + "/" + naploNev);
+                 }
+                 MakeCompany("CEG1");
+               },
+               [&, heti, naploNev](int w) {
+                 if (w == 1) MakeCompany("CEG2");
+                 CsoportosFejlec f;
+                 f.adoszam = "12345678-2-41";
+                 f.telephely = TelephelyKod("0AB");
+                 f.keszites = "2015.03.10";
+                 f.kuldoSzamla = "11773016-11111018-00000000";
+                 f.kuldes = "2015.03.11";
+                 f.cegnev = nevek[w];
+                 CsoportosBeallitas b;
+                 const std::string naplo = EvUtvonal() + "/" + naploNev;
+                 if (heti) {
+                   b.kiegeszitesMappa = EvUtvonal();
+                   b.kiegeszites = [&, naplo](TextFileSet& keszlet, int szam, const std::vector<AtutalasiTetel>&) {
+                     const std::string fajl = mappa + "/c" + NullaFeltolt(std::to_string(szam), 2) + ".dat";
+                     keszlet.Add(naplo, [fajl](TextFile& t) { t.WriteLn(fajl); });
+                   };
+                 } else {
+                   b.honap = 3;
+                   b.haviNaplo = naplo;
+                   b.ismeteltek = [](const std::vector<std::string>&) { return IsmeteltValasz::Nem; };
+                 }
+                 const std::string osszeg = w == 0 ? "000000111111" : "000000222222";
+                 const std::vector<std::string> lista = {
+                     "[LAKOSSAGI]", "Kiss Anna\t11773016-11111018-        \t" + osszeg, "[VEGE]"};
+                 return CsoportosAtutalasIras(mappa, f, "2015.03.12", lista, b).ok;
+               },
+               [&, naploNev](const std::array<Iras, 2>& e) -> std::string {
+                 std::string szamok;
+                 for (int w = 0; w < 2; ++w) {
+                   if (e[w].kesz != 1) return "writer " + std::to_string(w) + " refused";
+                   const std::string naplo = Szoveg(W + "/" + (w == 0 ? "CEG1" : "CEG2") + "/" + AdatEv + "/" + naploNev);
+                   const size_t p = naplo.find("/KOZOS/c");
+                   if (p == std::string::npos) return "writer " + std::to_string(w) + ": no batch in its record";
+                   const std::string nn = naplo.substr(p + 8, 2);
+                   szamok += nn + " ";
+                   const std::string t = Szoveg(mappa + "/t" + nn + ".dat");
+                   if (t.find(w == 0 ? "0000111111" : "0000222222") == std::string::npos)
+                     return "writer " + std::to_string(w) + ": its record names t" + nn + ".dat, which is not its batch";
+                 }
+                 return szamok.substr(0, 3) == szamok.substr(3, 3) ? "both batches under one number" : "";
+               }};
+  };
+  sorok.push_back(kotegSor("the bank batch", false));
+  sorok.push_back(kotegSor("the weekly batch", true));
 
   // Two copies of the program started at once from one program folder.
   sorok.push_back({"the run marker",
