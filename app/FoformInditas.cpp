@@ -394,7 +394,9 @@ bool FutasJelzoEllenorzes() {
     }
     const int err = os::RenameNew(munka, jelzo);
     if (err) os::RemoveFile(munka);
-    if (err == EEXIST && kor < 5) continue;
+    // A copy started at the same moment came first: its clean-up of the program folder may even
+    // have taken this work file. Its marker is looked at as at any start.
+    if ((err == EEXIST || err == ENOENT) && kor < 5) continue;
     if (err == EEXIST) throw IoError(iocode::SharingViolation, jelzo, os::Op::Create);
     if (err) throw IoError(IoCodeFromErrno(err, jelzo), jelzo, os::Op::Rename);
     sajatFutasJelzo = true;

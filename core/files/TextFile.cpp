@@ -856,9 +856,14 @@ bool TextFileSet::Commit() {
   // Files new to the folder are renamed in first, files replacing an old version last. A look
   // that gets no answer stops the set: an old file taken for new would not be set aside.
   std::vector<bool> megvan;
-  for (const auto& f : files_) {
-    const int listaban = sorozat.NevVan(f.first);
-    megvan.push_back(listaban >= 0 ? listaban == 1 : FajlLetezik(f.first));
+  try {
+    for (const auto& f : files_) {
+      const int listaban = sorozat.NevVan(f.first);
+      megvan.push_back(listaban >= 0 ? listaban == 1 : FajlLetezik(f.first));
+    }
+  } catch (...) {
+    naplo.Eldobas();
+    throw;
   }
   std::vector<size_t> order;
   for (size_t i = 0; i < files_.size(); ++i)
@@ -874,11 +879,19 @@ bool TextFileSet::Commit() {
   naplo.Tartalom(tagok);
   // Decided under the set's record, from the folder as it is now: a name the set may only create
   // that is there already (another's batch under the number) takes nothing in.
-  for (size_t i = 0; i < files_.size(); ++i)
-    if (ujak_.count(i) && FajlLetezik(files_[i].first)) {
+  for (size_t i = 0; i < files_.size(); ++i) {
+    bool foglalt = false;
+    try {
+      foglalt = ujak_.count(i) && FajlLetezik(files_[i].first);
+    } catch (...) {
+      naplo.Eldobas();
+      throw;
+    }
+    if (foglalt) {
       naplo.Eldobas();
       throw KeszletNevFoglalt(files_[i].first);
     }
+  }
 
   // Everything is written beside first: a failure here leaves nothing but removed work files.
   std::vector<std::string> works;

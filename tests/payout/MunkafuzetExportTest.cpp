@@ -285,8 +285,8 @@ TEST_F(MunkafuzetTest, CellsInAnyOrderSaveAsTheSameCellsInOrder) {
       c->szam ? rendben.Szam(hely.first, hely.second, c->ertek) : rendben.Szoveg(hely.first, hely.second, c->szoveg);
     for (auto* x : {&ossze, &rendben}) x->BalraIgazitas(1, 1, 3, 3);
     std::string hiba;
-    ASSERT_TRUE(ossze.Mentes(P + "/ossze.xlsx", hiba)) << hiba;
-    ASSERT_TRUE(rendben.Mentes(P + "/rendben.xlsx", hiba)) << hiba;
+    ASSERT_TRUE(ossze.Mentes(P + "/ossze.xlsx", hiba, true)) << hiba;  // each case over the last
+    ASSERT_TRUE(rendben.Mentes(P + "/rendben.xlsx", hiba, true)) << hiba;
     for (const char* resz : {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml"})
       EXPECT_EQ(Resz(P + "/ossze.xlsx", resz), Resz(P + "/rendben.xlsx", resz)) << "case " << e << ", " << resz;
     const auto lap = Olvas(P + "/ossze.xlsx");
