@@ -9,6 +9,7 @@
 #include "core/files/RecordFile.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 
 
@@ -247,9 +248,19 @@ struct KeszletTag {
   std::string jel;    // the writer's mark in the work file's name
 };
 
-std::string KeszletMunka(const std::string& ut, const std::string& jel) { return ut + jel + ".uj~"; }
+// The file's name with the writer's mark and the ending. A name near the system's limit of 255
+// bytes is cut before the mark, so that its work file can be made at all: the record names the
+// files, and the same cut gives the same work name back.
+std::string Jelolt(const std::string& ut, const std::string& jel, const char* veg) {
+  const size_t per = ut.find_last_of('/');
+  std::string nev = per == std::string::npos ? ut : ut.substr(per + 1);
+  const size_t toldas = jel.size() + std::strlen(veg);
+  while (!nev.empty() && platform::Cp1250ToUtf8(nev).size() + toldas > 255) nev.pop_back();
+  return (per == std::string::npos ? std::string() : ut.substr(0, per + 1)) + nev + jel + veg;
+}
+std::string KeszletMunka(const std::string& ut, const std::string& jel) { return Jelolt(ut, jel, ".uj~"); }
 std::string KeszletMunka(const std::string& ut, const KeszletTag& t) { return KeszletMunka(ut, t.jel); }
-std::string KeszletRegi(const std::string& ut, const std::string& jel) { return ut + jel + ".regi~"; }
+std::string KeszletRegi(const std::string& ut, const std::string& jel) { return Jelolt(ut, jel, ".regi~"); }
 std::string KeszletRegi(const std::string& ut, const KeszletTag& t) { return KeszletRegi(ut, t.jel); }
 
 std::string Osszerak(const std::vector<std::string>& r, size_t tol, size_t ig) {
@@ -703,7 +714,11 @@ KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa, std::vector<st
   // the record kept, never passes for a file missing and leaves half a set in.
   if (!FajlLetezik(ut)) return KeszletBefejezes::Nincs;
   int fd = -1;
-  if (int e = os::Open(ut, true, fd)) KeszletHiba(e, ut, os::Op::Open);
+  // Gone since the look: another writer's set went in and took its record away.
+  if (int e = os::Open(ut, true, fd)) {
+    if (e == ENOENT) return KeszletBefejezes::Nincs;
+    KeszletHiba(e, ut, os::Op::Open);
+  }
   struct Zaro {
     int& fd;
     ~Zaro() {

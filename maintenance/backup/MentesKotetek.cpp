@@ -1,6 +1,7 @@
 #include "maintenance/backup/MentesKotetek.h"
 
 #include <algorithm>
+#include <exception>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -177,17 +178,26 @@ void MappabaMentes(const std::string& ut, const std::string& sn, bool DOSra, boo
   // Asked while the save holds the folder, before anything is written: another workstation's save
   // cannot come in between, and a backup kept on No keeps its label too. A label that cannot be
   // looked at stops the save rather than pass for a folder without a backup.
+  std::exception_ptr cimkeHiba;
   keszlet.UnderRecord([&] {
-    const std::optional<std::string> korabbi = CimkeOlvasas(ut + "ceg_neve.txt");
-    return !korabbi ||
-           k.KerdesNemAlap("Van korábbi mentés a lemezen. A cég: \n" + *korabbi + KeszultSor(ut) + "\nFelülírhatom?");
+    try {
+      const std::optional<std::string> korabbi = CimkeOlvasas(ut + "ceg_neve.txt");
+      return !korabbi ||
+             k.KerdesNemAlap("Van korábbi mentés a lemezen. A cég: \n" + *korabbi + KeszultSor(ut) + "\nFelülírhatom?");
+    } catch (const IoError&) {
+      cimkeHiba = std::current_exception();
+      return false;
+    }
   });
   try {
     if (!keszlet.Commit()) {
       ok = false;
+      // A label that cannot be read stops the save with its own error, as before the question.
+      if (cimkeHiba) std::rethrow_exception(cimkeHiba);
       return;
     }
   } catch (const IoError& e) {
+    if (cimkeHiba) throw;
     ok = false;
     // Another workstation's save holds the folder: nothing of this one was written there.
     if (e.Code() == iocode::SharingViolation && os::BaseName(e.Path()) == os::BaseName(KeszletNaploUtvonal(ut))) {
