@@ -5,6 +5,7 @@
 #include "core/files/IoError.h"
 #include "core/files/SzovegFajl.h"
 #include "core/files/TextFile.h"
+#include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/SzemelySzovegek.h"
@@ -265,9 +266,22 @@ std::string InfoSor(const std::string& szoveg) {
   return {};
 }
 
+// Whether the "$info" line names the company `ceg`, as a whole name among its words.
+bool CegetNevezi(const std::string& info, const std::string& ceg) {
+  if (ceg.empty()) return false;
+  for (size_t p = info.find(" " + ceg); p != std::string::npos; p = info.find(" " + ceg, p + 1)) {
+    const size_t vege = p + 1 + ceg.size();
+    if (vege == info.size() || info[vege] == ' ') return true;
+  }
+  return false;
+}
+
 // Asks before the run's employer files replace another company's (the export folder is shared by
-// every company of the office, and the names carry only the period); true to go on.
+// every company of the office, and the names carry only the period); true to go on. A file whose
+// line is the run's own, or names this company (another of its returns sharing the name), is
+// its own.
 bool MasCegFajljai(ExportKornyezet& k) {
+  const std::string ceg = Levag(PELTArek.nev);
   for (const auto& [ut, info] : k.cegFajlok) {
     if (!FajlLetezik(ut)) continue;
     std::string regi;
@@ -279,7 +293,7 @@ bool MasCegFajljai(ExportKornyezet& k) {
         },
         0, false);
     const std::string regiInfo = InfoSor(regi);
-    if (regiInfo == info) continue;
+    if (regiInfo == info || CegetNevezi(regiInfo, ceg)) continue;
     const std::string nev = ut.substr(k.Eutvonal.size());
     const std::string kie = regiInfo.empty() ? std::string("ismeretlen") : regiInfo.substr(6);
     if (!ui::YesNoDefaultNo("Az export mappában a(z) " + nev + " fájl egy másik bevallásé (" + kie +
