@@ -21,6 +21,7 @@
 #include "core/files/IoError.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/Record.h"
+#include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/files/SzovegFajl.h"
 #include "core/files/TextFile.h"
@@ -278,6 +279,19 @@ std::string FutasJelzoTartalom() {
 
 enum class JelzoAllapot { Ismeretlen, Elo, Elavult, Sajat };
 
+// The program file a process runs ("self": this one); empty when it cannot be told.
+std::string ProgramFajl(const std::string& folyamat) {
+  char ut[4096];
+  const ssize_t n = ::readlink(("/proc/" + folyamat + "/exe").c_str(), ut, sizeof ut - 1);
+  if (n <= 0) return {};
+  std::string s(ut, static_cast<size_t>(n));
+  // A program file replaced by an update while its copy runs is named "... (deleted)".
+  constexpr std::string_view kTorolt = " (deleted)";
+  if (s.size() > kTorolt.size() && s.compare(s.size() - kTorolt.size(), kTorolt.size(), kTorolt) == 0)
+    s.resize(s.size() - kTorolt.size());
+  return s;
+}
+
 // What the marker's text tells: a marker of this machine names a process that runs (or ran
 // and is gone); an empty marker, or one of another machine sharing the program folder, is
 // beyond checking.
@@ -303,53 +317,99 @@ JelzoAllapot JelzoVizsgalat(const std::string& jelzo) {
   const size_t zarojel = allapotSor.rfind(')');
   if (zarojel != std::string::npos && zarojel + 2 < allapotSor.size() && allapotSor[zarojel + 2] == 'Z')
     return JelzoAllapot::Elavult;
-  return JelzoAllapot::Elo;
+  // The number of a copy that crashed is given again to other processes in time: one that runs
+  // another program is no copy of this one, and must not keep the clerk out for good. Where the
+  // program cannot be told (another user's process), the clerk decides.
+  const std::string sajatProgram = ProgramFajl("self");
+  if (sajatProgram.empty()) return JelzoAllapot::Ismeretlen;
+  const std::string masikProgram = ProgramFajl(std::to_string(pid));
+  if (masikProgram.empty()) return JelzoAllapot::Ismeretlen;
+  return masikProgram == sajatProgram ? JelzoAllapot::Elo : JelzoAllapot::Elavult;
+}
+// What the look at a marker there decided.
+enum class JelzoDontes { Tovabb, Sajat, Kilep };
+
+// Looks at a marker there: a dead copy's goes, this process's own stays, a live copy's ends this
+// one, and a marker beyond checking is the clerk's to decide.
+JelzoDontes JelzoAtvizsgalas(const std::string& jelzo) {
+  // A marker that cannot be looked at is no marker missing: written over, it would let a
+  // second copy run beside the first.
+  for (int kiserlet = 0; FajlLetezik(jelzo); ++kiserlet) {
+    const JelzoAllapot allapot = JelzoVizsgalat(jelzo);
+    // A killed program (logout, shutdown) leaves its marker behind: nobody runs it any more.
+    // A start-up begun again by this same process finds its own marker.
+    if (allapot == JelzoAllapot::Sajat) return JelzoDontes::Sajat;
+    if (allapot == JelzoAllapot::Elavult) {
+      std::string sor;
+      ElsoSorOlvasas(jelzo, sor);
+      if (int err = os::RemoveFile(jelzo); err && err != ENOENT)
+        throw IoError(IoCodeFromErrno(err, jelzo), jelzo, os::Op::Remove);
+      HNiras("Elavult futás jelző törölve (" + Levag(sor) + ")");
+      return JelzoDontes::Tovabb;
+    }
+    if (kiserlet < 2) {
+      ui::ShowMessage(
+          "A program már fut ezen a számítógépen! Ahhoz, hogy továbbmenjünk,kérem, hogy először zárja be a "
+          "másik példányt. Ezután kattintson az \"OK\" gombra.");
+      continue;
+    }
+    // A copy that verifiably runs on this machine is not overruled: this one ends instead.
+    if (allapot == JelzoAllapot::Elo) {
+      ui::ShowMessage("A program másik példánya még fut ezen a számítógépen, ezért ez a példány kilép.");
+      ProgramVege();
+      return JelzoDontes::Kilep;
+    }
+    // The marker cannot tell a running instance from one a crash left behind: the user decides.
+    std::string valasz = "Nem";
+    if (ui::InputQuery("Megerősítés",
+                       "Egészen biztosan nem fut a program és tovább mehetünk? Ha igen, írja be: \"Igen\"", valasz) &&
+        platform::SameTextNoCase(valasz, "IGEN")) {
+      if (int err = os::RemoveFile(jelzo); err && err != ENOENT)
+        throw IoError(IoCodeFromErrno(err, jelzo), jelzo, os::Op::Remove);
+    }
+  }
+  return JelzoDontes::Tovabb;
 }
 }  // namespace
 
 bool FutasJelzoEllenorzes() {
   const std::string jelzo = PFajl(kFutasJelzo);
-  if (!FejlesztoGep()) {
-    // A marker that cannot be looked at is no marker missing: written over, it would let a
-    // second copy run beside the first.
-    for (int kiserlet = 0; FajlLetezik(jelzo); ++kiserlet) {
-      const JelzoAllapot allapot = JelzoVizsgalat(jelzo);
-      // A killed program (logout, shutdown) leaves its marker behind: nobody runs it any more.
-      // A start-up begun again by this same process finds its own marker.
-      if (allapot == JelzoAllapot::Sajat) break;
-      if (allapot == JelzoAllapot::Elavult) {
-        std::string sor;
-        ElsoSorOlvasas(jelzo, sor);
-        if (int err = os::RemoveFile(jelzo)) throw IoError(IoCodeFromErrno(err, jelzo), jelzo, os::Op::Remove);
-        HNiras("Elavult futás jelző törölve (" + Levag(sor) + ")");
-        break;
-      }
-      if (kiserlet < 2) {
-        ui::ShowMessage(
-            "A program már fut ezen a számítógépen! Ahhoz, hogy továbbmenjünk,kérem, hogy először zárja be a "
-            "másik példányt. Ezután kattintson az \"OK\" gombra.");
-        continue;
-      }
-      // A copy that verifiably runs on this machine is not overruled: this one ends instead.
-      if (allapot == JelzoAllapot::Elo) {
-        ui::ShowMessage("A program másik példánya még fut ezen a számítógépen, ezért ez a példány kilép.");
-        ProgramVege();
-        return false;
-      }
-      // The marker cannot tell a running instance from one a crash left behind: the user decides.
-      std::string valasz = "Nem";
-      if (ui::InputQuery("Megerősítés",
-                         "Egészen biztosan nem fut a program és tovább mehetünk? Ha igen, írja be: \"Igen\"", valasz) &&
-          platform::SameTextNoCase(valasz, "IGEN")) {
-        if (int err = os::RemoveFile(jelzo)) throw IoError(IoCodeFromErrno(err, jelzo), jelzo, os::Op::Remove);
-      }
+  // The marker is made only where none is: two copies started at once never both go on. The one
+  // that finds another's marker made since its look checks that one as it would at its start.
+  for (int kor = 0; !FejlesztoGep(); ++kor) {
+    const JelzoDontes d = JelzoAtvizsgalas(jelzo);
+    if (d == JelzoDontes::Kilep) return false;
+    if (d == JelzoDontes::Sajat) break;
+    // Written whole under a name of its own first: the other copy never reads a marker half made.
+    const std::string munka = SajatMunkaNev(jelzo);
+    try {
+      TextFile f;
+      f.Assign(munka);
+      f.Rewrite();
+      f.Write(FutasJelzoTartalom());
+      f.Close();
+    } catch (...) {
+      os::RemoveFile(munka);
+      throw;
     }
+    const int err = os::RenameNew(munka, jelzo);
+    if (err) os::RemoveFile(munka);
+    // A copy started at the same moment came first: its clean-up of the program folder may even
+    // have taken this work file. Its marker is looked at as at any start.
+    if ((err == EEXIST || err == ENOENT) && kor < 5) continue;
+    if (err == EEXIST) throw IoError(iocode::SharingViolation, jelzo, os::Op::Create);
+    if (err) throw IoError(IoCodeFromErrno(err, jelzo), jelzo, os::Op::Rename);
+    sajatFutasJelzo = true;
+    ProgramMappaRendezese();
+    return true;
   }
-  TextFile f;
-  f.Assign(jelzo);
-  f.Rewrite();
-  f.Write(FutasJelzoTartalom());
-  f.Close();
+  if (FejlesztoGep()) {
+    TextFile f;
+    f.Assign(jelzo);
+    f.Rewrite();
+    f.Write(FutasJelzoTartalom());
+    f.Close();
+  }
   sajatFutasJelzo = true;
   // What a killed copy left in the program folder (an update half put in, work files) is put
   // right before anything of it is used.

@@ -13,6 +13,7 @@
 #include "payout/spreadsheet/VIRexport.h"
 #include "payout/weekly/HetiNyilvantarto.h"
 #include "payroll/AdatFajlok.h"
+#include "platform/Os.h"
 
 namespace bench {
 
@@ -112,7 +113,11 @@ std::vector<Sor> KifizetesSorok(const Ceg& c) {
     Sor s = UjSor("master-data workbook of every employee", c.dolgozok);
     std::string hiba;
     s.referencia = kMunkafuzetPadlo;
-    Meres(s, [&] { TorzsadatExport(PFajl("torzsadatok.xlsx"), {}, hiba); },
+    // As the window does after its question: the workbook is only created.
+    Meres(s, [&] {
+          platform::os::RemoveFile(PFajl("torzsadatok.xlsx"));
+          TorzsadatExport(PFajl("torzsadatok.xlsx"), {}, hiba);
+        },
           Padlo({EvFajl("DOLGOZOK.DTA"), EvFajl("DOLGBANK.DTA"), EvFajl("JOGVISZ.DTA"), EvFajl("JOGVMUNK.DTA")},
                 {PFajl("torzsadatok.xlsx")}));
     Kimenet("torzsadatok.xlsx", PFajl("torzsadatok.xlsx"));

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <initializer_list>
@@ -20,6 +21,7 @@
 #include <utility>
 
 #include "platform/Encoding.h"
+#include "platform/SajatJel.h"
 #include "platform/KulsoFajl.h"
 
 namespace platform::os {
@@ -1014,6 +1016,20 @@ int AppendAtBoundary(const std::string& path, const void* buf, size_t len, size_
   if (err && put > 0) ::ftruncate(fd, whole);
   int closeErr = Close(fd);
   return err ? err : closeErr;
+}
+
+std::string SajatJel() {
+  // A host name may hold anything; a digest of it keeps the name short and plain.
+  static const uint32_t gep = [] {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : HostName()) h = (h ^ c) * 16777619u;
+    return h;
+  }();
+  static std::atomic<uint64_t> szamlalo{0};
+  char jel[64];
+  std::snprintf(jel, sizeof jel, "~%08x-%ld-%llu", gep, static_cast<long>(::getpid()),
+                static_cast<unsigned long long>(++szamlalo));
+  return jel;
 }
 
 std::string HostName() {

@@ -3,9 +3,11 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "platform/Encoding.h"
+#include "platform/SajatJel.h"
 #include "platform/Os.h"
 
 namespace platform {
@@ -109,8 +111,10 @@ std::vector<uint32_t> XlsxIro::Sorrend() const {
   return sorrend;
 }
 
-bool XlsxIro::Mentes(const std::string& path, std::string& hiba) const {
-  const std::string munka = os::Join(os::DirName(path), "~" + os::BaseName(path) + ".tmp");
+bool XlsxIro::Mentes(const std::string& path, std::string& hiba, bool csere) const {
+  // The work name is this save's own: two workstations saving one name at once (the company
+  // folder is the default) never build into each other's file.
+  const std::string munka = os::Join(os::DirName(path), "~" + os::BaseName(path) + os::SajatJel() + ".tmp");
   const std::string munkaRendszer = os::ToSystemPath(munka);
   Munkafuzet m(munkaRendszer);
   if (!m.wb) {
@@ -181,9 +185,11 @@ bool XlsxIro::Mentes(const std::string& path, std::string& hiba) const {
     hiba = lxw_strerror(e);
     return false;
   }
-  if (int e = os::RenameFile(munka, path); e != 0) {
+  // The caller asked before it cleared the name; a workbook put there since is another's and stays.
+  if (int e = csere ? os::RenameFile(munka, path) : os::RenameNew(munka, path); e != 0) {
     os::RemoveFile(munka);
-    hiba = "I/O error " + std::to_string(e);
+    hiba = e == EEXIST ? "közben egy másik munkafüzet került erre a névre, azt nem írom felül"
+                       : "I/O error " + std::to_string(e);
     return false;
   }
   return true;

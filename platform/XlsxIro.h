@@ -20,9 +20,11 @@ class XlsxIro {
   void Felkover(int sor1, int oszlop1, int sor2, int oszlop2);
   void BalraIgazitas(int sor1, int oszlop1, int sor2, int oszlop2);
 
-  // Saves the workbook at `path` (Windows-1250): written beside under a work name and renamed
-  // into place, so a failed save leaves any earlier file whole. False with the reason in `hiba`.
-  bool Mentes(const std::string& path, std::string& hiba) const;
+  // Saves the workbook at `path` (Windows-1250): written beside under a work name of its own and
+  // renamed into place, so a failed save leaves any earlier file whole. Without `csere` it only
+  // creates: a file at `path` by then is left as it is and the save fails. False with the reason
+  // in `hiba`.
+  bool Mentes(const std::string& path, std::string& hiba, bool csere = false) const;
 
  private:
   // The cells in the order they were set, 24 bytes each, their texts in one buffer: a large

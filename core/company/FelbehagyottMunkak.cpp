@@ -1,6 +1,7 @@
 #include "core/company/FelbehagyottMunkak.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <strings.h>
@@ -99,7 +100,11 @@ void MunkaFajlokTorlese(const std::string& mappa, Szint szint, const Jegyzo& jeg
       jegyzet("Hiányzó fájl visszaállítva: " + nev);
       continue;
     }
-    if (int e = os::RemoveFile(ut)) throw IoError(IoCodeFromErrno(e, ut), ut, os::Op::Remove);
+    // Gone since the listing: its writer (a copy starting at the same moment) took it itself.
+    if (int e = os::RemoveFile(ut)) {
+      if (e == ENOENT) continue;
+      throw IoError(IoCodeFromErrno(e, ut), ut, os::Op::Remove);
+    }
     jegyzet("Munkafájl törölve: " + nev);
   }
 }

@@ -16,6 +16,7 @@
 #include "core/files/FajlValtozasJelzes.h"
 #include "core/files/OpenForBlock.h"
 #include "platform/Os.h"
+#include "platform/SajatJel.h"
 
 namespace os = platform::os;
 
@@ -416,19 +417,7 @@ void ForEachRecord(const std::string& path, int recordSize, const std::function<
   nyitva.Close();
 }
 
-std::string SajatMunkaNev(const std::string& path, const char* veg) {
-  // A host name may hold anything; a digest of it keeps the name short and plain.
-  static const uint32_t gep = [] {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : os::HostName()) h = (h ^ c) * 16777619u;
-    return h;
-  }();
-  static std::atomic<uint64_t> szamlalo{0};
-  char jel[64];
-  std::snprintf(jel, sizeof jel, "~%08x-%ld-%llu", gep, static_cast<long>(::getpid()),
-                static_cast<unsigned long long>(++szamlalo));
-  return path + jel + veg;
-}
+std::string SajatMunkaNev(const std::string& path, const char* veg) { return path + os::SajatJel() + veg; }
 
 std::string MunkaNevGazdaja(const std::string& nev) {
   const size_t t = nev.rfind('~');

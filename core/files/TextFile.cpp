@@ -9,11 +9,13 @@
 #include "core/files/RecordFile.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
+#include "platform/Encoding.h"
 #include "platform/Os.h"
 
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <unistd.h>
 #include <cstring>
@@ -214,6 +216,13 @@ void TextFileSet::Add(const std::string& path, std::function<void(TextFile&)> fi
   files_.emplace_back(path, std::move(fill));
 }
 
+void TextFileSet::AddNew(const std::string& path, std::function<void(TextFile&)> fill) {
+  Add(path, std::move(fill));
+  ujak_.insert(index_.at(path));
+}
+
+KeszletNevFoglalt::KeszletNevFoglalt(const std::string& path) : IoError(IoCodeFromErrno(EEXIST, path), path, os::Op::Rename) {}
+
 namespace {
 
 // The record of a set being renamed in: written before the first work file, it names every file
@@ -223,18 +232,36 @@ namespace {
 // was made and otherwise takes back whatever was renamed; a record cut short was never past
 // writing, so only its work files go. The record is held locked while its set is committed, so
 // another workstation never takes a set still under way for one left behind.
-constexpr char kKeszletFej[] = "SALVIX KESZLET 1\n";
+// Version 2 adds the writer's own mark of its work names: two workstations committing sets into
+// one shared folder never write into each other's work files. A version 1 record (left by an
+// earlier version) names its work files "<name>.uj~".
+constexpr char kKeszletFej[] = "SALVIX KESZLET 2\n";
+constexpr char kKeszletFejRegi[] = "SALVIX KESZLET 1\n";
 constexpr size_t kFazisHely = sizeof kKeszletFej - 1;
+static_assert(sizeof kKeszletFej == sizeof kKeszletFejRegi);
 constexpr char kIras = 'I', kCsere = 'C';
 constexpr char kKeszletVeg[] = "VEGE";
 
 struct KeszletTag {
   std::string rel;
   bool regi = false;  // an old version was there; all but the last are kept aside until the set is in
+  std::string jel;    // the writer's mark in the work file's name
 };
 
-std::string KeszletMunka(const std::string& ut) { return ut + ".uj~"; }
-std::string KeszletRegi(const std::string& ut) { return ut + ".regi~"; }
+// The file's name with the writer's mark and the ending. A name near the system's limit of 255
+// bytes is cut before the mark, so that its work file can be made at all: the record names the
+// files, and the same cut gives the same work name back.
+std::string Jelolt(const std::string& ut, const std::string& jel, const char* veg) {
+  const size_t per = ut.find_last_of('/');
+  std::string nev = per == std::string::npos ? ut : ut.substr(per + 1);
+  const size_t toldas = jel.size() + std::strlen(veg);
+  while (!nev.empty() && platform::Cp1250ToUtf8(nev).size() + toldas > 255) nev.pop_back();
+  return (per == std::string::npos ? std::string() : ut.substr(0, per + 1)) + nev + jel + veg;
+}
+std::string KeszletMunka(const std::string& ut, const std::string& jel) { return Jelolt(ut, jel, ".uj~"); }
+std::string KeszletMunka(const std::string& ut, const KeszletTag& t) { return KeszletMunka(ut, t.jel); }
+std::string KeszletRegi(const std::string& ut, const std::string& jel) { return Jelolt(ut, jel, ".regi~"); }
+std::string KeszletRegi(const std::string& ut, const KeszletTag& t) { return KeszletRegi(ut, t.jel); }
 
 std::string Osszerak(const std::vector<std::string>& r, size_t tol, size_t ig) {
   std::string m;
@@ -275,6 +302,9 @@ void Tesz(std::string& b, T v) {
 std::string KeszletKodolas(const std::vector<KeszletTag>& tagok) {
   std::string b(kKeszletFej, kFazisHely);
   b += kIras;
+  const std::string& jel = tagok.front().jel;
+  Tesz<uint32_t>(b, static_cast<uint32_t>(jel.size()));
+  b += jel;
   Tesz<uint32_t>(b, static_cast<uint32_t>(tagok.size()));
   for (const KeszletTag& t : tagok) {
     Tesz<uint8_t>(b, t.regi ? 1 : 0);
@@ -292,7 +322,8 @@ std::string KeszletKodolas(const std::vector<KeszletTag>& tagok) {
 // The files of a whole record and its phase; nothing for a record cut short or not this program's.
 std::optional<std::pair<char, std::vector<KeszletTag>>> KeszletDekodolas(std::string b) {
   const size_t fej = kFazisHely + 1;
-  if (b.size() < fej + 4 + 12 || b.compare(0, kFazisHely, kKeszletFej) != 0 ||
+  const bool v2 = b.size() >= kFazisHely && b.compare(0, kFazisHely, kKeszletFej) == 0;
+  if (b.size() < fej + 4 + 12 || (!v2 && b.compare(0, kFazisHely, kKeszletFejRegi) != 0) ||
       b.compare(b.size() - 4, 4, kKeszletVeg) != 0)
     return std::nullopt;
   const char fazis = b[kFazisHely];
@@ -308,6 +339,15 @@ std::optional<std::pair<char, std::vector<KeszletTag>>> KeszletDekodolas(std::st
     p += n;
     return true;
   };
+  std::string jel;
+  if (v2) {
+    uint32_t hossz = 0;
+    if (!vesz(&hossz, 4) || hossz > veg - p || hossz > 64) return std::nullopt;
+    jel = b.substr(p, hossz);
+    p += hossz;
+    // The mark is the program's own: one that could lead out of the folder is no record of it.
+    if (jel.find_first_of("/\\") != std::string::npos || jel.find("..") != std::string::npos) return std::nullopt;
+  }
   uint32_t db = 0;
   if (!vesz(&db, 4)) return std::nullopt;
   std::vector<KeszletTag> tagok;
@@ -315,7 +355,7 @@ std::optional<std::pair<char, std::vector<KeszletTag>>> KeszletDekodolas(std::st
     uint8_t regi = 0;
     uint32_t hossz = 0;
     if (!vesz(&regi, 1) || !vesz(&hossz, 4) || hossz > veg - p) return std::nullopt;
-    KeszletTag t{b.substr(p, hossz), regi != 0};
+    KeszletTag t{b.substr(p, hossz), regi != 0, jel};
     p += hossz;
     // The names are the program's own: one that leaves the folder is not this program's record.
     const std::vector<std::string> reszek = os::SplitPath(t.rel);
@@ -516,32 +556,56 @@ class KeszletHelyJegyzet {
 // The record of a set being committed by this process, locked while it lives.
 class KeszletNaplo {
  public:
-  KeszletNaplo(const std::string& mappa, const std::vector<KeszletTag>& tagok)
-      : ut_(KeszletNaploUtvonal(mappa)), hely_(mappa) {
-    if (int e = os::Create(ut_, fd_)) {
-      hely_.Torles();
-      KeszletHiba(e, ut_, os::Op::Create);
+  // The record is created only where none is, and locked: a colleague's set under way in the
+  // folder is never emptied or taken over. A record there already is a set under way (the commit
+  // is refused as the file being in use) or one left behind, which is put right first. The record
+  // names no file yet: one found empty and unlocked (its maker killed, or not yet at its lock)
+  // takes nothing back and goes, and a maker that finds its record gone from its name by the time
+  // it holds the lock makes it again.
+  explicit KeszletNaplo(const std::string& mappa) : ut_(KeszletNaploUtvonal(mappa)), hely_(mappa) {
+    for (int kiserlet = 0;; ++kiserlet) {
+      const int e = os::CreateNew(ut_, fd_);
+      if (e == 0) {
+        if (Megtartva()) return;
+        os::Close(fd_);
+        fd_ = -1;
+      } else if (e != EEXIST) {
+        hely_.Torles();
+        KeszletHiba(e, ut_, os::Op::Create);
+      } else {
+        // The record there: a set under way refuses this one; one left behind is settled first.
+        KeszletBefejezes mi = KeszletBefejezes::Nincs;
+        try {
+          mi = FuggoKeszletBefejezese(mappa);
+        } catch (...) {
+          hely_.Torles();
+          throw;
+        }
+        if (mi == KeszletBefejezes::Folyamatban) kiserlet = kKeszletProbak;
+      }
+      if (kiserlet >= kKeszletProbak) {
+        hely_.Torles();
+        throw IoError(iocode::SharingViolation, ut_, os::Op::Create);
+      }
     }
-    // A share without record locks gives no lock at all; the set is then only unguarded against
-    // a second workstation opening the folder at this very moment.
-    os::TryLock(fd_, 0, 1, os::LockKind::Exclusive);
+  }
+  // Writes the set's files into the record, before the first work file is made.
+  void Tartalom(const std::vector<KeszletTag>& tagok) {
     const std::string b = KeszletKodolas(tagok);
     size_t ki = 0;
-    if (int e = os::Write(fd_, b.data(), b.size(), ki)) {
+    int e = os::WriteAt(fd_, b.data(), b.size(), 0, ki);
+    if (!e && ki != b.size()) e = ENOSPC;
+    if (e) {
       Eldobas();
       KeszletHiba(e, ut_, os::Op::Write);
-    }
-    if (ki != b.size()) {
-      Eldobas();
-      KeszletHiba(ENOSPC, ut_, os::Op::Write);
     }
     // A set outside the company's folders has no clean-up of work files but the one its record
     // names: the record's data reach the disk before its first work file is made, so that a
     // power cut never leaves work files beside a record emptied by the cut.
     if (hely_.Fd() >= 0)
-      if (int e = os::SyncFile(fd_)) {
+      if (int e2 = os::SyncFile(fd_)) {
         Eldobas();
-        KeszletHiba(e, ut_, os::Op::Sync);
+        KeszletHiba(e2, ut_, os::Op::Sync);
       }
   }
   ~KeszletNaplo() {
@@ -585,6 +649,23 @@ class KeszletNaplo {
   }
 
  private:
+  static constexpr int kKeszletProbak = 5;
+  // Takes the lock of the record just created, and tells whether the record is still at its
+  // name: another look may have found it empty before its lock and removed it. A share without
+  // record locks gives no lock at all; the set is then only unguarded against a second
+  // workstation at this very moment.
+  bool Megtartva() {
+    for (int n = 0; os::TryLock(fd_, 0, 1, os::LockKind::Exclusive) == EAGAIN; ++n) {
+      // The other look removes what it found empty before it lets go.
+      if (n == 200) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    uint64_t dev = 0, ino = 0, dev2 = 0, ino2 = 0;
+    int64_t meret = 0, ido = 0;
+    if (os::Identity(fd_, dev, ino) != 0) return false;
+    return os::PathStamp(ut_, dev2, ino2, meret, ido) == 0 && dev == dev2 && ino == ino2;
+  }
+
   std::string ut_;
   KeszletHelyJegyzet hely_;
   int fd_ = -1;
@@ -596,14 +677,14 @@ void KeszletVisszavetel(const std::string& mappa, const std::vector<KeszletTag>&
   for (auto it = tagok.rbegin(); csere && it != tagok.rend(); ++it) {
     const std::string ut = Teljes(mappa, it->rel);
     if (it->regi) {
-      if (FajlLetezik(KeszletRegi(ut)))
-        if (int e = os::RenameFile(KeszletRegi(ut), ut)) KeszletHiba(e, ut, os::Op::Rename);
-    } else if (!FajlLetezik(KeszletMunka(ut)) && FajlLetezik(ut)) {
+      if (FajlLetezik(KeszletRegi(ut, *it)))
+        if (int e = os::RenameFile(KeszletRegi(ut, *it), ut)) KeszletHiba(e, ut, os::Op::Rename);
+    } else if (!FajlLetezik(KeszletMunka(ut, *it)) && FajlLetezik(ut)) {
       if (int e = os::RemoveFile(ut)) KeszletHiba(e, ut, os::Op::Remove);
     }
   }
   for (const KeszletTag& t : tagok) {
-    const std::string w = KeszletMunka(Teljes(mappa, t.rel));
+    const std::string w = KeszletMunka(Teljes(mappa, t.rel), t);
     if (FajlLetezik(w))
       if (int e = os::RemoveFile(w)) KeszletHiba(e, w, os::Op::Remove);
   }
@@ -633,7 +714,11 @@ KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa, std::vector<st
   // the record kept, never passes for a file missing and leaves half a set in.
   if (!FajlLetezik(ut)) return KeszletBefejezes::Nincs;
   int fd = -1;
-  if (int e = os::Open(ut, true, fd)) KeszletHiba(e, ut, os::Op::Open);
+  // Gone since the look: another writer's set went in and took its record away.
+  if (int e = os::Open(ut, true, fd)) {
+    if (e == ENOENT) return KeszletBefejezes::Nincs;
+    KeszletHiba(e, ut, os::Op::Open);
+  }
   struct Zaro {
     int& fd;
     ~Zaro() {
@@ -642,6 +727,21 @@ KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa, std::vector<st
   } zaro{fd};
   // A record locked by another process belongs to a set it is committing right now.
   if (os::TryLock(fd, 0, 1, os::LockKind::Exclusive) == EAGAIN) return KeszletBefejezes::Folyamatban;
+  // Its committer removes the record before it lets the lock go: a record no longer at its name
+  // once locked here was that set's, finished meanwhile, and the name may by now hold the record
+  // of another set under way, which is not this look's to settle.
+  {
+    uint64_t dev = 0, ino = 0, dev2 = 0, ino2 = 0;
+    int64_t meret = 0, ido = 0;
+    if (int e = os::Identity(fd, dev, ino)) KeszletHiba(e, ut, os::Op::Stat);
+    const int e = os::PathStamp(ut, dev2, ino2, meret, ido);
+    if (e == ENOENT || (e == 0 && (dev != dev2 || ino != ino2))) {
+      os::Close(fd);
+      fd = -1;
+      return FuggoKeszletBefejezese(mappa, elerhetetlen);
+    }
+    if (e) KeszletHiba(e, ut, os::Op::Stat);
+  }
   std::string b;
   char blokk[65536];
   for (;;) {
@@ -670,11 +770,11 @@ KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa, std::vector<st
       else if (elerhetetlen) elerhetetlen->push_back(Teljes(mappa, t.rel));
     }
     const KeszletTag& utolso = naplo->second.back();
-    bool bent = naplo->first == kCsere && !odaVan(utolso) && !FajlLetezik(KeszletMunka(Teljes(mappa, utolso.rel)));
+    bool bent = naplo->first == kCsere && !odaVan(utolso) && !FajlLetezik(KeszletMunka(Teljes(mappa, utolso.rel), utolso));
     if (bent && !oda.empty()) {
       bool torlesKezdodott = false;
       for (const KeszletTag& t : itt)
-        if (t.regi && !FajlLetezik(KeszletRegi(Teljes(mappa, t.rel)))) torlesKezdodott = true;
+        if (t.regi && !FajlLetezik(KeszletRegi(Teljes(mappa, t.rel), t))) torlesKezdodott = true;
       bent = torlesKezdodott;
     }
     if (bent) {
@@ -684,9 +784,9 @@ KeszletBefejezes FuggoKeszletBefejezese(const std::string& mappa, std::vector<st
       // in now, over the old version.
       for (const KeszletTag& t : itt) {
         const std::string ut = Teljes(mappa, t.rel);
-        if (FajlLetezik(KeszletMunka(ut)))
-          if (int e = os::RenameFile(KeszletMunka(ut), ut)) KeszletHiba(e, ut, os::Op::Rename);
-        const std::string regi = KeszletRegi(ut);
+        if (FajlLetezik(KeszletMunka(ut, t)))
+          if (int e = os::RenameFile(KeszletMunka(ut, t), ut)) KeszletHiba(e, ut, os::Op::Rename);
+        const std::string regi = KeszletRegi(ut, t);
         if (t.regi && FajlLetezik(regi))
           if (int e = os::RemoveFile(regi)) KeszletHiba(e, regi, os::Op::Remove);
       }
@@ -738,14 +838,32 @@ std::vector<std::string> TextFileSet::Paths() const {
   return r;
 }
 
-void TextFileSet::Commit() {
-  if (files_.empty()) return;
+bool TextFileSet::Commit() {
+  if (files_.empty()) return true;
   std::vector<std::string> utak;
   for (const auto& f : files_) utak.push_back(f.first);
   const std::string mappa = naploMappa_.empty() ? KozosMappa(utak) : naploMappa_;
   // A set a killed run left in this folder is finished or taken back before this one begins.
   if (FuggoKeszletBefejezese(mappa) == KeszletBefejezes::Folyamatban)
     throw IoError(iocode::SharingViolation, KeszletNaploUtvonal(mappa), os::Op::Create);
+  // From here to the last rename no other set goes into the folder: what the set decides from the
+  // folder's files, it decides from them as they stay.
+  KeszletNaplo naplo(mappa);
+  if (dontes_) {
+    bool tovabb = false;
+    try {
+      tovabb = dontes_();
+    } catch (...) {
+      naplo.Eldobas();
+      throw;
+    }
+    if (!tovabb) {
+      naplo.Eldobas();
+      return false;
+    }
+    utak.clear();
+    for (const auto& f : files_) utak.push_back(f.first);
+  }
   // The set's names are its own: its creates, renames and removals in its folder follow the
   // listing looked at once here, not a look at the folder before and after each.
   const os::MappaSorozat sorozat(mappa);
@@ -753,9 +871,14 @@ void TextFileSet::Commit() {
   // Files new to the folder are renamed in first, files replacing an old version last. A look
   // that gets no answer stops the set: an old file taken for new would not be set aside.
   std::vector<bool> megvan;
-  for (const auto& f : files_) {
-    const int listaban = sorozat.NevVan(f.first);
-    megvan.push_back(listaban >= 0 ? listaban == 1 : FajlLetezik(f.first));
+  try {
+    for (const auto& f : files_) {
+      const int listaban = sorozat.NevVan(f.first);
+      megvan.push_back(listaban >= 0 ? listaban == 1 : FajlLetezik(f.first));
+    }
+  } catch (...) {
+    naplo.Eldobas();
+    throw;
   }
   std::vector<size_t> order;
   for (size_t i = 0; i < files_.size(); ++i)
@@ -765,14 +888,31 @@ void TextFileSet::Commit() {
     if (megvan[i]) order.push_back(i);
   std::vector<KeszletTag> tagok;
   const std::vector<std::string> mappaReszei = os::SplitPath(mappa);
-  for (size_t k = 0; k < order.size(); ++k) tagok.push_back({Viszonyitott(mappaReszei, utak[order[k]]), k >= newOnes});
-  KeszletNaplo naplo(mappa, tagok);
+  const std::string jel = SajatMunkaNev({}, "");
+  for (size_t k = 0; k < order.size(); ++k)
+    tagok.push_back({Viszonyitott(mappaReszei, utak[order[k]]), k >= newOnes, jel});
+  naplo.Tartalom(tagok);
+  // Decided under the set's record, from the folder as it is now: a name the set may only create
+  // that is there already (another's batch under the number) takes nothing in.
+  for (size_t i = 0; i < files_.size(); ++i) {
+    bool foglalt = false;
+    try {
+      foglalt = ujak_.count(i) && FajlLetezik(files_[i].first);
+    } catch (...) {
+      naplo.Eldobas();
+      throw;
+    }
+    if (foglalt) {
+      naplo.Eldobas();
+      throw KeszletNevFoglalt(files_[i].first);
+    }
+  }
 
   // Everything is written beside first: a failure here leaves nothing but removed work files.
   std::vector<std::string> works;
   try {
     for (const auto& [path, fill] : files_) {
-      works.push_back(KeszletMunka(path));
+      works.push_back(KeszletMunka(path, jel));
       TextFile f;
       f.Assign(works.back());
       try {
@@ -841,15 +981,18 @@ void TextFileSet::Commit() {
     std::string kept;
     const bool last = k + 1 == order.size();
     if (k >= newOnes && (!last || tobbMappa)) {
-      kept = KeszletRegi(path);
+      kept = KeszletRegi(path, jel);
       if (int err = os::RenameFile(path, kept)) {
         takeBack();
         throw IoError(IoCodeFromErrno(err, path), path, os::Op::Rename);
       }
       done.push_back({path, kept});
     }
-    if (int err = os::RenameFile(work, path)) {
+    // A file the set may only create goes in only where nothing has come meanwhile: another
+    // writer's file of that name, made outside this folder's sets, is never replaced by it.
+    if (int err = ujak_.count(order[k]) ? os::RenameNew(work, path) : os::RenameFile(work, path)) {
       takeBack();
+      if (err == EEXIST && ujak_.count(order[k])) throw KeszletNevFoglalt(path);
       throw IoError(IoCodeFromErrno(err, path), path, os::Op::Rename);
     }
     if (kept.empty()) done.push_back({path, {}});
@@ -878,10 +1021,11 @@ void TextFileSet::Commit() {
       if (!d.kept.empty()) t.regiek.push_back(os::ToSystemPath(d.kept));
     naplo.Atadas(t);
     RegiekTorleseHatterben(std::move(t));
-    return;
+    return true;
   }
   bool maradt = false;
   for (const Done& d : done)
     if (!d.kept.empty() && os::RemoveFile(d.kept) != 0 && os::RemoveFile(d.kept) != 0) maradt = true;
   if (!maradt) naplo.Eldobas();
+  return true;
 }

@@ -4,10 +4,13 @@
 // IoError, so a report that cannot write ends with the error handler's message.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "core/files/IoError.h"
 
 class TextFile {
  public:
@@ -62,8 +65,18 @@ class TextFileSet {
  public:
   // A path added again gets the later content, as writing it twice would leave it.
   void Add(const std::string& path, std::function<void(TextFile&)> fill);
-  // Writes and renames in the set; throws IoError naming the file and the call that failed.
-  void Commit();
+  // A file the set may only create: where the name is there when the set goes in (a file another
+  // workstation put there since it was chosen), the commit takes nothing in and throws
+  // KeszletNevFoglalt, so that the caller can choose another name.
+  void AddNew(const std::string& path, std::function<void(TextFile&)> fill);
+  // Writes and renames in the set; throws IoError naming the file and the call that failed, and
+  // refuses with the file being in use (32) while another set goes into the folder. False when
+  // the decision below kept the set out (nothing of it was written).
+  bool Commit();
+  // Runs once the set holds its folder, before the folder's files are looked at: a question about
+  // the files the set would replace is asked from them as they stay until the set is in. It may
+  // add files to the set; false keeps the whole set out.
+  void UnderRecord(std::function<bool()> f) { dontes_ = std::move(f); }
   // Where the set's record lies (by default the deepest folder holding all its files): the
   // folder whose opening looks for a set left halfway.
   void RecordIn(const std::string& folder) { naploMappa_ = folder; }
@@ -80,8 +93,16 @@ class TextFileSet {
  private:
   std::string naploMappa_;
   std::function<void()> elotte_;
+  std::function<bool()> dontes_;
   std::vector<std::pair<std::string, std::function<void(TextFile&)>>> files_;
   std::map<std::string, size_t> index_;
+  std::set<size_t> ujak_;
+};
+
+// A file a set may only create was there when the set went in; nothing of the set was left.
+class KeszletNevFoglalt : public IoError {
+ public:
+  explicit KeszletNevFoglalt(const std::string& path);
 };
 
 // What FuggoKeszletBefejezese found in a folder.

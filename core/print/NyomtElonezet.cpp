@@ -57,23 +57,26 @@ std::string MentesAlapCel() { return CegFajl("eredmeny.txt"); }
 
 bool SzovegkentMentes(const std::string& nyomtatasFajl, const std::string& cel) {
   const std::string be = ReadFilePatiently(nyomtatasFajl);
-  TextFile ki;
-  ki.Assign(cel);
+  // Written beside and renamed in: a colleague saving into the same file at once (the company
+  // folder is shared) never leaves it half one and half the other, nor emptied.
   try {
-    ki.Rewrite();
-    size_t pos = 0;
-    while (pos < be.size()) {
-      size_t lf = be.find('\n', pos);
-      size_t vege = lf == std::string::npos ? be.size() : lf;
-      std::string sor;
-      for (size_t i = pos; i < vege; ++i) {
-        unsigned char c = static_cast<unsigned char>(be[i]);
-        if (c >= 32 || c == 12) sor += static_cast<char>(c);
-      }
-      ki.WriteLn(sor);
-      pos = lf == std::string::npos ? be.size() : lf + 1;
-    }
-    ki.Close();
+    ReplaceTextFile(
+        cel,
+        [&](TextFile& ki) {
+          size_t pos = 0;
+          while (pos < be.size()) {
+            size_t lf = be.find('\n', pos);
+            size_t vege = lf == std::string::npos ? be.size() : lf;
+            std::string sor;
+            for (size_t i = pos; i < vege; ++i) {
+              unsigned char c = static_cast<unsigned char>(be[i]);
+              if (c >= 32 || c == 12) sor += static_cast<char>(c);
+            }
+            ki.WriteLn(sor);
+            pos = lf == std::string::npos ? be.size() : lf + 1;
+          }
+        },
+        false);
   } catch (const IoError&) {
     return false;
   }

@@ -1,10 +1,12 @@
 #include "core/settings/AdatVerzio.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
 #include "core/files/AdatUnit.h"
 #include "core/files/IoError.h"
+#include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
 #include "core/files/SzovegFajl.h"
 #include "core/files/TextFile.h"
@@ -25,12 +27,28 @@ const char* const kUresVerzio = "0.00.0000";
 
 std::string DverNev() { return "DVER" + AdatEv + ".DTA"; }
 
+// The file holding `sor`, written beside and renamed in: a workstation reading it meanwhile
+// finds the old line or the new, never an emptied file.
 void EgySorIras(const std::string& path, const std::string& sor) {
-  TextFile t;
-  t.Assign(path);
-  t.Rewrite();
-  t.WriteLn(sor);
-  t.Close();
+  ReplaceTextFile(path, [&](TextFile& t) { t.WriteLn(sor); });
+}
+
+// The file made holding `sor` only where none is: one a colleague made meanwhile is read as it is.
+void EgySorLetrehozas(const std::string& path, const std::string& sor) {
+  const std::string munka = SajatMunkaNev(path);
+  try {
+    TextFile t;
+    t.Assign(munka);
+    t.Rewrite();
+    t.WriteLn(sor);
+    t.Close();
+  } catch (...) {
+    platform::os::RemoveFile(munka);
+    throw;
+  }
+  const int err = platform::os::RenameNew(munka, path);
+  if (err) platform::os::RemoveFile(munka);
+  if (err && err != EEXIST) throw IoError(IoCodeFromErrno(err, path), path, platform::os::Op::Rename);
 }
 
 // The first line of a data-version file; a missing file is created holding the empty version.
@@ -43,7 +61,7 @@ std::string VerzioOlvasas(const std::string& path) {
       [&] {
         int c = ElsoSorOlvasas(path, sor);
         if (c == iocode::FileNotFound && !letrehozva) {
-          EgySorIras(path, kUresVerzio);
+          EgySorLetrehozas(path, kUresVerzio);
           letrehozva = true;
           c = ElsoSorOlvasas(path, sor);
         }

@@ -1,6 +1,7 @@
 #include "maintenance/backup/MentesKotetek.h"
 
 #include <algorithm>
+#include <exception>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -134,6 +135,12 @@ bool MentesForrasa(const std::string& sn, CsomagKijelzo& k, Leiro& forras, int64
   return true;
 }
 
+// The line naming when the backup in `ut` was made, for a question about it; empty without one.
+std::string KeszultSor(const std::string& ut) {
+  const std::string ido = MentesKeszult(ut);
+  return ido.empty() ? std::string() : "\nA mentés készült: " + ido;
+}
+
 // The save to a folder: the labels and the whole package as csomag.000 are written beside the
 // earlier backup, the volume read back, and only then do they replace it, together (a set of
 // files): a save failing or killed at any moment leaves the earlier backup whole.
@@ -168,8 +175,37 @@ void MappabaMentes(const std::string& ut, const std::string& sn, bool DOSra, boo
     f.Close();
     Visszaolvasas(f.Path(), forras.fd, sn, meret);
   });
+  // Asked while the save holds the folder, before anything is written: another workstation's save
+  // cannot come in between, and a backup kept on No keeps its label too. A label that cannot be
+  // looked at stops the save rather than pass for a folder without a backup.
+  std::exception_ptr cimkeHiba;
+  keszlet.UnderRecord([&] {
+    try {
+      const std::optional<std::string> korabbi = CimkeOlvasas(ut + "ceg_neve.txt");
+      return !korabbi ||
+             k.KerdesNemAlap("Van korábbi mentés a lemezen. A cég: \n" + *korabbi + KeszultSor(ut) + "\nFelülírhatom?");
+    } catch (const IoError&) {
+      cimkeHiba = std::current_exception();
+      return false;
+    }
+  });
   try {
-    keszlet.Commit();
+    if (!keszlet.Commit()) {
+      ok = false;
+      // A label that cannot be read stops the save with its own error, as before the question.
+      if (cimkeHiba) std::rethrow_exception(cimkeHiba);
+      return;
+    }
+  } catch (const IoError& e) {
+    if (cimkeHiba) throw;
+    ok = false;
+    // Another workstation's save holds the folder: nothing of this one was written there.
+    if (e.Code() == iocode::SharingViolation && os::BaseName(e.Path()) == os::BaseName(KeszletNaploUtvonal(ut))) {
+      k.Uzenet("A mappába éppen egy másik gép ír mentést. Próbálja újra később!");
+      return;
+    }
+    k.Uzenet("A mentés nem sikerült, a mappában a korábbi mentés maradt.\n" + std::string(e.what()));
+    return;
   } catch (const std::exception& e) {
     // A write that fails is that failure, never a full medium: the clerk learns what went wrong
     // and that the backup there is still the earlier one.
@@ -191,11 +227,6 @@ void MappabaMentes(const std::string& ut, const std::string& sn, bool DOSra, boo
 // Whether the error of a write means the medium is full, so that the rest goes onto the next one.
 bool Megtelt(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
 
-// The line naming when the backup in `ut` was made, for a question about it; empty without one.
-std::string KeszultSor(const std::string& ut) {
-  const std::string ido = MentesKeszult(ut);
-  return ido.empty() ? std::string() : "\nA mentés készült: " + ido;
-}
 
 }  // namespace
 
@@ -249,6 +280,8 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
     ok = false;
     return;
   }
+  // A folder asks its question while its save holds it.
+  if (!hely.lemez) return MappabaMentes(ut, sn, DOSra, ok, k);
   // Asked before anything is written: a backup kept on No keeps its label too. A label that
   // cannot be looked at stops the save rather than pass for a medium without a backup.
   const std::optional<std::string> korabbi = CimkeOlvasas(ut + "ceg_neve.txt");
@@ -257,7 +290,6 @@ void FloppyraMasol(const KotetHely& hely, const std::string& sn, bool DOSra, boo
     ok = false;
     return;
   }
-  if (!hely.lemez) return MappabaMentes(ut, sn, DOSra, ok, k);
   // A medium takes its volumes in place: its size decides where a volume ends, and a second copy
   // beside the first would halve it.
   std::string cimke;

@@ -103,16 +103,19 @@ std::string DolgozoExportIras() {
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
   DOLGOZOKnyitas();
   OpenForBlock<RecordFile> dolgozok(DOLGOZOKfile);
-  TextFile ki;
-  ki.Assign(path);
-  ki.Rewrite();
-  ki.WriteLn(DolgozoExportFejlec());
-  DOLGOZOKfile.Seek(0);
-  while (!DOLGOZOKfile.Eof()) {
-    DOLGOZOKfile.Read(DOLGOZOKrek);
-    ki.WriteLn(DolgozoExportSor(DOLGOZOKrek));
-  }
-  ki.Close();
+  // Written beside and renamed in: the company folder is shared, and a colleague's export at the
+  // same moment must not leave the file emptied or mixed.
+  ReplaceTextFile(
+      path,
+      [&](TextFile& ki) {
+        ki.WriteLn(DolgozoExportFejlec());
+        DOLGOZOKfile.Seek(0);
+        while (!DOLGOZOKfile.Eof()) {
+          DOLGOZOKfile.Read(DOLGOZOKrek);
+          ki.WriteLn(DolgozoExportSor(DOLGOZOKrek));
+        }
+      },
+      false);
   dolgozok.Close();
   return path;
 }

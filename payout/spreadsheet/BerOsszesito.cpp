@@ -119,7 +119,7 @@ bool BerOsszesitoXLSbe(int honap, const std::string& fajl, const std::function<v
         ++sor;
       });
   x.BalraIgazitas(1, 1, sor - 1, 4);
-  const bool ok = x.Mentes(fajl, hiba);
+  const bool ok = x.Mentes(fajl, hiba, true);
   if (csik) csik(0);
   return ok;
 }

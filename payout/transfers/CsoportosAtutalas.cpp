@@ -728,41 +728,66 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
   // header without its items, or a retry under the next number, would send a batch wrong or twice.
   // The set's own record lies beside the company's record it changes, so that the next batch,
   // wherever it goes, finds a set left halfway there before it reads what was sent.
-  TextFileSet keszlet;
-  keszlet.RecordIn(naploMappa.empty() ? mappa : naploMappa);
-  const std::string cFajl = "c" + Szam2(e.szam) + ".dat";
-  keszlet.Add(Fajl(mappa, cFajl), [&](TextFile& t) { t.WriteLn(fejlec); });
-  keszlet.Add(Fajl(mappa, "t" + Szam2(e.szam) + ".dat"), [&](TextFile& t) {
-    for (const std::string& s : rekordok) t.WriteLn(s);
-  });
-  keszlet.Add(Fajl(mappa, "b_export.txt"), teljes);
-  if (b.raiffeisen) keszlet.Add(Fajl(mappa, "Raiffeisen_feladas.121"), teljes);
-  if (naplozott) {
-    // The record's lines go in with the batch: a batch it does not know would not be asked about.
-    // The batch line alone is what earlier versions read.
-    const DatumIdo m = clock_::Most();
-    char ido[32];
-    std::snprintf(ido, sizeof ido, "%04d.%02d.%02d %02d:%02d", m.ev, m.ho, m.nap, m.ora, m.perc);
-    const std::string fajl = Fajl(mappa, cFajl);
-    std::string sorok = Szam2(b.honap) + ";" + fajl + "\r\n";
-    for (const AtutalasiTetel& t : tetelek) sorok += NaploSor(b.honap, ido, t, fajl) + "\r\n";
-    keszlet.Add(b.haviNaplo, [&naplo, sorok](TextFile& t) {
-      t.Write(naplo.szoveg);
-      // A record cut off by hand before its line end still gets each batch on a line of its own.
-      if (!naplo.szoveg.empty() && naplo.szoveg.back() != '\n') t.WriteLn();
-      t.Write(sorok);
+  // The batch's two files are only ever created: another company's batch into the same folder
+  // (numbered under that company's own lock) that took the number meanwhile is never replaced;
+  // this batch takes the next free number instead. A half batch an older version left under the
+  // number found here is replaced as before.
+  Feladasok most = megvan;
+  for (;;) {
+    TextFileSet keszlet;
+    keszlet.RecordIn(naploMappa.empty() ? mappa : naploMappa);
+    const std::string cFajl = "c" + Szam2(e.szam) + ".dat";
+    const auto letrehoz = [&](bool volt, const std::string& ut, std::function<void(TextFile&)> fill) {
+      if (volt) keszlet.Add(ut, std::move(fill));
+      else keszlet.AddNew(ut, std::move(fill));
+    };
+    letrehoz(most.c[e.szam], Fajl(mappa, cFajl), [&](TextFile& t) { t.WriteLn(fejlec); });
+    letrehoz(most.t[e.szam], Fajl(mappa, "t" + Szam2(e.szam) + ".dat"), [&](TextFile& t) {
+      for (const std::string& s : rekordok) t.WriteLn(s);
     });
+    keszlet.Add(Fajl(mappa, "b_export.txt"), teljes);
+    if (b.raiffeisen) keszlet.Add(Fajl(mappa, "Raiffeisen_feladas.121"), teljes);
+    if (naplozott) {
+      // The record's lines go in with the batch: a batch it does not know would not be asked about.
+      // The batch line alone is what earlier versions read.
+      const DatumIdo m = clock_::Most();
+      char ido[32];
+      std::snprintf(ido, sizeof ido, "%04d.%02d.%02d %02d:%02d", m.ev, m.ho, m.nap, m.ora, m.perc);
+      const std::string fajl = Fajl(mappa, cFajl);
+      std::string sorok = Szam2(b.honap) + ";" + fajl + "\r\n";
+      for (const AtutalasiTetel& t : tetelek) sorok += NaploSor(b.honap, ido, t, fajl) + "\r\n";
+      keszlet.Add(b.haviNaplo, [&naplo, sorok](TextFile& t) {
+        t.Write(naplo.szoveg);
+        // A record cut off by hand before its line end still gets each batch on a line of its own.
+        if (!naplo.szoveg.empty() && naplo.szoveg.back() != '\n') t.WriteLn();
+        t.Write(sorok);
+      });
+    }
+    if (b.kiegeszites) b.kiegeszites(keszlet, e.szam, tetelek);
+    // The output folder may have been made just before (the window makes a missing one): its name
+    // reaches the disk in its parent before the record says the batch went, or a power cut could
+    // leave a record of files in a folder that never was.
+    if (const std::string szulo = os::DirName(mappa); !szulo.empty())
+      if (int h = os::SyncDir(szulo)) throw IoError(IoCodeFromErrno(h, szulo), szulo, os::Op::Sync);
+    try {
+      keszlet.Commit();
+    } catch (const KeszletNevFoglalt&) {
+      most = FeladasokSzemleje(mappa);
+      int kovetkezo = 0;
+      for (int nn = e.szam + 1; nn <= 99 && kovetkezo == 0; ++nn)
+        if (!most.c[nn] && !most.t[nn]) kovetkezo = nn;
+      if (kovetkezo == 0) {
+        e.uzenet = "A kimeneti könyvtárban már megvan a c01.dat ... c99.dat mind a 99 feladás! Helyezze át a "
+                   "régieket, vagy válasszon másik könyvtárt!";
+        return e;
+      }
+      e.szam = kovetkezo;
+      continue;
+    }
+    e.ok = true;
+    e.utana = MappakLemezre(keszlet.Folders(), cFajl);
+    return e;
   }
-  if (b.kiegeszites) b.kiegeszites(keszlet, e.szam, tetelek);
-  // The output folder may have been made just before (the window makes a missing one): its name
-  // reaches the disk in its parent before the record says the batch went, or a power cut could
-  // leave a record of files in a folder that never was.
-  if (const std::string szulo = os::DirName(mappa); !szulo.empty())
-    if (int h = os::SyncDir(szulo)) throw IoError(IoCodeFromErrno(h, szulo), szulo, os::Op::Sync);
-  keszlet.Commit();
-  e.ok = true;
-  e.utana = MappakLemezre(keszlet.Folders(), cFajl);
-  return e;
 }
 
 void FeladasiNaploElott(const std::string& evMappa) {

@@ -33,12 +33,17 @@ struct ExportKornyezet {
   // The program folder's "E" files of the run, as the last file of each name left them, and
   // whether the sheet-line file is to be erased: written and erased once when the files go in.
   std::map<std::string, std::string> eFajlok;
+  // The run's employer files in the export folder with the "$info" line each begins with: a file
+  // of that name there whose line names another company is that company's return.
+  std::map<std::string, std::string> cegFajlok;
   bool mlistaTorlendo = false;
   // The export folder's flush after the run's files went in was made (or its failure told).
   bool mappaLemezen = false;
   // The user kept another period's files the run would have overwritten: nothing of the run went
   // into the export folder, and its relationships stay ticked.
   bool elvetve = false;
+  // ... and it was another company's return that was kept.
+  bool masCegeMaradt = false;
 
   void Allapot(const std::string& sor) {
     Lista1.push_back(sor);

@@ -5,6 +5,7 @@
 #include "core/files/IoError.h"
 #include "core/files/SzovegFajl.h"
 #include "core/files/TextFile.h"
+#include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/SzemelySzovegek.h"
@@ -171,23 +172,25 @@ namespace {
 bool MasIdoszakFajljai(ExportKornyezet& k);
 
 void ExportKimenetBeiras(ExportKornyezet& k) {
-  // Whatever way a run ends, its files never replace another period's unasked.
-  if (!MasIdoszakFajljai(k)) {
-    // Nothing of the run goes in; the work copies of the program folder are only the run's.
-    k.elvetve = true;
-    k.kimenet = std::make_shared<TextFileSet>();
-    k.eFajlok.clear();
-    return;
-  }
-  auto keszlet = std::move(k.kimenet);
-  k.kimenet = std::make_shared<TextFileSet>();
-  // The program folder's work copies first: one that cannot be written stops the run before
-  // anything of it goes into the export folder, as writing it for each file did.
+  auto keszlet = k.kimenet;
   auto eFajlok = std::move(k.eFajlok);
   k.eFajlok.clear();
-  for (const auto& [ut, szoveg] : eFajlok) EFajlKiiras(ut, szoveg);
-  if (std::exchange(k.mlistaTorlendo, false)) os::RemoveFile(k.mlista.Path());
-  keszlet->Commit();
+  // Whatever way a run ends, its files never replace another period's or another company's
+  // unasked. Asked while the run holds the export folder: a colleague's export cannot go in
+  // between the question and the files.
+  keszlet->UnderRecord([&] {
+    if (!MasIdoszakFajljai(k)) return false;
+    // The program folder's work copies first: one that cannot be written stops the run before
+    // anything of it goes into the export folder, as writing it for each file did.
+    for (const auto& [ut, szoveg] : eFajlok) EFajlKiiras(ut, szoveg);
+    if (std::exchange(k.mlistaTorlendo, false)) os::RemoveFile(k.mlista.Path());
+    return true;
+  });
+  const bool bent = keszlet->Commit();
+  k.kimenet = std::make_shared<TextFileSet>();
+  k.cegFajlok.clear();
+  // Nothing of the run went in; the work copies of the program folder are only the run's.
+  if (!bent) k.elvetve = true;
 }
 
 // The run's files reach the export folder's listing on the disk with one flush for all of them,
@@ -205,6 +208,8 @@ void ExportFutas(ExportKornyezet& k, const std::function<void()>& fut) {
   k.kimenet = std::make_shared<TextFileSet>();
   k.mappaLemezen = false;
   k.elvetve = false;
+  k.masCegeMaradt = false;
+  k.cegFajlok.clear();
   try {
     fut();
   } catch (...) {
@@ -247,8 +252,62 @@ std::string ListaIdoszaka(const std::string& nev) {
 
 // Asks before the run's files replace a file another period's kept list names; true to go on.
 // Going on, each such list is put in again without the names the run takes over.
+// The "$info" line a return file begins with (empty when it has none in its first lines).
+std::string InfoSor(const std::string& szoveg) {
+  size_t p = 0;
+  for (int n = 0; n < 32 && p < szoveg.size(); ++n) {
+    size_t e = szoveg.find('\n', p);
+    if (e == std::string::npos) e = szoveg.size();
+    std::string sor = szoveg.substr(p, e - p);
+    if (!sor.empty() && sor.back() == '\r') sor.pop_back();
+    if (sor.starts_with("$info=")) return sor;
+    p = e + 1;
+  }
+  return {};
+}
+
+// Whether the "$info" line names the company `ceg`, as a whole name among its words.
+bool CegetNevezi(const std::string& info, const std::string& ceg) {
+  if (ceg.empty()) return false;
+  for (size_t p = info.find(" " + ceg); p != std::string::npos; p = info.find(" " + ceg, p + 1)) {
+    const size_t vege = p + 1 + ceg.size();
+    if (vege == info.size() || info[vege] == ' ') return true;
+  }
+  return false;
+}
+
+// Asks before the run's employer files replace another company's (the export folder is shared by
+// every company of the office, and the names carry only the period); true to go on. A file whose
+// line is the run's own, or names this company (another of its returns sharing the name), is
+// its own.
+bool MasCegFajljai(ExportKornyezet& k) {
+  const std::string ceg = Levag(PELTArek.nev);
+  for (const auto& [ut, info] : k.cegFajlok) {
+    if (!FajlLetezik(ut)) continue;
+    std::string regi;
+    ReadFilePatiently(
+        ut,
+        [&](std::string_view b) {
+          regi.append(b);
+          return regi.size() < 4096;
+        },
+        0, false);
+    const std::string regiInfo = InfoSor(regi);
+    if (regiInfo == info || CegetNevezi(regiInfo, ceg)) continue;
+    const std::string nev = ut.substr(k.Eutvonal.size());
+    const std::string kie = regiInfo.empty() ? std::string("ismeretlen") : regiInfo.substr(6);
+    if (!ui::YesNoDefaultNo("Az export mappában a(z) " + nev + " fájl egy másik bevallásé (" + kie +
+                            "), nem ezé (" + info.substr(6) + ").\rFelülírjam?")) {
+      k.masCegeMaradt = true;
+      return false;
+    }
+  }
+  return true;
+}
+
 bool MasIdoszakFajljai(ExportKornyezet& k) {
   if (k.Eutvonal.empty() || k.kimenet->Paths().empty()) return true;
+  if (!MasCegFajljai(k)) return false;
   std::vector<std::string> sajat;   // the run's names in the export folder, upper-cased
   for (const std::string& ut : k.kimenet->Paths())
     if (ut.size() > k.Eutvonal.size() && ut.starts_with(k.Eutvonal) &&
@@ -316,7 +375,7 @@ void ExportZaroUzenet(const std::function<void(const std::string&)>& uzenet, boo
 
 void ExportZaroUzenet(const ExportKornyezet& k, const std::function<void(const std::string&)>& uzenet, bool mindKesz,
                       const std::string& utana, const std::string& siker, const std::string& hiany) {
-  if (k.elvetve) uzenet(kExportElvetve);
+  if (k.elvetve) uzenet(k.masCegeMaradt ? kExportElvetveMasCeg : kExportElvetve);
   else ExportZaroUzenet(uzenet, mindKesz, utana, siker, hiany);
 }
 
@@ -324,7 +383,9 @@ bool ImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std:
                       const std::string& celNev) {
   const std::string eFajl = PFajl(eNev);
   if (k.kimenet) {
-    KiadasKeszletbe(k, EFajlSzoveg(fejlec, k.mlista), eFajl, k.Eutvonal + celNev, celNev);
+    const std::string szoveg = EFajlSzoveg(fejlec, k.mlista);
+    if (const std::string info = InfoSor(szoveg); !info.empty()) k.cegFajlok[k.Eutvonal + celNev] = info;
+    KiadasKeszletbe(k, szoveg, eFajl, k.Eutvonal + celNev, celNev);
     return true;
   }
   EFajlIras(fejlec, k.mlista, eFajl);

@@ -87,6 +87,9 @@ void ExportZaroUzenet(const std::function<void(const std::string&)>& uzenet, boo
 void ExportZaroUzenet(const ExportKornyezet& k, const std::function<void(const std::string&)>& uzenet, bool mindKesz,
                       const std::string& utana, const std::string& siker,
                       const std::string& hiany = kNemMindenExportKesz);
+inline constexpr const char* kExportElvetveMasCeg =
+    "Az exportálás nem történt meg: az export mappába nem írtam semmit, a másik bevallás fájljai a helyükön "
+    "maradtak. A jogviszonyok kijelölve maradtak.";
 inline constexpr const char* kExportElvetve =
     "Az exportálás nem történt meg: az export mappába nem írtam semmit, a korábbi időszak fájljai a helyükön "
     "maradtak. A jogviszonyok kijelölve maradtak.";

@@ -20,6 +20,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
+#include "kit/Children.h"
 #include "kit/TestEnv.h"
 #include "masterdata/reference/ReferenciaAdatok.h"
 #include "payout/posting/KontirReferencia.h"
@@ -551,16 +552,41 @@ TEST_F(FoformInditasTest, MarkerOfAProcessThatNoLongerRunsIsRemovedWithANote) {
 }
 
 // A copy that runs on this machine is respected: after the two warnings this start ends, and
-// the other copy's marker stays.
+// the other copy's marker stays. The number of a copy that crashed, given since to a process of
+// another program, keeps no one out: that marker goes with a note, and the start goes on.
 TEST_F(FoformInditasTest, MarkerOfARunningCopyIsRespected) {
   const std::string jelzo = P + "/prfutsvx2.dta";
-  const std::string masik = Gep() + " " + std::to_string(::getppid());
+  kit::Children gyerekek;
+  const pid_t masolat = gyerekek.Start([] {
+    ::pause();
+    return true;
+  });
+  const std::string masik = Gep() + " " + std::to_string(masolat);
   kit::WriteText(jelzo, masik);
   EXPECT_FALSE(FutasJelzoEllenorzes());
   EXPECT_EQ(ui::headless::Messages().size(), 3u);
   EXPECT_TRUE(WasShown("A program másik példánya még fut ezen a számítógépen, ezért ez a példány kilép."));
   EXPECT_EQ(leallitas, 1);
   EXPECT_EQ(kit::ReadText(jelzo), masik);
+
+  ui::headless::Reset();
+  const pid_t masProgram = gyerekek.Start([] {
+    ::execl("/bin/sleep", "sleep", "60", static_cast<char*>(nullptr));
+    return false;
+  });
+  // Until the child runs the other program it is still this one.
+  for (int i = 0; i < 500; ++i) {
+    char ut[4096] = {}, sajat[4096] = {};
+    const ssize_t n = ::readlink(("/proc/" + std::to_string(masProgram) + "/exe").c_str(), ut, sizeof ut - 1);
+    if (::readlink("/proc/self/exe", sajat, sizeof sajat - 1) > 0 && n > 0 && std::string(ut) != sajat) break;
+    ::usleep(10000);
+  }
+  const std::string elavult = Gep() + " " + std::to_string(masProgram);
+  kit::WriteText(jelzo, elavult);
+  EXPECT_TRUE(FutasJelzoEllenorzes());
+  EXPECT_TRUE(ui::headless::Log().empty());
+  EXPECT_EQ(kit::ReadText(jelzo), Gep() + " " + std::to_string(::getpid()));
+  EXPECT_EQ(Levag(NaploSzovegek(W).back()), "Elavult futás jelző törölve (" + elavult + ")");
 }
 
 // Only the copy that made the marker removes it: a copy let in by the operator made it anew.

@@ -218,6 +218,56 @@ TEST_F(TextFileSetTest, ARecordLeftBehindIsFinishedOrTakenBack) {
   EXPECT_FALSE(kit::Exists(m + "/A.TXT.uj~"));
 }
 
+// A set holds its folder from its decision to its last rename: a second writer's set is refused as
+// the file being in use and leaves nothing; a file the set may only create that is there by then,
+// or a decision that keeps the set out, takes nothing in and leaves no record or work file.
+TEST_F(TextFileSetTest, ASetHoldsItsFolderAndTakesNothingInThatItMayNot) {
+  const std::string m = W + "/OUT";
+  ASSERT_EQ(platform::os::MakeDir(m), 0);
+  kit::WriteText(m + "/A.TXT", "A régi");
+  const kit::FolderSnapshot elotte = kit::TakeSnapshot({m});
+
+  TextFileSet uj;
+  uj.Add(m + "/B.TXT", [](TextFile& f) { f.WriteLn("b"); });
+  uj.AddNew(m + "/A.TXT", [](TextFile& f) { f.WriteLn("a"); });
+  EXPECT_THROW(uj.Commit(), KeszletNevFoglalt);
+  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({m})), "");
+
+  TextFileSet kimarad;
+  kimarad.Add(m + "/B.TXT", [](TextFile& f) { f.WriteLn("b"); });
+  kimarad.UnderRecord([] { return false; });
+  EXPECT_FALSE(kimarad.Commit());
+  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({m})), "");
+
+  // While the decision runs, a colleague's set into the folder is refused and leaves nothing.
+  TextFileSet elso;
+  elso.Add(m + "/B.TXT", [](TextFile& f) { f.WriteLn("elso"); });
+  int masodik = -1;
+  elso.UnderRecord([&] {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      int kod = 1;
+      try {
+        TextFileSet s;
+        s.Add(m + "/C.TXT", [](TextFile& f) { f.WriteLn("masodik"); });
+        s.Commit();
+      } catch (const IoError& e) {
+        kod = e.Code() == iocode::SharingViolation ? 0 : 2;
+      }
+      ::_exit(kod);
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    masodik = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return true;
+  });
+  EXPECT_TRUE(elso.Commit());
+  EXPECT_EQ(masodik, 0) << "1: the second set went in, 2: another error";
+  EXPECT_FALSE(kit::Exists(m + "/C.TXT"));
+  EXPECT_EQ(kit::ReadText(m + "/B.TXT"), "elso\r\n");
+  EXPECT_EQ(platform::os::ListDir(m).size(), 2u) << "A.TXT and B.TXT, no record or work file";
+}
+
 // A look that gets no answer decides nothing about a record left behind: taken for a missing file,
 // the record would pass for none, the last rename for made, or a file the set renamed in for one
 // it never wrote, and half a set would stay. The opening stops with the I/O error and leaves the
@@ -291,10 +341,17 @@ TEST_F(TextFileSetTest, NewFilesAndTheRecordReachTheDiskBeforeTheFirstRename) {
       if (op == os::Op::Create && ut.find("/KESZLETHELY-") != std::string::npos) jegyzet = ut;
     ASSERT_FALSE(jegyzet.empty());
     EXPECT_EQ(os::DirName(jegyzet), W);
-    const size_t jegyzetIras = elso(os::Op::Create, jegyzet), naploIras = elso(os::Op::Create, KeszletNaploUtvonal(m));
-    const size_t utolsoMunka = utolso(os::Op::Create, m + "/" + nevek.back() + ".uj~");
+    // Work files carry the writer's own mark: "<name>~<mark>.uj~".
+    const auto munkaNeve = [&](const std::string& nev) {
+      for (const auto& [op, ut] : hivasok)
+        if (op == os::Op::Create && ut.starts_with(m + "/" + nev + "~") && ut.ends_with(".uj~")) return ut;
+      return std::string();
+    };
+    const size_t jegyzetIras = elso(os::Op::Create, jegyzet),
+                 naploIras = elso(os::Op::Create, KeszletNaploUtvonal(m));
+    const size_t utolsoMunka = utolso(os::Op::Create, munkaNeve(nevek.back()));
     const size_t fazis = elso(os::Op::Write, "", elso(os::Op::Sync, "", utolsoMunka));
-    const size_t atnevezes = elso(os::Op::Rename, "");
+    const size_t atnevezes = elso(os::Op::Rename, "", utolsoMunka);
     ASSERT_LT(atnevezes, hivasok.size());
     EXPECT_LT(jegyzetIras, naploIras);
     EXPECT_LT(naploIras, utolsoMunka);
@@ -304,7 +361,7 @@ TEST_F(TextFileSetTest, NewFilesAndTheRecordReachTheDiskBeforeTheFirstRename) {
                                                         hivasok.begin() + static_cast<long>(fazis));
     std::vector<std::pair<os::Op, std::string>> vart;
     if (db <= kKeszletFajlonkent) {
-      for (const std::string& nev : nevek) vart.emplace_back(os::Op::Sync, m + "/" + nev + ".uj~");
+      for (const std::string& nev : nevek) vart.emplace_back(os::Op::Sync, munkaNeve(nev));
       vart.emplace_back(os::Op::Sync, m);
       vart.emplace_back(os::Op::Sync, W);
       vart.emplace_back(os::Op::Sync, "");  // the note (the record goes with its phase)
@@ -348,7 +405,7 @@ TEST_F(TextFileSetTest, TheNoteAndTheRecordReachTheDiskBeforeTheFirstWorkFile) {
     if (op != os::Op::Create) continue;
     if (jegyzet == hivasok.size() && ut.find("/KESZLETHELY-") != std::string::npos) jegyzet = i;
     if (naplo == hivasok.size() && ut == KeszletNaploUtvonal(m)) naplo = i;
-    if (munka == hivasok.size() && ut.size() > 4 && ut.compare(ut.size() - 4, 4, ".uj~") == 0) munka = i;
+    if (munka == hivasok.size() && ut.ends_with(".uj~")) munka = i;
   }
   ASSERT_LT(jegyzet, naplo);
   ASSERT_LT(naplo, munka);

@@ -331,6 +331,33 @@ const std::string kKiss = "Kiss Anna\t11773016-11111018-        \t";
 const std::string kKissUjSzamla = "Kiss Anna\t10400078-50505050-        \t";
 const std::string kToth = "Tóth Béla\t11773016-11111078-12345678\t";
 
+// The output folder is every company's, and each numbers its batch under its own lock: another
+// company's batch that takes c01/t01 after this one looked at the folder is never replaced; this
+// batch goes in as c02/t02, and its record names that.
+TEST_F(FeladasiNaploTest, ABatchNumberAnotherCompanyTookMeanwhileGoesToTheNext) {
+  const std::string A = root + "/A";
+  bool masik = false;
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+    if (!masik && op == platform::os::Op::Create && ut.starts_with(A + "/c01.dat~")) {
+      masik = true;
+      kit::WriteText(A + "/c01.dat", "a masik ceg fejlece\r\n");
+      kit::WriteText(A + "/t01.dat", "a masik ceg tetelei\r\n");
+    }
+    return 0;
+  });
+  const CsoportosEredmeny e = Kuld(A, 4, {{kKiss + "000000163750", "7/1/1"}});
+  platform::os::SetFaultHook(nullptr);
+  ASSERT_TRUE(masik);
+  ASSERT_TRUE(e.ok) << e.uzenet;
+  EXPECT_EQ(e.szam, 2);
+  EXPECT_EQ(kit::ReadText(A + "/c01.dat"), "a masik ceg fejlece\r\n");
+  EXPECT_EQ(kit::ReadText(A + "/t01.dat"), "a masik ceg tetelei\r\n");
+  EXPECT_EQ(Osszegek(A + "/t02.dat"), std::vector<std::string>{"0000163750"});
+  EXPECT_EQ(kit::ReadText(naplo), "04;" + A + "/c02.dat\r\n04;T\t2015.05.08 14:32\t7/1/1\t0000163750\t" +
+                                      "1177301611111018\tKiss Anna\t" + A + "/c02.dat\r\n");
+  for (const std::string& n : platform::os::ListDir(A)) EXPECT_FALSE(n.ends_with("~")) << n;
+}
+
 TEST_F(FeladasiNaploTest, AnItemSentBeforeIsNamedWhateverItsAmountAccountOrFolder) {
   const std::string A = root + "/A", Bm = root + "/B";
   const std::string kiss = "7/1/1";

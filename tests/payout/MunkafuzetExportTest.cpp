@@ -285,8 +285,8 @@ TEST_F(MunkafuzetTest, CellsInAnyOrderSaveAsTheSameCellsInOrder) {
       c->szam ? rendben.Szam(hely.first, hely.second, c->ertek) : rendben.Szoveg(hely.first, hely.second, c->szoveg);
     for (auto* x : {&ossze, &rendben}) x->BalraIgazitas(1, 1, 3, 3);
     std::string hiba;
-    ASSERT_TRUE(ossze.Mentes(P + "/ossze.xlsx", hiba)) << hiba;
-    ASSERT_TRUE(rendben.Mentes(P + "/rendben.xlsx", hiba)) << hiba;
+    ASSERT_TRUE(ossze.Mentes(P + "/ossze.xlsx", hiba, true)) << hiba;  // each case over the last
+    ASSERT_TRUE(rendben.Mentes(P + "/rendben.xlsx", hiba, true)) << hiba;
     for (const char* resz : {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml"})
       EXPECT_EQ(Resz(P + "/ossze.xlsx", resz), Resz(P + "/rendben.xlsx", resz)) << "case " << e << ", " << resz;
     const auto lap = Olvas(P + "/ossze.xlsx");
@@ -364,6 +364,23 @@ TEST_F(MunkafuzetTest, ASaveThatFailsIsTold) {
   });
   EXPECT_EQ(h::Messages(), std::vector<std::string>{"Az Excel fájl mentése nem történt meg!"});
   EXPECT_TRUE(megnyitott.empty());
+}
+
+// A save creates its workbook: one another workstation put under the name after the clerk's
+// question cleared it stays as it is, the save is told failed and leaves no work file; where the
+// caller replaces on purpose, the new workbook stands.
+TEST_F(MunkafuzetTest, ASaveNeverReplacesAWorkbookPutThereMeanwhile) {
+  const std::string fajl = P + "/kimutatas.xlsx";
+  kit::WriteText(fajl, "a kolléga munkafüzete");
+  platform::XlsxIro x;
+  x.Szoveg(1, 1, "sajat");
+  std::string hiba;
+  EXPECT_FALSE(x.Mentes(fajl, hiba));
+  EXPECT_EQ(hiba, "közben egy másik munkafüzet került erre a névre, azt nem írom felül");
+  EXPECT_EQ(kit::ReadText(fajl), "a kolléga munkafüzete");
+  for (const std::string& n : platform::os::ListDir(P)) EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
+  ASSERT_TRUE(x.Mentes(fajl, hiba, true)) << hiba;
+  EXPECT_EQ(Olvas(fajl).Cell(1, 1), "sajat");
 }
 
 TEST(VIRcim, StreetAddressKeepsTheBlanksOfEmptyParts) {

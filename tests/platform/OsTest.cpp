@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -151,6 +153,55 @@ TEST_F(ResolverTest, AKeptListingFollowsChangesMadeHereAndElsewhere) {
   EXPECT_EQ(os::ToSystemPath(dir + "/CEG1/X.DTA"), dir + "/Ceg1/x.dta");
 }
 
+
+// A file a colleague renamed into a name first stays: a rename that may only create gives EEXIST
+// and leaves both files as they are, whether the colleague's name is the one asked for or the
+// same in other letters, and whether or not this process had the folder's listing before.
+TEST_F(ResolverTest, ARenameThatOnlyCreatesNeverReplacesAColleaguesFile) {
+  struct Case {
+    const char* name;
+    const char* masik;  // the name the colleague renamed his file into
+    bool listazva;      // this process read the folder's listing before the colleague's rename
+  } cases[] = {{"the same name", "CEL.DTA", false},
+               {"the same name, listing kept", "CEL.DTA", true},
+               {"other letters", "cel.dta", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir);
+    ::mkdir(dir.c_str(), 0755);
+    os::MappaListazasokElengedese();
+    int fd = -1;
+    ASSERT_EQ(os::CreateNew(dir + "/SAJAT.uj~", fd), 0);
+    ASSERT_EQ(::write(fd, "sajat", 5), 5);
+    os::Close(fd);
+    if (c.listazva) ASSERT_EQ(os::ToSystemPath(dir + "/CEL.DTA"), dir + "/CEL.DTA");
+    // The colleague: another process, writing beside and renaming in.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const std::string munka = dir + "/MASIK.uj~";
+      const int f = ::open(munka.c_str(), O_CREAT | O_WRONLY, 0644);
+      const bool ok = f >= 0 && ::write(f, "masik", 5) == 5 && ::close(f) == 0 &&
+                      std::rename(munka.c_str(), (dir + "/" + c.masik).c_str()) == 0;
+      ::_exit(ok ? 0 : 1);
+    }
+    int st = 0;
+    ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+    ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+    EXPECT_EQ(os::RenameNew(dir + "/SAJAT.uj~", dir + "/CEL.DTA"), EEXIST);
+    std::vector<std::string> nevek;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) nevek.push_back(e.path().filename().string());
+    std::vector<std::string> vart{c.masik, "SAJAT.uj~"};
+    std::sort(nevek.begin(), nevek.end());
+    std::sort(vart.begin(), vart.end());
+    EXPECT_EQ(nevek, vart);
+    std::ifstream be(dir + "/" + c.masik);
+    std::string tartalom((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(tartalom, "masik");
+  }
+  // Where nothing is there, it renames.
+  EXPECT_EQ(os::RenameNew(dir + "/SAJAT.uj~", dir + "/UJ.DTA"), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir + "/UJ.DTA"));
+}
 
 // A rename updates the kept listing by itself, for both its names: within one folder, between
 // two names of one file (which leaves both there) and into another folder; a rename that fails

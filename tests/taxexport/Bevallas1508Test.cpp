@@ -8,6 +8,7 @@
 #include "Bevallas1508Kit.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
+#include "core/files/RecordFile.h"
 #include "kit/Children.h"
 #include "kit/ExportZaras.h"
 #include "kit/FaultSweep.h"
@@ -510,6 +511,9 @@ TEST_F(Bevallas1508, ARunsFilesReachTheDiskBeforeTheyGoInAndTheFolderAfter) {
     platform::os::SetFaultHook(nullptr);
     const std::vector<std::string> fajlok = platform::os::ListDir(root + "/EXPORT");
     ASSERT_EQ(fajlok.size(), static_cast<size_t>(c.dolgozok) + 3) << "employer, employees, two lists";
+    // A work file is named by its file and its writer's own mark: the mark is left out here.
+    for (std::string& ut : flushes)
+      if (ut.ends_with(".uj~")) ut = MunkaNevGazdaja(ut.substr(0, ut.size() - 4)) + ".uj~";
     std::vector<std::string> vart;
     if (c.fajlonkent)
       for (const std::string& f : fajlok) vart.push_back(root + "/EXPORT/" + f + ".uj~");
@@ -660,6 +664,55 @@ TEST_F(Bevallas1508, AnotherPeriodsFilesAKeptListNamesAreNotReplacedUnasked) {
       EXPECT_EQ(Fajl(ImplistNev(3)), "I1508M0002.IMP\r\n");
       EXPECT_EQ(Fajl(ImplistNev(2)), "I1508M0001.IMP\r\n");
       EXPECT_EQ(ui::headless::Messages().back(), "kész");
+    }
+  }
+}
+
+// The export folder is every company's: a second company's March return would replace the first
+// company's files, whose names carry only the period. It asks first, naming the file and both
+// returns, with "Nem" under Enter; "Nem" leaves the folder as it was and says so, "Igen" replaces
+// them. The first company exporting its March again is not asked.
+TEST_F(Bevallas1508, AnotherCompanysReturnIsNotReplacedUnasked) {
+  dolgozok.push_back(Dolgozo(1, "Első", "Éva"));
+  Jogviszony(1, 1, 0);
+  const auto futas = [&] {
+    Kiiras();
+    k.szamlalo = 0;
+    ExportFutas(k, [&] { Export1508(k, v); });
+  };
+  futas();
+  const std::string elsoA = Munkaltatoi(), elso1 = Dolgozoi(1);
+  futas();
+  EXPECT_FALSE(k.elvetve);
+  EXPECT_TRUE(kit::AllAnswered());
+
+  MakeCompany("CEG2");
+  PELTArek.nev = abev.cegnev = "Másik Bt.";
+  dolgozok[0] = Dolgozo(1, "Másik", "Ádám");
+  const std::string kerdes = "Az export mappában a(z) IMP1508A_marcius.IMP fájl egy másik bevallásé (1508A Minta Kft. " +
+                             k.info1 + "), nem ezé (1508A Másik Bt. " + k.info1 + ").\rFelülírjam?";
+  for (const bool igen : {false, true}) {
+    SCOPED_TRACE(igen ? "Igen" : "Nem");
+    ui::headless::Reset();
+    Kiiras();
+    k.szamlalo = 0;
+    igen ? ui::headless::QueueYes() : ui::headless::QueueNo();
+    ExportFutas(k, [&] { Export1508(k, v); });
+    const auto& log = ui::headless::Log();
+    const auto q = std::find_if(log.begin(), log.end(), [](const auto& x) {
+      return x.kind == ui::headless::Shown::Kind::Question;
+    });
+    ASSERT_NE(q, log.end());
+    EXPECT_EQ(q->text, kerdes);
+    EXPECT_TRUE(q->defaultNo);
+    EXPECT_EQ(k.elvetve, !igen);
+    if (!igen) {
+      EXPECT_EQ(Munkaltatoi(), elsoA);
+      EXPECT_EQ(Dolgozoi(1), elso1);
+      EXPECT_EQ(ui::headless::Messages().back(), kExportElvetveMasCeg);
+    } else {
+      EXPECT_NE(Munkaltatoi().find("Másik Bt."), std::string::npos);
+      EXPECT_NE(Dolgozoi(1).find("Másik"), std::string::npos);
     }
   }
 }

@@ -1,0 +1,440 @@
+// Two writers, one folder: two processes (two workstations, or two copies of the program)
+// released together into one folder through the program's own export, backup and save
+// functions. Every writer told done finds its own output whole; a writer refused finds nothing of
+// its own left. Rounds are few here so that the suite stays quick on a small machine; run with
+// SALVIX_KET_IRO_KOROK=50 beside busy loops to try it hard.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/FoformUnit.h"
+#include "core/files/IoError.h"
+#include "core/files/RecordFile.h"
+#include "core/files/TextFile.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "kit/Children.h"
+#include "maintenance/backup/Csomag.h"
+#include "maintenance/backup/MentesKotetek.h"
+#include "payout/Rekordok.h"
+#include "payout/posting/KontirFeladas.h"
+#include "payout/transfers/CsoportosAtutalas.h"
+#include "platform/Encoding.h"
+#include "platform/Os.h"
+#include "platform/XlsxIro.h"
+#include "platform/XlsxOlvaso.h"
+#include "taxexport/Bevallas1508Kit.h"
+#include "taxexport/importfiles/ImportKiiras.h"
+#include "taxexport/yearly/EvesExport.h"
+#include "taxexport/yearly/M29Export.h"
+#include "payroll/engine/KezeloKerdes.h"
+#include "ui/Messages.h"
+
+namespace {
+
+namespace os = platform::os;
+
+// What one writer was told.
+struct Iras {
+  int kesz = -1;  // 1 told done, 0 refused (told why), -1 the writer failed otherwise
+  pid_t pid = 0;
+};
+
+int Korok() {
+  const char* k = std::getenv("SALVIX_KET_IRO_KOROK");
+  return k && std::atoi(k) > 0 ? std::atoi(k) : 4;
+}
+
+struct Sor {
+  const char* nev;
+  // Before each round, in the test's process.
+  std::function<void()> elokeszites;
+  // The writer `w` (0 or 1) in its own process: true told done, false refused; an exception that
+  // is no refusal fails the round.
+  std::function<bool(int w)> iro;
+  // After both have acted, while both processes still live: "" or what is wrong.
+  std::function<std::string(const std::array<Iras, 2>&)> ellenorzes;
+};
+
+class KetIroEgyMappa : public Bevallas1508 {
+ protected:
+  void SetUp() override {
+    Bevallas1508::SetUp();
+    char buf[4096];
+    ASSERT_NE(::getcwd(buf, sizeof buf), nullptr);
+    eredeti = buf;
+    ASSERT_EQ(os::ChangeDir(P), 0);
+    Kapcsolatok().telepitesiMappa = [this] { return P; };
+    mappa = root + "/KOZOS";
+  }
+  void TearDown() override {
+    ASSERT_EQ(::chdir(eredeti.c_str()), 0);
+    Bevallas1508::TearDown();
+  }
+
+  // One round: both writers released together, small random delays; what each was told.
+  std::string Kor(const Sor& s, std::mt19937& rnd) {
+    int indit[2], jelent[2], tovabb[2];
+    if (::pipe(indit) || ::pipe(jelent) || ::pipe(tovabb)) return "no pipe";
+    const unsigned kesesek[2] = {static_cast<unsigned>(rnd() % 3000), static_cast<unsigned>(rnd() % 3000)};
+    kit::Children gyerekek;
+    pid_t pids[2];
+    for (int w = 0; w < 2; ++w) {
+      pids[w] = gyerekek.Start([&, w] {
+        ::close(indit[1]);
+        ::close(jelent[0]);
+        ::close(tovabb[1]);
+        char c;
+        if (::read(indit[0], &c, 1) != 1) return false;
+        ::usleep(kesesek[w]);
+        Iras e;
+        e.pid = ::getpid();
+        try {
+          e.kesz = s.iro(w) ? 1 : 0;
+        } catch (const IoError& h) {
+          // Another writer holds the folder: refused, as the clerk is told.
+          e.kesz = h.Code() == iocode::SharingViolation ? 0 : -1;
+          if (e.kesz < 0) std::fprintf(stderr, "writer %d: %s\n", w, h.what());
+        } catch (const std::exception& h) {
+          std::fprintf(stderr, "writer %d: %s\n", w, h.what());
+          e.kesz = -1;
+        }
+        if (::write(jelent[1], &e, sizeof e) != static_cast<ssize_t>(sizeof e)) return false;
+        // Alive until the folder is checked: a run marker names a live process.
+        return ::read(tovabb[0], &c, 1) == 1;
+      });
+    }
+    ::close(indit[0]);
+    ::close(jelent[1]);
+    ::close(tovabb[0]);
+    if (::write(indit[1], "xx", 2) != 2) return "no release";
+    ::close(indit[1]);
+    std::array<Iras, 2> e{};
+    for (int n = 0; n < 2; ++n) {
+      Iras i;
+      if (::read(jelent[0], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) return "a writer ended without a word";
+      e[i.pid == pids[0] ? 0 : 1] = i;
+    }
+    ::close(jelent[0]);
+    std::string hiba;
+    for (int w = 0; w < 2; ++w)
+      if (e[w].kesz < 0) hiba += "writer " + std::to_string(w) + " failed; ";
+    if (hiba.empty()) hiba = s.ellenorzes(e);
+    if (::write(tovabb[1], "xx", 2) != 2) return "no end";
+    ::close(tovabb[1]);
+    for (int w = 0; w < 2; ++w) gyerekek.Wait(pids[w]);
+    return hiba;
+  }
+
+  void Torol(const std::string& m) { std::filesystem::remove_all(platform::Cp1250ToUtf8(m)); }
+  std::string Szoveg(const std::string& ut) { return kit::Exists(ut) ? kit::ReadText(ut) : std::string(); }
+
+  std::string eredeti;
+  std::string mappa;
+};
+
+TEST_F(KetIroEgyMappa, TwoWritersOneFolder) {
+  const std::string nevek[2] = {"Első Kft.", "Második Bt."};
+  // --- rows ---
+  std::vector<Sor> sorok;
+
+  // The files of one export: x.txt and y.txt from one writer or the other, never mixed.
+  sorok.push_back({"the file set",
+                   [&] {
+                     Torol(mappa);
+                     os::MakeDir(mappa);
+                   },
+                   [&](int w) {
+                     TextFileSet s;
+                     for (const char* f : {"x.txt", "y.txt"})
+                       s.Add(mappa + "/" + f, [w, f](TextFile& t) {
+                         for (int i = 0; i < 2000; ++i) t.WriteLn(std::to_string(w) + " " + f + " " + std::to_string(i));
+                       });
+                     return s.Commit();
+                   },
+                   [&](const std::array<Iras, 2>& e) -> std::string {
+                     // One after the other the later set replaces the earlier whole, as a set does;
+                     // at once, one is refused. Never a mixed folder, nor a set told done that
+                     // is not there whole while the other was refused.
+                     const std::string x = Szoveg(mappa + "/x.txt"), y = Szoveg(mappa + "/y.txt");
+                     if (x.empty() || y.empty() || x[0] != y[0]) return "the folder holds no whole set: x " + x.substr(0, 1) + ", y " + y.substr(0, 1);
+                     const int kie = x[0] - '0';
+                     for (const auto& [t, f] : {std::pair{x, "x.txt"}, std::pair{y, "y.txt"}})
+                       if (!t.ends_with(std::string(f) + " 1999\r\n")) return std::string(f) + " not whole";
+                     if (e[kie].kesz != 1) return "the set of a writer not told done is in";
+                     return os::ListDir(mappa).size() == 2 ? "" : "something else left in the folder";
+                   }});
+
+  // Two companies' monthly returns into one export folder.
+  sorok.push_back({"the 1508",
+                   [&] {
+                     Torol(root + "/EXPORT");
+                     os::MakeDir(root + "/EXPORT");
+                   },
+                   [&](int w) {
+                     if (w == 1) MakeCompany("CEG2");
+                     Ures();
+                     PELTArek.nev = abev.cegnev = nevek[w];
+                     dolgozok.push_back(Dolgozo(1, w == 0 ? "Elsőcégi" : "Másodcégi", "Éva"));
+                     Jogviszony(1, 1, 0);
+                     eredmenyek.push_back(Eredmeny(1, 1, 300000));
+                     tetelek.push_back(Tetel(1, 1, "1101", 300000));
+                     Kiiras();
+                     for (int i = 0; i < 4; ++i) ui::headless::QueueNo();
+                     k.szamlalo = 0;
+                     ExportFutas(k, [&] { Export1508(k, v); });
+                     for (const std::string& m : ui::headless::Messages())
+                       if (m.starts_with("Az exportálás sikeresen lezajlott.")) return true;
+                     for (const std::string& m : ui::headless::Messages())
+                       if (m == kExportElvetveMasCeg) return false;
+                     throw std::runtime_error("neither done nor refused");
+                   },
+                   [&](const std::array<Iras, 2>& e) -> std::string {
+                     for (int w = 0; w < 2; ++w) {
+                       const std::string a = Szoveg(root + "/EXPORT/" + Nev1508A(3));
+                       const std::string m = Szoveg(root + "/EXPORT/" + Nev1508M(1));
+                       const std::string dolgozo = w == 0 ? "Elsőcégi" : "Másodcégi";
+                       const bool cegAll = a.find(nevek[w]) != std::string::npos;
+                       const bool dolgozoAll = m.find(dolgozo) != std::string::npos;
+                       if (e[w].kesz == 1 && !(cegAll && dolgozoAll))
+                         return "writer " + std::to_string(w) + " told done, its returns not in the folder";
+                       if (e[w].kesz == 0 && (cegAll || dolgozoAll))
+                         return "writer " + std::to_string(w) + " refused, part of its returns in the folder";
+                     }
+                     return {};
+                   }});
+
+  // Two companies' yearly returns into one export folder.
+  sorok.push_back({"the M29",
+                   [&] {
+                     Torol(root + "/EXPORT");
+                     os::MakeDir(root + "/EXPORT");
+                   },
+                   [&](int w) {
+                     if (w == 1) MakeCompany("CEG2");
+                     Ures();
+                     PELTArek.nev = abev.cegnev = nevek[w];
+                     dolgozok.push_back(Dolgozo(1, w == 0 ? "Elsőcégi" : "Másodcégi", "Éva"));
+                     Jogviszony(1, 1, 0);
+                     eredmenyek.push_back(Eredmeny(1, 1, 300000));
+                     tetelek.push_back(Tetel(1, 1, "1101", 300000));
+                     Kiiras();
+                     kit::WriteRecords(BERJutvonal(1), eredmenyek);
+                     kit::WriteRecords(BERDutvonal(1), tetelek);
+                     ExportKornyezet ev;
+                     ev.Eutvonal = root + "/EXPORT/";
+                     ev.EOlvUtv = "D:\\ANYK\\";
+                     ev.EKelt = "2016.02.15";
+                     ev.mlista.Assign(PFajl(kMunkaFajl));
+                     EvesExportBemenet be;
+                     be.JVlista = {{"   1    1 Éva", true}};
+                     SzkriptesKerdes kerdes;
+                     for (int i = 0; i < 4; ++i) ui::headless::QueueNo();
+                     ExportFutas(ev, [&] { ExportM29(ev, be, kerdes); });
+                     for (const std::string& m : kerdes.elhangzott)
+                       if (m.starts_with("Az exportálás sikeresen lezajlott.")) return true;
+                     for (const std::string& m : kerdes.elhangzott)
+                       if (m == kExportElvetveMasCeg) return false;
+                     throw std::runtime_error("neither done nor refused");
+                   },
+                   [&](const std::array<Iras, 2>& e) -> std::string {
+                     for (int w = 0; w < 2; ++w) {
+                       const std::string a = Szoveg(root + "/EXPORT/" + Nev15M29A());
+                       const std::string m = Szoveg(root + "/EXPORT/" + Nev15M29M(1));
+                       const std::string dolgozo = w == 0 ? "Elsőcégi" : "Másodcégi";
+                       const bool cegAll = a.find(nevek[w]) != std::string::npos;
+                       const bool dolgozoAll = m.find(dolgozo) != std::string::npos;
+                       if (e[w].kesz == 1 && !(cegAll && dolgozoAll))
+                         return "writer " + std::to_string(w) + " told done, its returns not in the folder";
+                       if (e[w].kesz == 0 && (cegAll || dolgozoAll))
+                         return "writer " + std::to_string(w) + " refused, part of its returns in the folder";
+                     }
+                     return {};
+                   }});
+
+  // Two companies' backups into one folder.
+  sorok.push_back({"a backup to a folder",
+                   [&] {
+                     Torol(mappa);
+                     os::MakeDir(mappa);
+                   },
+                   [&](int w) {
+                     PELTArek.nev = nevek[w];
+                     const std::string sn = root + "/csomag" + std::to_string(w);
+                     kit::WriteText(sn, std::string(300000, static_cast<char>('A' + w)));
+                     CsomagKijelzo kijelzo;
+                     kijelzo.uzenet = [](const std::string&) {};
+                     kijelzo.kerdes = [](const std::string&) { return false; };
+                     bool ok = false;
+                     FloppyraMasol(KotetHely{mappa, false}, sn, false, ok, kijelzo);
+                     return ok;
+                   },
+                   [&](const std::array<Iras, 2>& e) -> std::string {
+                     for (int w = 0; w < 2; ++w) {
+                       const bool cimke = Szoveg(mappa + "/ceg_neve.txt") == nevek[w];
+                       const bool csomag = Szoveg(mappa + "/csomag.000") == std::string(300000, static_cast<char>('A' + w));
+                       if (e[w].kesz == 1 && !(cimke && csomag))
+                         return "writer " + std::to_string(w) + " told done, the folder holds another backup";
+                       if (e[w].kesz == 0 && (cimke || csomag))
+                         return "writer " + std::to_string(w) + " refused, part of its backup in the folder";
+                     }
+                     return {};
+                   }});
+
+  // Two saves of one workbook name in the company folder, the name cleared by each first.
+  sorok.push_back({"a workbook",
+                   [&] { os::RemoveFile(CegUtvonal() + "/kimutatas.xlsx"); },
+                   [&](int w) {
+                     platform::XlsxIro x;
+                     x.Szoveg(1, 1, "iro " + std::to_string(w));
+                     for (int s = 2; s < 3000; ++s) x.Szam(s, 1, s * (w + 1));
+                     std::string hiba;
+                     return x.Mentes(CegUtvonal() + "/kimutatas.xlsx", hiba);
+                   },
+                   [&](const std::array<Iras, 2>& e) -> std::string {
+                     platform::XlsxSheet lap;
+                     std::string hiba;
+                     const bool olvashato = platform::ReadFirstSheet(CegUtvonal() + "/kimutatas.xlsx", lap, hiba);
+                     for (int w = 0; w < 2; ++w) {
+                       const bool sajat = olvashato && lap.Cell(1, 1) == "iro " + std::to_string(w) &&
+                                          lap.Cell(2999, 1) == std::to_string(2999 * (w + 1));
+                       if (e[w].kesz == 1 && !sajat) return "writer " + std::to_string(w) + " told saved, workbook not its own";
+                       if (e[w].kesz == 0 && sajat) return "writer " + std::to_string(w) + " refused, its workbook there";
+                     }
+                     return {};
+                   }});
+
+  // Two companies' bank batches into one output folder: each takes its own number. The weekly
+  // batch records what it sent through the set's own addition, naming its file by the number.
+  const auto kotegSor = [&](const char* nev, bool heti) {
+    const char* naploNev = heti ? "HETIUTAL.TXT" : "HAVIUTAL.TXT";
+    return Sor{nev,
+               [&, naploNev] {
+                 Torol(mappa);
+                 os::MakeDir(mappa);
+                 for (const char* c : {"CEG1", "CEG2"}) {
+                   MakeCompany(c);
+                   os::RemoveFile(EvUtvonal() + "/" + naploNev);
+                 }
+                 MakeCompany("CEG1");
+               },
+               [&, heti, naploNev](int w) {
+                 if (w == 1) MakeCompany("CEG2");
+                 CsoportosFejlec f;
+                 f.adoszam = "12345678-2-41";
+                 f.telephely = TelephelyKod("0AB");
+                 f.keszites = "2015.03.10";
+                 f.kuldoSzamla = "11773016-11111018-00000000";
+                 f.kuldes = "2015.03.11";
+                 f.cegnev = nevek[w];
+                 CsoportosBeallitas b;
+                 const std::string naplo = EvUtvonal() + "/" + naploNev;
+                 if (heti) {
+                   b.kiegeszitesMappa = EvUtvonal();
+                   b.kiegeszites = [&, naplo](TextFileSet& keszlet, int szam, const std::vector<AtutalasiTetel>&) {
+                     const std::string fajl = mappa + "/c" + NullaFeltolt(std::to_string(szam), 2) + ".dat";
+                     keszlet.Add(naplo, [fajl](TextFile& t) { t.WriteLn(fajl); });
+                   };
+                 } else {
+                   b.honap = 3;
+                   b.haviNaplo = naplo;
+                   b.ismeteltek = [](const std::vector<std::string>&) { return IsmeteltValasz::Nem; };
+                 }
+                 const std::string osszeg = w == 0 ? "000000111111" : "000000222222";
+                 const std::vector<std::string> lista = {
+                     "[LAKOSSAGI]", "Kiss Anna\t11773016-11111018-        \t" + osszeg, "[VEGE]"};
+                 return CsoportosAtutalasIras(mappa, f, "2015.03.12", lista, b).ok;
+               },
+               [&, naploNev](const std::array<Iras, 2>& e) -> std::string {
+                 std::string szamok;
+                 for (int w = 0; w < 2; ++w) {
+                   if (e[w].kesz != 1) return "writer " + std::to_string(w) + " refused";
+                   const std::string naplo = Szoveg(W + "/" + (w == 0 ? "CEG1" : "CEG2") + "/" + AdatEv + "/" + naploNev);
+                   const size_t p = naplo.find("/KOZOS/c");
+                   if (p == std::string::npos) return "writer " + std::to_string(w) + ": no batch in its record";
+                   const std::string nn = naplo.substr(p + 8, 2);
+                   szamok += nn + " ";
+                   const std::string t = Szoveg(mappa + "/t" + nn + ".dat");
+                   if (t.find(w == 0 ? "0000111111" : "0000222222") == std::string::npos)
+                     return "writer " + std::to_string(w) + ": its record names t" + nn + ".dat, which is not its batch";
+                 }
+                 return szamok.substr(0, 3) == szamok.substr(3, 3) ? "both batches under one number" : "";
+               }};
+  };
+  sorok.push_back(kotegSor("the bank batch", false));
+  sorok.push_back(kotegSor("the weekly batch", true));
+
+  // Two copies of the program started at once from one program folder.
+  sorok.push_back({"the run marker",
+                   [&] { os::RemoveFile(P + "/prfutsvx2.dta"); },
+                   [&](int) { return FutasJelzoEllenorzes(); },
+                   [&](const std::array<Iras, 2>& e) -> std::string {
+                     const std::string jelzo = Szoveg(P + "/prfutsvx2.dta");
+                     int keszek = 0;
+                     for (int w = 0; w < 2; ++w) {
+                       const bool sajat = jelzo.ends_with(" " + std::to_string(e[w].pid));
+                       if (e[w].kesz == 1) ++keszek;
+                       if (e[w].kesz == 1 && !sajat) return "copy " + std::to_string(w) + " runs, the marker is not its own";
+                     }
+                     return keszek == 1 ? "" : std::to_string(keszek) + " copies run";
+                   }});
+
+  // The control: the posting export writes beside under a name of its own and renames in; it was
+  // whole before, and stays whole (one writer's, whichever).
+  std::array<std::string, 2> kontir;
+  const auto kontirSorok = [](int w) {
+    std::vector<KONTSORtype> v;
+    for (int i = 0; i < 500; ++i) {
+      KONTSORtype s;
+      s.kod = "1101";
+      s.nev = "Alapbér";
+      s.osszeg = 1000 * (w + 1) + i;
+      s.tartozik = "541";
+      s.kovetel = "471";
+      v.push_back(s);
+    }
+    return v;
+  };
+  sorok.push_back({"the posting export (control)",
+                   [&] {
+                     Torol(mappa);
+                     os::MakeDir(mappa);
+                     for (int w = 0; w < 2; ++w) {
+                       KontirExport(kontirSorok(w), 3, false, mappa + "/");
+                       kontir[static_cast<size_t>(w)] = Szoveg(mappa + "/KONTIROZ.DTA");
+                       os::RemoveFile(mappa + "/KONTIROZ.DTA");
+                     }
+                   },
+                   [&](int w) {
+                     KontirExport(kontirSorok(w), 3, false, mappa + "/");
+                     return true;
+                   },
+                   [&](const std::array<Iras, 2>&) -> std::string {
+                     const std::string t = Szoveg(mappa + "/KONTIROZ.DTA");
+                     return t == kontir[0] || t == kontir[1] ? "" : "the posting export is not whole";
+                   }});
+
+  std::mt19937 rnd(156);
+  for (const Sor& s : sorok) {
+    SCOPED_TRACE(s.nev);
+    int hibak = 0;
+    std::string elso;
+    for (int kor = 0; kor < Korok(); ++kor) {
+      s.elokeszites();
+      const std::string h = Kor(s, rnd);
+      if (!h.empty() && hibak++ == 0) elso = h;
+    }
+    EXPECT_EQ(hibak, 0) << "first: " << elso;
+  }
+}
+
+}  // namespace
