@@ -70,6 +70,7 @@ TMForm::TMForm() : ui::Form("TMForm") {
   RBBlemez.OnClick = On(&TMForm::RBBlemezClick);
   RBegyeb.OnClick = On(&TMForm::RBegyebClick);
   EUtvonal.OnExit = On(&TMForm::EUtvonalExit);
+  EUtvonal.ElhagyasIr = true;   // its leave stores it for next time
   TallozasGomb.OnClick = On(&TMForm::TallozasGombClick);
   MentesGomb.OnClick = On(&TMForm::MentesGombClick);
   BetoltesGomb.OnClick = On(&TMForm::BetoltesGombClick);
@@ -158,10 +159,15 @@ void TMForm::EUtvonalExit() {
   EUtvonal.Text = ut;
   // Only a convenience for next time: a folder that cannot take it is not worth a message.
   if (!MappaLetezik(HelyiCegUtvonal())) return;
+  std::string volt;
+  const bool ugyanaz = ElsoSorOlvasas(MentUtvFajl(), volt) == 0 && volt == ut;
   try {
     ReplaceTextFile(MentUtvFajl(), [&ut](TextFile& f) { f.WriteLn(ut); }, false);
   } catch (const std::exception&) {
+    return;
   }
+  // The workstation's own file, none of the company data the log follows: the change says itself.
+  if (!ugyanaz) HNirasValtozasUtan("Mentési mappa: " + ut);
 }
 
 void TMForm::TallozasGombClick() {

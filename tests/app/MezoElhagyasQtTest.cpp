@@ -22,7 +22,12 @@
 #include "kit/RecordFiles.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/Rekordok.h"
+#include "core/company/TKezeloValForm.h"
+#include "core/settings/TAlapBeallForm.h"
+#include "masterdata/bankaccounts/TDBlapForm.h"
 #include "masterdata/employees/TDRlapForm.h"
+#include "masterdata/jobentries/TJVMlapForm.h"
+#include "payout/posting/TZRMkonForm.h"
 #include "masterdata/garnishments/Letiltasok.h"
 #include "masterdata/garnishments/TTKlapForm.h"
 #include "masterdata/worknumbers/TMHSZrekLapForm.h"
@@ -186,6 +191,128 @@ TEST_F(MezoElhagyasQt, ARefusedFieldGivesOneBoxAndALeavingButtonNone) {
       });
       EXPECT_EQ(n, 0);
       EXPECT_FALSE(f.Showing());
+      lefutott = true;
+    });
+    f.ShowModal();
+    EXPECT_TRUE(lefutott);
+  }
+}
+
+// A field whose leave hints (a box that lets the focus go on) left by a press on the window's
+// leaving button: the press closes the window at once, no box opening under it to take it. On
+// the real boxes of the desktop, in windows of every kind of hint: a wrong identifier, a figure
+// corrected, a folder that does not exist, an empty name, a setting warned of.
+TEST_F(MezoElhagyasQt, AHintedFieldLetsItsWindowsLeavingButtonCloseAtTheFirstPress) {
+  struct Tipp {
+    const char* nev;
+    std::function<ui::Form&()> nyitas;
+    std::function<ui::Control&(ui::Form&)> mezo;
+    std::function<void(ui::Form&)> tipp;      // what makes the field's leave hint
+    std::function<ui::Button&(ui::Form&)> kilepo;
+  };
+  const auto szoveg = [](ui::Form& f, ui::Control& c, const std::string& t) {
+    static_cast<ui::Edit&>(c).Text = t;
+    ui::CurrentFormBackend().Sync(f);
+  };
+  const auto dr = [] () -> ui::Form& {
+    DOLGOZOKalapertek();
+    auto& f = ui::Ablak<TDRlapForm>();
+    f.pozicio = -1;
+    return f;
+  };
+  const Tipp esetek[] = {
+      {"employee's tax identifier \"123\"", dr,
+       [](ui::Form& f) -> ui::Control& { return static_cast<TDRlapForm&>(f).Eadoazon; },
+       [&](ui::Form& f) { szoveg(f, static_cast<TDRlapForm&>(f).Eadoazon, "123"); },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TDRlapForm&>(f).MegseGomb; }},
+      {"employee's social security number \"123\"", dr,
+       [](ui::Form& f) -> ui::Control& { return static_cast<TDRlapForm&>(f).Etajszam; },
+       [&](ui::Form& f) { szoveg(f, static_cast<TDRlapForm&>(f).Etajszam, "123"); },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TDRlapForm&>(f).MegseGomb; }},
+      {"bank account's percentage above 100",
+       []() -> ui::Form& {
+         DOLGBANKalapertek();
+         return ui::Ablak<TDBlapForm>();
+       },
+       [](ui::Form& f) -> ui::Control& { return static_cast<TDBlapForm&>(f).Eszaz; },
+       [&](ui::Form& f) { szoveg(f, static_cast<TDBlapForm&>(f).Eszaz, "150"); },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TDBlapForm&>(f).MegseGomb; }},
+      {"daily hours of 0",
+       []() -> ui::Form& {
+         JOGVMUNKalapertek();
+         return ui::Ablak<TJVMlapForm>();
+       },
+       [](ui::Form& f) -> ui::Control& { return static_cast<TJVMlapForm&>(f).ENapiOra; },
+       [&](ui::Form& f) { szoveg(f, static_cast<TJVMlapForm&>(f).ENapiOra, "0"); },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TJVMlapForm&>(f).MegseGomb; }},
+      {"posting folder that does not exist",
+       []() -> ui::Form& { return ui::Ablak<TZRMkonForm>(); },
+       [](ui::Form& f) -> ui::Control& { return static_cast<TZRMkonForm&>(f).EUtvonal; },
+       [&](ui::Form& f) { szoveg(f, static_cast<TZRMkonForm&>(f).EUtvonal, "/nincs/ilyen/mappa/"); },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TZRMkonForm&>(f).MegseGomb; }},
+      {"new operator's empty name",
+       []() -> ui::Form& {
+         auto& f = ui::Ablak<TKezeloValForm>();
+         f.mit = 2;
+         return f;
+       },
+       [](ui::Form& f) -> ui::Control& { return static_cast<TKezeloValForm&>(f).Edit1; },
+       [&](ui::Form& f) { szoveg(f, static_cast<TKezeloValForm&>(f).Edit1, ""); },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TKezeloValForm&>(f).MegseGomb; }},
+      {"an absence-fee setting warned of",
+       []() -> ui::Form& { return ui::Ablak<TAlapBeallForm>(); },
+       [](ui::Form& f) -> ui::Control& { return static_cast<TAlapBeallForm&>(f).CBtavdij; },
+       [](ui::Form& f) {
+         auto& cb = static_cast<TAlapBeallForm&>(f).CBtavdij;
+         cb.ItemIndex = 1;
+         cb.Text = cb.Items[1];
+         ui::CurrentFormBackend().Sync(f);
+       },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TAlapBeallForm&>(f).MegseGomb; }},
+      {"an empty garnishment decision",
+       []() -> ui::Form& {
+         TARTKOTrek = {};
+         auto& f = ui::Ablak<TTKlapForm>();
+         f.pozicio = -1;
+         return f;
+       },
+       [](ui::Form& f) -> ui::Control& { return static_cast<TTKlapForm&>(f).Ehatsz; },
+       [&](ui::Form& f) { szoveg(f, static_cast<TTKlapForm&>(f).Ehatsz, ""); },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TTKlapForm&>(f).MegseGomb; }},
+  };
+  for (const Tipp& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    ui::Form& f = e.nyitas();
+    bool lefutott = false;
+    WhenShown(f, [&] {
+      ui::Control& mezo = e.mezo(f);
+      QWidget* mezoW = qt->Widget(mezo);
+      auto* gomb = qobject_cast<QAbstractButton*>(qt->Widget(e.kilepo(f)));
+      ASSERT_TRUE(mezoW && gomb);
+      Kattintas(mezoW);
+      ASSERT_EQ(f.ActiveControl(), &mezo);
+      e.tipp(f);
+      // The press: the focus goes to the button (a box of the leave would open here, under the
+      // mouse); then the release clicks it. Any box that opens is counted and closed.
+      int dobozok = 0;
+      QTimer figyelo;
+      figyelo.setInterval(30);
+      QObject::connect(&figyelo, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          ++dobozok;
+          d->reject();
+        }
+      });
+      figyelo.start();
+      Kattintas(gomb);
+      QElapsedTimer ido;
+      ido.start();
+      while (ido.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (f.Showing()) gomb->click();
+      while (ido.elapsed() < 600) QApplication::processEvents(QEventLoop::AllEvents, 20);
+      figyelo.stop();
+      EXPECT_EQ(dobozok, 0);
+      EXPECT_FALSE(f.Showing()) << "closed at the first press";
       lefutott = true;
     });
     f.ShowModal();
