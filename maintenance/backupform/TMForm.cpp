@@ -159,15 +159,10 @@ void TMForm::EUtvonalExit() {
   EUtvonal.Text = ut;
   // Only a convenience for next time: a folder that cannot take it is not worth a message.
   if (!MappaLetezik(HelyiCegUtvonal())) return;
-  std::string volt;
-  const bool ugyanaz = ElsoSorOlvasas(MentUtvFajl(), volt) == 0 && volt == ut;
   try {
     ReplaceTextFile(MentUtvFajl(), [&ut](TextFile& f) { f.WriteLn(ut); }, false);
   } catch (const std::exception&) {
-    return;
   }
-  // The workstation's own file, none of the company data the log follows: the change says itself.
-  if (!ugyanaz) HNirasValtozasUtan("Mentési mappa: " + ut);
 }
 
 void TMForm::TallozasGombClick() {

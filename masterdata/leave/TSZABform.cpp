@@ -103,8 +103,6 @@ TSZABform::TSZABform() : ui::Form("TSZABform") {
     Egyns1Exit();
   };
   for (size_t i = 1; i < gyermekek.size(); ++i) gyermekek[i]->nev.OnExit = On(&TSZABform::Egyns1Exit);
-  // Leaving a child's row stores the leave record (Egyns1Exit): a writing act of its own.
-  for (auto& s : gyermekek) s->nev.ElhagyasIr = s->szul.ElhagyasIr = true;
   for (auto& s : gyermekek) {
     s->jogosult.OnClick = [this] {
       Kedvszamol();

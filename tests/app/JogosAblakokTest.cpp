@@ -524,13 +524,14 @@ TEST_F(JogosAblakokTest, EveryFieldWhoseLeaveStoresIsAnActUnderItsWindowsRights)
   std::filesystem::create_directories(mappa);
   struct Eset {
     std::string menupont, mezo, szoveg;
+    size_t sorok = 1;   // lines of the stored leave; none for a file the usage log does not follow
   } esetek[] = {
       {"Feladsknyvelprogramnak1Click", "EUtvonal", mappa + "/"},
       {"XLSexportmunkaszmonknt1Click", "EUtvonal", mappa},
       {"XLSexportVIRfel1Click", "EUtvonal", mappa},
-      {"Exportbankprogramfel1Click", "Eszlaszam", "11773016-11111018-00000000"},
-      {"Exportbankprogramfel1Click", "ETazon", "A12"},
-      {"Adatmentes1Click", "EUtvonal", mappa},
+      {"Exportbankprogramfel1Click", "Eszlaszam", "11773016-11111018-00000000", 0},
+      {"Exportbankprogramfel1Click", "ETazon", "A12", 0},
+      {"Adatmentes1Click", "EUtvonal", mappa, 0},
   };
   size_t probalt = 0;
   for (const Eset& e : esetek) {
@@ -572,7 +573,7 @@ TEST_F(JogosAblakokTest, EveryFieldWhoseLeaveStoresIsAnActUnderItsWindowsRights)
       elhagyas();
       EXPECT_FALSE(jogteszt::Allapot(root) == elotte) << "the leave stored nothing";
       sorok = kit::NaploSorok();
-      EXPECT_EQ(sorok.size(), naplo + 1) << "one line of the stored leave";
+      EXPECT_EQ(sorok.size(), naplo + e.sorok) << "the lines of the stored leave";
       ++probalt;
     };
     ui::Dispatch([&] { FomenuKezeloFuttatas(e.menupont); });

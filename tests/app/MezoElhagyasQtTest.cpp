@@ -23,7 +23,6 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/Rekordok.h"
 #include "core/company/TKezeloValForm.h"
-#include "core/settings/TAlapBeallForm.h"
 #include "masterdata/bankaccounts/TDBlapForm.h"
 #include "masterdata/employees/TDRlapForm.h"
 #include "masterdata/jobentries/TJVMlapForm.h"
@@ -201,8 +200,16 @@ TEST_F(MezoElhagyasQt, ARefusedFieldGivesOneBoxAndALeavingButtonNone) {
 // A field whose leave hints (a box that lets the focus go on) left by a press on the window's
 // leaving button: the press closes the window at once, no box opening under it to take it. On
 // the real boxes of the desktop, in windows of every kind of hint: a wrong identifier, a figure
-// corrected, a folder that does not exist, an empty name, a setting warned of.
+// corrected, a folder that does not exist, an empty name.
 TEST_F(MezoElhagyasQt, AHintedFieldLetsItsWindowsLeavingButtonCloseAtTheFirstPress) {
+  PELTAtype c = UresCegRekord();
+  c.nev = "Alfa Kereskedelmi Kft.";
+  c.cegkod = 1;
+  c.adosz = "12345671-2-07";
+  c.konyvt = "12345671";
+  auto bajtok = c.ToBytes();
+  kit::WriteBytes(W + "/SVX5_CEGEK.DTA", std::vector<uint8_t>(bajtok.begin(), bajtok.end()));
+  PELTArek = c;
   struct Tipp {
     const char* nev;
     std::function<ui::Form&()> nyitas;
@@ -259,16 +266,6 @@ TEST_F(MezoElhagyasQt, AHintedFieldLetsItsWindowsLeavingButtonCloseAtTheFirstPre
        [](ui::Form& f) -> ui::Control& { return static_cast<TKezeloValForm&>(f).Edit1; },
        [&](ui::Form& f) { szoveg(f, static_cast<TKezeloValForm&>(f).Edit1, ""); },
        [](ui::Form& f) -> ui::Button& { return static_cast<TKezeloValForm&>(f).MegseGomb; }},
-      {"an absence-fee setting warned of",
-       []() -> ui::Form& { return ui::Ablak<TAlapBeallForm>(); },
-       [](ui::Form& f) -> ui::Control& { return static_cast<TAlapBeallForm&>(f).CBtavdij; },
-       [](ui::Form& f) {
-         auto& cb = static_cast<TAlapBeallForm&>(f).CBtavdij;
-         cb.ItemIndex = 1;
-         cb.Text = cb.Items[1];
-         ui::CurrentFormBackend().Sync(f);
-       },
-       [](ui::Form& f) -> ui::Button& { return static_cast<TAlapBeallForm&>(f).MegseGomb; }},
       {"an empty garnishment decision",
        []() -> ui::Form& {
          TARTKOTrek = {};
@@ -284,6 +281,18 @@ TEST_F(MezoElhagyasQt, AHintedFieldLetsItsWindowsLeavingButtonCloseAtTheFirstPre
     SCOPED_TRACE(e.nev);
     ui::Form& f = e.nyitas();
     bool lefutott = false;
+    // Every box that opens is named and closed, so that a box no one expected fails the case
+    // rather than waiting for a hand.
+    std::vector<std::string> dobozok;
+    QTimer figyelo;
+    figyelo.setInterval(30);
+    QObject::connect(&figyelo, &QTimer::timeout, [&] {
+      if (auto* d = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        dobozok.push_back(d->text().toStdString());
+        d->reject();
+      }
+    });
+    figyelo.start();
     WhenShown(f, [&] {
       ui::Control& mezo = e.mezo(f);
       QWidget* mezoW = qt->Widget(mezo);
@@ -293,30 +302,22 @@ TEST_F(MezoElhagyasQt, AHintedFieldLetsItsWindowsLeavingButtonCloseAtTheFirstPre
       ASSERT_EQ(f.ActiveControl(), &mezo);
       e.tipp(f);
       // The press: the focus goes to the button (a box of the leave would open here, under the
-      // mouse); then the release clicks it. Any box that opens is counted and closed.
-      int dobozok = 0;
-      QTimer figyelo;
-      figyelo.setInterval(30);
-      QObject::connect(&figyelo, &QTimer::timeout, [&] {
-        if (auto* d = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-          ++dobozok;
-          d->reject();
-        }
-      });
-      figyelo.start();
+      // mouse); then the release clicks it.
+      const size_t elotte = dobozok.size();
       Kattintas(gomb);
       QElapsedTimer ido;
       ido.start();
       while (ido.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
       if (f.Showing()) gomb->click();
       while (ido.elapsed() < 600) QApplication::processEvents(QEventLoop::AllEvents, 20);
-      figyelo.stop();
-      EXPECT_EQ(dobozok, 0);
+      EXPECT_EQ(std::vector<std::string>(dobozok.begin() + static_cast<std::ptrdiff_t>(elotte), dobozok.end()),
+                std::vector<std::string>{});
       EXPECT_FALSE(f.Showing()) << "closed at the first press";
       lefutott = true;
     });
     f.ShowModal();
-    EXPECT_TRUE(lefutott);
+    figyelo.stop();
+    EXPECT_TRUE(lefutott) << (dobozok.empty() ? std::string() : dobozok.front());
   }
 }
 

@@ -103,7 +103,9 @@ TEST_F(TFoformTest, FirstStartLogsInWithoutPasswordOpensTheCompanyAndExits) {
   EXPECT_TRUE(WasShown("Létrehoztam a céges alap jogcímlistát a központiból."));
   EXPECT_TRUE(WasShown("Biztosan ki akar lépni?"));
   EXPECT_FALSE(kit::Exists(P + "/prfutsvx2.dta"));
+  // The list made at the opening is the opening's act, logged before the company is chosen for good.
   EXPECT_EQ(Naplo(), (std::vector<std::string>{"Belépés (jelszó nélkül) - " + caption, "Belépés a rendszerbe - " + caption,
+                                              "Cég megnyitása: jogcímlista (JOGC2015.DTA)",
                                               "Cég kiválasztva: Próba Kft", "Kilépés a programból - " + caption}));
 }
 

@@ -280,7 +280,7 @@ TEST_F(KezeloAblakok, AReplacedPasswordMustDifferAndMustNotBeQuestionMarks) {
       {"six question marks, the same again", "??????", true, "??????", false, kKerdojelesUjJelszo},
       {"four question marks, the same again", "????", true, "????", false, kKerdojelesUjJelszo},
       {"question marks, others of another length", "??????", true, "??", false, kKerdojelesUjJelszo},
-      {"question marks, a new one outside the code page", "????", true, "жж", true, kodlap},
+      {"question marks, a new one outside the code page", "????", true, "??", true, kodlap},
       {"question marks, a sound new one", "????", true, "uj-jelszo", false, ""},
       {"own change, the same again", "titok1", false, "titok1", false, kUgyanazUjJelszo},
       {"own change, question marks", "titok1", false, "???", false, kKerdojelesUjJelszo},
