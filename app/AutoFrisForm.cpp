@@ -74,6 +74,9 @@ void TAutoFrisForm::CBujlistaClick() {
 }
 
 void TAutoFrisForm::RendbenGombClick() {
+  // Rebuilding the company's wage-item list is the work of its own menu item as well, wherever
+  // the window was opened from: its rights are asked as they stand now, before anything is written.
+  if (CBujlista.Checked && !FomenuPontJoga("Cgeslistajratlts1Click")) return;
   FrissitesKijelzes().fajlNev = [this](const std::string& s) {
     EfileNev.Text = s;
     Repaint();

@@ -35,6 +35,7 @@
 #include "platform/KulsoFajl.h"
 #include "platform/Os.h"
 #include "taxexport/AdatFajlok.h"
+#include "ui/AktusNaplo.h"
 #include "ui/Messages.h"
 
 namespace os = platform::os;
@@ -167,6 +168,10 @@ bool KozpontiListaTeli() {
 
 }  // namespace
 
+// The opening's own writes (what it brings up to date as the company opens) are acts of the
+// opening, logged by what they changed as a window's acts are.
+constexpr const char* kMegnyitasAkt = "Cég megnyitása";
+
 void Megnyitas() {
   // The company's folder tree; a new year folder is stamped with this program's data version.
   // The company is held exclusively from then on: the opening creates files, takes old files
@@ -220,12 +225,18 @@ void Megnyitas() {
   Nyit(JOGVISZfile, Utvonal(kJOGVISZfajl), JOGVISZnyitas);
   Nyit(JOGVMUNKfile, Utvonal(kJOGVMUNKfajl), JOGVMUNKnyitas);
   // Allowance periods of the whole previous year move on to the data year.
-  GyermekIdoszakokGorgetese();
+  {
+    ui::AktusKeret akt(kMegnyitasAkt, "gyermekek időszakai");
+    GyermekIdoszakokGorgetese();
+  }
   // Work numbers and posting rules.
   Nyit(MSZAMOKfile, Utvonal(kMSZAMOKfajl), MSZAMOKnyitas);
   Nyit(KONTfile, Utvonal(kKONTfajl), KONTnyitas);
   // The company's wage-item list follows the central one.
-  CegesJogcimlistaSzinkron();
+  {
+    ui::AktusKeret akt(kMegnyitasAkt, "jogcímlista");
+    CegesJogcimlistaSzinkron();
+  }
   // Wage garnishment blocks, transfers and weekly advances.
   Nyit(BERTILTOfile, Utvonal(kBERTILTOfajl), BERTILTOnyitas);
   Nyit(UTALfile, Utvonal(kUTALfajl), UTALnyitas);
@@ -240,6 +251,7 @@ void Megnyitas() {
   // when this program is newer than the company's data.
   const bool kozpontiTeli = KozpontiListaTeli();
   if (!FejlesztoGep() && !kozpontiTeli) {
+    ui::AktusKeret akt(kMegnyitasAkt, "frissítés");
     if (Kapcsolatok().autoFrisAutomatikus) Kapcsolatok().autoFrisAutomatikus();
   } else if (DVERellenorzes(true)) {
     if (Kapcsolatok().autoFrisFelajanlas) Kapcsolatok().autoFrisFelajanlas();

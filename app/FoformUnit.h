@@ -37,7 +37,9 @@ struct FoformKapcsolatok {
   std::function<std::vector<std::string>()> nyomtatok;
   std::function<int()> aktualisNyomtato;
   std::function<void(int)> nyomtatoValasztas;
-  std::function<bool()> nyomtatoBeallitoDialogus;
+  // The setup dialog applies its choice only when `engedely`, asked as its "Rendben" closes it,
+  // grants it (the right may have been taken while the dialog stood); true when it applied one.
+  std::function<bool(const std::function<bool()>& engedely)> nyomtatoBeallitoDialogus;
 };
 
 // The folder the program was started from (set by the program block); the default of the

@@ -103,10 +103,11 @@ void ProgramKapcsolatok() {
     if (i >= 0 && i < nevek.size()) ValasztottNyomtato() = nevek[i];
     uiqt::AlapNyomtatoBeallitas(ValasztottNyomtato());
   };
-  k.nyomtatoBeallitoDialogus = [] {
+  k.nyomtatoBeallitoDialogus = [](const std::function<bool()>& engedely) {
     QPrinter p;
     uiqt::NyomtatoKivalasztas(p, ValasztottNyomtato());
     if (!uiqt::NyomtatoBeallitoDialogus(p, uiqt::ToQt("Nyomtató beállítása"))) return false;
+    if (!engedely()) return false;
     ValasztottNyomtato() = uiqt::NyomtatoNeve(p);
     uiqt::AlapNyomtatoBeallitas(ValasztottNyomtato());
     return true;

@@ -240,11 +240,12 @@ void TFoform::FormActivate() {
     if (d.ShowModal() == ui::mrOk) MunkaDatum = d.EDatum.Text.substr(0, 10);
   }
   Label11.Caption = MunkaDatum;
-  HNiras("Cég kiválasztva: " + Levag(PELTArek.nev));
   if (!CegMegnyitas()) {
     KonyveltCegNev.Text = kNincsMegnyitottCeg;
     return;
   }
+  // Logged once the company is open: an opening refused (its lock held) chose no company.
+  HNirasValtozasUtan("Cég kiválasztva: " + Levag(PELTArek.nev));
   MentesEmlekeztetes();
 }
 
@@ -259,12 +260,14 @@ void TFoform::NyomtatoKiiras() {
 // The printer button of the main window leads here as the menu item does.
 void TFoform::Nyomtatbelltsa1Click() {
   if (!KezeloJogaKeres(kNyomtatoJog)) return;
-  if (Kapcsolatok().nyomtatoBeallitoDialogus && Kapcsolatok().nyomtatoBeallitoDialogus()) {
-    const auto lista = FoformNyomtatok();
-    const int index = FoformNyomtatoIndex();
-    NyomtatoIndexIras(index, index);
-    if (!lista.empty()) NyomtGomb.Caption = NyomtatoFelirat(index, lista);
-  }
+  // The dialog's "Rendben" is a write of its own: the right is asked again as it stands then. A
+  // cancelled or refused dialog changed nothing and logs nothing.
+  const auto engedely = [] { return KezeloJogaKeres(kNyomtatoJog); };
+  if (!Kapcsolatok().nyomtatoBeallitoDialogus || !Kapcsolatok().nyomtatoBeallitoDialogus(engedely)) return;
+  const auto lista = FoformNyomtatok();
+  const int index = FoformNyomtatoIndex();
+  NyomtatoIndexIras(index, index);
+  if (!lista.empty()) NyomtGomb.Caption = NyomtatoFelirat(index, lista);
   HNiras("Nyomtató átállítása: " + AktualisNyomtatoNeve());
 }
 
@@ -327,11 +330,12 @@ void TFoform::Knyveltcgmveletek1Click() {
   KonyveltCegNev.Text = PELTArek.nev;
   if (!engedett) return;
   MenupontokBeallitasa();
-  HNiras("Cég kiválasztva: " + Levag(PELTArek.nev));
   if (!CegMegnyitas()) {
     KonyveltCegNev.Text = kNincsMegnyitottCeg;
     return;
   }
+  // Logged once the company is open: an opening refused (its lock held) chose no company.
+  HNirasValtozasUtan("Cég kiválasztva: " + Levag(PELTArek.nev));
   MentesEmlekeztetes();
 }
 

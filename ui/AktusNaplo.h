@@ -36,6 +36,9 @@ class AktusKeret {
  public:
   explicit AktusKeret(const Control& c);
   AktusKeret(const Control& c, std::function<std::string()> aktus);
+  // An act no control starts (the company's opening writing what it brings up to date): named
+  // by what runs it, so that what it changes is logged as any act's is.
+  AktusKeret(std::string ablak, std::string aktus);
   ~AktusKeret();
   AktusKeret(const AktusKeret&) = delete;
   AktusKeret& operator=(const AktusKeret&) = delete;

@@ -116,6 +116,10 @@ class Control {
   Iras Irhat = Iras::Alap;
 
   std::function<void()> OnClick, OnDblClick, OnEnter, OnExit, OnChange;
+  // The field's leave (OnExit) stores what it holds (a folder kept for next time, a record saved
+  // as the field is left): the leave is then a writing act, asked the window's permission as a
+  // push is, refused whole, and logged. A leave for a button that only leaves the window is none.
+  bool ElhagyasIr = false;
   // Checked when the focus leaves the field (an edit's or a combo box's text): a refused text
   // keeps the focus in the field, with the one message shown, and nothing tries to leave it
   // again when the message closes. Going to a button that only leaves the window is always let

@@ -180,12 +180,22 @@ void Visszautasitva(Form& f) {
 AktusKeret::AktusKeret(const Control& c, std::function<std::string()> aktus) {
   const AktusFigyelo& n = AktusNaplo();
   if (!n.kezdet || !n.veg) return;
-  ablak_ = c.Owner().Caption;
+  // A menu item names its act whole; the caption of the window holding the menu (the main
+  // window's is the program's version) says nothing of it.
+  if (c.GetKind() != Kind::MenuItem) ablak_ = c.Owner().Caption;
   aktus_ = std::move(aktus);
   n.kezdet();
   nyitva_ = true;
 }
 AktusKeret::AktusKeret(const Control& c) : AktusKeret(c, [&c] { return AktusNeve(c); }) {}
+AktusKeret::AktusKeret(std::string ablak, std::string aktus) {
+  const AktusFigyelo& n = AktusNaplo();
+  if (!n.kezdet || !n.veg) return;
+  ablak_ = std::move(ablak);
+  aktus_ = [a = std::move(aktus)] { return a; };
+  n.kezdet();
+  nyitva_ = true;
+}
 AktusKeret::~AktusKeret() {
   if (nyitva_) Dispatch([this] { AktusNaplo().veg([this] { return AktusNevek{ablak_, aktus_()}; }); });
 }
@@ -194,20 +204,54 @@ void SetFormBackend(FormBackend* backend) { CurrentBackend() = backend; }
 FormBackend& CurrentFormBackend() { return CurrentBackend() ? *CurrentBackend() : HeadlessFormBackend(); }
 const std::vector<Form*>& ShowingForms() { return ShowingList(); }
 
+namespace {
+// The leave of a field: its OnExit. One the person's focus move starts is an act of its own, so
+// whatever it changes is logged; a field whose leave stores (ElhagyasIr) asks the window's
+// permission first, as a push does, and a refusal runs nothing of it.
+void Elhagyas(Form& f, Control& mezo) {
+  if (!mezo.OnExit) return;
+  if (!mezo.ElhagyasIr && FireDepth() > 0) {
+    f.Fire(mezo.OnExit);
+    return;
+  }
+  HelyJelzo hely(mezo);
+  AktJelzo akt(mezo.ElhagyasIr ? Akt::Iro : Akt::Olvaso);
+  AktusKeret keret(mezo);
+  if (mezo.ElhagyasIr && !IrasSzabad(mezo)) return Visszautasitva(f);
+  f.Fire(mezo.OnExit);
+}
+}  // namespace
+
 bool SetFocusTo(Form& f, Control* c) {
   if (f.active_ == c) return true;
   Control* prev = f.active_;
-  if (prev) {
-    if (const std::string hiba = ExitRefusal(*prev, c); !hiba.empty()) {
+  // A field left for a button that only leaves the window is not left yet: the press closes the
+  // window, and a hint or a question of the field's leave would take the press (a box opening
+  // under the mouse) and make the person press again. Should the focus go on to anything else,
+  // the field is left then, as if straight from it.
+  Control* mezo = prev;
+  if (prev && LeavingButton(prev) && f.halasztottMezo_) mezo = f.halasztottMezo_;
+  if (LeavingButton(c) && mezo) {
+    f.halasztottMezo_ = mezo;
+    f.active_ = c;
+    if (prev != mezo && prev->OnExit) f.Fire(prev->OnExit);
+    if (c->OnEnter && f.active_ == c) f.Fire(c->OnEnter);
+    return true;
+  }
+  f.halasztottMezo_ = nullptr;
+  if (mezo && mezo != c) {
+    if (const std::string hiba = ExitRefusal(*mezo, c); !hiba.empty()) {
       // The screen gets the focus back before the message: when the message closes, the
       // window's focus is already in the field, and nothing tries to leave it again.
+      f.active_ = mezo;
       CurrentFormBackend().Sync(f);
       ShowMessage(hiba);
       return false;
     }
   }
   f.active_ = c;
-  if (prev && prev->OnExit) f.Fire(prev->OnExit);
+  if (prev && prev != mezo && prev->OnExit) f.Fire(prev->OnExit);
+  if (mezo && mezo != c) Elhagyas(f, *mezo);
   if (c && c->OnEnter && f.active_ == c) f.Fire(c->OnEnter);
   return true;
 }
@@ -390,6 +434,7 @@ int Form::ShowModal() {
   modal_ = true;
   showing_ = true;
   active_ = nullptr;
+  halasztottMezo_ = nullptr;
   // Opened over a window that asks before writing, or by a menu item, this one writes in its name.
   orokoltEngedely_ = OrokoltEngedely();
   ShowingList().push_back(this);
@@ -418,6 +463,7 @@ void Form::Show() {
   modal_ = false;
   showing_ = true;
   active_ = nullptr;
+  halasztottMezo_ = nullptr;
   orokoltEngedely_ = OrokoltEngedely();
   ShowingList().push_back(this);
   if (Megnyitas()) CurrentFormBackend().Show(*this);

@@ -115,6 +115,7 @@ class Form {
   std::unique_ptr<ui::Layout> layout_;
   std::vector<Control*> controls_;
   Control* active_ = nullptr;
+  Control* halasztottMezo_ = nullptr;   // the field left for a leaving button, its leave put off
   bool showing_ = false;
   bool modal_ = false;
   int fireDepth_ = 0;

@@ -103,8 +103,9 @@ void AktusFajlja(const std::string& utvonal) {
 }  // namespace
 
 std::string HNalapSor(const std::string& ablak, const std::string& aktus, const std::vector<std::string>& fajlok) {
-  // What was done must show however long the window's caption: the act keeps its room.
-  const std::string a = aktus.substr(0, kSzovegHossz / 2);
+  // What was done must show however long the window's caption: the act keeps its room. Named
+  // alone (a menu item's act), it has the whole line.
+  const std::string a = aktus.substr(0, ablak.empty() ? kSzovegHossz : kSzovegHossz / 2);
   std::string sor = a.empty() ? ablak : Levag(ablak.substr(0, kSzovegHossz - a.size() - 2)) + ": " + a;
   if (ablak.empty()) sor = a;
   // The files as far as they fit whole, the first changed first.

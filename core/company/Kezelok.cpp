@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <map>
 
 #include "core/company/CegRegiszter.h"
 #include "core/company/HasznalatiNaplo.h"
@@ -205,12 +206,58 @@ const JogTabla& KezeloJogTablaja(int32_t o) {
   return k.tabla;
 }
 
+// Whether the logged-in operator still stands in the operator file (her record there, active), as
+// the file holds it now: kept while the file keeps its stamp, as her rights are.
+struct MegtartottAllapot {
+  std::string ut;
+  int32_t kezelo = -1;
+  std::optional<FajlPecset> pecset;
+  bool all = false;
+};
+MegtartottAllapot& MegtartottKezeloAllapot() {
+  static MegtartottAllapot a;
+  return a;
+}
+
+bool KezeloRekordjaAktiv(int32_t o) {
+  MegtartottAllapot& a = MegtartottKezeloAllapot();
+  const std::string ut = WFajl("ULST.DTA");
+  const auto p = FajlPecsetje(ut);
+  if (p && a.pecset && *p == *a.pecset && a.kezelo == o && a.ut == ut) return a.all;
+  a.pecset.reset();
+  a.ut = ut;
+  a.kezelo = o;
+  a.all = false;
+  // Unreadable is not "gone": the error reaches the act, which then writes nothing either. The
+  // operator buffer is left as it was (the operators window works through it).
+  const ULSTtype megorzott = ULSTrek;
+  const std::vector<ULSTtype> kezelok = KezelokBeolvasasa();
+  ULSTrek = megorzott;
+  // With no active operator at all the program is entered without a login, with every right the
+  // rights file gives: an operator logged in before keeps no less than anyone starting it now.
+  bool vanAktiv = false;
+  for (const ULSTtype& k : kezelok) {
+    vanAktiv = vanAktiv || k.aktiv;
+    if (k.kezeloSzam == o && k.aktiv) a.all = true;
+  }
+  if (!vanAktiv) a.all = true;
+  if (p && RegotaValtozatlan(*p)) a.pecset = p;
+  return a.all;
+}
+
+// The operator logged in by name (not the password-less run, the service code or the system
+// operator) whose record has been switched off or removed since.
+bool BelepettKezeloKiesett() {
+  return BelepesAllapot >= 1 && BelepesAllapot <= kMaxKezeloSzam && !KezeloRekordjaAktiv(BelepesAllapot);
+}
+
 }  // namespace
 
 const bool kKezeloAllapotReset = [] {
   RegisterStateReset([] {
     Menupontok().clear();
     MegtartottKezeloJogok() = MegtartottJogok{};
+    MegtartottKezeloAllapot() = MegtartottAllapot{};
   });
   return true;
 }();
@@ -297,6 +344,9 @@ std::vector<JLSTtype> JogokBeolvasasa(std::optional<int32_t> csakKezelo) {
 
 bool JogEllenorzes(int32_t o, int32_t c, int32_t r) {
   if (o == kRendszerOperator) return true;
+  // The logged-in operator has her rights only while she stands: switched off on another
+  // workstation, or removed, she has none, whatever her rights records still say.
+  if (o == BelepesAllapot && BelepettKezeloKiesett()) return false;
   // Only the operator's own records take part in the decision, so only they are kept.
   return KezeloJogTablaja(o).Ellenorzes(o, c, r);
 }
@@ -368,6 +418,23 @@ int AktivKezelokSzama() {
 bool KerdojelesJelszo(const std::string& jelszo) {
   const std::string j = Vag(jelszo);
   return !j.empty() && j.find_first_not_of('?') == std::string::npos;
+}
+
+bool KerdojelesKivonat(const std::string& kivonat) {
+  static std::map<std::string, bool> ismert;
+  auto it = ismert.find(kivonat);
+  if (it != ismert.end()) return it->second;
+  bool kerdojeles = false;
+  for (int n = 1; n <= kJelszoHossz && !kerdojeles; ++n)
+    kerdojeles = platform::JelszoEgyezik(std::string(static_cast<size_t>(n), '?'), kivonat);
+  return ismert[kivonat] = kerdojeles;
+}
+
+std::string UjJelszoHiba(int32_t ssz, const std::string& uj) {
+  if (KerdojelesJelszo(uj)) return kKerdojelesUjJelszo;
+  for (const ULSTtype& k : KezelokBeolvasasa())
+    if (k.kezeloSzam == ssz && platform::JelszoEgyezik(Vag(uj), k.jelszo)) return kUgyanazUjJelszo;
+  return {};
 }
 
 bool KezeloEgyezik(const ULSTtype& k, const std::string& nev, const std::string& jelszo) {
@@ -490,10 +557,19 @@ bool MenupontEngedelyezett(const JogTabla& jogok, int jog) {
 bool KezeloJoga(int jog) {
   if (BelepesAllapot == kRendszerOperator || jog == kSohaNem || jog == kCsakRendszerOperatornak)
     return MenupontEngedelyezett(JogTabla(), jog);
+  if (BelepettKezeloKiesett()) return false;
   return MenupontEngedelyezett(KezeloJogTablaja(BelepesAllapot), jog);
 }
 
+bool KezeloAllKeres() {
+  if (!BelepettKezeloKiesett()) return true;
+  HNiras(kKiesettKezeloNaplo);
+  ui::ShowMessage(kKiesettKezeloUzenet);
+  return false;
+}
+
 bool KezeloJogaKeres(int jog) {
+  if (!KezeloAllKeres()) return false;
   if (KezeloJoga(jog)) return true;
   HNiras(JogNev(jog) + ": jog hiányzik");
   ui::ShowMessage("Ehhez nincs jogosultsága: \"" + JogNev(jog) + "\".");
@@ -502,6 +578,7 @@ bool KezeloJogaKeres(int jog) {
 
 bool KezeloJogaCegNelkul(int jog) {
   if (PELTArek.cegkod != 0 || BelepesAllapot == kRendszerOperator) return KezeloJoga(jog);
+  if (BelepettKezeloKiesett()) return false;
   const int32_t o = BelepesAllapot;
   const auto cegek = HozzaferhetoCegek();
   const JogTabla& jogok = KezeloJogTablaja(o);
@@ -519,6 +596,7 @@ bool KezeloJogaCegNelkulKeres(int jog) {
 }
 
 bool CegHozzaferesKeres() {
+  if (!KezeloAllKeres()) return false;
   if (PELTArek.cegkod == 0 || JogEllenorzes(BelepesAllapot, PELTArek.cegkod, 0)) return true;
   HNiras("Sikertelen hozzáférési kísérlet: " + Levag(PELTArek.nev));
   ui::ShowMessage("Ön nem fér hozzá az aktuális céghez. Kérem, lépjen be újra a rendszerbe!");

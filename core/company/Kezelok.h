@@ -101,6 +101,16 @@ int AktivKezelokSzama();
 // A password stored as question marks: set earlier from characters the code page cannot hold,
 // which any such text would now match.
 bool KerdojelesJelszo(const std::string& jelszo);
+// The same rule over a stored digest: whether it is of a password of question marks alone, of
+// any length the login takes. The operators window marks such an operator as the login treats
+// her. Each digest is worked out once per run.
+bool KerdojelesKivonat(const std::string& kivonat);
+// Why `uj` cannot replace the password of operator `ssz` (empty when it can): it must differ
+// from the one stored and must not be question marks alone, which any such text would match.
+std::string UjJelszoHiba(int32_t ssz, const std::string& uj);
+inline constexpr const char* kKerdojelesUjJelszo =
+    "Az új jelszó nem állhat csak kérdőjelekből! Kérem, adjon meg másikat!";
+inline constexpr const char* kUgyanazUjJelszo = "Az új jelszó nem lehet azonos a régivel! Kérem, adjon meg másikat!";
 bool KezeloEgyezik(const ULSTtype& k, const std::string& nev, const std::string& jelszo);
 
 // --- Login ----------------------------------------------------------------------------------
@@ -158,7 +168,14 @@ bool MenupontEngedelyezett(const JogTabla& jogok, int jog);
 // window may ask it at every opening.
 bool KezeloJoga(int jog);
 // KezeloJoga, telling the operator which right is missing when it is refused, and logging it.
+// An operator switched off or removed since her login has no right at all: that is told instead.
 bool KezeloJogaKeres(int jog);
+// Whether the logged-in operator still stands in the operator file (active, not removed), as the
+// file is now; a refusal is told and logged once. Every check of her rights asks it first.
+bool KezeloAllKeres();
+inline constexpr const char* kKiesettKezeloUzenet =
+    "Az Ön kezelői hozzáférését letiltották vagy törölték. Kérem, lépjen be újra a rendszerbe!";
+inline constexpr const char* kKiesettKezeloNaplo = "Letiltott vagy törölt kezelő, művelet elutasítva";
 // KezeloJoga before any company is entered (at start): granted when the operator's general
 // record grants it while the operators window shows it, or when every company she may enter
 // does; a right refused in a company she will work in is not taken as granted for want of a

@@ -11,8 +11,6 @@
 
 namespace {
 
-// What a password of six characters outside the code page was stored as.
-constexpr const char* kKerdojelesJelszo = "??????";
 constexpr const char* kUjJelszoJel = "  (új jelszó kell)";
 
 std::string CegSor(const PELTAtype& c) {
@@ -79,7 +77,7 @@ void TKezeloForm::KListaBetoltes() {
   for (size_t i = 0; i < kezelok.size(); ++i) {
     // A password stored as question marks (set from characters the code page cannot hold) is
     // asked anew at the operator's next login; the list says whose it is.
-    const bool kerdojeles = platform::JelszoEgyezik(kKerdojelesJelszo, kezelok[i].jelszo);
+    const bool kerdojeles = KerdojelesKivonat(kezelok[i].jelszo);
     int sor = KLista.Items.Add(JobbraIgazit(std::to_string(kezelok[i].kezeloSzam), 3) + " " + KezeloNeve(kezelok[i]) +
                                (kerdojeles ? kUjJelszoJel : ""));
     KLista.SetChecked(sor, kezelok[i].aktiv);

@@ -228,6 +228,14 @@ void TKezeloValForm::JelszoModositas() {
   }
   if (!KodlaponBelul()) return;
   if (hanyadik == 2) {
+    // A replacement that login would take for the old one, or ask to replace again, is no
+    // replacement: the step waits for another.
+    if (const std::string hiba = UjJelszoHiba(BelepesAllapot, jelszo); !hiba.empty()) {
+      ui::ShowMessage(hiba);
+      Edit2.Clear();
+      Edit2.SetFocus();
+      return;
+    }
     mod_pwd = jelszo;
     Caption = "Kérem, ismételje meg az új jelszót!";
     Edit2.Clear();

@@ -70,6 +70,7 @@ TMForm::TMForm() : ui::Form("TMForm") {
   RBBlemez.OnClick = On(&TMForm::RBBlemezClick);
   RBegyeb.OnClick = On(&TMForm::RBegyebClick);
   EUtvonal.OnExit = On(&TMForm::EUtvonalExit);
+  EUtvonal.ElhagyasIr = true;   // its leave stores it for next time
   TallozasGomb.OnClick = On(&TMForm::TallozasGombClick);
   MentesGomb.OnClick = On(&TMForm::MentesGombClick);
   BetoltesGomb.OnClick = On(&TMForm::BetoltesGombClick);

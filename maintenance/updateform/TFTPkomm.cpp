@@ -25,7 +25,9 @@ TFTPkomm::TFTPkomm() : ui::Form("TFTPkomm") {
   Height = 420;
   OnActivate = On(&TFTPkomm::FormActivate);
   EKinek.OnExit = On(&TFTPkomm::EKinekExit);
+  EKinek.ElhagyasIr = true;   // its leave stores it for next time
   EKitol.OnExit = On(&TFTPkomm::EKitolExit);
+  EKitol.ElhagyasIr = true;   // its leave stores it for next time
   KuldesGomb.OnClick = On(&TFTPkomm::KuldesGombClick);
   BitBtn1.OnClick = On(&TFTPkomm::BitBtn1Click);
   BitBtn1.Cancel = true;

@@ -111,8 +111,9 @@ void TTKlapForm::EKelteEnter() {
 
 void TTKlapForm::EhatszExit() {
   Ehatsz.Text = HatszIgazitas(Ehatsz.Text);
-  // A hint, not a refusal: the field may be filled later, and the storing asks for it again.
-  if (Ehatsz.Text.empty() && !ui::LeavingButton(ActiveControl())) ui::ShowMessage(kUres);
+  // A hint, not a refusal: the field may be filled later, and the storing asks for it again -
+  // left for the storing button, the storing's own word is the one box.
+  if (Ehatsz.Text.empty() && ActiveControl() != &RogzitesGomb) ui::ShowMessage(kUres);
 }
 
 void TTKlapForm::RogzitesGombClick() {

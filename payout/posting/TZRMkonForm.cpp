@@ -12,6 +12,7 @@
 #include "masterdata/worknumbers/THaviMSZform.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "payout/posting/KontirFeladas.h"
+#include "payout/spreadsheet/Munkafuzetek.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -37,6 +38,7 @@ TZRMkonForm::TZRMkonForm() : ui::Form("TZRMkonForm") {
   OnActivate = On(&TZRMkonForm::FormActivate);
   Munkaszamra_bontva.OnClick = On(&TZRMkonForm::Munkaszamra_bontvaClick);
   EUtvonal.OnExit = On(&TZRMkonForm::EUtvonalExit);
+  EUtvonal.ElhagyasIr = true;   // its leave stores it for next time
   TallozasGomb.OnClick = On(&TZRMkonForm::TallozasGombClick);
   AlapGomb.OnClick = On(&TZRMkonForm::AlapGombClick);
   RendbenGomb.OnClick = On(&TZRMkonForm::RendbenGombClick);
@@ -58,7 +60,7 @@ void TZRMkonForm::EUtvonalExit() {
   EUtvonal.Text = s;
   if (!KonyvtarEllenorzes(s, true)) ui::ShowMessage("Nem létező útvonal! Így nem lesz jó a feladás!");
   try {
-    ReplaceTextFile(CegFajl("ZRMUTV.TXT"), [&](TextFile& t) { t.WriteLn(s); });
+    MappaTarolasNaplozva(CegFajl("ZRMUTV.TXT"), s, "Feladás mappa");
   } catch (const IoError&) {
     ui::ShowMessage("Hiba az útvonal visszatároláskor!");
   }

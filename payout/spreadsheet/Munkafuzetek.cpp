@@ -1,5 +1,6 @@
 #include "payout/spreadsheet/Munkafuzetek.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/IoError.h"
 #include "core/files/SzovegFajl.h"
@@ -28,6 +29,13 @@ std::string MappaSzoveg(const std::string& beirt) {
 
 void MappaTarolas(const std::string& fajl, const std::string& mappa) {
   ReplaceTextFile(fajl, [&](TextFile& t) { t.WriteLn(mappa); });
+}
+
+void MappaTarolasNaplozva(const std::string& fajl, const std::string& mappa, const std::string& mit) {
+  std::string volt;
+  const bool ugyanaz = ElsoSorOlvasas(fajl, volt) == 0 && volt == mappa;
+  MappaTarolas(fajl, mappa);
+  if (!ugyanaz) HNirasValtozasUtan(mit + ": " + mappa);
 }
 
 std::string MappaBeolvasas(const std::string& fajl, const std::string& alap) {

@@ -45,6 +45,7 @@ TVIRexpForm::TVIRexpForm() : ui::Form("TVIRexpForm") {
   EUtvonal.OnChange = On(&TVIRexpForm::RendbenGombBeallit);
   EFileNev.OnExit = On(&TVIRexpForm::EFileNevExit);
   EUtvonal.OnExit = On(&TVIRexpForm::EUtvonalExit);
+  EUtvonal.ElhagyasIr = true;   // its leave stores it for next time
   TallozasGomb.OnClick = On(&TVIRexpForm::TallozasGombClick);
   RendbenGomb.OnClick = On(&TVIRexpForm::RendbenGombClick);
   MegseGomb.OnClick = On(&TVIRexpForm::MegseGombClick);
@@ -95,7 +96,7 @@ void TVIRexpForm::EFileNevExit() {
 
 void TVIRexpForm::EUtvonalExit() {
   EUtvonal.Text = MappaSzoveg(EUtvonal.Text);
-  MappaTarolas(VirUtvonalFajl(), EUtvonal.Text);
+  MappaTarolasNaplozva(VirUtvonalFajl(), EUtvonal.Text, "Export mappa");
   RendbenGombBeallit();
 }
 

@@ -32,6 +32,7 @@ TXLSexportForm::TXLSexportForm() : ui::Form("TXLSexportForm") {
   CBfajta.OnChange = On(&TXLSexportForm::CBfajtaExit);
   CBfajta.OnExit = On(&TXLSexportForm::CBfajtaExit);
   EUtvonal.OnExit = On(&TXLSexportForm::EUtvonalExit);
+  EUtvonal.ElhagyasIr = true;   // its leave stores it for next time
   RendbenGomb.OnClick = On(&TXLSexportForm::RendbenGombClick);
   BezarasGomb.OnClick = On(&TXLSexportForm::BezarasGombClick);
   FormCreate();
@@ -77,7 +78,7 @@ void TXLSexportForm::UtvonalBeolvasas() { EUtvonal.Text = MappaBeolvasas(XlsUtvo
 
 void TXLSexportForm::EUtvonalExit() {
   const std::string mappa = MappaSzoveg(EUtvonal.Text);
-  if (!mappa.empty()) MappaTarolas(XlsUtvonalFajl(), mappa);
+  if (!mappa.empty()) MappaTarolasNaplozva(XlsUtvonalFajl(), mappa, "XLS export mappa");
   UtvonalBeolvasas();
 }
 

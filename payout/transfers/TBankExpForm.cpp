@@ -73,9 +73,12 @@ TBankExpForm::TBankExpForm() : ui::Form("TBankExpForm") {
   MindenkitGomb.OnClick = On(&TBankExpForm::MindenkitGombClick);
   SenkitGomb.OnClick = On(&TBankExpForm::SenkitGombClick);
   Eszlaszam.OnExit = On(&TBankExpForm::EszlaszamExit);
+  Eszlaszam.ElhagyasIr = true;   // its leave stores it for next time
   ETazon.OnChange = [this] { ETazon.Text = platform::UpperCase(ETazon.Text); };
   ETazon.OnExit = On(&TBankExpForm::ETazonExit);
+  ETazon.ElhagyasIr = true;   // its leave stores it for next time
   EUtvonal.OnExit = On(&TBankExpForm::EUtvonalExit);
+  EUtvonal.ElhagyasIr = true;   // its leave stores it for next time
   TallozasGomb.OnClick = On(&TBankExpForm::TallozasGombClick);
   RendbenGomb.OnClick = On(&TBankExpForm::RendbenGombClick);
   BezarasGomb.OnClick = On(&TBankExpForm::BezarasGombClick);

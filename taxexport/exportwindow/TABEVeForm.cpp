@@ -73,6 +73,7 @@ TABEVeForm::TABEVeForm() : ui::Form("TABEVeForm") {
   MindetGomb.OnClick = On(&TABEVeForm::MindetGombClick);
   SenkitGomb.OnClick = On(&TABEVeForm::SenkitGombClick);
   Eutvonal.OnExit = On(&TABEVeForm::EutvonalExit);
+  Eutvonal.ElhagyasIr = true;   // its leave stores it for next time
   Valasztgomb.OnClick = On(&TABEVeForm::ValasztgombClick);
   Button1.OnClick = On(&TABEVeForm::Button1Click);
   CBmasikGep.OnClick = On(&TABEVeForm::CBmasikGepClick);

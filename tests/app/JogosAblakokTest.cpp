@@ -73,10 +73,28 @@ class JogosAblakokTest : public kit::TestEnv {
     kit::TestEnv::TearDown();
   }
   void Belepes() {
+    if (KezelokBeolvasasa().empty()) {
+      ASSERT_EQ(KezeloFelvitel("Rendszergazda", "egy"), FelvitelEredmeny::Felveve);
+      ASSERT_EQ(KezeloFelvitel("Kovács Éva", "ketto"), FelvitelEredmeny::Felveve);
+    }
     BelepesAllapot = kKezelo;
     KezeloNev = "Kovács Éva";
     MenupontokBeallitasa();
   }
+  // Kovács Éva's record out of the operator file (as a file brought from elsewhere would leave it),
+  // or back in its place.
+  void OperatorRekord(bool vissza) {
+    const std::string ut = WFajl("ULST.DTA");
+    if (!vissza) {
+      kezeloFajl = kit::ReadBytes(ut);
+      auto b = kezeloFajl;
+      b.resize(ULSTtype::kSize);
+      kit::WriteBytes(ut, b);
+    } else {
+      kit::WriteBytes(ut, kezeloFajl);
+    }
+  }
+  std::vector<uint8_t> kezeloFajl;
   std::vector<std::string> foablakParancsai;
   // Nothing opened, the operator told which right he lacks, and the refusal logged.
   static void Elutasitva(int jog) {
@@ -359,21 +377,32 @@ TEST_F(JogosAblakokTest, EveryWindowAMenuItemOpensWritesOnlyUnderTheItemsRights)
     for (int j : FomenuJogokUtja(kezelo))
       if (j >= 0) jog = j;
     struct Elvetel {
-      int jog;        // the right taken, or 0 for the access to the company
+      std::string mi;                       // what is taken
+      std::function<void(bool)> allit;      // false takes it, true gives it back
       std::string uzenet, naplo;
     };
+    const auto jogElvetel = [](int j) { return [j](bool vissza) { JogTarolas(kKezelo, kCeg, j, vissza); }; };
     std::vector<Elvetel> elvetelek;
-    if (jog >= 0) elvetelek.push_back({jog, "Ehhez nincs jogosultsága: \"" + JogNev(jog) + "\".",
+    if (jog >= 0) elvetelek.push_back({"right " + std::to_string(jog), jogElvetel(jog),
+                                       "Ehhez nincs jogosultsága: \"" + JogNev(jog) + "\".",
                                        "Kovács Éva: " + JogNev(jog) + ": jog hiányzik"});
     if (!FomenuCegNelkulIs(kezelo))
-      elvetelek.push_back({0, kCegNelkul, "Kovács Éva: Sikertelen hozzáférési kísérlet: Hetes Kft."});
+      elvetelek.push_back({"company", jogElvetel(0), kCegNelkul, "Kovács Éva: Sikertelen hozzáférési kísérlet: Hetes Kft."});
+    // The operator herself switched off, or her record removed, on the administrator's workstation.
+    const std::string kiesett = std::string("Kovács Éva: ") + kKiesettKezeloNaplo;
+    if (jog >= 0 || !FomenuCegNelkulIs(kezelo)) {
+      elvetelek.push_back({"operator switched off", [](bool vissza) { KezeloAktivAllitas(1, vissza); },
+                           kKiesettKezeloUzenet, kiesett});
+      elvetelek.push_back({"operator removed", [this](bool vissza) { OperatorRekord(vissza); },
+                           kKiesettKezeloUzenet, kiesett});
+    }
     for (const Elvetel& el : elvetelek) {
-      SCOPED_TRACE(kezelo + (el.jog ? ", right " + std::to_string(el.jog) : std::string(", company")) + " taken");
+      SCOPED_TRACE(kezelo + ", " + el.mi + " taken");
       std::string ablak;
       std::vector<jogteszt::Muvelet> visszautasitott;
       backend.elso = [&](ui::Form& f) {
         ablak = f.Name();
-        JogTarolas(kKezelo, kCeg, el.jog, false);
+        el.allit(false);
         const auto elotte = jogteszt::Allapot(root);
         for (const jogteszt::Muvelet& m : jogteszt::IroMuveletek(f)) {
           SCOPED_TRACE(f.Name() + "." + m.nev);
@@ -394,7 +423,7 @@ TEST_F(JogosAblakokTest, EveryWindowAMenuItemOpensWritesOnlyUnderTheItemsRights)
           ++probalt;
         }
         EXPECT_TRUE(jogteszt::Allapot(root) == elotte) << "a refused act wrote a file";
-        JogTarolas(kKezelo, kCeg, el.jog, true);
+        el.allit(true);
         const auto jogokkal = jogteszt::Allapot(root);
         for (const jogteszt::Muvelet& m : visszautasitott) {
           if (!f.Showing()) break;
@@ -428,7 +457,7 @@ TEST_F(JogosAblakokTest, EveryWindowAMenuItemOpensWritesOnlyUnderTheItemsRights)
             h::ClearLog();
             h::OnQuestion([&](const std::string& t) {
               if (kerdes == k) {
-                JogTarolas(kKezelo, kCeg, el.jog, false);
+                el.allit(false);
                 kerdeskor = jogteszt::Allapot(root);
                 naplo = kit::NaploSorok().size();
                 uzenetek = h::Messages().size();
@@ -442,7 +471,7 @@ TEST_F(JogosAblakokTest, EveryWindowAMenuItemOpensWritesOnlyUnderTheItemsRights)
             h::OnQuestion(nullptr);
             const auto sorok = kit::NaploSorok();
             const bool irt = elveve && !(jogteszt::Allapot(root) == kerdeskor);
-            if (elveve) JogTarolas(kKezelo, kCeg, el.jog, true);
+            if (elveve) el.allit(true);
             if (elveve) {
               SCOPED_TRACE(szoveg);
               const auto uz = h::Messages();
@@ -473,6 +502,85 @@ TEST_F(JogosAblakokTest, EveryWindowAMenuItemOpensWritesOnlyUnderTheItemsRights)
   EXPECT_GT(ablakok, 60u);
   EXPECT_GT(probalt, 100u);
   EXPECT_GT(kerdesek, 40u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every field whose leave stores what it holds (found by a search of the windows' leave handlers
+// that write), reached through its menu item: left with the item's right taken, it is refused
+// once, told and logged, and nothing is written; with the right, the same leave stores and the
+// log has one line of it.
+TEST_F(JogosAblakokTest, EveryFieldWhoseLeaveStoresIsAnActUnderItsWindowsRights) {
+  MunkaDatum = "2015.03.10";
+  Belepes();
+  ElsoAblak backend;
+  ui::SetFormBackend(&backend);
+  struct Visszaallitas {
+    ~Visszaallitas() { ui::SetFormBackend(nullptr); }
+  } visszaallitas;
+  const std::string mappa = root + "/kimenet";
+  std::filesystem::create_directories(mappa);
+  struct Eset {
+    std::string menupont, mezo, szoveg;
+    size_t sorok = 1;   // lines of the stored leave; none for a file the usage log does not follow
+  } esetek[] = {
+      {"Feladsknyvelprogramnak1Click", "EUtvonal", mappa + "/"},
+      {"XLSexportmunkaszmonknt1Click", "EUtvonal", mappa},
+      {"XLSexportVIRfel1Click", "EUtvonal", mappa},
+      {"Exportbankprogramfel1Click", "Eszlaszam", "11773016-11111018-00000000", 0},
+      {"Exportbankprogramfel1Click", "ETazon", "A12", 0},
+      {"Adatmentes1Click", "EUtvonal", mappa, 0},
+  };
+  size_t probalt = 0;
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.menupont + " " + e.mezo);
+    int jog = kJogNelkul;
+    for (int j : FomenuJogokUtja(e.menupont))
+      if (j >= 0) jog = j;
+    ASSERT_GE(jog, 0);
+    backend.elso = [&](ui::Form& f) {
+      auto* mezo = dynamic_cast<ui::Edit*>(f.FindControl(e.mezo));
+      ASSERT_NE(mezo, nullptr);
+      ASSERT_TRUE(mezo->ElhagyasIr) << "a leave that stores says so";
+      ui::Control* masik = nullptr;
+      for (ui::Control* c : f.Controls())
+        if (c != mezo && c->GetKind() != ui::Kind::Button && c->Focusable() && c->IsEnabled() && c->IsVisible()) {
+          masik = c;
+          break;
+        }
+      ASSERT_NE(masik, nullptr);
+      const auto elhagyas = [&] {
+        ASSERT_TRUE(ui::input::Focus(*mezo));
+        mezo->Text = e.szoveg;
+        ui::input::Focus(*masik);
+      };
+      JogTarolas(kKezelo, kCeg, jog, false);
+      const auto elotte = jogteszt::Allapot(root);
+      h::ClearLog();
+      size_t naplo = kit::NaploSorok().size();
+      elhagyas();
+      EXPECT_EQ(h::Messages(), std::vector<std::string>{"Ehhez nincs jogosultsága: \"" + JogNev(jog) + "\"."});
+      auto sorok = kit::NaploSorok();
+      ASSERT_EQ(sorok.size(), naplo + 1);
+      EXPECT_EQ(sorok.back(), "Kovács Éva: " + JogNev(jog) + ": jog hiányzik");
+      EXPECT_TRUE(jogteszt::Allapot(root) == elotte) << "the refused leave wrote a file";
+      EXPECT_TRUE(f.Showing());
+      JogTarolas(kKezelo, kCeg, jog, true);
+      h::ClearLog();
+      naplo = kit::NaploSorok().size();
+      elhagyas();
+      EXPECT_FALSE(jogteszt::Allapot(root) == elotte) << "the leave stored nothing";
+      sorok = kit::NaploSorok();
+      EXPECT_EQ(sorok.size(), naplo + e.sorok) << "the lines of the stored leave";
+      ++probalt;
+    };
+    ui::Dispatch([&] { FomenuKezeloFuttatas(e.menupont); });
+    backend.elso = nullptr;
+    h::Reset();
+  }
+  EXPECT_EQ(probalt, std::size(esetek));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "payout/Rekordok.h"
 #include "app/AppEnv.h"
+#include "kit/Naplo.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -128,7 +129,12 @@ TEST_F(MegnyitasTest, WholePreviousYearAllowancePeriodsRollForward) {
   masik.ssz = 2;
   RekordokIrasa(Y() + "/DOLGSZAB.DTA", std::vector<DOLGSZABtype>{masik, d});
   auto elotte = kit::ReadBytes(Y() + "/DOLGSZAB.DTA");
+  const size_t naplo = kit::NaploSorok().size();
   Megnyitas();
+  // The opening's own write is an act of the opening: one line, naming the file.
+  auto sorok = kit::NaploSorok();
+  EXPECT_EQ(std::vector<std::string>(sorok.begin() + static_cast<std::ptrdiff_t>(naplo), sorok.end()),
+            std::vector<std::string>{": Cég megnyitása: gyermekek időszakai (DOLGSZAB.DTA)"});
   auto r = RekordokOlvasasa<DOLGSZABtype>(Y() + "/DOLGSZAB.DTA");
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[1].igkezd[0] + " " + r[1].igvege[0], "2015.01.01 2015.12.31");
@@ -139,6 +145,7 @@ TEST_F(MegnyitasTest, WholePreviousYearAllowancePeriodsRollForward) {
   EXPECT_TRUE(std::equal(elotte.begin(), elotte.begin() + 1128, utana.begin()));
   Megnyitas();
   EXPECT_EQ(kit::ReadBytes(Y() + "/DOLGSZAB.DTA"), utana);
+  EXPECT_EQ(kit::NaploSorok().size(), sorok.size()) << "an opening that changes nothing logs nothing";
 }
 
 TEST_F(MegnyitasTest, ShorterCompanyListTakesTheCentralItemsAndKeepsItsOwn) {
@@ -152,7 +159,11 @@ TEST_F(MegnyitasTest, ShorterCompanyListTakesTheCentralItemsAndKeepsItsOwn) {
   for (const char* uj : {"2001", "2002", "2003"}) kozponti.push_back(Jogcim(uj, 5));
   RekordokIrasa(Y() + "/JOGC2015.DTA", ceges);     // 10 items
   RekordokIrasa(W + "/JOGC2015.DTA", kozponti);    // 12 items
+  const size_t naplo = kit::NaploSorok().size();
   Megnyitas();
+  const auto sorok = kit::NaploSorok();
+  ASSERT_EQ(sorok.size(), naplo + 1) << "the list's sync is logged once, as the opening's act";
+  EXPECT_EQ(sorok.back().rfind(": Cég megnyitása: jogcímlista", 0), 0u) << sorok.back();
   auto lista = RekordokOlvasasa<JRtype>(Y() + "/JOGC2015.DTA");
   EXPECT_EQ(Kodok(Y() + "/JOGC2015.DTA"),
             (std::vector<std::string>{"101     ", "102     ", "103     ", "104     ", "105     ", "106     ",

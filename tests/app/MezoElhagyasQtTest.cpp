@@ -22,7 +22,11 @@
 #include "kit/RecordFiles.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/Rekordok.h"
+#include "core/company/TKezeloValForm.h"
+#include "masterdata/bankaccounts/TDBlapForm.h"
 #include "masterdata/employees/TDRlapForm.h"
+#include "masterdata/jobentries/TJVMlapForm.h"
+#include "payout/posting/TZRMkonForm.h"
 #include "masterdata/garnishments/Letiltasok.h"
 #include "masterdata/garnishments/TTKlapForm.h"
 #include "masterdata/worknumbers/TMHSZrekLapForm.h"
@@ -190,6 +194,130 @@ TEST_F(MezoElhagyasQt, ARefusedFieldGivesOneBoxAndALeavingButtonNone) {
     });
     f.ShowModal();
     EXPECT_TRUE(lefutott);
+  }
+}
+
+// A field whose leave hints (a box that lets the focus go on) left by a press on the window's
+// leaving button: the press closes the window at once, no box opening under it to take it. On
+// the real boxes of the desktop, in windows of every kind of hint: a wrong identifier, a figure
+// corrected, a folder that does not exist, an empty name.
+TEST_F(MezoElhagyasQt, AHintedFieldLetsItsWindowsLeavingButtonCloseAtTheFirstPress) {
+  PELTAtype c = UresCegRekord();
+  c.nev = "Alfa Kereskedelmi Kft.";
+  c.cegkod = 1;
+  c.adosz = "12345671-2-07";
+  c.konyvt = "12345671";
+  auto bajtok = c.ToBytes();
+  kit::WriteBytes(W + "/SVX5_CEGEK.DTA", std::vector<uint8_t>(bajtok.begin(), bajtok.end()));
+  PELTArek = c;
+  struct Tipp {
+    const char* nev;
+    std::function<ui::Form&()> nyitas;
+    std::function<ui::Control&(ui::Form&)> mezo;
+    std::function<void(ui::Form&)> tipp;      // what makes the field's leave hint
+    std::function<ui::Button&(ui::Form&)> kilepo;
+  };
+  const auto szoveg = [](ui::Form& f, ui::Control& c, const std::string& t) {
+    static_cast<ui::Edit&>(c).Text = t;
+    ui::CurrentFormBackend().Sync(f);
+  };
+  const auto dr = [] () -> ui::Form& {
+    DOLGOZOKalapertek();
+    auto& f = ui::Ablak<TDRlapForm>();
+    f.pozicio = -1;
+    return f;
+  };
+  const Tipp esetek[] = {
+      {"employee's tax identifier \"123\"", dr,
+       [](ui::Form& f) -> ui::Control& { return static_cast<TDRlapForm&>(f).Eadoazon; },
+       [&](ui::Form& f) { szoveg(f, static_cast<TDRlapForm&>(f).Eadoazon, "123"); },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TDRlapForm&>(f).MegseGomb; }},
+      {"employee's social security number \"123\"", dr,
+       [](ui::Form& f) -> ui::Control& { return static_cast<TDRlapForm&>(f).Etajszam; },
+       [&](ui::Form& f) { szoveg(f, static_cast<TDRlapForm&>(f).Etajszam, "123"); },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TDRlapForm&>(f).MegseGomb; }},
+      {"bank account's percentage above 100",
+       []() -> ui::Form& {
+         DOLGBANKalapertek();
+         return ui::Ablak<TDBlapForm>();
+       },
+       [](ui::Form& f) -> ui::Control& { return static_cast<TDBlapForm&>(f).Eszaz; },
+       [&](ui::Form& f) { szoveg(f, static_cast<TDBlapForm&>(f).Eszaz, "150"); },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TDBlapForm&>(f).MegseGomb; }},
+      {"daily hours of 0",
+       []() -> ui::Form& {
+         JOGVMUNKalapertek();
+         return ui::Ablak<TJVMlapForm>();
+       },
+       [](ui::Form& f) -> ui::Control& { return static_cast<TJVMlapForm&>(f).ENapiOra; },
+       [&](ui::Form& f) { szoveg(f, static_cast<TJVMlapForm&>(f).ENapiOra, "0"); },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TJVMlapForm&>(f).MegseGomb; }},
+      {"posting folder that does not exist",
+       []() -> ui::Form& { return ui::Ablak<TZRMkonForm>(); },
+       [](ui::Form& f) -> ui::Control& { return static_cast<TZRMkonForm&>(f).EUtvonal; },
+       [&](ui::Form& f) { szoveg(f, static_cast<TZRMkonForm&>(f).EUtvonal, "/nincs/ilyen/mappa/"); },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TZRMkonForm&>(f).MegseGomb; }},
+      {"new operator's empty name",
+       []() -> ui::Form& {
+         auto& f = ui::Ablak<TKezeloValForm>();
+         f.mit = 2;
+         return f;
+       },
+       [](ui::Form& f) -> ui::Control& { return static_cast<TKezeloValForm&>(f).Edit1; },
+       [&](ui::Form& f) { szoveg(f, static_cast<TKezeloValForm&>(f).Edit1, ""); },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TKezeloValForm&>(f).MegseGomb; }},
+      {"an empty garnishment decision",
+       []() -> ui::Form& {
+         TARTKOTrek = {};
+         auto& f = ui::Ablak<TTKlapForm>();
+         f.pozicio = -1;
+         return f;
+       },
+       [](ui::Form& f) -> ui::Control& { return static_cast<TTKlapForm&>(f).Ehatsz; },
+       [&](ui::Form& f) { szoveg(f, static_cast<TTKlapForm&>(f).Ehatsz, ""); },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TTKlapForm&>(f).MegseGomb; }},
+  };
+  for (const Tipp& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    ui::Form& f = e.nyitas();
+    bool lefutott = false;
+    // Every box that opens is named and closed, so that a box no one expected fails the case
+    // rather than waiting for a hand.
+    std::vector<std::string> dobozok;
+    QTimer figyelo;
+    figyelo.setInterval(30);
+    QObject::connect(&figyelo, &QTimer::timeout, [&] {
+      if (auto* d = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        dobozok.push_back(d->text().toStdString());
+        d->reject();
+      }
+    });
+    figyelo.start();
+    WhenShown(f, [&] {
+      ui::Control& mezo = e.mezo(f);
+      QWidget* mezoW = qt->Widget(mezo);
+      auto* gomb = qobject_cast<QAbstractButton*>(qt->Widget(e.kilepo(f)));
+      ASSERT_TRUE(mezoW && gomb);
+      Kattintas(mezoW);
+      ASSERT_EQ(f.ActiveControl(), &mezo);
+      e.tipp(f);
+      // The press: the focus goes to the button (a box of the leave would open here, under the
+      // mouse); then the release clicks it.
+      const size_t elotte = dobozok.size();
+      Kattintas(gomb);
+      QElapsedTimer ido;
+      ido.start();
+      while (ido.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (f.Showing()) gomb->click();
+      while (ido.elapsed() < 600) QApplication::processEvents(QEventLoop::AllEvents, 20);
+      EXPECT_EQ(std::vector<std::string>(dobozok.begin() + static_cast<std::ptrdiff_t>(elotte), dobozok.end()),
+                std::vector<std::string>{});
+      EXPECT_FALSE(f.Showing()) << "closed at the first press";
+      lefutott = true;
+    });
+    f.ShowModal();
+    figyelo.stop();
+    EXPECT_TRUE(lefutott) << (dobozok.empty() ? std::string() : dobozok.front());
   }
 }
 

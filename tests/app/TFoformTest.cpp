@@ -103,7 +103,9 @@ TEST_F(TFoformTest, FirstStartLogsInWithoutPasswordOpensTheCompanyAndExits) {
   EXPECT_TRUE(WasShown("Létrehoztam a céges alap jogcímlistát a központiból."));
   EXPECT_TRUE(WasShown("Biztosan ki akar lépni?"));
   EXPECT_FALSE(kit::Exists(P + "/prfutsvx2.dta"));
+  // The list made at the opening is the opening's act, logged before the company is chosen for good.
   EXPECT_EQ(Naplo(), (std::vector<std::string>{"Belépés (jelszó nélkül) - " + caption, "Belépés a rendszerbe - " + caption,
+                                              "Cég megnyitása: jogcímlista (JOGC2015.DTA)",
                                               "Cég kiválasztva: Próba Kft", "Kilépés a programból - " + caption}));
 }
 
@@ -353,14 +355,43 @@ TEST_F(TFoformTest, PrinterChoiceIsStoredAndShown) {
   Kapcsolatok().aktualisNyomtato = [&] { return aktualis; };
   Kapcsolatok().nyomtatoValasztas = [&](int i) { aktualis = i; };
   int parbeszed = 0;
-  Kapcsolatok().nyomtatoBeallitoDialogus = [&] {
+  // What the dialog does as it closes: "Rendben" (with the right taken meanwhile, or not) or
+  // "Mégse".
+  enum class Zaras { Rendben, JogElveve, Megse } zaras = Zaras::Rendben;
+  Kapcsolatok().nyomtatoBeallitoDialogus = [&](const std::function<bool()>& engedely) {
     ++parbeszed;
+    if (zaras == Zaras::Megse) return false;
+    if (zaras == Zaras::JogElveve) JogTarolas(BelepesAllapot, 7, kNyomtatoJog, false);
+    if (!engedely()) return false;
     aktualis = 1;
     return true;
   };
   cegValaszok = {Ceg(7, "Próba Kft", "PROBA")};
   Indit([&](TFoform& f) {
     EXPECT_EQ(f.NyomtGomb.Caption, "Beállított nyomtató: Irodai");
+    const std::string fajl = P + "/alapnyom.dta";
+    const auto elotte = std::filesystem::exists(fajl) ? kit::ReadBytes(fajl) : std::vector<uint8_t>{};
+    for (Zaras z : {Zaras::Megse, Zaras::JogElveve}) {
+      SCOPED_TRACE(z == Zaras::Megse ? "cancelled" : "right taken while the dialog stood");
+      zaras = z;
+      ui::headless::ClearLog();
+      const size_t sorok = Naplo().size();
+      ui::headless::Click(f.NyomtGomb);
+      EXPECT_EQ(f.NyomtGomb.Caption, "Beállított nyomtató: Irodai");
+      EXPECT_EQ(std::filesystem::exists(fajl) ? kit::ReadBytes(fajl) : std::vector<uint8_t>{}, elotte);
+      const auto naplo = Naplo();
+      if (z == Zaras::Megse) {
+        EXPECT_EQ(naplo.size(), sorok) << "a cancelled dialog logs no change";
+        EXPECT_TRUE(ui::headless::Messages().empty());
+      } else {
+        ASSERT_EQ(naplo.size(), sorok + 2);   // the right's own line, and its refusal
+        EXPECT_EQ(naplo.back(), "Nyomtató beállítása: jog hiányzik");
+        EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Ehhez nincs jogosultsága: \"Nyomtató beállítása\"."});
+        JogTarolas(BelepesAllapot, 7, kNyomtatoJog, true);
+      }
+    }
+    zaras = Zaras::Rendben;
+    parbeszed = 0;
     ui::headless::Click(f.NyomtGomb);
     EXPECT_EQ(f.NyomtGomb.Caption, "Beállított nyomtató: PDF");
     EXPECT_EQ(kit::ReadBytes(P + "/alapnyom.dta"), (std::vector<uint8_t>{1, 0, 0, 0}));
@@ -410,9 +441,26 @@ TEST_F(TFoformTest, TheRefreshOfferedAtTheOpeningWritesOnlyUnderItsMenuItemsRigh
     EXPECT_TRUE(f.Showing());
 
     JogTarolas(1, 7, 0, true);
+    // The company's wage-item list rebuilt from here is the work of "Céges lista újratöltés",
+    // under "Karbantartó feladatok": without that right, one refusal and nothing written.
+    JogTarolas(1, 7, kKarbantartasJog, false);
+    h::QueueYes();
+    h::Click(f.CBujlista);
+    ASSERT_TRUE(f.CBujlista.Checked);
+    const auto lista = kit::TakeSnapshot({W, P}, kihagyva);
+    const auto sorok8 = Naplo().size();
     h::ClearLog();
     h::Click(f.RendbenGomb);
-    EXPECT_TRUE(h::Messages().empty());
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{"Ehhez nincs jogosultsága: \"Karbantartó feladatok\"."});
+    EXPECT_EQ(Naplo().size(), sorok8 + 1);
+    EXPECT_EQ(Naplo().back(), "Karbantartó feladatok: jog hiányzik");
+    EXPECT_EQ(kit::SnapshotDifference(lista, kit::TakeSnapshot({W, P}, kihagyva)), "");
+    EXPECT_TRUE(f.Showing());
+    JogTarolas(1, 7, kKarbantartasJog, true);
+    h::ClearLog();
+    h::Click(f.RendbenGomb);
+    EXPECT_TRUE(h::Messages().empty() || h::Messages() == std::vector<std::string>{"Frissítettem a céges alap jogcímlista beállításait."})
+        << kit::ShownLog();
     EXPECT_EQ(f.EfileNev.Text, "A frissítés befejeződött");
     h::Click(f.MegseGomb);
   });

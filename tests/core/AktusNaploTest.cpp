@@ -438,6 +438,8 @@ TEST(HNalapSor, TheActKeepsItsRoomAndTheFilesComeAsFarAsTheyFitWhole) {
        {"JOGVMUNK.DTA"},
        "Jogviszony kiegészítő adatlapja (Kovács: Rögzítés"},
       {"an act without a caption", "Heti bérek", "", {"HETIBER.DTA"}, "Heti bérek (HETIBER.DTA)"},
+      {"a menu item's act, no window named: whole, with its file", "", "Dolgozók átállítása önadózóra",
+       {"JOGVISZ.DTA"}, "Dolgozók átállítása önadózóra (JOGVISZ.DTA)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

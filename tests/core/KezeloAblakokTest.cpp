@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "kit/Naplo.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
+#include "platform/Encoding.h"
 #include "platform/Jelszo.h"
 
 namespace h = ui::headless;
@@ -257,6 +259,93 @@ TEST_F(KezeloAblakok, AQuestionMarkPasswordIsReplacedAtTheNextLogin) {
                                                     "tárolni (például cirill betűt). Kérem, csak magyar és latin "
                                                     "betűket, számokat és írásjeleket használjon!"});
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// One rule of a password that must be replaced, at the login and in the operators window: question
+// marks alone, of any length. A replacement must pass it and must differ from the password it
+// replaces; refused, the step waits for another and nothing is stored. The old password of an own
+// change typed outside the code page is no one's, even where question marks are stored.
+TEST_F(KezeloAblakok, AReplacedPasswordMustDifferAndMustNotBeQuestionMarks) {
+  const std::string kodlap =
+      "A jelszó olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt). Kérem, csak "
+      "magyar és latin betűket, számokat és írásjeleket használjon!";
+  struct Eset {
+    const char* nev;
+    std::string tarolt;      // the operator's password before
+    bool belepeskor;         // asked at the login (stored question marks) or her own change
+    std::string uj;          // the new password typed at the first step
+    bool ujKodlaponKivul;
+    std::string uzenet;      // the refusal; empty: stored
+  } esetek[] = {
+      {"six question marks, the same again", "??????", true, "??????", false, kKerdojelesUjJelszo},
+      {"four question marks, the same again", "????", true, "????", false, kKerdojelesUjJelszo},
+      {"question marks, others of another length", "??????", true, "??", false, kKerdojelesUjJelszo},
+      {"question marks, a new one outside the code page", "????", true, "??", true, kodlap},
+      {"question marks, a sound new one", "????", true, "uj-jelszo", false, ""},
+      {"own change, the same again", "titok1", false, "titok1", false, kUgyanazUjJelszo},
+      {"own change, question marks", "titok1", false, "???", false, kKerdojelesUjJelszo},
+      {"own change, a sound new one", "titok1", false, "titok2", false, ""},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::filesystem::remove(platform::Cp1250ToUtf8(W + "/ULST.DTA"));
+    BelepesAllapot = 0;
+    KezeloFelvitel("Ivan", e.tarolt);
+    KezeloFelvitel("Anna", "anna");
+    // The operators window marks whom the login will ask, by the same rule.
+    kit::Drive<TKezeloForm>([&](TKezeloForm& f) {
+      EXPECT_EQ(f.KLista.Items[0], std::string("  1 Ivan") + (e.belepeskor ? "  (új jelszó kell)" : ""));
+      h::Click(f.BezarasGomb);
+    });
+    const auto elotte = kit::ReadBytes(W + "/ULST.DTA");
+    h::ClearLog();
+    ui::Ablak<TKezeloValForm>().mit = e.belepeskor ? 1 : 3;
+    KezeloNev = "Ivan";
+    BelepesAllapot = e.belepeskor ? 0 : 1;
+    kit::Drive<TKezeloValForm>([&](TKezeloValForm& f) {
+      if (e.belepeskor) h::Type(f.Edit1, "Ivan");
+      h::Type(f.Edit2, e.tarolt);
+      h::Click(f.RendbenGomb);
+      ASSERT_EQ(f.Caption, "Kérem az új jelszót!");
+      h::ClearLog();
+      if (e.ujKodlaponKivul) KodlaponKivul(f.Edit2, std::string(2, '?'));
+      else h::Type(f.Edit2, e.uj);
+      h::Click(f.RendbenGomb);
+      if (!e.uzenet.empty()) {
+        EXPECT_EQ(h::Messages(), std::vector<std::string>{e.uzenet});
+        EXPECT_EQ(f.Caption, "Kérem az új jelszót!") << "the step waits for another";
+        EXPECT_TRUE(f.Showing());
+        h::Click(f.MegseGomb);
+        return;
+      }
+      h::Type(f.Edit2, e.uj);
+      h::Click(f.RendbenGomb);
+      EXPECT_TRUE(h::WasShown("Az új jelszót mentettem!"));
+    });
+    if (!e.uzenet.empty()) {
+      EXPECT_EQ(kit::ReadBytes(W + "/ULST.DTA"), elotte) << "nothing stored";
+      continue;
+    }
+    Bejelentkezes("Ivan", e.uj);
+    EXPECT_EQ(BelepesAllapot, 1);
+    EXPECT_EQ(ui::Ablak<TKezeloValForm>().Caption, "Bejelentkezés a rendszerbe") << "no replacement asked again";
+  }
+
+  // Question marks stored: the old password of an own change typed in Cyrillic is refused, as it
+  // is at the login, and never found right.
+  std::filesystem::remove(platform::Cp1250ToUtf8(W + "/ULST.DTA"));
+  KezeloFelvitel("Ivan", "??????");
+  KezeloFelvitel("Anna", "anna");
+  BelepesAllapot = 1;
+  KezeloNev = "Ivan";
+  h::ClearLog();
+  ui::Ablak<TKezeloValForm>().mit = 3;
+  kit::Drive<TKezeloValForm>([&](TKezeloValForm& f) {
+    KodlaponKivul(f.Edit2, "??????");
+    h::Click(f.RendbenGomb);
+  });
+  EXPECT_EQ(h::Messages(), std::vector<std::string>{kodlap});
+  EXPECT_FALSE(h::WasShown("Aktuális jelszó helyes!"));
 }
 
 TEST_F(KezeloAblakok, NoMasterPasswordConfiguredGivesNoSystemOperator) {

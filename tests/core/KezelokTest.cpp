@@ -383,3 +383,58 @@ TEST_F(KezelokTest, KeptRightsFollowWhatAnotherWorkstationWrites) {
   EXPECT_FALSE(KezeloJoga(19));
   EXPECT_TRUE(KezeloJoga(18));
 }
+
+// Kata is switched off, or her record is gone, on another workstation while she works: from the
+// next check on she has no right at all, whatever her rights records say; each refusal that
+// tells says so once and logs one line. With no active operator left the program would be
+// entered without a login, so she keeps what anyone starting it would have.
+TEST_F(KezelokTest, AnOperatorSwitchedOffOrRemovedHasNoRightFromTheNextCheck) {
+  struct Eset {
+    const char* nev;
+    std::function<void()> valtozas;
+    bool marad;
+  };
+  const size_t kMeret = ULSTtype::kSize;
+  const Eset esetek[] = {
+      {"switched off", [] { KezeloAktivAllitas(1, false); }, false},
+      {"record removed",
+       [&] {
+         auto b = kit::ReadBytes(WFajl("ULST.DTA"));
+         b.erase(b.begin() + static_cast<std::ptrdiff_t>(kMeret), b.begin() + static_cast<std::ptrdiff_t>(2 * kMeret));
+         kit::WriteBytes(WFajl("ULST.DTA"), b);
+       },
+       false},
+      {"every operator switched off", [] { KezeloAktivAllitas(0, false), KezeloAktivAllitas(1, false); }, true},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::filesystem::remove(platform::Cp1250ToUtf8(WFajl("ULST.DTA")));
+    ASSERT_EQ(KezeloFelvitel("Rendszergazda", "egy"), FelvitelEredmeny::Felveve);
+    ASSERT_EQ(KezeloFelvitel("Kata", "ketto"), FelvitelEredmeny::Felveve);
+    BelepesAllapot = 2;
+    KezeloNev = "Kata";
+    PELTArek.cegkod = 5;
+    JogTarolas(2, 5, kFeladasJog, true);
+    ASSERT_TRUE(KezeloJoga(kFeladasJog));
+    e.valtozas();
+    ui::headless::Reset();
+    const size_t naplo = kit::NaploSorok().size();
+    EXPECT_EQ(KezeloJoga(kFeladasJog), e.marad);
+    EXPECT_EQ(KezeloJogaCegNelkul(kFeladasJog), e.marad);
+    EXPECT_EQ(JogEllenorzes(2, 5, 0), e.marad) << "the access to the company";
+    EXPECT_TRUE(JogEllenorzes(1, 5, kFeladasJog)) << "another operator's rights, as the operators window shows them";
+    EXPECT_EQ(KezeloJogaKeres(kFeladasJog), e.marad);
+    EXPECT_EQ(CegHozzaferesKeres(), e.marad);
+    EXPECT_EQ(AblakJogaKeres({kFeladasJog}), e.marad);
+    const auto sorok = kit::NaploSorok();
+    if (e.marad) {
+      EXPECT_TRUE(ui::headless::Messages().empty());
+      EXPECT_EQ(sorok.size(), naplo);
+    } else {
+      // Three refusals that tell, each once: never a right's name, never twice within one.
+      EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>(3, kKiesettKezeloUzenet));
+      EXPECT_EQ(std::vector<std::string>(sorok.begin() + static_cast<std::ptrdiff_t>(naplo), sorok.end()),
+                std::vector<std::string>(3, std::string("Kata: ") + kKiesettKezeloNaplo));
+    }
+  }
+}

@@ -232,8 +232,9 @@ TEST_F(Letiltasok, NewDecisionNumberOfAnyEmployeeEmptiesTheField) {
       h::Click(lap.Ekedvn);
       EXPECT_TRUE(h::WasShown("Már van ilyen határozat szám! Adjon meg különbözőt!"));
       EXPECT_EQ(lap.Ehatsz.Text, "");
-      h::Click(lap.RogzitesGomb);  // still empty: refused, nothing stored
-      EXPECT_TRUE(h::WasShown("Egyedi határozat számot kell megadni!"));
+      h::ClearLog();
+      h::Click(lap.RogzitesGomb);  // still empty: refused, nothing stored, said once
+      EXPECT_EQ(h::Messages(), std::vector<std::string>{"Egyedi határozat számot kell megadni!"});
       h::Fill(lap.Ehatsz, "PK-124");
       h::Fill(lap.Eossz, "100 000");
       h::Fill(lap.Ehatra, "100000");

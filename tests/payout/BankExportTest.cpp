@@ -245,6 +245,7 @@ TEST_F(BankExportTest, AWindowsFolderGivesWayToTheProposal) {
   EXPECT_EQ(KimenetBetoltes().formatum, 2);
   kit::Drive<TBankExpForm>([](TBankExpForm& w) {
     h::Fill(w.EUtvonal, "D:\\BANK");
+    h::Press(w.EUtvonal, ui::VK_TAB);   // the field is left; a leave for "Bezárás" would store nothing
     h::Click(w.BezarasGomb);
   });
   EXPECT_EQ(ui::Ablak<TBankExpForm>().EUtvonal.Text, home + "/import/");

@@ -258,6 +258,7 @@ TEST_F(AbevExportAblak, TypingSearchesTheListAnywhere) {
 TEST_F(AbevExportAblak, AFolderTypedWithoutSeparatorIsStoredWithOne) {
   Nyitas("15T1041 bejelentés", [&](TABEVeForm& f) {
     h::Fill(f.Eutvonal, exportUtvonal);
+    h::Press(f.Eutvonal, ui::VK_TAB);   // the field is left; a leave for "Mégse" would store nothing
     h::Click(f.MegseGomb);
   });
   EXPECT_EQ(kit::ReadText(HelyiCegUtvonal() + "/ABEVUTV.TXT"), exportUtvonal + "/\r\n");

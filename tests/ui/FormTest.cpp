@@ -539,3 +539,78 @@ TEST_F(Windows, APastedTextIsRefusedHoweverTheFieldIsLeftOrTheSaveIsReached) {
                                                     "tartalmaz (lap<0x0C>). Kérem, törölje ki (beillesztett szöveg "
                                                     "végén is lehet)!"});
 }
+
+namespace {
+// A sheet whose fields' leaves hint (a box, the focus moving on) and refuse (ExitCheck).
+class TTippForm : public ui::Form {
+ public:
+  TTippForm() : ui::Form("TTippForm") {
+    Caption = "Tipp";
+    MegseGomb.Cancel = true;
+    MegseGomb.ModalResult = ui::mrCancel;
+    BezarasGomb.ModalResult = ui::mrCancel;
+    ETipp.OnExit = [this] {
+      ++elhagyva;
+      if (ETipp.Text == "123") ui::ShowMessage("Hibás adóazonosító!");
+    };
+    EKod.ExitCheck = [](const std::string& t) { return t == "x" ? std::string("Hibás kód!") : std::string(); };
+    RogzitesGomb.OnClick = [this] { ++rogzitve; };
+    Layout().Fields().Field("Adóazonosító:", ETipp).Field("Kód:", EKod).Field("Név:", ENev);
+    Layout().Buttons().Add(RogzitesGomb).Add(MegseGomb).Add(BezarasGomb);
+  }
+  ui::Edit ETipp{*this, "ETipp"}, EKod{*this, "EKod"}, ENev{*this, "ENev"};
+  ui::Button RogzitesGomb{*this, "RogzitesGomb", "&Rögzítés"};
+  ui::Button MegseGomb{*this, "MegseGomb", "&Mégse"};
+  ui::Button BezarasGomb{*this, "BezarasGomb", "Bezárás"};
+  int elhagyva = 0, rogzitve = 0;
+};
+}  // namespace
+
+// A field left for a button that only leaves the window is not left: its hint would open a box
+// under the press and the person would press again. Should the focus go on from that button to
+// anything else, the field is left then, its hint and its check as if straight from it.
+TEST_F(Windows, AFieldLeftForALeavingButtonIsLeftOnlyWhenTheFocusGoesOnElsewhere) {
+  struct Eset {
+    const char* nev;
+    std::function<ui::Button&(TTippForm&)> kilepo;
+  } esetek[] = {
+      {"the cancel button", [](TTippForm& f) -> ui::Button& { return f.MegseGomb; }},
+      {"a button that cancels by its result", [](TTippForm& f) -> ui::Button& { return f.BezarasGomb; }},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    h::Reset();
+    int eredmeny = kit::Drive<TTippForm>([&](TTippForm& f) {
+      f.elhagyva = 0;
+      h::Fill(f.ETipp, "123");
+      h::Click(e.kilepo(f));
+    });
+    EXPECT_EQ(eredmeny, ui::mrCancel) << "closed at the first press";
+    EXPECT_TRUE(h::Messages().empty());
+    EXPECT_EQ(ui::Ablak<TTippForm>().elhagyva, 0);
+  }
+
+  h::Reset();
+  kit::Drive<TTippForm>([](TTippForm& f) {
+    f.elhagyva = 0;
+    h::Fill(f.ETipp, "123");
+    ASSERT_TRUE(ui::input::Focus(f.MegseGomb));
+    EXPECT_TRUE(h::Messages().empty());
+    // On to another field: the leave of the hinted field runs now, once.
+    ASSERT_TRUE(ui::input::Focus(f.ENev));
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{"Hibás adóazonosító!"});
+    EXPECT_EQ(f.elhagyva, 1);
+    // A refused text held over a leaving button is refused when the focus goes on, and the focus
+    // goes back into its field; the store never runs on it.
+    h::ClearLog();
+    h::Fill(f.EKod, "x");
+    ASSERT_TRUE(ui::input::Focus(f.BezarasGomb));
+    EXPECT_TRUE(h::Messages().empty());
+    EXPECT_FALSE(ui::input::Focus(f.RogzitesGomb));
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{"Hibás kód!"});
+    EXPECT_TRUE(f.EKod.Focused());
+    h::Click(f.RogzitesGomb);
+    EXPECT_EQ(f.rogzitve, 0);
+    h::Click(f.MegseGomb);
+  });
+}

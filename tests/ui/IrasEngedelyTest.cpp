@@ -2,6 +2,7 @@
 // starts it, and lets the acts that only leave, choose or type pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -496,3 +497,113 @@ TEST_F(IrasEngedely, AWindowOverAWindowOfItsOwnRightsHasNoneOfThem) {
 }
 
 }  // namespace
+
+namespace {
+// A field whose leave stores what it holds (a folder kept for next time).
+class TMappaForm : public ui::Form {
+ public:
+  TMappaForm() : ui::Form("TMappaForm") {
+    Caption = "Feladás";
+    EUtvonal.ElhagyasIr = true;
+    EUtvonal.OnExit = [this] { tarolt.push_back(EUtvonal.Text); };
+    ENev.OnExit = [this] { tarolt.push_back("nev"); };
+    IrasEngedely = [this] {
+      ++kerdezve;
+      if (!szabad) ui::ShowMessage("nem szabad");
+      return szabad;
+    };
+    Megse.Cancel = true;
+    Megse.ModalResult = ui::mrCancel;
+    Layout().Fields().Field("Útvonal:", EUtvonal).Field("Név:", ENev);
+    Layout().Buttons().Add(Megse);
+  }
+  bool szabad = false;
+  int kerdezve = 0;
+  std::vector<std::string> tarolt;
+  ui::Edit EUtvonal{*this, "EUtvonal"}, ENev{*this, "ENev"};
+  ui::Button Megse{*this, "Megse", "Mégse"};
+};
+}  // namespace
+
+// A leave that stores is a writing act: asked as a push is and refused whole with one box. A leave
+// that stores nothing is asked nothing, and one for a leaving button is none.
+TEST_F(IrasEngedely, AFieldsLeaveThatStoresIsAWritingActOfItsOwn) {
+  kit::Drive<TMappaForm>([&](TMappaForm& f) {
+    h::Fill(f.EUtvonal, "/mnt/feladas/");
+    h::Press(f.EUtvonal, ui::VK_TAB);
+    EXPECT_TRUE(f.tarolt.empty()) << "refused: nothing of the leave ran";
+    EXPECT_EQ(f.kerdezve, 1);
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{"nem szabad"});
+    EXPECT_TRUE(f.ENev.Focused()) << "the focus is not held by a refusal";
+    h::ClearLog();
+    h::Press(f.ENev, ui::VK_TAB);   // a leave that stores nothing
+    EXPECT_EQ(f.kerdezve, 1);
+    f.szabad = true;
+    h::Fill(f.EUtvonal, "/mnt/uj/");
+    h::Click(f.Megse);              // leaving for the cancel button: no leave
+    EXPECT_EQ(f.kerdezve, 1);
+    EXPECT_EQ(f.tarolt, std::vector<std::string>{"nev"});
+  });
+  kit::Drive<TMappaForm>([&](TMappaForm& f) {
+    h::Fill(f.EUtvonal, "/mnt/uj/");
+    h::Press(f.EUtvonal, ui::VK_TAB);
+    EXPECT_EQ(f.kerdezve, 2);
+    EXPECT_EQ(f.tarolt, (std::vector<std::string>{"nev", "/mnt/uj/"}));
+    EXPECT_TRUE(h::Messages().empty());
+    h::Click(f.Megse);
+  });
+}
+
+namespace {
+// A desktop whose three-way choice is answered by the test, the permission taken while it stands.
+class ValasztoDoboz : public ui::MessageBackend {
+ public:
+  std::function<void()> alatta;   // runs while the choice stands
+  int valasz = 0;
+  std::vector<std::string> uzenetek;
+  void ShowMessage(const std::string& t) override { uzenetek.push_back(t); }
+  bool YesNo(const std::string&) override { return false; }
+  int Valasztas(const std::string&, const std::vector<std::string>&) override {
+    if (alatta) alatta();
+    return valasz;
+  }
+  bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
+};
+}  // namespace
+
+// Every answer of a three-way choice lets its act go on in some form (the bank batch's "Nem"
+// still sends the rest): with the permission taken while the choice stands, each is refused once
+// and nothing after it runs.
+TEST_F(IrasEngedely, EachAnswerOfAThreeWayChoiceAsksThePermissionAgain) {
+  for (int valasz : {0, 1, 2}) {
+    SCOPED_TRACE(valasz);
+    ValasztoDoboz doboz;
+    ui::SetMessageBackend(&doboz);
+    doboz.valasz = valasz;
+    kit::Drive<TKerdoForm>([&](TKerdoForm& f) {
+      f.szabad = true;
+      f.kerdezve = 0;
+      f.engedett = 1000;
+      f.irt.clear();
+      f.Rogzites.OnClick = [&f] {
+        const int i = ui::Valasztas("Mit küldjek el?", {"&Különbözetet", "&Egészet", "&Nem"});
+        f.irt.push_back("kuldes " + std::to_string(i));
+      };
+      doboz.alatta = [&f] { f.szabad = false; };
+      h::Click(f.Rogzites);
+      EXPECT_TRUE(f.irt.empty());
+      EXPECT_EQ(doboz.uzenetek, std::vector<std::string>{"nem szabad"});
+      EXPECT_TRUE(f.Showing());
+      // The same choice with the permission standing goes on with its answer.
+      f.szabad = true;
+      doboz.alatta = nullptr;
+      doboz.uzenetek.clear();
+      h::Click(f.Rogzites);
+      EXPECT_EQ(f.irt, std::vector<std::string>{"kuldes " + std::to_string(valasz)});
+      EXPECT_TRUE(doboz.uzenetek.empty());
+      f.Rogzites.OnClick = [&f] { f.Kerdesek(); };
+      f.Close();
+    });
+    ui::SetMessageBackend(nullptr);
+  }
+}
