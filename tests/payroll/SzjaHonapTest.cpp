@@ -634,10 +634,10 @@ TEST_F(SzjaHonap, TheMonthlyCheckNamesEachIncomeTaxShareOneForintOff) {
   std::vector<JRtype> katalogus;
   for (const char* kod : {"1101", "2111", "3111", "3112", "6101", "6204"}) katalogus.push_back(Levonas(kod, 0, 0, 0));
   kit::WriteRecords(WFajl("JOGC2015.DTA"), katalogus);
-  auto lista = [] {
+  auto lista = [this] {
     HibaEllOpciok o;
     o.honap = 3;
-    o.tetelek = {{0, true}};
+    o.tetelek = {{0, true, alap.jogviszony.ssz, alap.jogviszony.jvssz}};
     HaviAdatEllenorzes(o);
     return kit::PrintFileText(NyomtatFajlNev());
   };
