@@ -107,7 +107,7 @@ struct Shown {
   bool unanswered = false; // a question asked with an empty answer queue
   bool defaultNo = false;  // a question whose default button is "Nem"
   bool masked = false;     // an input whose typing shows as dots
-  std::vector<std::string> gombok;  // a choice's buttons, "&" left out
+  std::vector<std::string> gombok{};  // a choice's buttons, "&" left out
 };
 
 void Reset();

@@ -62,9 +62,6 @@ bool Honapban(const std::vector<uint8_t>& b, int32_t ssz, int32_t jvssz, int hon
 bool SzamfejtesKulcsa(const uint8_t* b, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
   return rec::GetI32(b) == ssz && rec::GetI32(b + 4) == jvssz && rec::GetI32(b + 12) == hanyadik;
 }
-bool SzamfejtesKulcsa(const std::vector<uint8_t>& b, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
-  return SzamfejtesKulcsa(b.data(), ssz, jvssz, hanyadik);
-}
 // Whether the result record `b` is the recording `r` (read from a list): its recording time.
 bool AzonosRogzites(const uint8_t* b, const BJtype& r) {
   BJtype most;

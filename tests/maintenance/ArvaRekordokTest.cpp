@@ -196,7 +196,7 @@ TEST_F(ArvaRekordokTeszt, ARepairIsRefusedWhileAnOwnerFileIsEmptyAndTheFilesNami
     EXPECT_TRUE(h::WasShown(uzenet)) << testing::PrintToString(h::Messages());
     EXPECT_FALSE(h::WasShown("Az adatok archiválása megtörtént."));
     EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
-    if (std::string(e.ures) == "JOGVISZ.DTA") EXPECT_THROW(TartKotEll(), GazdaFajlHiba);
+    if (std::string(e.ures) == "JOGVISZ.DTA") { EXPECT_THROW(TartKotEll(), GazdaFajlHiba); }
     kit::RestoreSnapshot({W}, rendben, {"SALVIX.LCK"});
     EXPECT_TRUE(TartKotEll().empty());
     EXPECT_EQ(kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA")).at(0).hatra, 840286);

@@ -820,8 +820,9 @@ TEST_F(BankExportTest, ACorrectedPayIsNamedWithBothAmountsWhereverTheBatchGoes) 
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
-    if (e.elvitt)
+    if (e.elvitt) {
       for (const char* f : {"/c01.dat", "/t01.dat", "/b_export.txt"}) ASSERT_EQ(platform::os::RemoveFile(elso + f), 0);
+    }
     h::Reset();
     mappa = e.mappa;
     h::QueueNo();  // the question: Enter

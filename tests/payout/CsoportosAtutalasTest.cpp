@@ -641,7 +641,7 @@ TEST_F(FeladasiNaploTest, ARedoAfterARestoreOrAnOldDeletionIsHeldAgainstWhatWent
     const CsoportosEredmeny r = Kuld(A, 2, e.tetelek, IsmeteltValasz::Kulonbozet);
     EXPECT_EQ(kerdes, e.kerdes);
     ASSERT_EQ(r.ok, !e.ment.empty()) << r.uzenet;
-    if (r.ok) EXPECT_EQ(Osszegek(A + "/t03.dat"), e.ment);
+    if (r.ok) { EXPECT_EQ(Osszegek(A + "/t03.dat"), e.ment); }
   }
 
   // A deletion of an earlier version leaves a later calculation's money with it, not with an

@@ -421,7 +421,9 @@ TEST_F(HibaEllenorzes, TheReturnsTaxThatDiffersFromThePayrollsIsNamedWithBothFig
       const bool kodNelkul = e.kod && std::string(e.kod) == "4499";
       EXPECT_EQ(h.hibak, kodNelkul ? 2 : 1) << l;
       EXPECT_NE(l.find(e.sor), std::string::npos) << l;
-      if (kodNelkul) EXPECT_NE(l.find(sorNelkul), std::string::npos) << l;
+      if (kodNelkul) {
+        EXPECT_NE(l.find(sorNelkul), std::string::npos) << l;
+      }
     }
   }
 }

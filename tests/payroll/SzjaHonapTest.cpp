@@ -149,10 +149,11 @@ TEST_F(SzjaHonap, FamilyAndFirstMarriedAllowancesAreTakenOnceAMonth) {
     EXPECT_EQ(Sor(m.hanyadik, "6304"), 5000);
     EXPECT_EQ(Sor(m.hanyadik, "6101"), 27040);
     ASSERT_EQ(t.ujraertekelve.size(), e.szol ? 1u : 0u);
-    if (e.szol)
+    if (e.szol) {
       EXPECT_EQ(t.ujraertekelve[0],
                 "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont "
                 "adóelőleg 47'040 Ft helyett 22'040 Ft, a kifizetendő 196'980 Ft helyett 221'980 Ft.");
+    }
     kit::WriteBytes(BERJutvonal(3), elotte);
     kit::WriteBytes(BERDutvonal(3), sorokElotte);
     std::filesystem::remove(TBRJutvonal(3));

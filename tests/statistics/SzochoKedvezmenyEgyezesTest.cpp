@@ -426,7 +426,7 @@ TEST_F(SzochoKedvezmenyEgyezes, EveryForintOfTaxThePayrollChargesIsOnTheReturn) 
       EXPECT_EQ(b.ado, bergyartas.ado);
       EXPECT_EQ(b.kedvezmeny, bergyartas.kedvezmeny);
       EXPECT_EQ(b.fizetendo, bergyartas.fizetendo);
-      if (ssz == ho) EXPECT_EQ(b.fizetendo, fizetendok[ho - 1]);
+      if (ssz == ho) { EXPECT_EQ(b.fizetendo, fizetendok[ho - 1]); }
       evesBevallott += b.fizetendo;
     }
   }
@@ -2320,7 +2320,7 @@ TEST_F(HaviDontes, AClosedCalculationKeepsItsShareAndTheOpenOneTakesTheMonthsRes
       if (r.ssz == f.ssz) r.zdatum = "2015.04.05";
     kit::WriteRecords(BERJutvonal(3), berj);
     Rogzit(f.ssz, f.e->szamfejtesek[f.forditva ? 0 : 1], uzenetek);
-    if (f.torol) EXPECT_EQ(Torol(f.ssz, 2).eredmeny, TorlesEredmeny::Torolve);
+    if (f.torol) { EXPECT_EQ(Torol(f.ssz, 2).eredmeny, TorlesEredmeny::Torolve); }
   }
   Beolvasas();
   for (const JVtype& j : jogviszonyok) Munkaido(3, j.ssz, j.jvssz);
@@ -2392,7 +2392,7 @@ TEST_F(HaviDontes, TheCardsCeilingFollowsTheDaysWithoutPay) {
     for (size_t i = 0; i < n; ++i)
       Rogzit(ssz, {1, {{"1101", e.berek[e.forditva ? n - 1 - i : i]}}}, uzenetek,
              [](SzamfejtesKornyezet& k) { MunkaidoBetoltes(k); });
-    if (e.torolt >= 0) EXPECT_EQ(Torol(ssz, e.torolt + 1).eredmeny, TorlesEredmeny::Torolve);
+    if (e.torolt >= 0) { EXPECT_EQ(Torol(ssz, e.torolt + 1).eredmeny, TorlesEredmeny::Torolve); }
   }
   Beolvasas();
   // The month's working time as the calculations tied it, for the return and the check.

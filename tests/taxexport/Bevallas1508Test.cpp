@@ -137,7 +137,7 @@ TEST_F(Bevallas1508, ACalculationRecordedSinceTheListIsAskedAboutAndBothSheetsAg
               e.valasz >= 0);
     EXPECT_TRUE(kit::AllAnswered());
     EXPECT_EQ(kit::Exists(root + "/EXPORT/" + Nev1508A(3)), e.szakkAlap != nullptr);
-    if (e.szakkAlap) EXPECT_EQ(Ertek(Munkaltatoi(), "24274"), e.szakkAlap);
+    if (e.szakkAlap) { EXPECT_EQ(Ertek(Munkaltatoi(), "24274"), e.szakkAlap); }
     EXPECT_EQ(kit::Exists(root + "/EXPORT/" + Nev1508M(1)), e.dolgozoiFajlok >= 1);
     EXPECT_EQ(kit::Exists(root + "/EXPORT/" + Nev1508M(2)), e.dolgozoiFajlok >= 2);
     if (e.dolgozoiFajlok == 2) {

@@ -359,7 +359,9 @@ TEST_F(IrasEngedely, AnAnswerThatLetsAWriteGoOnAsksThePermissionAgain) {
       h::OnQuestion(nullptr);
       EXPECT_EQ(f.irt, e.irt);
       EXPECT_EQ(h::Messages(), e.elutasitva ? std::vector<std::string>{"nem szabad"} : std::vector<std::string>{});
-      if (std::string(e.gomb) == "Kilep") EXPECT_FALSE(f.Showing());
+      if (std::string(e.gomb) == "Kilep") {
+        EXPECT_FALSE(f.Showing());
+      }
       if (f.Showing()) f.Close();
     });
   }
