@@ -317,6 +317,11 @@ std::string UjraszamoltUzenet(const BJtype& elotte, const BJtype& utana, double 
   if (alapokIs) {
     s = AlapminimumUzenet(elotte, utana);
     if (ado) s += " A levont adóelőleg " + Ft(adoElotte) + " helyett " + Ft(adoUtana) + ".";
+  } else if (ado && adoUtana > adoElotte) {
+    // A correction lowered the month's tax base below what the allowances were set against.
+    s = nev + "számfejtésének SZJA kedvezményét a hónap adóalapja már nem fedezi: a levont adóelőleg " +
+        Ft(adoElotte) + " helyett " + Ft(adoUtana) + ", a kifizetendő " + Ft(fizElotte) + " helyett " +
+        Ft(fizUtana) + ".";
   } else if (ado) {
     s = nev + "számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg " + Ft(adoElotte) +
         " helyett " + Ft(adoUtana) + ", a kifizetendő " + Ft(fizElotte) + " helyett " + Ft(fizUtana) + ".";
