@@ -11,7 +11,6 @@
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/engine/EvesAllandok.h"
-#include "payroll/engine/HaviUjraszamolas.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
@@ -121,12 +120,11 @@ double HaviAdoalapMaradek(const SzjaHaviKedvezmeny& masok, double adoalap) {
   return std::max(0.0, std::min(adoalap, std::max(0.0, masok.adoalap + adoalap) - masok.adobanElvett));
 }
 
+double Jarulekok(const BJtype& r) { return r.egbiztd + r.nyugdd; }
+
 double HaviJarulekMaradek(const SzjaHaviKedvezmeny& masok, const BJtype& r) {
   return std::max(0.0, masok.jarulek + r.egbiztd + r.nyugdd - masok.jarulekbolElvett);
 }
-
-// Employee health and pension contributions, what the family allowance is taken back from.
-double Jarulekok(const BJtype& r) { return r.egbiztd + r.nyugdd; }
 
 bool CsaladiMaradekotTarthat(const BJtype& r) { return r.modszer == 0 && r.adoalap >= 0; }
 
@@ -373,46 +371,4 @@ SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32
                           Ft(NettoKifizetendo(elotte)) + " helyett " + Ft(NettoKifizetendo(r)) + ".");
   }
   return ki;
-}
-
-void SzjaHonapAdoalapKorlat(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, std::vector<JRtype>& ujSorok) {
-  double marad = 0, jarMarad = 0;
-  for (const HaviUjraSzamfejtes& sz : honap) {
-    marad += sz.eredmeny.adoalap;
-    jarMarad += Jarulekok(sz.eredmeny);
-  }
-  marad = std::max(0.0, marad);
-  jarMarad = std::max(0.0, jarMarad);
-  // The closed calculations were paid and declared as they stand; the one recorded took what the
-  // month left it beside all the others a moment ago.
-  for (const HaviUjraSzamfejtes& sz : honap)
-    if (sz.uj || Lezart(sz.eredmeny)) {
-      marad -= AdobanElvett(sz.eredmeny);
-      jarMarad -= sz.eredmeny.csalkedvjar_t;
-    }
-  for (HaviUjraSzamfejtes& sz : honap) {
-    if (sz.uj || Lezart(sz.eredmeny)) continue;
-    BJtype& r = sz.eredmeny;
-    const double korlat = std::max(0.0, marad), jarKorlat = std::max(0.0, jarMarad);
-    if (!Tobb(AdobanElvett(r), korlat) && !Tobb(r.csalkedvjar_t, jarKorlat)) {
-      marad -= AdobanElvett(r);
-      jarMarad -= r.csalkedvjar_t;
-      continue;
-    }
-    std::vector<JRtype> sorok;
-    for (const auto& [hely, t] : sz.tetelek) sorok.push_back(t);
-    SzjaKedvezmenyUjraertekeles(r, sorok, jv, SzjaKedvezmenyeElvett(r, sorok), korlat, jarKorlat);
-    marad -= AdobanElvett(r);
-    jarMarad -= r.csalkedvjar_t;
-    for (size_t i = 0; i < sorok.size(); ++i) {
-      if (i < sz.tetelek.size()) {
-        sz.tetelek[i].second = sorok[i];
-        continue;
-      }
-      // A line the calculation lacked is added with the change; its "before" is itself.
-      ujSorok.push_back(sorok[i]);
-      sz.tetelek.emplace_back(-static_cast<int64_t>(ujSorok.size()), sorok[i]);
-      sz.taroltTetelek.push_back(sorok[i]);
-    }
-  }
 }

@@ -35,6 +35,8 @@ double AdobanElvett(const BJtype& r);
 // `r` (its tax base `adoalap`) beside the others' bases and what they set against them (`masok`).
 double HaviAdoalapMaradek(const SzjaHaviKedvezmeny& masok, double adoalap);
 
+// Employee health and pension contributions, what the family allowance is taken back from.
+double Jarulekok(const BJtype& r);
 // What the month's employee health and pension contributions leave the family contribution
 // allowance of calculation `r` beside the others (`masok`).
 double HaviJarulekMaradek(const SzjaHaviKedvezmeny& masok, const BJtype& r);
@@ -70,13 +72,6 @@ bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JV
                                  double alapKorlat = std::numeric_limits<double>::infinity(),
                                  double jarulekKorlat = std::numeric_limits<double>::infinity());
 
-// At a recording, with the calculation being recorded among them: the open calculations of the
-// month (in order) set against their tax bases no more than the month's tax base leaves beside
-// the closed ones and the one recorded (a correction below nothing lowers it). What an
-// open calculation can no longer set against the tax goes to its contributions where the
-// relationship takes it so, within what the month's contributions leave it. The allowance lines a calculation lacks are added to `ujSorok`.
-struct HaviUjraSzamfejtes;
-void SzjaHonapAdoalapKorlat(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, std::vector<JRtype>& ujSorok);
 
 // What the deletion of calculation `torolt` of relationship (`ssz`, `jvssz`) of month `honap`
 // writes besides itself, in its own change, under the company's lock: what the month's allowances

@@ -325,6 +325,8 @@ TEST_F(SzjaHonap, ACorrectionLowersTheMonthsTaxBaseTheAllowancesAreSetAgainst) {
       EXPECT_EQ(Sor(ber, "6304"), 5000);
       EXPECT_EQ(Sor(ber, "6101"), 45000);
       EXPECT_EQ(b.csalkedvjar_t, e.jarulekbol);
+      // All of it from the health in kind part; the line is added to the pay recorded first.
+      EXPECT_EQ(std::max(0.0, Sor(ber, "6301")), e.jarulekbol);
       EXPECT_EQ(NettoKifizetendo(b), e.kifizetendo);
       EXPECT_EQ(NettoKifizetendo(Szamu(v, korr)), -167500);
       // The monthly check finds each figure where the month's rule puts it.
