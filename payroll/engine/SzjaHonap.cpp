@@ -123,7 +123,7 @@ double HaviAdoalapMaradek(const SzjaHaviKedvezmeny& masok, double adoalap) {
 double Jarulekok(const BJtype& r) { return r.egbiztd + r.nyugdd; }
 
 double HaviJarulekMaradek(const SzjaHaviKedvezmeny& masok, const BJtype& r) {
-  return std::max(0.0, masok.jarulek + r.egbiztd + r.nyugdd - masok.jarulekbolElvett);
+  return std::max(0.0, masok.jarulek + Jarulekok(r) - masok.jarulekbolElvett);
 }
 
 bool CsaladiMaradekotTarthat(const BJtype& r) { return r.modszer == 0 && r.adoalap >= 0; }

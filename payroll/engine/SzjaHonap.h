@@ -62,16 +62,16 @@ bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>
 // Re-values the income tax allowances of the recorded calculation `r` with its lines `sorok` so
 // that it takes at most `elerheto` (what the month leaves it, its own share included), as far as
 // its tax base, what the month's tax base leaves it (`alapKorlat`) and its tax can take it, the
-// family contribution allowance within what the month's contributions leave it (`jarulekKorlat`): the first-married line "6304", the family allowance against
-// the base with the tax lines ("61..") and the line "6200", the personal allowance lines and the
-// family contribution allowance ("6301".."6303"). A line the calculation lacks is added with
+// family contribution allowance within what the month's contributions leave it
+// (`jarulekKorlat`): the first-married line "6304", the family allowance against the base with
+// the tax lines ("61..") and the line "6200", the personal allowance lines and the family
+// contribution allowance ("6301".."6303"). A line the calculation lacks is added with
 // the result's keys. A tax line whose amount was not the rule's (entered by hand) is left as
 // it is. True when anything changed.
 bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JVtype& jv,
                                  const SzjaHaviKedvezmeny& elerheto,
                                  double alapKorlat = std::numeric_limits<double>::infinity(),
                                  double jarulekKorlat = std::numeric_limits<double>::infinity());
-
 
 // What the deletion of calculation `torolt` of relationship (`ssz`, `jvssz`) of month `honap`
 // writes besides itself, in its own change, under the company's lock: what the month's allowances
