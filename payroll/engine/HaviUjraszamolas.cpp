@@ -12,6 +12,7 @@
 #include "payroll/engine/HaviAlapminimum.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/engine/SzjaHonap.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/results/NettoKifizetes.h"
 
@@ -317,6 +318,11 @@ std::string UjraszamoltUzenet(const BJtype& elotte, const BJtype& utana, double 
   if (alapokIs) {
     s = AlapminimumUzenet(elotte, utana);
     if (ado) s += " A levont adóelőleg " + Ft(adoElotte) + " helyett " + Ft(adoUtana) + ".";
+  } else if (ado && adoUtana > adoElotte) {
+    // A correction lowered the month's tax base below what the allowances were set against.
+    s = nev + "számfejtésének SZJA kedvezményét a hónap adóalapja már nem fedezi: a levont adóelőleg " +
+        Ft(adoElotte) + " helyett " + Ft(adoUtana) + ", a kifizetendő " + Ft(fizElotte) + " helyett " +
+        Ft(fizUtana) + ".";
   } else if (ado) {
     s = nev + "számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg " + Ft(adoElotte) +
         " helyett " + Ft(adoUtana) + ", a kifizetendő " + Ft(fizElotte) + " helyett " + Ft(fizUtana) + ".";
@@ -328,4 +334,46 @@ std::string UjraszamoltUzenet(const BJtype& elotte, const BJtype& utana, double 
     s += " A letiltások levonása " + Ft(letiltasElotte) + " helyett " + Ft(letiltasUtana) +
          " (a kedvezményezett ennyit kap, a hátralévő tartozás ennek megfelelően változik).";
   return s;
+}
+
+void SzjaHonapAdoalapKorlat(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, std::vector<JRtype>& ujSorok) {
+  double marad = 0, jarMarad = 0;
+  for (const HaviUjraSzamfejtes& sz : honap) {
+    marad += sz.eredmeny.adoalap;
+    jarMarad += Jarulekok(sz.eredmeny);
+  }
+  marad = std::max(0.0, marad);
+  jarMarad = std::max(0.0, jarMarad);
+  // The closed calculations were paid and declared as they stand; the one recorded took what the
+  // month left it beside all the others a moment ago.
+  for (const HaviUjraSzamfejtes& sz : honap)
+    if (sz.uj || Lezart(sz.eredmeny)) {
+      marad -= AdobanElvett(sz.eredmeny);
+      jarMarad -= sz.eredmeny.csalkedvjar_t;
+    }
+  for (HaviUjraSzamfejtes& sz : honap) {
+    if (sz.uj || Lezart(sz.eredmeny)) continue;
+    BJtype& r = sz.eredmeny;
+    const double korlat = std::max(0.0, marad), jarKorlat = std::max(0.0, jarMarad);
+    if (AdobanElvett(r) - korlat < 0.5 && r.csalkedvjar_t - jarKorlat < 0.5) {
+      marad -= AdobanElvett(r);
+      jarMarad -= r.csalkedvjar_t;
+      continue;
+    }
+    std::vector<JRtype> sorok;
+    for (const auto& [hely, t] : sz.tetelek) sorok.push_back(t);
+    SzjaKedvezmenyUjraertekeles(r, sorok, jv, SzjaKedvezmenyeElvett(r, sorok), korlat, jarKorlat);
+    marad -= AdobanElvett(r);
+    jarMarad -= r.csalkedvjar_t;
+    for (size_t i = 0; i < sorok.size(); ++i) {
+      if (i < sz.tetelek.size()) {
+        sz.tetelek[i].second = sorok[i];
+        continue;
+      }
+      // A line the calculation lacked is added with the change; its "before" is itself.
+      ujSorok.push_back(sorok[i]);
+      sz.tetelek.emplace_back(-static_cast<int64_t>(ujSorok.size()), sorok[i]);
+      sz.taroltTetelek.push_back(sorok[i]);
+    }
+  }
 }

@@ -70,3 +70,11 @@ std::vector<LetiltasResz> LetiltasUjraDontes(const std::vector<TKtype>& letiltas
 // whatever rule moved it. Empty when nothing the employee is paid moved.
 std::string UjraszamoltUzenet(const BJtype& elotte, const BJtype& utana, double letiltasElotte,
                               double letiltasUtana, bool alapokIs);
+
+// At a recording, with the calculation being recorded among them: the open calculations of the
+// month (in order) set against their tax bases no more than the month's tax base leaves beside
+// the closed ones and the one recorded (a correction below nothing lowers it). What an
+// open calculation can no longer set against the tax goes to its contributions where the
+// relationship takes it so, within what the month's contributions leave it. The allowance lines
+// a calculation lacks are added to `ujSorok`.
+void SzjaHonapAdoalapKorlat(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, std::vector<JRtype>& ujSorok);

@@ -984,6 +984,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   // The month's other open calculations work again what they make of their figures with this one
   // among them; this one takes its share of the month's fixed line.
   std::vector<HaviUjraSzamfejtes> honapSz;
+  std::vector<JRtype> masokUjSorai;  // the allowance lines the others lacked, added after this one's
   LetiltasUjra letiltas;
   if (szam > 1) {
     honapSz = sajatHonap ? UjraszamolandoHonap(*sajatHonap, 0, honap.eredmenyek, honap.tetelek, {})
@@ -992,12 +993,13 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     sajat.uj = true;
     sajat.tarolt = sajat.eredmeny = e;
     for (const JRtype& t : sajatSorok) sajat.tetelek.emplace_back(-1, t);
+    SzjaHonapAdoalapKorlat(honapSz, k.jogviszony, masokUjSorai);
     HaviSzarmaztatottSorok(honapSz, k.jogviszony, k.honap);
     letiltas = LetiltasokUjraDontese(k.honap, honapSz, nullptr);
     for (HaviUjraSzamfejtes& sz : honapSz) KifizetendoSorai(sz);
     e = honapSz.back().eredmeny;
     for (size_t i = 0; i < sajatSorok.size(); ++i) sajatSorok[i] = honapSz.back().tetelek[i].second;
-    UjraszamoltIrasok(honapSz, honap.eredmenyek, honap.tetelek, nullptr);
+    UjraszamoltIrasok(honapSz, honap.eredmenyek, honap.tetelek, &masokUjSorai);
     // A calculation whose employer charges alone moved is named with the others so moved.
     for (const HaviUjraSzamfejtes& sz : honapSz)
       if (!sz.uj && MunkaltatoiTeher(sz.eredmeny) != MunkaltatoiTeher(sz.tarolt) &&
@@ -1030,9 +1032,14 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     rec::PutI32(ide + 8, e.JVMssz);
     rec::PutI32(ide + 12, e.hanyadik);
   }
+  // The lines another calculation of the relationship gains come with their own keys.
+  for (const JRtype& t : masokUjSorai) {
+    const auto b = t.ToBytes();
+    sorok.insert(sorok.end(), b.begin(), b.end());
+  }
   // The lines' file is counted by its stamp: one look rather than an opening.
   const int64_t sorHely = RekordSzam(berd, JRtype::kSize, berdPecset);
-  const auto sorDb = static_cast<int64_t>(sajatSorok.size());
+  const auto sorDb = static_cast<int64_t>(sajatSorok.size() + masokUjSorai.size());
   Hozzafuzes(v, berd, JRtype::kSize, std::move(sorok), sorHely);
   for (const auto& [hely, r] : honap.eredmenyek) v.Iras(berj, BJtype::kSize, hely, Bajtok(r));
   for (const auto& [hely, t] : honap.tetelek) v.Iras(berd, JRtype::kSize, hely, Bajtok(t));

@@ -5,6 +5,7 @@
 // time, but nothing here depends on that.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,14 @@ struct SzjaHaviKedvezmeny {
   double csalad = 0;     // family allowance base: against the tax base (`csalkedv`) and beyond it (`csalkedvjar_a`)
   double elsoHazas = 0;  // first-married couples' allowance base (`EHkedv`)
   double szemelyi = 0;   // the personal allowance lines' amounts
+  // Of several calculations: their tax bases and what of the family and first-married allowances
+  // they set against them (`csalkedv` + `EHkedv`), the month's bound on both.
+  double adoalap = 0;
+  double adobanElvett = 0;
+  // Their employee health and pension contributions (`egbiztd` + `nyugdd`) and what the family
+  // allowance took back of them (`csalkedvjar_t`), the month's bound on that.
+  double jarulek = 0;
+  double jarulekbolElvett = 0;
 };
 
 // The partner's or sole trader's minimum contribution bases (`HaviAlapminimum.h`) as the month's
@@ -99,6 +108,9 @@ struct SzamfejtesKornyezet {
   // grants when this calculation took its share (nothing: it looked at none). A recording that
   // finds them otherwise, more or less, holds a share the month no longer gives.
   std::optional<SzjaHaviKedvezmeny> szjaMasokOlvasott;
+  // What the month's contributions leave the family contribution allowance of a recorded
+  // calculation valued again.
+  double csaladiJarulekKorlat = std::numeric_limits<double>::infinity();
   // The same for the minimum contribution bases: what the month's other calculations held when
   // this one took its share of the month's bases (nothing: the minimum does not concern it).
   std::optional<HaviAlapminimumMasok> alapminimumMasok;

@@ -114,6 +114,18 @@ SzjaHaviKedvezmeny SzjaKedvezmenyeElvett(const BJtype& r, const std::vector<JRty
   return h;
 }
 
+double AdobanElvett(const BJtype& r) { return std::max(0.0, r.csalkedv) + std::max(0.0, r.EHkedv); }
+
+double HaviAdoalapMaradek(const SzjaHaviKedvezmeny& masok, double adoalap) {
+  return std::max(0.0, std::min(adoalap, std::max(0.0, masok.adoalap + adoalap) - masok.adobanElvett));
+}
+
+double Jarulekok(const BJtype& r) { return r.egbiztd + r.nyugdd; }
+
+double HaviJarulekMaradek(const SzjaHaviKedvezmeny& masok, const BJtype& r) {
+  return std::max(0.0, masok.jarulek + Jarulekok(r) - masok.jarulekbolElvett);
+}
+
 bool CsaladiMaradekotTarthat(const BJtype& r) { return r.modszer == 0 && r.adoalap >= 0; }
 
 bool CsaladiJarulekElvettre(BJtype& r) {
@@ -128,7 +140,13 @@ SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_
   SzjaHaviKedvezmeny h;
   auto sajat = [&](int32_t s, int32_t j, int32_t n) { return s == ssz && j == jvssz && (kiveve == 0 || n != kiveve); };
   for (const BJtype& r : DolgozoEredmenyei(BERJutvonal(honap), ssz))
-    if (sajat(r.ssz, r.jvssz, r.hanyadik)) Hozza(h, SzjaKedvezmenyeElvett(r, {}));
+    if (sajat(r.ssz, r.jvssz, r.hanyadik)) {
+      Hozza(h, SzjaKedvezmenyeElvett(r, {}));
+      h.adoalap += r.adoalap;
+      h.adobanElvett += AdobanElvett(r);
+      h.jarulek += Jarulekok(r);
+      h.jarulekbolElvett += r.csalkedvjar_t;
+    }
   for (const JRtype& t : DolgozoTetelei(BERDutvonal(honap), ssz))
     if (sajat(t.ssz, t.jvssz, t.hanyadik) && SzemelyiSor(t)) h.szemelyi += t.sz_ert;
   return h;
@@ -145,7 +163,9 @@ bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>
   if (olvasott) {
     const SzjaHaviKedvezmeny& o = *k.szjaMasokOlvasott;
     auto mas = [](double a, double b) { return Tobb(a, b) || Tobb(b, a); };
-    if (mas(vett.csalad, o.csalad) || mas(vett.elsoHazas, o.elsoHazas) || mas(vett.szemelyi, o.szemelyi))
+    if (mas(vett.csalad, o.csalad) || mas(vett.elsoHazas, o.elsoHazas) || mas(vett.szemelyi, o.szemelyi) ||
+        mas(vett.adoalap, o.adoalap) || mas(vett.adobanElvett, o.adobanElvett) || mas(vett.jarulek, o.jarulek) ||
+        mas(vett.jarulekbolElvett, o.jarulekbolElvett))
       return false;
   }
   Hozza(vett, sajat);
@@ -156,14 +176,15 @@ bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>
 }
 
 bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JVtype& jv,
-                                 const SzjaHaviKedvezmeny& elerheto) {
+                                 const SzjaHaviKedvezmeny& elerheto, double alapKorlat, double jarulekKorlat) {
   const BJtype elotte = r;
   const std::vector<JRtype> sorokElotte = sorok;
 
   // The first-married allowance: at most the tax base; a base below zero (a correction) takes none
   // of it, nor of the family allowance.
+  const double alap = std::min(r.adoalap, std::max(0.0, alapKorlat));
   double eh = std::max(0.0, elerheto.elsoHazas);
-  if (r.adoalap < eh) eh = std::max(0.0, r.adoalap);
+  if (alap < eh) eh = std::max(0.0, alap);
   const double ehAdo = AdoalapKedvezmenyAdoja(eh);
   const JRtype* ehSor = Sora(sorok, "6304");
   r.szjakem += ehAdo - (ehSor ? ehSor->sz_ert : 0);
@@ -174,7 +195,7 @@ bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JV
   // The family allowance against what the base leaves after it; the rest goes to the
   // contributions where the relationship takes it so.
   double cs = r.adoalap < 0 ? 0 : std::max(0.0, elerheto.csalad), jarA = 0;
-  const double d = r.adoalap - eh;
+  const double d = alap - eh;
   if (r.adoalap >= 0 && d < cs) {
     if (jv.csalkedv == 1) jarA = cs - d;
     cs = d;
@@ -212,6 +233,7 @@ bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JV
   SzamfejtesKornyezet k;
   k.eredmeny = r;
   k.jogviszony = jv;
+  k.csaladiJarulekKorlat = jarulekKorlat;
   k.eredmeny.csalkedvjar_o = k.eredmeny.csalkedvjar_t = 0;
   k.eredmeny.cskj_tegb = k.eredmeny.cskj_pegb = k.eredmeny.cskj_nyj = 0;
   if (k.eredmeny.csalkedvjar_a > 0) CsaladiJarKedv(k);
@@ -286,11 +308,30 @@ SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32
   int64_t tarto = -1;
   for (const auto& [hely, r] : eredmenyek)
     if (CsaladiMaradekotTarthat(r)) tarto = hely;
+  // What the month's tax base, as the deletion leaves it, can carry of the family and
+  // first-married allowances beside what the closed calculations set against it: the open ones
+  // take it in their order.
+  double alapMarad = 0, jarMarad = 0;
+  for (const auto& [hely, r] : eredmenyek) {
+    alapMarad += r.adoalap;
+    jarMarad += Jarulekok(r);
+  }
+  alapMarad = std::max(0.0, alapMarad);
+  jarMarad = std::max(0.0, jarMarad);
+  for (const auto& [hely, r] : eredmenyek)
+    if (Lezart(r)) {
+      alapMarad -= AdobanElvett(r);
+      jarMarad -= r.csalkedvjar_t;
+    }
   for (auto& [hely, r] : eredmenyek) {
     // A closed month's calculation has been paid and declared as it stands.
     if (Lezart(r)) continue;
+    const double korlat = std::max(0.0, alapMarad), jarKorlat = std::max(0.0, jarMarad);
+    const bool tul = Tobb(AdobanElvett(r), korlat) || Tobb(r.csalkedvjar_t, jarKorlat);
+    alapMarad -= AdobanElvett(r);
+    jarMarad -= r.csalkedvjar_t;
     const bool van = Tobb(szabad.csalad, 0) || Tobb(szabad.elsoHazas, 0) || Tobb(szabad.szemelyi, 0);
-    if (!van && hely == tarto) continue;
+    if (!van && !tul && hely == tarto) continue;
     std::vector<JRtype> sorok = sorVektor(r.hanyadik);
     const SzjaHaviKedvezmeny volt = SzjaKedvezmenyeElvett(r, sorok);
     SzjaHaviKedvezmeny elerheto = volt;
@@ -301,7 +342,11 @@ SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32
     }
     elerheto.szemelyi += std::max(0.0, szabad.szemelyi);
     const BJtype elotte = r;
-    bool valtozott = van && SzjaKedvezmenyUjraertekeles(r, sorok, *jv, elerheto);
+    alapMarad += AdobanElvett(r);
+    jarMarad += r.csalkedvjar_t;
+    bool valtozott = (van || tul) && SzjaKedvezmenyUjraertekeles(r, sorok, *jv, elerheto, korlat, jarKorlat);
+    alapMarad -= AdobanElvett(r);
+    jarMarad -= r.csalkedvjar_t;
     if (hely != tarto) valtozott = CsaladiJarulekElvettre(r) || valtozott;
     if (!valtozott) continue;
     const SzjaHaviKedvezmeny lett = SzjaKedvezmenyeElvett(r, sorok);

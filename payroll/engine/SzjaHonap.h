@@ -7,6 +7,7 @@
 // and a deletion gives what the deleted calculation took to those that remain, in their order,
 // as far as each one's tax can take it.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,18 @@ double HaviSzemelyiKedvezmeny();
 // own contributions could not take stays the month's.
 SzjaHaviKedvezmeny SzjaKedvezmenyeElvett(const BJtype& r, const std::vector<JRtype>& sorok);
 
+// What of the family and first-married allowances calculation `r` set against its tax base.
+double AdobanElvett(const BJtype& r);
+// The month's tax base bounds what its calculations set against it: what it leaves calculation
+// `r` (its tax base `adoalap`) beside the others' bases and what they set against them (`masok`).
+double HaviAdoalapMaradek(const SzjaHaviKedvezmeny& masok, double adoalap);
+
+// Employee health and pension contributions, what the family allowance is taken back from.
+double Jarulekok(const BJtype& r);
+// What the month's employee health and pension contributions leave the family contribution
+// allowance of calculation `r` beside the others (`masok`).
+double HaviJarulekMaradek(const SzjaHaviKedvezmeny& masok, const BJtype& r);
+
 // Whether calculation `r` holds, of the family allowance's contribution part, what the month
 // leaves beyond the others (the month's return declares that part summed over its calculations):
 // one on the relationship's own wage table with a tax base not below zero.
@@ -48,13 +61,17 @@ bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>
 
 // Re-values the income tax allowances of the recorded calculation `r` with its lines `sorok` so
 // that it takes at most `elerheto` (what the month leaves it, its own share included), as far as
-// its tax base and tax can take it: the first-married line "6304", the family allowance against
-// the base with the tax lines ("61..") and the line "6200", the personal allowance lines and the
-// family contribution allowance ("6301".."6303"). A line the calculation lacks is added with
+// its tax base, what the month's tax base leaves it (`alapKorlat`) and its tax can take it, the
+// family contribution allowance within what the month's contributions leave it
+// (`jarulekKorlat`): the first-married line "6304", the family allowance against the base with
+// the tax lines ("61..") and the line "6200", the personal allowance lines and the family
+// contribution allowance ("6301".."6303"). A line the calculation lacks is added with
 // the result's keys. A tax line whose amount was not the rule's (entered by hand) is left as
 // it is. True when anything changed.
 bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JVtype& jv,
-                                 const SzjaHaviKedvezmeny& elerheto);
+                                 const SzjaHaviKedvezmeny& elerheto,
+                                 double alapKorlat = std::numeric_limits<double>::infinity(),
+                                 double jarulekKorlat = std::numeric_limits<double>::infinity());
 
 // What the deletion of calculation `torolt` of relationship (`ssz`, `jvssz`) of month `honap`
 // writes besides itself, in its own change, under the company's lock: what the month's allowances

@@ -73,6 +73,9 @@ void SZJAszamitas(SzamfejtesKornyezet& k) {
   BJtype& r = k.eredmeny;
   r.csalkedv = r.EHkedv = r.csalkedvjar_a = r.csalkedvjar_o = r.csalkedvjar_t = 0;
   const JVtype& jv = k.jogviszony;
+  // The base the allowances are set against: the calculation's own, within what the month's tax
+  // base leaves beside the other calculations (a correction below nothing lowers it).
+  double alap = r.adoalap;
   if (r.modszer == 0) {
     r.csalkedv = CsaladiKedvezmeny(k);
     if (jv.ehfajta != 0 && jv.ehosszeg != 0) r.EHkedv = jv.ehosszeg;
@@ -80,6 +83,7 @@ void SZJAszamitas(SzamfejtesKornyezet& k) {
       const SzjaHaviKedvezmeny masok = MasokElvettek(k);
       r.csalkedv = std::max(0.0, r.csalkedv - masok.csalad);
       r.EHkedv = std::max(0.0, r.EHkedv - masok.elsoHazas);
+      if (r.adoalap >= 0) alap = HaviAdoalapMaradek(masok, r.adoalap);
     }
   }
   if (jv.csalkedv == 2) {
@@ -92,7 +96,7 @@ void SZJAszamitas(SzamfejtesKornyezet& k) {
   // allowances it never used.
   if (r.adoalap < 0) r.csalkedv = r.EHkedv = 0;
 
-  if (r.adoalap >= 0 && r.adoalap < r.EHkedv) r.EHkedv = r.adoalap;
+  if (r.adoalap >= 0 && alap < r.EHkedv) r.EHkedv = alap;
   if (r.EHkedv > 0 && !VanSor(k, "6304")) {
     const double osszeg = AdoalapKedvezmenyAdoja(r.EHkedv);
     JRtype t = KedvezmenySor(k, "6304", "Első házas SZJA kedvezmény", 4, r.EHkedv, osszeg);
@@ -101,7 +105,7 @@ void SZJAszamitas(SzamfejtesKornyezet& k) {
     r.szjakem += osszeg;
   }
 
-  const double maradek = r.adoalap - r.EHkedv;
+  const double maradek = alap - r.EHkedv;
   if (r.adoalap >= 0 && maradek < r.csalkedv) {
     if (jv.csalkedv == 1) r.csalkedvjar_a = r.csalkedv - maradek;
     r.csalkedv = maradek;
@@ -165,6 +169,10 @@ void CsaladiJarKedv(SzamfejtesKornyezet& k) {
   if ((EgyeniVallalkozo(j) || TarsasVallalkozo(j)) && r.csalkedvjar_a + r.csalkedv > r.brutto)
     r.csalkedvjar_o = std::min(K0(r.brutto * ea::kCsaladiJarulekVallalkozoArany), r.csalkedvjar_o);
   r.csalkedvjar_t = std::min(r.csalkedvjar_o, r.egbiztd + r.nyugdd);
+  // The month's contributions bound what the allowance takes back of them: a correction below
+  // nothing beside lowers them.
+  if (k.szjaMasokOlvasott) r.csalkedvjar_t = std::min(r.csalkedvjar_t, HaviJarulekMaradek(*k.szjaMasokOlvasott, r));
+  r.csalkedvjar_t = std::min(r.csalkedvjar_t, std::max(0.0, k.csaladiJarulekKorlat));
 
   double maradek = r.csalkedvjar_t;
   auto resz = [&maradek](double alap) {

@@ -308,6 +308,133 @@ TEST_F(SzjaHonap, ACorrectionTakesNoPersonalAllowance) {
   EXPECT_EQ(Levont(Szamu(Eredmenyek(), 2)), 26750);
 }
 
+// A pay of 294,000 and a correction of -250,000 beside it, dependants 125,000 and a first-married
+// allowance of 31,250 (their tax 20,000 + 5,000 = 25,000), contributions 17 %. The month's tax base
+// is 44,000: it carries the first-married 31,250 (6304 = 5,000) and of the family allowance
+// 44,000 - 31,250 = 12,750 (6200 = 2,040); the pay withholds (294,000 - 12,750) x 16 % - 5,000 =
+// 40,000, the correction -250,000 x 16 % = -40,000: the month withholds 0 (not 22,040 - 40,000 =
+// -17,960), in either order. Against the tax alone the pay's payable is 294,000 - 49,980 - 40,000
+// = 204,020; with "SZJA+JÁRULÉK" the family allowance the base no longer carries, 125,000 - 12,750
+// = 112,250, goes against the contributions: 112,250 x 16 % = 17,960, but the month's health and
+// pension contributions are 294,000 x 17 % - 250,000 x 17 % = 49,980 - 42,500 = 7,480, all it can
+// take back (from the health in kind part, 294,000 x 4 % = 11,760): payable 294,000 - 49,980 +
+// 7,480 - 40,000 = 211,500, and the month pays 211,500 - 167,500 = 44,000 = its gross less nothing
+// (not 54,480). The correction's payable: -250,000 + 42,500 + 40,000 = -167,500. Deleting the correction gives the pay
+// its whole allowance back (22,040 withheld, payable 221,980, nothing against contributions);
+// deleting the pay leaves the correction as it was.
+TEST_F(SzjaHonap, ACorrectionLowersTheMonthsTaxBaseTheAllowancesAreSetAgainst) {
+  Eltartottak({125000});
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {alap.dolgozo});
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {alap.munka});
+  struct Eset {
+    int32_t csalkedv;
+    bool berElobb;
+    double kifizetendo, jarulekbol;
+  };
+  for (const Eset e : {Eset{0, true, 204020, 0}, Eset{0, false, 204020, 0}, Eset{1, true, 211500, 7480},
+                       Eset{1, false, 211500, 7480}}) {
+    Jogviszony(e.csalkedv, 31250);
+    for (int torolt = 1; torolt <= 2; ++torolt) {
+      SCOPED_TRACE(std::to_string(e.csalkedv) + (e.berElobb ? " pay first" : " correction first") + ", deleting " +
+                   std::to_string(torolt));
+      for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+        std::filesystem::remove(f);
+      kerdes.elhangzott.clear();
+      const int32_t ber = e.berElobb ? 1 : 2, korr = 3 - ber;
+      Rogzit(e.berElobb ? 294000 : -250000);
+      Rogzit(e.berElobb ? -250000 : 294000);
+      auto v = Eredmenyek();
+      ASSERT_EQ(v.size(), 2u);
+      const BJtype& b = Szamu(v, ber);
+      EXPECT_EQ(Levont(b), 40000);
+      EXPECT_EQ(Levont(Szamu(v, korr)), -40000);
+      EXPECT_EQ(b.csalkedv, 12750);
+      EXPECT_EQ(b.EHkedv, 31250);
+      EXPECT_EQ(Sor(ber, "6200"), 2040);
+      EXPECT_EQ(Sor(ber, "6304"), 5000);
+      EXPECT_EQ(Sor(ber, "6101"), 45000);
+      EXPECT_EQ(b.csalkedvjar_t, e.jarulekbol);
+      // All of it from the health in kind part; the line is added to the pay recorded first.
+      EXPECT_EQ(std::max(0.0, Sor(ber, "6301")), e.jarulekbol);
+      EXPECT_EQ(NettoKifizetendo(b), e.kifizetendo);
+      EXPECT_EQ(NettoKifizetendo(Szamu(v, korr)), -167500);
+      // The monthly check finds each figure where the month's rule puts it.
+      {
+        HibaEllOpciok o;
+        o.honap = 3;
+        o.tetelek = {{0, true}};
+        HaviAdatEllenorzes(o);
+        const std::string l = kit::PrintFileText(NyomtatFajlNev());
+        EXPECT_EQ(l.find("havi szabály szerint"), std::string::npos) << l;
+      }
+      if (e.berElobb && e.csalkedv == 0)
+        EXPECT_TRUE(Elhangzott(kerdes, "A(z) 1/1 jogviszony 1. számfejtésének SZJA kedvezményét a hónap adóalapja már "
+                                       "nem fedezi: a levont adóelőleg 22'040 Ft helyett 40'000 Ft, a kifizetendő "
+                                       "221'980 Ft helyett 204'020 Ft."));
+      const int32_t t = torolt == 1 ? ber : korr;
+      ASSERT_EQ(SzamfejtesTorlese(3, -1, Szamu(v, t), false).eredmeny, TorlesEredmeny::Torolve);
+      v = Eredmenyek();
+      ASSERT_EQ(v.size(), 1u);
+      if (t == korr) {
+        EXPECT_EQ(Levont(v.front()), 22040);
+        EXPECT_EQ(v.front().csalkedv, 125000);
+        EXPECT_EQ(v.front().csalkedvjar_t, 0);
+        EXPECT_EQ(NettoKifizetendo(v.front()), 221980);
+      } else {
+        EXPECT_EQ(Levont(v.front()), -40000);
+        EXPECT_EQ(NettoKifizetendo(v.front()), -167500);
+      }
+    }
+  }
+}
+
+// The same allowances over two pays of 294,000 and the correction of -250,000 after them: the
+// month's base 338,000 carries all 156,250; the first takes them (22,040 withheld), the second
+// none (47,040), the correction -40,000: (338,000 - 156,250) x 16 % = 29,080. A deletion that
+// lowers the month's base to 44,000 (either pay) leaves the remaining pay what the case above
+// gives it: 40,000 withheld, payable 204,020, or with "SZJA+JÁRULÉK" 7,480 taken back from the
+// contributions and payable 211,500. Deleting the correction moves nothing.
+TEST_F(SzjaHonap, ADeletionThatLowersTheMonthsTaxBaseLowersTheAllowances) {
+  Eltartottak({125000});
+  struct Eset {
+    int32_t csalkedv;
+    double kifizetendo, jarulekbol;
+  };
+  for (const Eset e : {Eset{0, 204020, 0}, Eset{1, 211500, 7480}}) {
+    Jogviszony(e.csalkedv, 31250);
+    for (int torolt = 1; torolt <= 3; ++torolt) {
+      SCOPED_TRACE(std::to_string(e.csalkedv) + ", deleting " + std::to_string(torolt));
+      for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+        std::filesystem::remove(f);
+      Rogzit(294000);
+      Rogzit(294000);
+      Rogzit(-250000);
+      auto v = Eredmenyek();
+      ASSERT_EQ(v.size(), 3u);
+      EXPECT_EQ(Levont(Szamu(v, 1)), 22040);
+      EXPECT_EQ(Levont(Szamu(v, 2)), 47040);
+      EXPECT_EQ(Levont(Szamu(v, 3)), -40000);
+      EXPECT_EQ(Szamu(v, 1).csalkedvjar_t, 0);
+      ASSERT_EQ(SzamfejtesTorlese(3, -1, Szamu(v, torolt), false).eredmeny, TorlesEredmeny::Torolve);
+      v = Eredmenyek();
+      ASSERT_EQ(v.size(), 2u);
+      if (torolt == 3) {
+        EXPECT_EQ(Levont(Szamu(v, 1)), 22040);
+        EXPECT_EQ(Levont(Szamu(v, 2)), 47040);
+        continue;
+      }
+      const BJtype& b = Szamu(v, 3 - torolt);
+      EXPECT_EQ(Levont(b), 40000);
+      EXPECT_EQ(b.csalkedv, 12750);
+      EXPECT_EQ(b.EHkedv, 31250);
+      EXPECT_EQ(Sor(b.hanyadik, "6200"), 2040);
+      EXPECT_EQ(b.csalkedvjar_t, e.jarulekbol);
+      EXPECT_EQ(NettoKifizetendo(b), e.kifizetendo);
+      EXPECT_EQ(Levont(Szamu(v, 3)), -40000);
+    }
+  }
+}
+
 // Three dependants of 99,000 (297,000) with "Igénybe veszi SZJA+JÁRULÉK" on two calculations of
 // 200,000: the first takes 200,000 against its base and 97,000 x 16 % = 15,520 from its
 // contributions; the second finds the month's 297,000 taken: it pays 32,000 and gets no

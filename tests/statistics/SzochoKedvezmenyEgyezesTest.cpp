@@ -1976,9 +1976,13 @@ constexpr Szamitott kKicsiElso{120000, 1, 120000, 5000, {800, 0, 0}, 0, 100400, 
 // 120,000 after 160,000: 120,000 x 16 % = 19,200 withheld, 120,000 - 20,400 - 19,200 = 80,400
 // payable; no "4401" left, 32,400 charged.
 constexpr Szamitott kKicsiMasodik{120000, 1, 0, 0, {0, 0, 0}, 19200, 80400, 0, 32400};
-// 120,000 beside a correction of -50,000, in either order: its family allowance as alone, but
-// the month was taxed on 70,000 only, so "4401" covers 70,000: 8,750, 32,400 - 8,750 = 23,650.
-constexpr Szamitott kKicsiJavitassal{120000, 1, 120000, 5000, {800, 0, 0}, 0, 100400, 8750, 23650};
+// 120,000 beside a correction of -50,000, in either order: the month was taxed on 70,000 only.
+// Its base carries 70,000 of the family allowance (6200 = 11,200): (120,000 - 70,000) x 16 % =
+// 8,000 withheld, the month's tax 8,000 - 8,000 = 0; the other 55,000 x 16 % = 8,800 comes from
+// the contributions (within the month's 70,000 x 17 % = 11,900): 6301 = 4 % of 120,000 = 4,800,
+// 6302 = 3 % = 3,600, 6303 the 400 left; payable 120,000 - 20,400 + 8,800 - 8,000 = 100,400.
+// "4401" covers 70,000: 8,750, 32,400 - 8,750 = 23,650.
+constexpr Szamitott kKicsiJavitassal{120000, 1, 70000, 55000, {4800, 3600, 400}, 8000, 100400, 8750, 23650};
 // The correction of -50,000, whichever calculation stands beside it, or none: a base below zero
 // takes no allowance: -8,000 withheld; payable -50,000 + 8,500 + 8,000 = -33,500; no "4401",
 // -13,500 charged.
@@ -2055,6 +2059,11 @@ TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesI
   const std::string kUjraertekelve = "\rA hónap kedvezményei és plafonjai miatt a munkáltatói terheket újraértékeltem a(z) ";
   const std::string kKetto = kTorolve + kUjraertekelve + "2. számfejtésben.";
   const std::string kNettoNem = " számfejtésben (a dolgozó nettója nem változott).";
+  auto javitasTorolve = [](int hanyadik) {
+    return "A(z) 1/1 jogviszony " + std::to_string(hanyadik) +
+           ". számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg 8'000 Ft helyett 0 "
+           "Ft, a kifizetendő 100'400 Ft helyett 100'400 Ft.";
+  };
   auto szja = [](const char* elotte, const char* utana, const char* kifElotte, const char* kifUtana) {
     return std::string("A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont "
                        "adóelőleg ") +
@@ -2090,11 +2099,13 @@ TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesI
        {kTorolve + kUjraertekelve + "1." + kNettoNem}},
       {"120,000 then a correction", {8}, {kKicsiJavitassal, kJavitas}, 0, {}, {}},
       {"120,000 then a correction, the first deleted", {8}, {kKicsiJavitassal, kJavitas}, 1, {kJavitas}, {kTorolve}},
+      // The correction deleted, the month's base takes the whole allowance again: the advance
+      // falls 8,000 -> 0 and the contributions give back 800 in place of 8,800, the payable stays.
       {"120,000 then a correction, the correction deleted", {8}, {kKicsiJavitassal, kJavitas}, 2, {kKicsiElso},
-       {kTorolve + kUjraertekelve + "1." + kNettoNem}},
+       {kTorolve + kUjraertekelve + "1. számfejtésben.", javitasTorolve(1)}},
       {"a correction then 120,000", {8}, {kJavitas, kKicsiJavitassal}, 0, {}, {}},
       {"a correction then 120,000, the correction deleted", {8}, {kJavitas, kKicsiJavitassal}, 1, {kKicsiElso},
-       {kTorolve + kUjraertekelve + "2." + kNettoNem}},
+       {kTorolve + kUjraertekelve + "2. számfejtésben.", javitasTorolve(2)}},
       {"a correction then 120,000, the second deleted", {8}, {kJavitas, kKicsiJavitassal}, 2, {kJavitas}, {kTorolve}},
       // Three children: what one calculation's contributions cannot take goes to the next, and a
       // deletion gives it back; the employee's net moves only where an advance does.
@@ -2161,7 +2172,9 @@ TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesI
       EXPECT_EQ(Sor(r.hanyadik, "6200"),
                 v.csalkedv ? std::make_pair(v.csalkedv, v.csalkedv * 16 / 100) : std::make_pair(-1.0, -1.0));
       const char* jarSorok[] = {"6301", "6302", "6303"};
-      for (size_t j = 0; j < 3; ++j) EXPECT_EQ(Sor(r.hanyadik, jarSorok[j]).second, v.jar[j] ? v.jar[j] : -1) << j;
+      // A line a re-valuation lowered to nothing may stay with 0.
+      for (size_t j = 0; j < 3; ++j)
+        EXPECT_EQ(std::max(0.0, Sor(r.hanyadik, jarSorok[j]).second), v.jar[j]) << j;
       EXPECT_EQ(Sor(r.hanyadik, "6304").second, -1);
       EXPECT_EQ(Sor(r.hanyadik, "4401"), std::make_pair(v.kedvezmeny * 8, v.kedvezmeny));
       egbizt += v.ber * 7 / 100 - v.jar[0] - v.jar[1];
