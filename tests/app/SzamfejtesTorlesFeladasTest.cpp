@@ -175,7 +175,9 @@ TEST_F(SzamfejtesTorlesFeladas, ABatchSentWhileTheQuestionStandsIsNamedBeforeThe
     std::vector<std::string> kerdesek;
     h::OnQuestion([&](const std::string& szoveg) {
       kerdesek.push_back(szoveg);
-      if (kerdesek.size() == 1 && !masodik) EXPECT_TRUE(kuldes());
+      if (kerdesek.size() == 1 && !masodik) {
+        EXPECT_TRUE(kuldes());
+      }
       return kerdesek.size() == 1 || masodik;
     });
     SzamfejtesTorlesMenete(5, 0, rekordok[0], jv, "Kiss    Anna");

@@ -367,10 +367,11 @@ TEST_F(SzjaHonap, ACorrectionLowersTheMonthsTaxBaseTheAllowancesAreSetAgainst) {
         const std::string l = kit::PrintFileText(NyomtatFajlNev());
         EXPECT_EQ(l.find("havi szabály szerint"), std::string::npos) << l;
       }
-      if (e.berElobb && e.csalkedv == 0)
+      if (e.berElobb && e.csalkedv == 0) {
         EXPECT_TRUE(Elhangzott(kerdes, "A(z) 1/1 jogviszony 1. számfejtésének SZJA kedvezményét a hónap adóalapja már "
                                        "nem fedezi: a levont adóelőleg 22'040 Ft helyett 40'000 Ft, a kifizetendő "
                                        "221'980 Ft helyett 204'020 Ft."));
+      }
       const int32_t t = torolt == 1 ? ber : korr;
       ASSERT_EQ(SzamfejtesTorlese(3, -1, Szamu(v, t), false).eredmeny, TorlesEredmeny::Torolve);
       v = Eredmenyek();
