@@ -9,6 +9,7 @@
 
 #include "kit/FaultSweep.h"
 #include "kit/RecordFiles.h"
+#include "kit/RogzitettHonap.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
 #include "payroll/SzamfejtesKit.h"
@@ -19,17 +20,10 @@ namespace {
 
 constexpr const char* kUres = "    .  .  ";
 
-class HaviUjra : public Szamfejtes {
+class HaviUjra : public kit::RogzitettHonap {
  protected:
   void SetUp() override {
-    Szamfejtes::SetUp();
-    kit::FixToday(2015, 4, 2, 9, 5, 7);
-    MunkaDatum = "2015.04.01";
-    BelepesAllapot = 3;
-    KezeloNev = "Kovács Éva";
-    alap = k;
-    alap.munkaido.munkanap = 31;
-    alap.vanMunkaido = true;
+    kit::RogzitettHonap::SetUp();
     kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {alap.jogviszony});
   }
 
@@ -127,8 +121,6 @@ class HaviUjra : public Szamfejtes {
     EXPECT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
     return t;
   }
-
-  SzamfejtesKornyezet alap;
 };
 
 // 294,000 (A) and 150,000 (B) with dependants (125,000 of base, 20,000 of tax), a 33 %

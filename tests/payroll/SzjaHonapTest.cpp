@@ -9,6 +9,7 @@
 #include "kit/FaultSweep.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
+#include "kit/RogzitettHonap.h"
 #include "kit/Windows.h"
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
 #include "payroll/calculation/THMIDtorlesForm.h"
@@ -25,19 +26,8 @@ namespace {
 
 constexpr const char* kUres = "    .  .  ";
 
-class SzjaHonap : public Szamfejtes {
+class SzjaHonap : public kit::RogzitettHonap {
  protected:
-  void SetUp() override {
-    Szamfejtes::SetUp();
-    kit::FixToday(2015, 4, 2, 9, 5, 7);
-    MunkaDatum = "2015.04.01";
-    BelepesAllapot = 3;
-    KezeloNev = "Kovács Éva";
-    alap = k;
-    alap.munkaido.munkanap = 31;
-    alap.vanMunkaido = true;
-  }
-
   // The employee's entitled dependants, each with its monthly allowance for the whole year.
   static void Eltartottak(const std::vector<double>& osszegek) {
     DOLGSZABalapertek();
@@ -94,8 +84,6 @@ class SzjaHonap : public Szamfejtes {
       if (t.hanyadik == hanyadik && JobbLevag(t.kod) == kod) return t.sz_ert;
     return -1;
   }
-
-  SzamfejtesKornyezet alap;
 };
 
 // Dependants worth 125,000 and a first-married allowance of 31,250 a month; contributions 17 %.
