@@ -135,6 +135,60 @@ TEST_F(Szamfejtes, AMonthLookUpThatCannotSeeTheFileFails) {
   EXPECT_EQ(DolgozoEredmenyei(ut, 1).size(), 1u);  // seen again once the look answers
 }
 
+// A colleague's deletion rewrites a month file in place after this workstation looked at its stamp
+// and before it reads the records it kept the places of (done here by the os seam at the first
+// call after that look): a place now past the shorter file's end, or holding another employee's
+// record, is not the file's any more, and the file is read whole again. Never "I/O error 100" for a
+// race, never another employee's record. Before: 2/1, 1/1, 2/2, 1/2 (employee 1 at places 1 and 3).
+TEST_F(Szamfejtes, AMonthFileRewrittenBetweenItsLookAndItsReadIsReadWholeAgain) {
+  namespace os = platform::os;
+  const std::string ut = EvFajl("BERJ02.DTA");
+  auto rekord = [](int32_t ssz, int32_t hanyadik) {
+    BJtype r;
+    r.ssz = ssz;
+    r.jvssz = 1;
+    r.hanyadik = hanyadik;
+    return r;
+  };
+  struct Eset {
+    const char* nev;
+    std::vector<BJtype> utana;
+  } const esetek[] = {
+      {"shorter: place 3 past the end", {rekord(2, 1), rekord(1, 2)}},
+      {"as long: both places another employee's", {rekord(1, 2), rekord(2, 1), rekord(2, 2), rekord(2, 3)}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    kit::WriteRecords<BJtype>(ut, {rekord(2, 1), rekord(1, 1), rekord(2, 2), rekord(1, 2)});
+    ASSERT_EQ(DolgozoEredmenyei(ut, 1).size(), 2u);  // the places are taken
+    bool nezte = false, irta = false;
+    os::SetFaultHook([&](os::Op op, const std::string& p) {
+      if (op == os::Op::Stat && p == ut && !nezte) {
+        nezte = true;
+      } else if (nezte && !irta) {
+        irta = true;
+        std::vector<uint8_t> bajtok;
+        for (const BJtype& r : e.utana) {
+          const auto b = r.ToBytes();
+          bajtok.insert(bajtok.end(), b.begin(), b.end());
+        }
+        std::fstream f(ut, std::ios::in | std::ios::out | std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bajtok.data()), static_cast<std::streamsize>(bajtok.size()));
+        f.close();
+        std::filesystem::resize_file(ut, bajtok.size());
+      }
+      return 0;
+    });
+    std::vector<BJtype> v;
+    EXPECT_NO_THROW(v = DolgozoEredmenyei(ut, 1));
+    os::ClearFaults();
+    EXPECT_TRUE(irta);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].ssz, 1);
+    EXPECT_EQ(v[0].hanyadik, 2);
+  }
+}
+
 // A month not made yet is looked for through its folder, once per calculation: while the folder
 // has been left alone a while, the next calculations take the month as missing without looking for
 // it; a month another workstation makes there counts from the next calculation on. A folder changed
