@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -24,11 +25,13 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/EvesParameterek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/NyersRekordok.h"
 #include "payroll/engine/HaviAlapminimum.h"
 #include "payroll/engine/HaviSzochoDontes.h"
+#include "payroll/engine/HaviUjraszamolas.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzjaHonap.h"
@@ -257,6 +260,9 @@ class Ellenorzo {
   void HaviSzabaly(const HelybenIrt<BJtype>& berj);
   void HaviAlapminimumSzabaly(const HelybenIrt<BJtype>& berj);
   void SzjaSzabaly(const HelybenIrt<BJtype>& berj);
+  void EhoKeretSzabaly(const HelybenIrt<BJtype>& berj);
+  void SzakkBevallasEgyezes(const HelybenIrt<BJtype>& berj);
+  std::vector<std::pair<BJtype, std::vector<JRtype>>> JogviszonyHonapja(const HelybenIrt<BJtype>& berj);
   void JVMervenyEllenorzes();
   void BankEllenorzes();
 
@@ -471,18 +477,27 @@ void Ellenorzo::HaviAlapminimumSzabaly(const HelybenIrt<BJtype>& berj) {
 // income tax line to its base less the family allowance, the tax withheld to its lines), and the
 // month's allowances together to what the month grants the relationship: a stored figure one
 // forint off is named with both.
-void Ellenorzo::SzjaSzabaly(const HelybenIrt<BJtype>& berj) {
-  const JVtype jv = JOGVISZrek;
+// The relationship's calculations of the month (no corrections of another month among them),
+// each with its lines.
+std::vector<std::pair<BJtype, std::vector<JRtype>>> Ellenorzo::JogviszonyHonapja(const HelybenIrt<BJtype>& berj) {
+  const JVtype& jv = JOGVISZrek;
   std::vector<std::pair<BJtype, std::vector<JRtype>>> honap;
   for (size_t i : berjIndex_.Helyek({jv.ssz, jv.jvssz}))
     if (const BJtype r = berj[i]; r.efjell <= 0) honap.push_back({r, {}});
-  if (honap.empty()) return;
+  if (honap.empty()) return honap;
   static const size_t kJvssz = EgeszMezoHelye<JRtype>("jvssz"), kHanyadik = EgeszMezoHelye<JRtype>("hanyadik");
   berd_->Rekordjai(jv.ssz, [&](const uint8_t* p) {
     if (rec::GetI32(p + kJvssz) != jv.jvssz) return;
     for (auto& s : honap)
       if (s.first.hanyadik == rec::GetI32(p + kHanyadik)) s.second.emplace_back().FromBytes(p);
   });
+  return honap;
+}
+
+void Ellenorzo::SzjaSzabaly(const HelybenIrt<BJtype>& berj) {
+  const JVtype jv = JOGVISZrek;
+  const std::vector<std::pair<BJtype, std::vector<JRtype>>> honap = JogviszonyHonapja(berj);
+  if (honap.empty()) return;
   auto nevez = [&](int32_t hanyadik, const std::string& mi, double tarolt, double szabaly) {
     if (Kerekit(0, tarolt) == Kerekit(0, szabaly)) return;
     Hiba(Nev(30) + " " + HonapNev(o_.honap) + " " + std::to_string(hanyadik) + ". " + mi +
@@ -528,6 +543,58 @@ void Ellenorzo::SzjaSzabaly(const HelybenIrt<BJtype>& berj) {
   tobb("első házas kedvezmény", vett.elsoHazas, elsoHazas);
 }
 
+// The 14 % health contribution lines of the open calculations held to the year's ceiling as the
+// month's rule shares it (the year's earlier months and the month's other calculations counted):
+// a line one forint off the room it should take is named with both.
+void Ellenorzo::EhoKeretSzabaly(const HelybenIrt<BJtype>& berj) {
+  std::vector<HaviUjraSzamfejtes> honap;
+  for (auto& [r, sorok] : JogviszonyHonapja(berj)) {
+    HaviUjraSzamfejtes& sz = honap.emplace_back();
+    sz.tarolt = sz.eredmeny = r;
+    for (size_t i = 0; i < sorok.size(); ++i) sz.tetelek.emplace_back(static_cast<int64_t>(i), sorok[i]);
+    sz.taroltTetelek = std::move(sorok);
+  }
+  const bool vanEho = std::any_of(honap.begin(), honap.end(), [](const HaviUjraSzamfejtes& sz) {
+    return std::any_of(sz.taroltTetelek.begin(), sz.taroltTetelek.end(),
+                       [](const JRtype& t) { return KodKezdete(t.kod, "511"); });
+  });
+  if (!vanEho) return;
+  HaviSzarmaztatottSorok(honap, JOGVISZrek, o_.honap);
+  for (const HaviUjraSzamfejtes& sz : honap)
+    for (size_t i = 0; i < sz.tetelek.size(); ++i) {
+      const JRtype &t = sz.taroltTetelek[i], &szabaly = sz.tetelek[i].second;
+      if (!KodKezdete(t.kod, "511") || Kerekit(0, t.sz_ert) == Kerekit(0, szabaly.sz_ert)) continue;
+      Hiba(Nev(30) + " " + HonapNev(o_.honap) + " " + std::to_string(sz.tarolt.hanyadik) + ". EHO 14% (" +
+           Levag(t.kod) + ") számfejtve:" + SzamFormaz(10, 0, t.sz_ert) + " Ft, éves keret szerint:" +
+           SzamFormaz(10, 0, szabaly.sz_ert) + " Ft");
+    }
+}
+
+// The vocational contribution's practical-training deduction as the monthly return declares it
+// (each calculation's base its contribution leaves out, none below nothing, none for one that
+// charged nothing without a lowering line) against what the calculations charge (their full
+// contribution less what they hold): a month whose calculations charge a deduction the return
+// cannot declare pays otherwise than it declares.
+void Ellenorzo::SzakkBevallasEgyezes(const HelybenIrt<BJtype>& berj) {
+  const CONFIGtype& c = CONFIGrek;
+  const JVtype& jv = JOGVISZrek;
+  if (c.adomod == 1 || !(c.adomod != 0 || c.vanszak) || o_.evasSzakk || jv.SzakkTilt || SzakkepzesiSzazalek == 0 ||
+      SzakkMentesJogviszony(c, jv, PELTArek.adosz))
+    return;
+  double bevallott = 0, szamfejtett = 0;
+  for (const auto& [r, sorok] : JogviszonyHonapja(berj)) {
+    // A base with nothing charged on it and no lowering line is the contribution's own check to
+    // name; a base below nothing holding nothing charges a deduction below nothing.
+    if (r.Szakk == 0 && r.TBalap >= 0 && !SzakkJelzokSorokbol(sorok).kedvezmeny) continue;
+    const SzakkCsokkentes d = SzakkGyakorlatiCsokkentes(sorok, r, c, jv, PELTArek.adosz, JOGVMUNKrek.napiora, false);
+    bevallott += SzakkepzesiSzazalek * d.alap / 100;
+    szamfejtett += Kerekit(3, SzakkepzesiSzazalek * r.TBalap / 100) - r.Szakk;
+  }
+  if (std::abs(bevallott - szamfejtett) < 0.5) return;
+  Hiba(Nev(30) + " " + HonapNev(o_.honap) + " szakképzési csökkentés 1508:" + SzamFormaz(9, 0, bevallott) +
+       " Ft, bérszámf.:" + SzamFormaz(9, 0, szamfejtett) + " Ft");
+}
+
 void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {
   AzonositoDatum();
   Allampolgarsag();
@@ -535,6 +602,8 @@ void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {
   HaviAlapminimumSzabaly(berj);
   HaviSzabaly(berj);
   SzjaSzabaly(berj);
+  EhoKeretSzabaly(berj);
+  SzakkBevallasEgyezes(berj);
   lap_.BreakIfFull();
   for (size_t i : berjIndex_.Helyek({JOGVISZrek.ssz, JOGVISZrek.jvssz})) {
     lap_.Open();

@@ -2513,12 +2513,16 @@ TEST_F(HaviDontes, AStartCardAcrossItsTwoPeriodsGivesNoCalculationMoreBaseThanIt
 }  // namespace
 
 
-// The month's shares reach the tax-transfer register and the monthly check. The health service
-// contribution (3121, 6,930 a month) on two calculations of 200,000 and 100,000: register line 7
-// carries 6,930, not 13,860; either deleted, the other holds 6,930. The 14 % health contribution
-// (5111) on a second calculation of 2,000,000 beside a first of 3,000,000, whose health
-// contributions (7 %) are 210,000 of the year's 450,000: 240,000 on register line 5; the first
-// deleted, 14 % of 2,000,000 = 280,000. The monthly check finds every stored total its lines' sum.
+// The month's shares reach the tax-transfer register, the 1508 and the monthly check. The health
+// service contribution (3121, 6,930 a month) on two calculations of 200,000 and 100,000: register
+// line 7 carries 6,930, not 13,860, and so does the relationship's sheet of the 1508 (20595, the
+// results' health service contribution); either deleted, the other holds 6,930. The 14 % health
+// contribution (5111) on a second calculation of 2,000,000 beside a first of 3,000,000, whose health
+// contributions (7 %) are 210,000 of the year's 450,000: 240,000 on register line 5 and on the
+// employee's sheet (15019: the 5111 lines' base, 2,000,000; 15020: their amount, 240,000); the
+// first deleted, 14 % of 2,000,000 = 280,000 on both; the second deleted, no 5111 line is left and
+// neither field is written. The monthly check finds every stored total its lines' sum, and names
+// the 240,000 share one forint above or below the year's room.
 TEST_F(KetHaviSzabaly, TheMonthsSharesReachTheTransfersAndTheCheck) {
   auto sor = [](const char* kod, int32_t szamol, double erteke, int32_t egyseg, bool munkaltatoi) {
     JRtype t;
@@ -2538,9 +2542,15 @@ TEST_F(KetHaviSzabaly, TheMonthsSharesReachTheTransfersAndTheCheck) {
     std::vector<JRtype> sorok[2];
     int utalasSor;
     double honap, torlesUtan;
+    // The 1508's fields after each deletion (none, the first, the second), "<nincs>": not written.
+    std::vector<std::pair<std::string, std::string>> mezok[3];
   } const esetek[] = {
-      {"3121", {200000, 100000}, {{eusz}, {eusz}}, 7, 6930, 6930},
-      {"5111", {3000000, 2000000}, {{}, {eho}}, 5, 240000, 280000},
+      {"3121", {200000, 100000}, {{eusz}, {eusz}}, 7, 6930, 6930,
+       {{{"A", "20595[1]=6930"}}, {{"A", "20595[1]=6930"}}, {{"A", "20595[1]=6930"}}}},
+      {"5111", {3000000, 2000000}, {{}, {eho}}, 5, 240000, 280000,
+       {{{"15019", "2000000"}, {"15020", "240000"}},
+        {{"15019", "2000000"}, {"15020", "280000"}},
+        {{"15019", "<nincs>"}, {"15020", "<nincs>"}}}},
   };
   for (const Eset& e : esetek) {
     for (int32_t torolt = 0; torolt <= 2; ++torolt) {
@@ -2559,6 +2569,85 @@ TEST_F(KetHaviSzabaly, TheMonthsSharesReachTheTransfersAndTheCheck) {
       EXPECT_EQ(Utalando(e.utalasSor), varhato);
       const std::string lista = HaviEllenorzes();
       EXPECT_EQ(lista.find("EÜSZOLG."), std::string::npos) << lista;
+      EXPECT_EQ(lista.find("éves keret szerint"), std::string::npos) << lista;
+      Beolvasas();
+      Export();
+      const std::string dolgozoi = Dolgozoi(1);
+      for (const auto& [mezo, ertek] : e.mezok[torolt]) {
+        if (mezo == "A") {
+          // A page's field: the relationship's sheet of the employee's file.
+          EXPECT_EQ(Darab(dolgozoi, ertek.substr(0, ertek.find('=') + 1)), 1) << dolgozoi;
+          EXPECT_NE(dolgozoi.find(ertek + "\r\n"), std::string::npos) << dolgozoi;
+        } else {
+          EXPECT_EQ(Ertek(dolgozoi, mezo), ertek) << mezo;
+        }
+      }
+      if (e.utalasSor != 5 || torolt != 0) continue;
+      for (const double elteres : {1.0, -1.0}) {
+        SCOPED_TRACE(elteres);
+        Beolvasas();
+        for (JRtype& t : tetelek)
+          if (t.hanyadik == 2 && t.kod.starts_with("5111")) t.sz_ert += elteres;
+        for (BJtype& r : eredmenyek)
+          if (r.hanyadik == 2) r.LevontEHO += elteres;
+        Kiiras();
+        const std::string l = HaviEllenorzes();
+        EXPECT_NE(l.find("március 2. EHO 14% (5111) számfejtve:" + SzamFormaz(10, 0, 240000 + elteres) +
+                         " Ft, éves keret szerint:" + SzamFormaz(10, 0, 240000) + " Ft"),
+                  std::string::npos)
+            << l;
+        for (JRtype& t : tetelek)
+          if (t.hanyadik == 2 && t.kod.starts_with("5111")) t.sz_ert -= elteres;
+        for (BJtype& r : eredmenyek)
+          if (r.hanyadik == 2) r.LevontEHO -= elteres;
+        Kiiras();
+      }
     }
+  }
+}
+
+// The 1508 declares the vocational contribution's practical-training deduction calculation by
+// calculation, never below nothing; the monthly check names a month whose calculations charge
+// another deduction, with both figures. A wage of 150,000 (1.5 % = 2,250 charged, no lowering
+// line) and a clawback of -30,000 (1.5 % = -450): no deduction charged or declared, nothing named.
+// The clawback holding 0 charges a deduction of -450 - 0 = -450 the return cannot declare (0: a
+// calculation that charged nothing without a lowering line has none), so the return's base of
+// 120,000 declares 1,800 where the transfers pay 2,250; the
+// wage holding 2,251 charges 2,250 - 2,251 = -1 (declared 0: the base it leaves out, 150,000 -
+// 2,251 / 1.5 % = -67, is below nothing); holding 2,249 it charges 1, and the return declares
+// 1.5 % of 150,000 - 149,933 = 67, 1.005: the same forint, not named here (the contribution's own
+// check names the share).
+TEST_F(KetHaviSzabaly, TheMonthlyCheckNamesAVocationalDeductionTheReturnCannotDeclare) {
+  UjHonap({8}, {});
+  std::vector<std::string> u;
+  Teljes(150000, u);
+  Teljes(-30000, u);
+  Beolvasas();
+  ASSERT_EQ(eredmenyek.size(), 2u);
+  EXPECT_EQ(eredmenyek[0].Szakk, 2250);
+  EXPECT_EQ(eredmenyek[1].Szakk, -450);
+  EXPECT_EQ(HaviEllenorzes().find("szakképzési csökkentés"), std::string::npos);
+  struct Eset {
+    size_t melyik;
+    double Szakk;
+    const char* nevezve;  // nullptr: not named
+  } const esetek[] = {
+      {1, 0, "március szakképzési csökkentés 1508:        0 Ft, bérszámf.:     -450 Ft"},
+      {0, 2251, "március szakképzési csökkentés 1508:        0 Ft, bérszámf.:       -1 Ft"},
+      {0, 2249, nullptr},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.Szakk);
+    Beolvasas();
+    const double volt = eredmenyek[e.melyik].Szakk;
+    eredmenyek[e.melyik].Szakk = e.Szakk;
+    Kiiras();
+    const std::string lista = HaviEllenorzes();
+    if (e.nevezve)
+      EXPECT_NE(lista.find(e.nevezve), std::string::npos) << lista;
+    else
+      EXPECT_EQ(lista.find("szakképzési csökkentés"), std::string::npos) << lista;
+    eredmenyek[e.melyik].Szakk = volt;
+    Kiiras();
   }
 }
