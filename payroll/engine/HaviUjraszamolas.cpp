@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/RecordFile.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/HaviAlapminimum.h"
@@ -169,6 +171,101 @@ std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(int honap, int32_t ssz, int3
   return UjraszamolandoHonap(r, kiveve, eredmenyAt, sorAt, ujSorok);
 }
 
+void EhoKeretMegosztas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho, double elozoTobblet,
+                       const std::function<bool(const HaviUjraSzamfejtes&)>& marad) {
+  auto nyitott = [&](const HaviUjraSzamfejtes& sz) { return !Lezart(sz.eredmeny) && !(marad && marad(sz)); };
+  // The year's ceiling less what the year's earlier months and the month's other calculations
+  // count against it; of two such lines the earlier takes first.
+  bool vanEho = false;
+  for (const auto& sz : honap)
+    for (const auto& [hely, t] : sz.tetelek) vanEho = vanEho || (EhoSor(t) && !sz.uj && nyitott(sz));
+  if (!vanEho) return;
+  const bool sajatKeret = jv.EvesEHO != 0;
+  double keret = (sajatKeret ? jv.EvesEHO : evesallando::kEvesEHOKeret) - elozoTobblet;
+  for (int m = 1; m < ho; ++m)
+    for (const BJtype& b : DolgozoEredmenyei(BERJutvonal(m), jv.ssz))
+      if (b.ssz == jv.ssz && b.jvssz == jv.jvssz) keret -= EhoKeretTerhe(b, jv);
+  for (size_t i = 0; i < honap.size(); ++i) {
+    HaviUjraSzamfejtes& sz = honap[i];
+    if (sz.uj || !nyitott(sz)) continue;
+    double hely = keret;
+    for (size_t j = 0; j < honap.size(); ++j) {
+      const BJtype& b = honap[j].eredmeny;
+      if (j == i || b.efjell != 0) continue;
+      hely -= EhoKeretbeSzamit(b, sajatKeret);
+      if (j < i) hely -= b.LevontEHO;
+    }
+    for (auto& [p, t] : sz.tetelek) {
+      if (!EhoSor(t)) continue;
+      const double teljes = EhoTeljes(t);
+      if (t.sz_ert > teljes || t.sz_ert < 0) continue;  // given by hand
+      const double uj = std::clamp(hely, 0.0, teljes);
+      sz.eredmeny.LevontEHO += uj - t.sz_ert;
+      hely -= uj;
+      t.sz_ert = uj;
+    }
+  }
+}
+
+double EhoKeretTerhe(const BJtype& b, const JVtype& jv) {
+  return b.efjell != 0 ? 0 : EhoKeretbeSzamit(b, jv.EvesEHO != 0) + b.LevontEHO;
+}
+
+bool KesobbiEhoSor(int32_t ssz, int32_t jvssz, int ho) {
+  for (int m = ho + 1; m <= 12; ++m)
+    for (const JRtype& t : DolgozoTetelei(BERDutvonal(m), ssz))
+      if (t.ssz == ssz && t.jvssz == jvssz && EhoSor(t)) return true;
+  return false;
+}
+
+std::vector<KesobbiEhoHonap> KesobbiHonapokEhoja(const JVtype& jv, int ho, double tobblet,
+                                                 const std::function<bool(int, const HaviUjraSzamfejtes&)>& marad) {
+  std::vector<KesobbiEhoHonap> ki;
+  for (int m = ho + 1; m <= 12 && Mas(tobblet, 0); ++m) {
+    // Only a month holding a 14 % line of the relationship is read whole.
+    bool van = false;
+    for (const JRtype& t : DolgozoTetelei(BERDutvonal(m), jv.ssz))
+      van = van || (t.ssz == jv.ssz && t.jvssz == jv.jvssz && EhoSor(t));
+    if (!van) continue;
+    KesobbiEhoHonap h;
+    h.honap = m;
+    h.szamfejtesek = UjraszamolandoHonap(m, jv.ssz, jv.jvssz, 0, {}, {}, {});
+    const auto tartja = [&](const HaviUjraSzamfejtes& sz) { return marad && marad(m, sz); };
+    // What a calculation that keeps its figures would take were it open: the clerk is told.
+    std::vector<HaviUjraSzamfejtes> haNyitott = h.szamfejtesek;
+    for (HaviUjraSzamfejtes& sz : haNyitott) sz.eredmeny.zdatum = sz.tarolt.zdatum = "";
+    EhoKeretMegosztas(haNyitott, jv, m, tobblet);
+    EhoKeretMegosztas(h.szamfejtesek, jv, m, tobblet, tartja);
+    for (size_t i = 0; i < h.szamfejtesek.size(); ++i) {
+      HaviUjraSzamfejtes& sz = h.szamfejtesek[i];
+      tobblet += EhoKeretTerhe(sz.eredmeny, jv) - EhoKeretTerhe(sz.tarolt, jv);
+      if (!Mas(haNyitott[i].eredmeny.LevontEHO, sz.tarolt.LevontEHO)) continue;
+      if (Lezart(sz.tarolt) || tartja(sz)) {
+        h.marad.push_back({sz.tarolt.hanyadik, haNyitott[i].eredmeny.LevontEHO});
+        continue;
+      }
+      KifizetendoSorai(sz);
+    }
+    ki.push_back(std::move(h));
+  }
+  return ki;
+}
+
+std::string KesobbiEhoUzenet(const KesobbiEhoHonap& h, const HaviUjraSzamfejtes& sz) {
+  const BJtype& r = sz.tarolt;
+  const std::string nev = "A(z) " + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + " jogviszony " +
+                          HonapNev(h.honap) + "i " + std::to_string(r.hanyadik) + ". számfejtés";
+  for (const auto& [hanyadik, lenne] : h.marad)
+    if (hanyadik == r.hanyadik)
+      return nev + "ének adatai maradnak (" + (Lezart(r) ? "lezárt" : "letiltást vont le") +
+             "), pedig az éves EHO keret változása miatt a levont EHO " + Ft(r.LevontEHO) + " helyett " + Ft(lenne) +
+             " lenne.";
+  if (!Mas(sz.eredmeny.LevontEHO, r.LevontEHO)) return "";
+  return nev + "ét az éves EHO keret változása miatt újraszámoltam: a levont EHO " + Ft(r.LevontEHO) + " helyett " +
+         Ft(sz.eredmeny.LevontEHO) + ", a kifizetendő " + Ft(NettoKifizetendo(r)) + " helyett " +
+         Ft(NettoKifizetendo(sz.eredmeny)) + ".";
+}
+
 void HaviSzarmaztatottSorok(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho) {
   if (honap.empty()) return;
   auto nyitott = [](const HaviUjraSzamfejtes& sz) { return !Lezart(sz.eredmeny); };
@@ -198,40 +295,7 @@ void HaviSzarmaztatottSorok(std::vector<HaviUjraSzamfejtes>& honap, const JVtype
     }
   }
 
-  // The 14 % health contribution: the year's ceiling less what the year's earlier months and the
-  // month's other calculations count against it; of two such lines the earlier takes first.
-  bool vanEho = false;
-  for (const auto& sz : honap)
-    for (const auto& [hely, t] : sz.tetelek) vanEho = vanEho || (EhoSor(t) && !sz.uj && nyitott(sz));
-  if (vanEho) {
-    const bool sajatKeret = jv.EvesEHO != 0;
-    double keret = sajatKeret ? jv.EvesEHO : evesallando::kEvesEHOKeret;
-    for (int m = 1; m < ho; ++m)
-      for (const BJtype& b : DolgozoEredmenyei(BERJutvonal(m), jv.ssz)) {
-        if (b.ssz != jv.ssz || b.jvssz != jv.jvssz || b.efjell != 0) continue;
-        keret -= EhoKeretbeSzamit(b, sajatKeret) + b.LevontEHO;
-      }
-    for (size_t i = 0; i < honap.size(); ++i) {
-      HaviUjraSzamfejtes& sz = honap[i];
-      if (sz.uj || !nyitott(sz)) continue;
-      double hely = keret;
-      for (size_t j = 0; j < honap.size(); ++j) {
-        const BJtype& b = honap[j].eredmeny;
-        if (j == i || b.efjell != 0) continue;
-        hely -= EhoKeretbeSzamit(b, sajatKeret);
-        if (j < i) hely -= b.LevontEHO;
-      }
-      for (auto& [p, t] : sz.tetelek) {
-        if (!EhoSor(t)) continue;
-        const double teljes = EhoTeljes(t);
-        if (t.sz_ert > teljes || t.sz_ert < 0) continue;  // given by hand
-        const double uj = std::clamp(hely, 0.0, teljes);
-        sz.eredmeny.LevontEHO += uj - t.sz_ert;
-        hely -= uj;
-        t.sz_ert = uj;
-      }
-    }
-  }
+  EhoKeretMegosztas(honap, jv, ho, 0);
 
   // The lines reckoned on a figure or on another line, with their yearly maximum.
   std::map<std::string, double> evesMas;

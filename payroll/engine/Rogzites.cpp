@@ -737,6 +737,30 @@ void LetiltasUjraIrasa(TobbFajlosValtozas& v, LetiltasUjra& u, SzamfejtesKornyez
   v.Csere(u.tkbaUt, TKBtype::kSize, u.tkbaNyers, Kodol(u.bontasok));
 }
 
+// The year's later months whose open 14 % health contribution lines follow a change of month `ho`
+// that makes it count `tobblet` more against the yearly ceiling, written in change `v`; a
+// calculation that deducted for a garnishment keeps its figures as a closed one does (its
+// garnishment is not decided again from here). The clerk's words for each one moved or kept.
+std::vector<std::string> KesobbiEhoIrasok(TobbFajlosValtozas& v, const JVtype& jv, int ho, double tobblet) {
+  std::optional<std::vector<TKMtype>> mozgasok;
+  auto letiltott = [&](int m, const HaviUjraSzamfejtes& sz) {
+    if (!mozgasok) mozgasok = Dekodol<TKMtype>(Beolvasas(CegFajl("TARTKOTMOZG.DTA"), TKMtype::kSize));
+    return MozgasokOsszege(*mozgasok, m, sz.tarolt) != 0;
+  };
+  std::vector<std::string> uzenetek;
+  for (const KesobbiEhoHonap& h : KesobbiHonapokEhoja(jv, ho, tobblet, letiltott))
+    for (const HaviUjraSzamfejtes& sz : h.szamfejtesek) {
+      if (sz.hely < 0) continue;
+      if (sz.eredmeny.ToBytes() != sz.tarolt.ToBytes())
+        v.Iras(BERJutvonal(h.honap), BJtype::kSize, sz.hely, Bajtok(sz.eredmeny));
+      for (size_t i = 0; i < sz.tetelek.size(); ++i)
+        if (sz.tetelek[i].first >= 0 && sz.tetelek[i].second.ToBytes() != sz.taroltTetelek[i].ToBytes())
+          v.Iras(BERDutvonal(h.honap), JRtype::kSize, sz.tetelek[i].first, Bajtok(sz.tetelek[i].second));
+      if (std::string u = KesobbiEhoUzenet(h, sz); !u.empty()) uzenetek.push_back(std::move(u));
+    }
+  return uzenetek;
+}
+
 // Writes what the month's pass changed of its calculations over what the change already writes:
 // results and lines by their places, the lines the change adds (`ujSorok`) where they are.
 void UjraszamoltIrasok(const std::vector<HaviUjraSzamfejtes>& honapSz, std::vector<std::pair<int64_t, BJtype>>& eredmenyek,
@@ -1050,6 +1074,14 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     if (p) v.IsmertPecset(ut, *p);
   if (letiltas.van) LetiltasUjraIrasa(v, letiltas, &k);
   else LetiltasokKonyvelese(v, k);
+  // What the month now counts against the yearly 14 % ceiling moves the year's later months.
+  std::vector<std::string> kesobbiek;
+  if (KesobbiEhoSor(e.ssz, e.jvssz, k.honap)) {
+    double ehoTobblet = szam > 1 ? 0 : EhoKeretTerhe(e, k.jogviszony);
+    for (const HaviUjraSzamfejtes& sz : honapSz)
+      ehoTobblet += EhoKeretTerhe(sz.eredmeny, k.jogviszony) - (sz.uj ? 0 : EhoKeretTerhe(sz.tarolt, k.jogviszony));
+    kesobbiek = KesobbiEhoIrasok(v, k.jogviszony, k.honap, ehoTobblet);
+  }
   try {
     v.Vegrehajtas();
   } catch (...) {
@@ -1073,6 +1105,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     }
     if (!honap.szamok.empty()) k.kerdes->Uzenet(UjraertekeltSzoveg(honap.szamok));
     for (const std::string& u : mozdult) k.kerdes->Uzenet(u);
+    for (const std::string& u : kesobbiek) k.kerdes->Uzenet(u);
   }
   return true;
 }
@@ -1138,8 +1171,11 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   std::vector<HaviUjraSzamfejtes> honapSz = UjraszamolandoHonap(
       honap, torolt.ssz, torolt.jvssz, torolt.hanyadik, maradok.eredmenyek, maradok.tetelek, alapok.ujSorok);
   LetiltasUjra letiltas;
+  // The relationship is read only when a rule of it is worked again.
+  const bool kesobbiEho = KesobbiEhoSor(torolt.ssz, torolt.jvssz, honap);
+  const JVtype jv = !honapSz.empty() || kesobbiEho ? JogviszonyAdata(torolt.ssz, torolt.jvssz) : JVtype{};
   if (!honapSz.empty()) {
-    HaviSzarmaztatottSorok(honapSz, JogviszonyAdata(torolt.ssz, torolt.jvssz), honap);
+    HaviSzarmaztatottSorok(honapSz, jv, honap);
     letiltas = LetiltasokUjraDontese(honap, honapSz, &torolt);
     for (HaviUjraSzamfejtes& sz : honapSz) KifizetendoSorai(sz);
     UjraszamoltIrasok(honapSz, maradok.eredmenyek, maradok.tetelek, &alapok.ujSorok);
@@ -1173,6 +1209,12 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   ElolegVisszanyitas(v, honap, torolt, t.visszavontEloleg);
   if (letiltas.van) LetiltasUjraIrasa(v, letiltas, nullptr);
   else LetiltasokVisszavonasa(v, honap, torolt);
+  std::vector<std::string> kesobbiek;
+  if (kesobbiEho) {
+    double ehoTobblet = -EhoKeretTerhe(torolt, jv);
+    for (const HaviUjraSzamfejtes& sz : honapSz) ehoTobblet += EhoKeretTerhe(sz.eredmeny, jv) - EhoKeretTerhe(sz.tarolt, jv);
+    kesobbiek = KesobbiEhoIrasok(v, jv, honap, ehoTobblet);
+  }
   v.Vegrehajtas();
   // Each calculation the deletion moved is named once, from its stored figures to its new ones.
   for (size_t i = 0; i < honapSz.size(); ++i) {
@@ -1186,6 +1228,8 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
              !std::count(t.ujraertekelt.begin(), t.ujraertekelt.end(), sz.tarolt.hanyadik))
       t.ujraertekelt.push_back(sz.tarolt.hanyadik);
   }
+
+  t.ujraertekelve.insert(t.ujraertekelve.end(), kesobbiek.begin(), kesobbiek.end());
 
   // The calculation's work files go with it; they belong to this workstation alone.
   MunkaFajlTorles("TKMID.DTA");

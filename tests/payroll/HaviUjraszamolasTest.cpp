@@ -64,8 +64,17 @@ class HaviUjra : public kit::RogzitettHonap {
 
   // A March calculation of `sorok`, made from the month as it stands and recorded; the garnishment
   // box keeps its proposal and a wage below the minimum is kept.
-  void Rogzit(std::vector<JRtype> sorok, int32_t modszer = 0) {
+  void Rogzit(std::vector<JRtype> sorok, int32_t modszer = 0, int honap = 3) {
     SzamfejtesKornyezet c = alap;
+    if (honap != 3) {
+      // Every day of the month worked, each a working day: the wage is the month's whole.
+      c.honap = honap;
+      c.munkaido = HMIDtype{};
+      c.munkaido.ssz = c.munkaido.jvssz = 1;
+      NapokRacsba(c.munkaido, 2015, honap, naptipus::Ledolgozott);
+      NapTipusSzamlalas(c.munkaido);
+      c.munkaido.munkanap = c.munkaido.napszamlalo[szamlalo::NaptariNap];
+    }
     c.kerdes = &kerdes;
     c.eredmeny.modszer = modszer;
     c.tetelek = std::move(sorok);
@@ -291,6 +300,92 @@ TEST_F(HaviUjra, TheHealthContributionsYearlyCeilingIsWorkedAgainWithTheMonth) {
       }
     }
   }
+}
+
+// The 14 % health contribution's yearly room counts the earlier months: a change of March re-works
+// the open 5111 lines of the later months in the same change and names each; a closed one keeps
+// its figures and the clerk is told what it would take. A March wage of 1,000,000 bears 7 % health
+// contributions, 70,000 of the year's 450,000: a dividend of 2,000,000 in April (14 % = 280,000)
+// takes 280,000 of the 380,000 left, one of 1,000,000 in May (140,000) the 100,000 left. Payable:
+// the dividend less its 5111 line (no tax or contribution line): April 1,720,000, May 900,000.
+//  - March's wage deleted: the room is 450,000; April keeps 280,000, May takes 140,000 (payable
+//    860,000), named.
+//  - March's wage redone at 3,000,000 (210,000): April 240,000 (payable 1,760,000), May 0
+//    (1,000,000), both named at the recording.
+//  - April closed, March's wage deleted and redone at 3,000,000: April keeps 280,000 (told it would
+//    be 240,000), May takes what the year leaves after April's 280,000: 450,000 - 210,000 - 280,000
+//    < 0, so 0.
+TEST_F(HaviUjra, AChangeOfAMonthReWorksTheYearsLaterHealthContributionLines) {
+  auto osztalek = [](double osszeg) {
+    JRtype o = Brutto("1401", osszeg);
+    o.TBalap = o.NYJalap = o.EGBalap = o.SZJAalp = 0;
+    return std::vector<JRtype>{o, Levonas("5111", 0, 14, 1)};
+  };
+  auto ber = [](double b) {
+    return std::vector<JRtype>{Brutto("1101", b), Levonas("2111", 6, 10, 1), Levonas("3111", 7, 4, 1),
+                               Levonas("3112", 7, 3, 1)};
+  };
+  auto honapja = [](int ho) {
+    const auto v = kit::ReadRecords<BJtype>(BERJutvonal(ho));
+    EXPECT_EQ(v.size(), 1u);
+    return v.empty() ? BJtype{} : v.front();
+  };
+  auto sor5111 = [](int ho) {
+    for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(ho)))
+      if (JobbLevag(t.kod) == "5111") return t.sz_ert;
+    return -1.0;
+  };
+  for (const int ho : {4, 5}) {
+    std::filesystem::remove(BERJutvonal(ho));
+    std::filesystem::remove(BERDutvonal(ho));
+  }
+  Ures();
+  Rogzit(ber(1000000));
+  Rogzit(osztalek(2000000), 0, 4);
+  Rogzit(osztalek(1000000), 0, 5);
+  EXPECT_EQ(sor5111(4), 280000);
+  EXPECT_EQ(sor5111(5), 100000);
+  EXPECT_EQ(honapja(5).LevontEHO, 100000);
+
+  Torles t = Torol(1);
+  EXPECT_EQ(sor5111(4), 280000);
+  EXPECT_EQ(sor5111(5), 140000);
+  EXPECT_EQ(honapja(5).LevontEHO, 140000);
+  EXPECT_EQ(NettoKifizetendo(honapja(5)), 860000);
+  EXPECT_EQ(t.ujraertekelve, std::vector<std::string>{"A(z) 1/1 jogviszony májusi 1. számfejtését az éves EHO keret "
+                                                      "változása miatt újraszámoltam: a levont EHO 100'000 Ft helyett "
+                                                      "140'000 Ft, a kifizetendő 900'000 Ft helyett 860'000 Ft."});
+
+  Rogzit(ber(3000000));
+  EXPECT_EQ(sor5111(4), 240000);
+  EXPECT_EQ(sor5111(5), 0);
+  EXPECT_EQ(honapja(4).LevontEHO, 240000);
+  EXPECT_EQ(NettoKifizetendo(honapja(4)), 1760000);
+  EXPECT_EQ(NettoKifizetendo(honapja(5)), 1000000);
+  EXPECT_TRUE(Elhangzott(kerdes, "A(z) 1/1 jogviszony áprilisi 1. számfejtését az éves EHO keret változása miatt "
+                                 "újraszámoltam: a levont EHO 280'000 Ft helyett 240'000 Ft, a kifizetendő 1'720'000 "
+                                 "Ft helyett 1'760'000 Ft."));
+  EXPECT_TRUE(Elhangzott(kerdes, "A(z) 1/1 jogviszony májusi 1. számfejtését az éves EHO keret változása miatt "
+                                 "újraszámoltam: a levont EHO 140'000 Ft helyett 0 Ft, a kifizetendő 860'000 Ft helyett "
+                                 "1'000'000 Ft."));
+
+  // Back to the 1,000,000 wage, then April closed at 280,000.
+  Torol(2);
+  Rogzit(ber(1000000));
+  EXPECT_EQ(sor5111(4), 280000);
+  EXPECT_EQ(sor5111(5), 100000);
+  BJtype aprilis = honapja(4);
+  aprilis.zdatum = "2015.05.05";
+  kit::WriteRecords<BJtype>(BERJutvonal(4), {aprilis});
+  const auto aprilisElotte = kit::ReadBytes(BERJutvonal(4)), aprilisSorai = kit::ReadBytes(BERDutvonal(4));
+  t = Torol(3);
+  EXPECT_EQ(sor5111(5), 140000);
+  Rogzit(ber(3000000));
+  EXPECT_EQ(kit::ReadBytes(BERJutvonal(4)), aprilisElotte);
+  EXPECT_EQ(kit::ReadBytes(BERDutvonal(4)), aprilisSorai);
+  EXPECT_EQ(sor5111(5), 0);
+  EXPECT_TRUE(Elhangzott(kerdes, "A(z) 1/1 jogviszony áprilisi 1. számfejtésének adatai maradnak (lezárt), pedig az "
+                                 "éves EHO keret változása miatt a levont EHO 280'000 Ft helyett 240'000 Ft lenne."));
 }
 
 // Random months of wages (130,000-400,000) and corrections (-10,000 to -50,000) recorded and
