@@ -350,22 +350,27 @@ void KifizetendoSorai(HaviUjraSzamfejtes& sz) {
   }
 }
 
-std::vector<LetiltasResz> LetiltasUjraDontes(const std::vector<TKtype>& letiltasok, double N) {
+std::vector<LetiltasResz> LetiltasUjraDontes(const std::vector<TKtype>& letiltasok, double N, double vedett,
+                                            const std::map<std::string, double>& beirt) {
   std::vector<LetiltasResz> ki;
-  const double X = std::min(K0(N / 2), N);
+  const double X = std::min(K0(N / 2), N - vedett);
   double F = N, S = 0;
   for (const TKtype& t : letiltasok) {
     const bool van = (t.ossz > 0 && t.hatra != 0) || (t.ossz == 0 && (t.hszaz != 0 || t.hmin != 0));
     if (!van || !t.aktiv) continue;
     double r = t.hszaz != 0 ? std::max(static_cast<double>(KerekitParosra(t.hszaz / 100 * N)), t.hmin) : t.hmin;
+    const auto kezi = beirt.find(JobbLevag(t.hatsz));
+    if (kezi != beirt.end()) r = kezi->second;
     r = std::min(r, F);
     if (t.hatra != 0 && r > t.hatra) r = t.hatra;
     if (t.ossz > 0 && t.hatra > 0 && r > t.hatra) r = t.hatra;
     if (X - S < r) r = std::max(X - S, 0.0);
-    if (r <= 0) continue;
+    const double nemFedezett = kezi != beirt.end() && Mas(r, kezi->second) ? kezi->second : -1;
+    if (r <= 0 && nemFedezett < 0) continue;
+    r = std::max(r, 0.0);
     F -= r;
     S += r;
-    ki.push_back({t.hatsz, r});
+    ki.push_back({t.hatsz, r, nemFedezett});
   }
   return ki;
 }

@@ -7,6 +7,7 @@
 // A closed calculation keeps what it holds and counts as it holds it. A line whose stored amount
 // is not its rule's amount of its stored base was given by hand and stays.
 #include <cstdint>
+#include <map>
 #include <functional>
 #include <string>
 #include <utility>
@@ -87,12 +88,16 @@ double LetiltasAlapja(const BJtype& r);
 struct LetiltasResz {
   std::string hatsz;
   double osszeg = 0;
+  double beirt = -1;  // the clerk's own amount the net no longer carries (-1: none cut)
 };
 // Decides the deductions of garnishments `letiltasok` (the employee's, in file order, each debt as
 // it stands with this calculation's own deduction given back) from net `N` by the calculation's
-// rule without a question: each its percentage (at least its minimum), within its debt, within
-// what is left and within half the net.
-std::vector<LetiltasResz> LetiltasUjraDontes(const std::vector<TKtype>& letiltasok, double N);
+// rule without a question: each its percentage (at least its minimum) or the amount the clerk
+// gave it (`beirt`, by trimmed decision number), within its debt, within what is left, within half
+// the net and leaving the protected minimum `vedett` of the net (the minimum pension, or 0 where
+// the clerk chose to give the garnishment by hand below it).
+std::vector<LetiltasResz> LetiltasUjraDontes(const std::vector<TKtype>& letiltasok, double N, double vedett = 0,
+                                            const std::map<std::string, double>& beirt = {});
 
 // The clerk's words for a calculation the change moved: its payable, tax and garnishment as stored
 // before and as written now (`letiltasElotte`/`Utana`: its garnishment deductions), once for it,

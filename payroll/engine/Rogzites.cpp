@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -18,6 +20,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/EvesParameterek.h"
 #include "payroll/domain/KuldottSzamfejtes.h"
 #include "payroll/engine/HaviAlapminimum.h"
 #include "payroll/engine/HaviSzochoDontes.h"
@@ -630,6 +633,8 @@ struct LetiltasUjra {
   bool van = false;
   // Per calculation of the month (in its order): what it deducted for garnishments before and now.
   std::vector<std::pair<double, double>> levonas;
+  // Per calculation: the clerk's own amounts the new net no longer carries, in the clerk's words.
+  std::vector<std::string> nemFedezett;
 };
 
 double MozgasokOsszege(const std::vector<TKMtype>& mozgasok, int honap, const BJtype& r) {
@@ -646,6 +651,7 @@ double MozgasokOsszege(const std::vector<TKMtype>& mozgasok, int honap, const BJ
 LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& honapSz, const BJtype* torolt) {
   LetiltasUjra u;
   u.levonas.assign(honapSz.size(), {0.0, 0.0});
+  u.nemFedezett.assign(honapSz.size(), "");
   std::vector<size_t> jeloltek;
   for (size_t i = 0; i < honapSz.size(); ++i) {
     const HaviUjraSzamfejtes& sz = honapSz[i];
@@ -696,10 +702,35 @@ LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& h
     std::vector<TKtype> sajat;
     for (const TKtype& t : u.letiltasok)
       if (t.ssz == ssz) sajat.push_back(t);
+    // What the calculation deducted for each garnishment, and what of it the clerk gave by hand:
+    // an amount other than the rule's on the net it was calculated on. Its answer to the minimum
+    // pension question stands: a net below the minimum pension that still deducted was given by
+    // hand below it; any other net was held above it unasked.
+    std::map<std::string, double> tarolt, beirt;
+    double osszesen = 0;
+    for (const TKMtype& m : mind)
+      if (LevontMozgas(m) && SzamfejtesMozgasa(m, honap, sz.tarolt)) {
+        tarolt[JobbLevag(m.hatsz)] += m.osszeg;
+        osszesen += m.osszeg;
+      }
+    const double regiN = LetiltasAlapja(sz.tarolt);
+    const double vedett = regiN < MinimalNyugdij && osszesen > 0 ? 0 : MinimalNyugdij;
+    const std::vector<LetiltasResz> szabaly = LetiltasUjraDontes(sajat, regiN, vedett);
+    for (const auto& [hatsz, osszeg] : tarolt) {
+      double szerint = 0;
+      for (const LetiltasResz& l : szabaly)
+        if (JobbLevag(l.hatsz) == hatsz) szerint += l.osszeg;
+      if (std::abs(osszeg - szerint) > 0.004) beirt[hatsz] = osszeg;
+    }
     std::vector<TKMtype> mozgasok;
     std::vector<TKBtype> bontasok;
     double levont = 0;
-    for (const LetiltasResz& l : LetiltasUjraDontes(sajat, LetiltasAlapja(sz.eredmeny))) {
+    for (const LetiltasResz& l : LetiltasUjraDontes(sajat, LetiltasAlapja(sz.eredmeny), vedett, beirt)) {
+      if (l.beirt >= 0)
+        u.nemFedezett[i] += " A(z) \"" + JobbLevag(l.hatsz) + "\" letiltás kézzel megadott összegét (" +
+                            SzamTagol(0, '\'', l.beirt) + " Ft) a nettó már nem fedezi, a levonás " +
+                            SzamTagol(0, '\'', l.osszeg) + " Ft.";
+      if (l.osszeg <= 0) continue;
       TKMtype m;
       m.ssz = ssz;
       m.ev = Ev();
@@ -1098,7 +1129,9 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
       const HaviUjraSzamfejtes& sz = honapSz[i];
       if (sz.uj) continue;
       const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
-      if (std::string u = UjraszamoltUzenet(sz.tarolt, sz.eredmeny, elotte, utana, false); !u.empty()) {
+      std::string u = UjraszamoltUzenet(sz.tarolt, sz.eredmeny, elotte, utana, false);
+      if (!letiltas.nemFedezett.empty()) u += u.empty() ? Levag(letiltas.nemFedezett[i]) : letiltas.nemFedezett[i];
+      if (!u.empty()) {
         mozdult.push_back(std::move(u));
         std::erase(honap.szamok, sz.tarolt.hanyadik);
       }
@@ -1222,7 +1255,9 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     const bool alapokIs = std::any_of(alapok.elotte.begin(), alapok.elotte.end(),
                                       [&](const auto& e) { return e.first == sz.hely; });
     const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
-    if (std::string u = UjraszamoltUzenet(sz.tarolt, sz.eredmeny, elotte, utana, alapokIs); !u.empty())
+    std::string u = UjraszamoltUzenet(sz.tarolt, sz.eredmeny, elotte, utana, alapokIs);
+    if (!letiltas.nemFedezett.empty()) u += u.empty() ? Levag(letiltas.nemFedezett[i]) : letiltas.nemFedezett[i];
+    if (!u.empty())
       t.ujraertekelve.push_back(std::move(u));
     else if (MunkaltatoiTeher(sz.eredmeny) != MunkaltatoiTeher(sz.tarolt) &&
              !std::count(t.ujraertekelt.begin(), t.ujraertekelt.end(), sz.tarolt.hanyadik))

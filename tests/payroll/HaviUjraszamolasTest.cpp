@@ -3,6 +3,7 @@
 // net, the health service contribution charged once a month, the 14 % health contribution's
 // yearly ceiling, and the clerk told once for each calculation, from its stored figures. Each case
 // in both recording orders, each calculation deleted in turn.
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -302,14 +303,82 @@ TEST_F(HaviUjra, TheHealthContributionsYearlyCeilingIsWorkedAgainWithTheMonth) {
   }
 }
 
+// The garnishment a change re-decides keeps what the calculation decided it from: an amount the
+// clerk gave stays while the new net carries it, and the minimum pension (28,500) is kept back as
+// the calculation kept it. Calculation 1 is re-decided when a correction (-100,000 or -20,000,
+// nothing garnished from its own net below nothing) lowers the month's tax base.
+//  - 150,000 with the dependants (125,000 of base): contributions 25,500, tax 24,000 - 20,000 =
+//    4,000, net 120,500 (half 60,250); the rule's 33 % = 39,765. Beside -100,000 the month has
+//    50,000 of tax base, 8,000 of allowance: tax 16,000, net 108,500, half 54,250, 33 % = 35,805.
+//    The rule's 39,765 becomes 35,805; 40,000 given by hand stays (payable 68,500); 55,000 given
+//    by hand is cut to the 54,250 the net carries (payable 54,250), and the clerk is told.
+//  - 40,000 (kept below the minimum wage): contributions 6,800, tax 6,400 all taken by the
+//    allowance, net 33,200, above the minimum pension so held above it unasked: 33 % = 10,956,
+//    lowered (the clerk agreeing) to 33,200 - 28,500 = 4,700. Beside -20,000 the month has 20,000
+//    of tax base, 3,200 of allowance: tax 3,200, net 30,000; at most 30,000 - 28,500 = 1,500
+//    (payable 28,500), where 33 % with no protection would be 9,900.
+TEST_F(HaviUjra, AReDecidedGarnishmentKeepsTheClerksAmountAndTheMinimumPension) {
+  Eltartott();
+  auto rogzit = [&](double ber, std::deque<std::optional<std::string>> ertekek, std::deque<bool> igenNem) {
+    SzamfejtesKornyezet c = alap;
+    c.kerdes = &kerdes;
+    c.tetelek = Ber(ber);
+    if (ber < 0) {
+      // A clawback as it is, not prorated.
+      c.tetelek.front().kod = Kod8("1154");
+      c.tetelek.front().szamol = 8;
+    }
+    c.jelolt.assign(c.tetelek.size(), true);
+    kerdes = SzkriptesKerdes{};
+    kerdes.ertekek = std::move(ertekek);
+    kerdes.igenNem = std::move(igenNem);
+    SzamfejtesFuttatas(c);
+    ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+  };
+  struct Eset {
+    const char* nev;
+    double ber;
+    std::deque<std::optional<std::string>> ertekek;  // the minimum wage's box, the garnishment's box
+    std::deque<bool> igenNem;                        // the lowering to what the net allows
+    double elotte, korrekcio, utana, fizetendo;
+    const char* szol;  // the clerk told of an amount the net no longer carries
+  };
+  const Eset esetek[] = {
+      {"the rule's", 150000, {}, {}, 39765, -100000, 35805, 108500 - 35805, nullptr},
+      {"40,000 by hand", 150000, {"40000"}, {}, 40000, -100000, 40000, 68500, nullptr},
+      {"55,000 by hand", 150000, {"55000"}, {}, 55000, -100000, 54250, 54250,
+       "A(z) \"V-1\" letiltás kézzel megadott összegét (55'000 Ft) a nettó már nem fedezi, a levonás 54'250 Ft."},
+      {"the minimum pension", 40000, {"40000", std::nullopt}, {true}, 4700, -20000, 1500, 28500, nullptr},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ures();
+    Letiltas();
+    rogzit(e.ber, e.ertekek, e.igenNem);
+    EXPECT_EQ(Konyvelt(1), e.elotte);
+    // The correction's own net is below nothing: not garnished by hand, lowered to nothing.
+    rogzit(e.korrekcio, {}, {false, true});
+    EXPECT_EQ(Konyvelt(2), 0);
+    EXPECT_EQ(Konyvelt(1), e.utana);
+    EXPECT_EQ(Kedvezmenyezett(1), e.utana);
+    EXPECT_EQ(Hatra(), 500000 - e.utana);
+    EXPECT_EQ(NettoKifizetendo(Szamu(1)), e.fizetendo);
+    if (e.szol) {
+      EXPECT_TRUE(Elhangzott(kerdes, e.szol));
+    } else {
+      EXPECT_FALSE(Elhangzott(kerdes, "kézzel megadott összegét"));
+    }
+  }
+}
+
 // The 14 % health contribution's yearly room counts the earlier months: a change of March re-works
 // the open 5111 lines of the later months in the same change and names each; a closed one keeps
 // its figures and the clerk is told what it would take. A March wage of 1,000,000 bears 7 % health
 // contributions, 70,000 of the year's 450,000: a dividend of 2,000,000 in April (14 % = 280,000)
 // takes 280,000 of the 380,000 left, one of 1,000,000 in May (140,000) the 100,000 left. Payable:
 // the dividend less its 5111 line (no tax or contribution line): April 1,720,000, May 900,000.
-//  - March's wage deleted: the room is 450,000; April keeps 280,000, May takes 140,000 (payable
-//    860,000), named.
+//  - March's wage deleted (one change with May's line, whichever write fails): the room is
+//    450,000; April keeps 280,000, May takes 140,000 (payable 860,000), named.
 //  - March's wage redone at 3,000,000 (210,000): April 240,000 (payable 1,760,000), May 0
 //    (1,000,000), both named at the recording.
 //  - April closed, March's wage deleted and redone at 3,000,000: April keeps 280,000 (told it would
@@ -347,6 +416,14 @@ TEST_F(HaviUjra, AChangeOfAMonthReWorksTheYearsLaterHealthContributionLines) {
   EXPECT_EQ(sor5111(5), 100000);
   EXPECT_EQ(honapja(5).LevontEHO, 100000);
 
+  // March's deletion and May's line are one change: every write, flush and rename failed in turn
+  // leaves the files as before or as after.
+  const BJtype marcius = Szamu(1);
+  kit::FaultSweep torles{"deleting with a later month worked again", {CegUtvonal()}, {"SALVIX.LCK"},
+                         [&] { SzamfejtesTorlese(3, -1, marcius, false); }, [] { FuggoRogzitesBefejezese(); }, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(torles);
+  EXPECT_EQ(r.consistent, r.cases) << (r.faults.empty() ? "" : r.faults.front());
+  EXPECT_GT(r.cases, 5);
   Torles t = Torol(1);
   EXPECT_EQ(sor5111(4), 280000);
   EXPECT_EQ(sor5111(5), 140000);
