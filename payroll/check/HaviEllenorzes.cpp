@@ -259,10 +259,11 @@ class Ellenorzo {
   void SzochoBevallasEgyezes(const HelybenIrt<BJtype>& berj);
   void HaviSzabaly(const HelybenIrt<BJtype>& berj);
   void HaviAlapminimumSzabaly(const HelybenIrt<BJtype>& berj);
-  void SzjaSzabaly(const HelybenIrt<BJtype>& berj);
-  void EhoKeretSzabaly(const HelybenIrt<BJtype>& berj);
-  void SzakkBevallasEgyezes(const HelybenIrt<BJtype>& berj);
-  std::vector<std::pair<BJtype, std::vector<JRtype>>> JogviszonyHonapja(const HelybenIrt<BJtype>& berj);
+  using JogviszonyHonap = std::vector<std::pair<BJtype, std::vector<JRtype>>>;
+  void SzjaSzabaly(const JogviszonyHonap& honap);
+  void EhoKeretSzabaly(const JogviszonyHonap& honap);
+  void SzakkBevallasEgyezes(const JogviszonyHonap& honap);
+  JogviszonyHonap JogviszonyHonapja(const HelybenIrt<BJtype>& berj);
   void JVMervenyEllenorzes();
   void BankEllenorzes();
 
@@ -479,7 +480,7 @@ void Ellenorzo::HaviAlapminimumSzabaly(const HelybenIrt<BJtype>& berj) {
 // forint off is named with both.
 // The relationship's calculations of the month (no corrections of another month among them),
 // each with its lines.
-std::vector<std::pair<BJtype, std::vector<JRtype>>> Ellenorzo::JogviszonyHonapja(const HelybenIrt<BJtype>& berj) {
+Ellenorzo::JogviszonyHonap Ellenorzo::JogviszonyHonapja(const HelybenIrt<BJtype>& berj) {
   const JVtype& jv = JOGVISZrek;
   std::vector<std::pair<BJtype, std::vector<JRtype>>> honap;
   for (size_t i : berjIndex_.Helyek({jv.ssz, jv.jvssz}))
@@ -494,9 +495,8 @@ std::vector<std::pair<BJtype, std::vector<JRtype>>> Ellenorzo::JogviszonyHonapja
   return honap;
 }
 
-void Ellenorzo::SzjaSzabaly(const HelybenIrt<BJtype>& berj) {
+void Ellenorzo::SzjaSzabaly(const JogviszonyHonap& honap) {
   const JVtype jv = JOGVISZrek;
-  const std::vector<std::pair<BJtype, std::vector<JRtype>>> honap = JogviszonyHonapja(berj);
   if (honap.empty()) return;
   auto nevez = [&](int32_t hanyadik, const std::string& mi, double tarolt, double szabaly) {
     if (Kerekit(0, tarolt) == Kerekit(0, szabaly)) return;
@@ -546,13 +546,13 @@ void Ellenorzo::SzjaSzabaly(const HelybenIrt<BJtype>& berj) {
 // The 14 % health contribution lines of the open calculations held to the year's ceiling as the
 // month's rule shares it (the year's earlier months and the month's other calculations counted):
 // a line one forint off the room it should take is named with both.
-void Ellenorzo::EhoKeretSzabaly(const HelybenIrt<BJtype>& berj) {
+void Ellenorzo::EhoKeretSzabaly(const JogviszonyHonap& jvHonap) {
   std::vector<HaviUjraSzamfejtes> honap;
-  for (auto& [r, sorok] : JogviszonyHonapja(berj)) {
+  for (const auto& [r, sorok] : jvHonap) {
     HaviUjraSzamfejtes& sz = honap.emplace_back();
     sz.tarolt = sz.eredmeny = r;
     for (size_t i = 0; i < sorok.size(); ++i) sz.tetelek.emplace_back(static_cast<int64_t>(i), sorok[i]);
-    sz.taroltTetelek = std::move(sorok);
+    sz.taroltTetelek = sorok;
   }
   const bool vanEho = std::any_of(honap.begin(), honap.end(), [](const HaviUjraSzamfejtes& sz) {
     return std::any_of(sz.taroltTetelek.begin(), sz.taroltTetelek.end(),
@@ -575,14 +575,14 @@ void Ellenorzo::EhoKeretSzabaly(const HelybenIrt<BJtype>& berj) {
 // charged nothing without a lowering line) against what the calculations charge (their full
 // contribution less what they hold): a month whose calculations charge a deduction the return
 // cannot declare pays otherwise than it declares.
-void Ellenorzo::SzakkBevallasEgyezes(const HelybenIrt<BJtype>& berj) {
+void Ellenorzo::SzakkBevallasEgyezes(const JogviszonyHonap& honap) {
   const CONFIGtype& c = CONFIGrek;
   const JVtype& jv = JOGVISZrek;
   if (c.adomod == 1 || !(c.adomod != 0 || c.vanszak) || o_.evasSzakk || jv.SzakkTilt || SzakkepzesiSzazalek == 0 ||
       SzakkMentesJogviszony(c, jv, PELTArek.adosz))
     return;
   double bevallott = 0, szamfejtett = 0;
-  for (const auto& [r, sorok] : JogviszonyHonapja(berj)) {
+  for (const auto& [r, sorok] : honap) {
     // A base with nothing charged on it and no lowering line is the contribution's own check to
     // name; a base below nothing holding nothing charges a deduction below nothing.
     if (r.Szakk == 0 && r.TBalap >= 0 && !SzakkJelzokSorokbol(sorok).kedvezmeny) continue;
@@ -601,9 +601,12 @@ void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {
   lap_.Open();
   HaviAlapminimumSzabaly(berj);
   HaviSzabaly(berj);
-  SzjaSzabaly(berj);
-  EhoKeretSzabaly(berj);
-  SzakkBevallasEgyezes(berj);
+  {
+    const JogviszonyHonap honap = JogviszonyHonapja(berj);
+    SzjaSzabaly(honap);
+    EhoKeretSzabaly(honap);
+    SzakkBevallasEgyezes(honap);
+  }
   lap_.BreakIfFull();
   for (size_t i : berjIndex_.Helyek({JOGVISZrek.ssz, JOGVISZrek.jvssz})) {
     lap_.Open();
