@@ -432,6 +432,26 @@ std::string MappakLemezre(const std::vector<std::string>& mappak, const std::str
 
 }  // namespace
 
+std::string KorabbiFeladasMaradek(const std::vector<std::pair<std::string, int64_t>>& hiany,
+                                  const std::vector<std::pair<std::string, int64_t>>& tobblet) {
+  const auto lista = [](const std::vector<std::pair<std::string, int64_t>>& v) {
+    std::vector<std::string> s;
+    for (const auto& [nev, osszeg] : v) s.push_back(nev + ": " + Forint(osszeg) + " Ft");
+    return ui::Felsorolas(s, kFelsoroltTetelek, "\r", "név");
+  };
+  std::string m;
+  if (!hiany.empty()) m += "Egy korábbi feladás miatt nem ment el a bankba, pedig még jár:\r" + lista(hiany);
+  if (!tobblet.empty())
+    m += std::string(m.empty() ? "" : "\r") +
+         "A korábbi feladásokkal együtt többet utalt, mint ami jár (a túlfizetést vissza kell kérni):\r" + lista(tobblet);
+  return m;
+}
+
+std::string MindenKorabbanElkuldveUzenet(bool jarMeg, const std::string& maradek) {
+  return jarMeg ? kSemmiSemMentEl + maradek
+                : std::string(kMindenTetelElkuldve) + (maradek.empty() ? "" : "\r" + maradek);
+}
+
 std::vector<std::string> FelbemaradtFeladasok(const std::string& mappa) {
   return Felbemaradtak(FeladasokSzemleje(mappa), 0);
 }
@@ -669,16 +689,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
       if (osszesen < n.most) gyujt(hiany, hianyHelye, n.nev, n.most - osszesen);
       if (osszesen > n.most) gyujt(tobblet, tobbletHelye, n.nev, osszesen - n.most);
     }
-    const auto lista = [](const std::vector<std::pair<std::string, int64_t>>& v) {
-      std::vector<std::string> s;
-      for (const auto& [nev, osszeg] : v) s.push_back(nev + ": " + Forint(osszeg) + " Ft");
-      return ui::Felsorolas(s, kFelsoroltTetelek, "\r", "név");
-    };
-    if (!hiany.empty()) e.maradt += "Egy korábbi feladás miatt nem ment el a bankba, pedig még jár:\r" + lista(hiany);
-    if (!tobblet.empty())
-      e.maradt += std::string(e.maradt.empty() ? "" : "\r") +
-                  "A korábbi feladásokkal együtt többet utalt, mint ami jár (a túlfizetést vissza kell kérni):\r" +
-                  lista(tobblet);
+    e.maradt = KorabbiFeladasMaradek(hiany, tobblet);
     std::vector<AtutalasiTetel> maradt;
     for (size_t i = 0; i < tetelek.size(); ++i) {
       if (nevezettSor[i] && megy[i] == 0) continue;
@@ -691,8 +702,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     e.kihagyva = static_cast<int>(tetelek.size() - maradt.size());
     tetelek = std::move(maradt);
     if (tetelek.empty()) {
-      e.uzenet = hiany.empty() ? std::string(kMindenTetelElkuldve) + (e.maradt.empty() ? "" : "\r" + e.maradt)
-                               : kSemmiSemMentEl + e.maradt;
+      e.uzenet = MindenKorabbanElkuldveUzenet(!hiany.empty(), e.maradt);
       return e;
     }
   }
