@@ -805,16 +805,37 @@ void FeladasiNaploElott(const std::string& evMappa) {
     throw IoError(iocode::SharingViolation, KeszletNaploUtvonal(evMappa), os::Op::Create);
 }
 
-std::vector<std::string> SzamitasFeladasai(const std::string& haviNaplo, int honap, int32_t ssz, int32_t jvssz,
-                                           int32_t hanyadik) {
+std::vector<std::pair<std::string, std::string>> SzamitasFeladasai(const std::string& haviNaplo, int honap,
+                                                                   int32_t ssz, int32_t jvssz, int32_t hanyadik) {
   const std::string kulcs = SzamitasKulcs(ssz, jvssz, hanyadik);
-  std::vector<std::string> v;
-  std::set<std::string> volt;
+  struct Feladas {
+    std::string nev;
+    bool ber = false;
+    std::vector<std::string> letiltasok;
+  };
+  std::vector<Feladas> v;
+  std::map<std::string, size_t> hol;
   // A garnishment the calculation deducted is its money too: sent, it is named though the pay went in cash.
-  for (const NaploTetel& t : NaploOlvasas(haviNaplo).tetelek)
-    if (t.honap == honap && (t.kulcs == kulcs || t.kulcs.starts_with(kulcs + "/")) && volt.insert(t.fajl).second)
-      v.push_back(t.fajl + " (" + t.ido + ")");
-  return v;
+  for (const NaploTetel& t : NaploOlvasas(haviNaplo).tetelek) {
+    if (t.honap != honap || (t.kulcs != kulcs && !t.kulcs.starts_with(kulcs + "/"))) continue;
+    const auto [it, uj] = hol.try_emplace(t.fajl, v.size());
+    if (uj) v.push_back({t.fajl + " (" + t.ido + ")", false, {}});
+    Feladas& f = v[it->second];
+    const std::string penz = Reszek(t.kulcs).penz;
+    if (penz.empty()) f.ber = true;
+    else if (std::find(f.letiltasok.begin(), f.letiltasok.end(), penz.substr(1)) == f.letiltasok.end())
+      f.letiltasok.push_back(penz.substr(1));
+  }
+  std::vector<std::pair<std::string, std::string>> r;
+  for (const Feladas& f : v) {
+    std::string mi;
+    if (!f.letiltasok.empty()) {
+      mi = f.ber ? "a bér" : "";
+      for (const std::string& d : f.letiltasok) mi += (mi.empty() ? "" : ", ") + ("a(z) " + d + " letiltás");
+    }
+    r.emplace_back(f.nev, mi);
+  }
+  return r;
 }
 
 int32_t KuldottLegnagyobbSzam(const std::string& haviNaplo, int honap, int32_t ssz, int32_t jvssz) {

@@ -203,10 +203,11 @@ AtutalasiLista SzakaszSzures(const AtutalasiLista& lista, bool jarulek, bool tar
 void FeladasiNaploElott(const std::string& evMappa);
 
 // The batches of the record `haviNaplo` that hold the pay of a calculation of month `honap`, or a
-// garnishment it deducted, one
-// text each, "<header file> (yyyy.mm.dd hh:mm)", in the order they were sent; empty when none.
-std::vector<std::string> SzamitasFeladasai(const std::string& haviNaplo, int honap, int32_t ssz, int32_t jvssz,
-                                           int32_t hanyadik);
+// garnishment it deducted, in the order they were sent: each as "<header file> (yyyy.mm.dd hh:mm)"
+// with what of the calculation's money it holds ("a bér", "a(z) <decision> letiltás", joined by
+// ", "), the latter empty when it holds the pay alone; empty when none.
+std::vector<std::pair<std::string, std::string>> SzamitasFeladasai(const std::string& haviNaplo, int honap,
+                                                                   int32_t ssz, int32_t jvssz, int32_t hanyadik);
 
 // The highest calculation number of relationship `ssz`/`jvssz` in month `honap` that an item of the
 // record `haviNaplo` names (its pay or a garnishment it deducted); 0 when none. A number that named
