@@ -616,6 +616,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
       std::string nev, szamlak, elotte;
       int64_t most = 0, kuldott = 0;
       std::vector<size_t> sorok;
+      std::map<int64_t, int64_t> szamitasonkent;  // what each calculation of this batch it covers pays now
     };
     std::vector<Nevezett> nevezettek;
     std::map<std::string, size_t> csoport;  // the first key of its money -> its item among `nevezettek`
@@ -637,6 +638,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
           nevezettek[c->second].szamlak += ", " + szamla;
         }
         nevezettek[c->second].most += t.ertek;
+        nevezettek[c->second].szamitasonkent[Reszek(t.kulcs).szam] += t.ertek;
         nevezettek[c->second].sorok.push_back(i);
         nevezettSor[i] = true;
         continue;
@@ -652,6 +654,13 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     std::vector<std::string> nevek;
     for (const Nevezett& n : nevezettek) {
       std::string s = n.nev + " " + n.szamlak + " már elküldve " + n.elotte + ", most " + Forint(n.most) + " Ft";
+      // Several calculations redone in place of what went are one item, each of them named.
+      if (n.szamitasonkent.size() > 1) {
+        std::string reszek;
+        for (const auto& [szam, ertek] : n.szamitasonkent)
+          reszek += (reszek.empty() ? "" : ", ") + std::to_string(szam) + ". számfejtés " + Forint(ertek) + " Ft";
+        s += " (" + reszek + ")";
+      }
       if (n.most > n.kuldott) s += ", különbözet " + Forint(n.most - n.kuldott) + " Ft";
       else if (n.most < n.kuldott) s += ", túlfizetés " + Forint(n.kuldott - n.most) + " Ft";
       nevek.push_back(std::move(s));
