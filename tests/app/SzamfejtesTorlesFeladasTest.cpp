@@ -6,6 +6,7 @@
 
 #include "app/FomenuBekotes.h"
 #include "core/runtime/RunState.h"
+#include "kit/Children.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -187,8 +188,9 @@ TEST_F(SzamfejtesTorlesFeladas, ABatchSentWhileTheQuestionStandsIsNamedBeforeThe
     std::vector<std::string> kerdesek;
     h::OnQuestion([&](const std::string& szoveg) {
       kerdesek.push_back(szoveg);
+      // The colleague's export runs in another process while the question stands.
       if (kerdesek.size() == 1 && !masodik) {
-        EXPECT_TRUE(kuldes());
+        EXPECT_EQ(kit::RunInOwnGroup(kuldes, 60000), 0);
       }
       return kerdesek.size() == 1 || masodik;
     });

@@ -14,6 +14,7 @@
 #include "core/files/Rekordok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/Children.h"
 #include "kit/Naplo.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
@@ -1273,6 +1274,18 @@ TEST_F(BankExportTest, ACalculationDeletedOrReValuedSinceTheListStopsTheBatch) {
       mappa = RovidMappa() + "/IMPORT-" + e.nev + (szelektiv ? "-sz" : "-n");
       std::vector<BJtype> kozben = e.kozben;
       kozben.push_back(Netto(3, 66989));
+      // The colleague is another process: the month changed under the company's lock, as a deletion
+      // changes it.
+      const auto kollega = [&] {
+        EXPECT_EQ(kit::RunInOwnGroup(
+                      [&] {
+                        ExclusiveLock zar(CegUtvonal());
+                        Honap(2, kozben);
+                        return true;
+                      },
+                      60000),
+                  0);
+      };
       h::Reset();
       if (szelektiv) {
         Megnyit(1, 2, [&](TBankExpForm& f) {
@@ -1282,12 +1295,12 @@ TEST_F(BankExportTest, ACalculationDeletedOrReValuedSinceTheListStopsTheBatch) {
           ASSERT_EQ(f.Lista.Items.Count(), 3);
           h::ClickCheck(f.Lista, 0);
           h::ClickCheck(f.Lista, 1);
-          Honap(2, kozben);
+          kollega();
           h::Click(f.RendbenGomb);
         });
       } else {
         h::OnQuestion([&](const std::string& szoveg) {
-          if (szoveg.starts_with("Figyelem! A \"Kilépett dolgozók")) Honap(2, kozben);
+          if (szoveg.starts_with("Figyelem! A \"Kilépett dolgozók")) kollega();
           return false;
         });
         Megnyit(1, 1, [](TBankExpForm& f) {
