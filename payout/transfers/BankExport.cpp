@@ -19,6 +19,7 @@
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payout/AdatFajlok.h"
+#include "payroll/engine/HetiVisszavonas.h"
 #include "payout/Penzszabalyok.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/UtalasOsszesito.h"
@@ -171,9 +172,15 @@ std::string HetiFeladasSor(const HBtype& t, const std::string& feladva, const st
   return HetiTetelKulcs(t) + ";" + t.datum + ";" + UtalasiOsszeg(t.utalva) + ";" + feladva + ";" + fajl;
 }
 
-std::vector<std::string> HetiMarFeladottak(const std::string& kezd, const std::string& vege,
-                                           std::set<std::string>& kulcsok) {
-  kulcsok.clear();
+double HetiBankonJar(const HBtype& t, double kuldott) {
+  const double keszpenz = HetiKeszpenz(t);
+  // Once the month has taken back what was paid, it has paid the rest of the advance itself: a
+  // difference sent then would be paid twice.
+  if (t.visszavont > 0 && Kerekit(0, t.visszavont) >= Kerekit(0, keszpenz + kuldott)) return t.visszavont - keszpenz;
+  return t.utalva;
+}
+
+std::vector<HetiKorabbiTetel> HetiMarFeladottak(const std::string& kezd, const std::string& vege) {
   const std::string naplo = Utvonal(kHetiFeladasFajl);
   if (!FajlLetezik(naplo)) return {};
   // Every sending of an item, in the order they went: what each sent, when and in which batch.
@@ -197,23 +204,36 @@ std::vector<std::string> HetiMarFeladottak(const std::string& kezd, const std::s
     s += (s.empty() ? "" : ", ") + osszeg + " Ft (" + m[3] + ", feladva " + m[5] + ", " + m[6] + ")";
   }
   if (feladva.empty()) return {};
+  // What went, summed by the rule the monthly payroll takes advances back by.
+  const HetiKuldottek kuldott = HetiElkuldottTetelek();
   const auto tetelek = ReadAllRecords<HBtype>(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
   const auto jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
   const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
   using JvKulcs = std::tuple<int32_t, int32_t>;
   const RecordIndex<JvKulcs> jvIndex(jogviszonyok, [](const JVtype& j) { return JvKulcs{j.ssz, j.jvssz}; });
   const RecordIndex<int32_t> dolgozoIndex(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
-  std::vector<std::string> r;
+  std::vector<HetiKorabbiTetel> r;
+  std::set<std::string> volt;
   for (const HBtype& t : tetelek) {
-    if (t.datum < kezd || t.datum > vege || t.utalva == 0 || !jvIndex.First(JvKulcs{t.ssz, t.jvssz})) continue;
+    if (t.datum < kezd || t.datum > vege || !jvIndex.First(JvKulcs{t.ssz, t.jvssz})) continue;
     // An item is its serial: an advance corrected and stored again under it is the money already
-    // sent, whatever its amount or date now.
+    // sent, whatever its amount or date now, its bank part taken away included.
     const std::string kulcs = HetiTetelKulcs(t);
     const auto f = feladva.find(kulcs);
-    if (f == feladva.end() || !kulcsok.insert(kulcs).second) continue;
+    if (f == feladva.end() || !volt.insert(kulcs).second) continue;
+    const auto k = kuldott.find({t.ssz, t.jvssz, t.sorszam});
+    const double ment = k == kuldott.end() ? 0 : k->second.value_or(t.utalva);
+    HetiKorabbiTetel e;
+    e.kulcs = kulcs;
     const auto d = dolgozoIndex.First(t.ssz);
-    r.push_back(Levag(d ? DolgozoNev(dolgozok[*d]) : std::string()) + " (" + std::to_string(t.ssz) + ") " + t.datum +
-                " már elküldve " + f->second + ", most " + SzamTagol(0, '\'', t.utalva) + " Ft");
+    e.nev = Levag(d ? DolgozoNev(dolgozok[*d]) : std::string()) + " (" + std::to_string(t.ssz) + ") " + t.datum;
+    e.kuldott = static_cast<int64_t>(Kerekit(0, ment));
+    e.jar = static_cast<int64_t>(Kerekit(0, HetiBankonJar(t, ment)));
+    e.utalva = static_cast<int64_t>(Kerekit(0, t.utalva));
+    e.szoveg = e.nev + " már elküldve " + f->second + ", most " + SzamTagol(0, '\'', static_cast<double>(e.jar)) + " Ft";
+    if (e.jar > e.kuldott) e.szoveg += ", különbözet " + SzamTagol(0, '\'', static_cast<double>(e.jar - e.kuldott)) + " Ft";
+    if (e.jar < e.kuldott) e.szoveg += ", túlfizetés " + SzamTagol(0, '\'', static_cast<double>(e.kuldott - e.jar)) + " Ft";
+    r.push_back(std::move(e));
   }
   return r;
 }
@@ -221,7 +241,8 @@ std::vector<std::string> HetiMarFeladottak(const std::string& kezd, const std::s
 std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::string& vege,
                                             const std::function<void(int)>& csik, std::vector<std::string>* kimaradt,
                                             const std::set<std::string>* kihagy, std::vector<HBtype>* elkuldott,
-                                            std::vector<std::string>* sorKulcsok) {
+                                            std::vector<std::string>* sorKulcsok,
+                                            const std::map<std::string, int64_t>* kulonbozet) {
   for (const char* f : {"DOLGEGP.DTA", "DOLGNYP.DTA"}) FrissHelyiMasolat(EvFajl(f));
   const auto tetelek = ReadAllRecords<HBtype>(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
   const auto jogviszonyok = ReadAllRecords<JVtype>(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
@@ -251,7 +272,9 @@ std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::
       });
   for (size_t k = 0; k < tetelek.size(); ++k) {
     if (csik) csik(static_cast<int>(k * 100 / tetelek.size()));
-    const HBtype& t = tetelek[k];
+    HBtype t = tetelek[k];
+    if (kulonbozet)
+      if (const auto d = kulonbozet->find(HetiTetelKulcs(t)); d != kulonbozet->end()) t.utalva = static_cast<double>(d->second);
     lap.Open();
     const auto jv = jvIndex.First(JvKulcs{t.ssz, t.jvssz});
     if (t.datum >= kezd && t.datum <= vege && jv && t.utalva != 0 && !(kihagy && kihagy->count(HetiTetelKulcs(t)))) {

@@ -2,7 +2,9 @@
 // What the bank export window does apart from its controls: its three settings files in the
 // company folder, the weekly advances' transfer list, and the ticked employees' transfers of the
 // selective export.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,14 +48,17 @@ AtutalasiLista SzelektivSorok(const AtutalasiLista& lista, const std::vector<DUT
 // one line per valid account of the employee with the whole bank part. Prints the list into the
 // open print file and gives the lines of "bankexpf.txt". `kimaradt` gets "name (code) date" of
 // every item with a bank part that no valid account takes.
-// Items whose key is in `kihagy` are left out; `elkuldott` gets every item that gave a line, and
-// `sorKulcsok` the key (HetiTetelKulcs) of each line given, empty for the section markers.
+// Items whose key is in `kihagy` are left out; an item whose key is in `kulonbozet` sends that
+// amount in place of its bank part (what is due beyond what an earlier export sent); `elkuldott`
+// gets every item that gave a line, with the amount it sent, and `sorKulcsok` the key
+// (HetiTetelKulcs) of each line given, empty for the section markers.
 std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::string& vege,
                                             const std::function<void(int)>& csik,
                                             std::vector<std::string>* kimaradt = nullptr,
                                             const std::set<std::string>* kihagy = nullptr,
                                             std::vector<HBtype>* elkuldott = nullptr,
-                                            std::vector<std::string>* sorKulcsok = nullptr);
+                                            std::vector<std::string>* sorKulcsok = nullptr,
+                                            const std::map<std::string, int64_t>* kulonbozet = nullptr);
 
 // What the weekly export remembers of the items it sent ("HETIUTAL.TXT" of the year folder): one
 // line per item and sending, "employee;relationship;serial;date;bank part;sent at;batch file".
@@ -62,8 +67,22 @@ std::vector<std::string> HetiAtutalasiLista(const std::string& kezd, const std::
 std::string HetiTetelKulcs(const HBtype& t);
 // The record's line for item `t` sent at `feladva` ("yyyy.mm.dd hh:mm") in the batch `fajl`.
 std::string HetiFeladasSor(const HBtype& t, const std::string& feladva, const std::string& fajl);
-// The items of [kezd, vege] with a bank part that an earlier weekly export sent, one text each
-// for the operator (name, code, date, every sending with its amount, date, time and batch, and
-// the amount now); `kulcsok` gets their keys.
-std::vector<std::string> HetiMarFeladottak(const std::string& kezd, const std::string& vege,
-                                           std::set<std::string>& kulcsok);
+// An item of a weekly range that an earlier weekly export sent.
+struct HetiKorabbiTetel {
+  std::string kulcs;   // HetiTetelKulcs
+  std::string nev;     // "name (code) date", as the closing message names it
+  // For the operator: the name, every sending with its amount, date, time and batch, the amount
+  // due by bank now, and the difference or the overpayment where they differ.
+  std::string szoveg;
+  int64_t kuldott = 0;  // forints every sending of it sent together
+  int64_t jar = 0;      // forints its bank part comes to now (HetiBankonJar)
+  int64_t utalva = 0;   // its bank part as it stands, what "send whole" sends
+};
+// What of a weekly item is due by bank now, given what was sent of it (`kuldott`): its bank part as
+// it stands, until the monthly payroll has taken back all that was paid of it; from then on the
+// month has paid the rest, and what the bank owes is what the month took back beyond the cash part
+// (what was sent, or more where the month took back more than went).
+double HetiBankonJar(const HBtype& t, double kuldott);
+// The items of [kezd, vege] with a bank part now or before that an earlier weekly export sent, in
+// the store's order.
+std::vector<HetiKorabbiTetel> HetiMarFeladottak(const std::string& kezd, const std::string& vege);

@@ -432,6 +432,26 @@ std::string MappakLemezre(const std::vector<std::string>& mappak, const std::str
 
 }  // namespace
 
+std::string KorabbiFeladasMaradek(const std::vector<std::pair<std::string, int64_t>>& hiany,
+                                  const std::vector<std::pair<std::string, int64_t>>& tobblet) {
+  const auto lista = [](const std::vector<std::pair<std::string, int64_t>>& v) {
+    std::vector<std::string> s;
+    for (const auto& [nev, osszeg] : v) s.push_back(nev + ": " + Forint(osszeg) + " Ft");
+    return ui::Felsorolas(s, kFelsoroltTetelek, "\r", "név");
+  };
+  std::string m;
+  if (!hiany.empty()) m += "Egy korábbi feladás miatt nem ment el a bankba, pedig még jár:\r" + lista(hiany);
+  if (!tobblet.empty())
+    m += std::string(m.empty() ? "" : "\r") +
+         "A korábbi feladásokkal együtt többet utalt, mint ami jár (a túlfizetést vissza kell kérni):\r" + lista(tobblet);
+  return m;
+}
+
+std::string MindenKorabbanElkuldveUzenet(bool jarMeg, const std::string& maradek) {
+  return jarMeg ? kSemmiSemMentEl + maradek
+                : std::string(kMindenTetelElkuldve) + (maradek.empty() ? "" : "\r" + maradek);
+}
+
 std::vector<std::string> FelbemaradtFeladasok(const std::string& mappa) {
   return Felbemaradtak(FeladasokSzemleje(mappa), 0);
 }
@@ -596,6 +616,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
       std::string nev, szamlak, elotte;
       int64_t most = 0, kuldott = 0;
       std::vector<size_t> sorok;
+      std::map<int64_t, int64_t> szamitasonkent;  // what each calculation of this batch it covers pays now
     };
     std::vector<Nevezett> nevezettek;
     std::map<std::string, size_t> csoport;  // the first key of its money -> its item among `nevezettek`
@@ -617,6 +638,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
           nevezettek[c->second].szamlak += ", " + szamla;
         }
         nevezettek[c->second].most += t.ertek;
+        nevezettek[c->second].szamitasonkent[Reszek(t.kulcs).szam] += t.ertek;
         nevezettek[c->second].sorok.push_back(i);
         nevezettSor[i] = true;
         continue;
@@ -632,6 +654,13 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     std::vector<std::string> nevek;
     for (const Nevezett& n : nevezettek) {
       std::string s = n.nev + " " + n.szamlak + " már elküldve " + n.elotte + ", most " + Forint(n.most) + " Ft";
+      // Several calculations redone in place of what went are one item, each of them named.
+      if (n.szamitasonkent.size() > 1) {
+        std::string reszek;
+        for (const auto& [szam, ertek] : n.szamitasonkent)
+          reszek += (reszek.empty() ? "" : ", ") + std::to_string(szam) + ". számfejtés " + Forint(ertek) + " Ft";
+        s += " (" + reszek + ")";
+      }
       if (n.most > n.kuldott) s += ", különbözet " + Forint(n.most - n.kuldott) + " Ft";
       else if (n.most < n.kuldott) s += ", túlfizetés " + Forint(n.kuldott - n.most) + " Ft";
       nevek.push_back(std::move(s));
@@ -669,16 +698,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
       if (osszesen < n.most) gyujt(hiany, hianyHelye, n.nev, n.most - osszesen);
       if (osszesen > n.most) gyujt(tobblet, tobbletHelye, n.nev, osszesen - n.most);
     }
-    const auto lista = [](const std::vector<std::pair<std::string, int64_t>>& v) {
-      std::vector<std::string> s;
-      for (const auto& [nev, osszeg] : v) s.push_back(nev + ": " + Forint(osszeg) + " Ft");
-      return ui::Felsorolas(s, kFelsoroltTetelek, "\r", "név");
-    };
-    if (!hiany.empty()) e.maradt += "Egy korábbi feladás miatt nem ment el a bankba, pedig még jár:\r" + lista(hiany);
-    if (!tobblet.empty())
-      e.maradt += std::string(e.maradt.empty() ? "" : "\r") +
-                  "A korábbi feladásokkal együtt többet utalt, mint ami jár (a túlfizetést vissza kell kérni):\r" +
-                  lista(tobblet);
+    e.maradt = KorabbiFeladasMaradek(hiany, tobblet);
     std::vector<AtutalasiTetel> maradt;
     for (size_t i = 0; i < tetelek.size(); ++i) {
       if (nevezettSor[i] && megy[i] == 0) continue;
@@ -691,8 +711,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     e.kihagyva = static_cast<int>(tetelek.size() - maradt.size());
     tetelek = std::move(maradt);
     if (tetelek.empty()) {
-      e.uzenet = hiany.empty() ? std::string(kMindenTetelElkuldve) + (e.maradt.empty() ? "" : "\r" + e.maradt)
-                               : kSemmiSemMentEl + e.maradt;
+      e.uzenet = MindenKorabbanElkuldveUzenet(!hiany.empty(), e.maradt);
       return e;
     }
   }
@@ -795,16 +814,37 @@ void FeladasiNaploElott(const std::string& evMappa) {
     throw IoError(iocode::SharingViolation, KeszletNaploUtvonal(evMappa), os::Op::Create);
 }
 
-std::vector<std::string> SzamitasFeladasai(const std::string& haviNaplo, int honap, int32_t ssz, int32_t jvssz,
-                                           int32_t hanyadik) {
+std::vector<std::pair<std::string, std::string>> SzamitasFeladasai(const std::string& haviNaplo, int honap,
+                                                                   int32_t ssz, int32_t jvssz, int32_t hanyadik) {
   const std::string kulcs = SzamitasKulcs(ssz, jvssz, hanyadik);
-  std::vector<std::string> v;
-  std::set<std::string> volt;
+  struct Feladas {
+    std::string nev;
+    bool ber = false;
+    std::vector<std::string> letiltasok;
+  };
+  std::vector<Feladas> v;
+  std::map<std::string, size_t> hol;
   // A garnishment the calculation deducted is its money too: sent, it is named though the pay went in cash.
-  for (const NaploTetel& t : NaploOlvasas(haviNaplo).tetelek)
-    if (t.honap == honap && (t.kulcs == kulcs || t.kulcs.starts_with(kulcs + "/")) && volt.insert(t.fajl).second)
-      v.push_back(t.fajl + " (" + t.ido + ")");
-  return v;
+  for (const NaploTetel& t : NaploOlvasas(haviNaplo).tetelek) {
+    if (t.honap != honap || (t.kulcs != kulcs && !t.kulcs.starts_with(kulcs + "/"))) continue;
+    const auto [it, uj] = hol.try_emplace(t.fajl, v.size());
+    if (uj) v.push_back({t.fajl + " (" + t.ido + ")", false, {}});
+    Feladas& f = v[it->second];
+    const std::string penz = Reszek(t.kulcs).penz;
+    if (penz.empty()) f.ber = true;
+    else if (std::find(f.letiltasok.begin(), f.letiltasok.end(), penz.substr(1)) == f.letiltasok.end())
+      f.letiltasok.push_back(penz.substr(1));
+  }
+  std::vector<std::pair<std::string, std::string>> r;
+  for (const Feladas& f : v) {
+    std::string mi;
+    if (!f.letiltasok.empty()) {
+      mi = f.ber ? "a bér" : "";
+      for (const std::string& d : f.letiltasok) mi += (mi.empty() ? "" : ", ") + ("a(z) " + d + " letiltás");
+    }
+    r.emplace_back(f.nev, mi);
+  }
+  return r;
 }
 
 int32_t KuldottLegnagyobbSzam(const std::string& haviNaplo, int honap, int32_t ssz, int32_t jvssz) {

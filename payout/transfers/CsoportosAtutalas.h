@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TextFileSet;
@@ -77,6 +78,15 @@ std::string TetelBontas(const std::string& sor, AtutalasiTetel& t);
 // The lowest NN from 01 to 99 that is no whole export of the folder ("c<NN>.dat" and "t<NN>.dat"
 // both there); 0 when all are.
 int KovetkezoFeladasSzam(const std::string& mappa);
+// What the closing message tells of the items an earlier batch already sent, name by name, in the
+// order first named (each with its forints): what stayed unsent though still due (`hiany`), and
+// what went, with the earlier batches, beyond what is due (`tobblet`); empty when both are.
+std::string KorabbiFeladasMaradek(const std::vector<std::pair<std::string, int64_t>>& hiany,
+                                  const std::vector<std::pair<std::string, int64_t>>& tobblet);
+// The message of a batch left with no item once the items sent before are taken off: `jarMeg` when
+// some of them stayed unsent though due; `maradek` is KorabbiFeladasMaradek's text.
+std::string MindenKorabbanElkuldveUzenet(bool jarMeg, const std::string& maradek);
+
 // The files of half exports in the folder (one of "c<NN>.dat" and "t<NN>.dat" without the
 // other), each named with the one missing.
 std::vector<std::string> FelbemaradtFeladasok(const std::string& mappa);
@@ -193,10 +203,11 @@ AtutalasiLista SzakaszSzures(const AtutalasiLista& lista, bool jarulek, bool tar
 void FeladasiNaploElott(const std::string& evMappa);
 
 // The batches of the record `haviNaplo` that hold the pay of a calculation of month `honap`, or a
-// garnishment it deducted, one
-// text each, "<header file> (yyyy.mm.dd hh:mm)", in the order they were sent; empty when none.
-std::vector<std::string> SzamitasFeladasai(const std::string& haviNaplo, int honap, int32_t ssz, int32_t jvssz,
-                                           int32_t hanyadik);
+// garnishment it deducted, in the order they were sent: each as "<header file> (yyyy.mm.dd hh:mm)"
+// with what of the calculation's money it holds ("a bér", "a(z) <decision> letiltás", joined by
+// ", "), the latter empty when it holds the pay alone; empty when none.
+std::vector<std::pair<std::string, std::string>> SzamitasFeladasai(const std::string& haviNaplo, int honap,
+                                                                   int32_t ssz, int32_t jvssz, int32_t hanyadik);
 
 // The highest calculation number of relationship `ssz`/`jvssz` in month `honap` that an item of the
 // record `haviNaplo` names (its pay or a garnishment it deducted); 0 when none. A number that named

@@ -1,5 +1,8 @@
 #include "payout/transfers/TBankExpForm.h"
 
+#include <algorithm>
+#include <map>
+
 #include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/TUtvalasztoForm.h"
 #include "core/files/AdatFajlKatalogus.h"
@@ -315,8 +318,10 @@ bool TBankExpForm::CsoportosIras(const std::vector<std::string>& sorok, const st
   return e.ok;
 }
 
-std::string IsmeteltTetelekKerdes(int honap, const std::vector<std::string>& tetelek) {
-  std::string s = "Az alábbi tételeket a(z) " + HonapNev(honap) + " havi utalás egy korábbi feladása már tartalmazza:";
+namespace {
+
+// The question on the items an earlier batch sent: `bevezetes`, the items, and the three answers.
+std::string KorabbiTetelekKerdes(std::string s, const std::vector<std::string>& tetelek) {
   // A whole office's second batch would name every payment: the box shows the first lines and how
   // many more there are, so it stays within the screen.
   constexpr size_t kMaxSor = 20;
@@ -324,6 +329,20 @@ std::string IsmeteltTetelekKerdes(int honap, const std::vector<std::string>& tet
   if (tetelek.size() > kMaxSor) s += "\rÉs további " + std::to_string(tetelek.size() - kMaxSor) + " tétel.";
   return s + "\rMit küldjek el? Különbözetet: csak ami a korábbi feladáson felül még jár; Egészet: a teljes "
              "összeget újra; Nem: kimaradnak ebből a feladásból";
+}
+
+IsmeteltValasz KorabbiTetelekValasz(const std::string& kerdes) {
+  static constexpr IsmeteltValasz valaszok[] = {IsmeteltValasz::Kulonbozet, IsmeteltValasz::Egesz,
+                                                IsmeteltValasz::Nem};
+  const int i = ui::Valasztas(kerdes, IsmeteltTetelekGombjai());
+  return i >= 0 && i < 3 ? valaszok[i] : IsmeteltValasz::Nem;
+}
+
+}  // namespace
+
+std::string IsmeteltTetelekKerdes(int honap, const std::vector<std::string>& tetelek) {
+  return KorabbiTetelekKerdes(
+      "Az alábbi tételeket a(z) " + HonapNev(honap) + " havi utalás egy korábbi feladása már tartalmazza:", tetelek);
 }
 
 const std::vector<std::string>& IsmeteltTetelekGombjai() {
@@ -338,10 +357,7 @@ CsoportosBeallitas TBankExpForm::HaviBeallitas() const {
   b.haviNaplo = Utvonal(kHaviFeladasFajl);
   b.szamitasok = SzamitasokAllapota(honap);
   b.ismeteltek = [honap](const std::vector<std::string>& tetelek) {
-    static constexpr IsmeteltValasz valaszok[] = {IsmeteltValasz::Kulonbozet, IsmeteltValasz::Egesz,
-                                                  IsmeteltValasz::Nem};
-    const int i = ui::Valasztas(IsmeteltTetelekKerdes(honap, tetelek), IsmeteltTetelekGombjai());
-    return i >= 0 && i < 3 ? valaszok[i] : IsmeteltValasz::Nem;
+    return KorabbiTetelekValasz(IsmeteltTetelekKerdes(honap, tetelek));
   };
   b.ismetles = [honap](const std::string& fajl, int64_t osszeg) {
     return ui::YesNoDefaultNo("A(z) " + HonapNev(honap) + " havi utalás már elkészült (" + fajl + ", " +
@@ -365,9 +381,7 @@ std::string KilepettekKerdes(const std::vector<LakossagiTetel>& kimaradt) {
 }
 
 std::string HetiMarFeladottakKerdes(const std::vector<std::string>& nevek) {
-  return "Az időszak alábbi tételeit egy korábbi feladás már elküldte a bankprogramnak:\r" +
-         ui::Felsorolas(nevek, kFelsoroltTetelek, "\r", "tétel") +
-         "\rÚjra elküldjem őket? (Nem: kimaradnak ebből a feladásból)";
+  return KorabbiTetelekKerdes("Az időszak alábbi tételeit egy korábbi feladás már elküldte a bankprogramnak:", nevek);
 }
 
 std::string HetiSzamlaNelkulFigyelmeztetes(const std::vector<std::string>& nevek) {
@@ -473,18 +487,41 @@ bool TBankExpForm::HetiFeladasOTP() {
   const std::string naplo = Utvonal(kHetiFeladasFajl);
   const ExclusiveLock zar(LockFolderFor(naplo));
   FeladasiNaploElott(os::DirName(naplo));
-  // Items of the range sent by an earlier run are named first; they stay out unless the operator
-  // sends them again on purpose, as the monthly batch asks.
+  // Items of the range sent by an earlier run are named first with what went and what is due, and
+  // asked about as the monthly batch asks: only what is due beyond what went, the whole again on
+  // purpose, or nothing of them.
+  const std::vector<HetiKorabbiTetel> korabbiak = HetiMarFeladottak(EKezd.Text, EVege.Text);
   std::set<std::string> marFeladott;
-  if (const auto nevek = HetiMarFeladottak(EKezd.Text, EVege.Text, marFeladott);
-      !nevek.empty() && ui::YesNoDefaultNo(HetiMarFeladottakKerdes(nevek)))
-    marFeladott.clear();
+  std::map<std::string, int64_t> kulonbozet;
+  // Per item, what stayed unsent though due and what this batch sends beyond what is due, for the
+  // closing message; an overpayment the clerk did not send now is in the question, and the month
+  // takes back what went.
+  std::vector<std::pair<std::string, int64_t>> hiany, tobblet;
+  if (!korabbiak.empty()) {
+    std::vector<std::string> nevek;
+    for (const HetiKorabbiTetel& k : korabbiak) nevek.push_back(k.szoveg);
+    const IsmeteltValasz valasz = KorabbiTetelekValasz(HetiMarFeladottakKerdes(nevek));
+    for (const HetiKorabbiTetel& k : korabbiak) {
+      int64_t megy = 0;
+      if (valasz == IsmeteltValasz::Egesz) {
+        megy = k.utalva;
+      } else if (valasz == IsmeteltValasz::Kulonbozet && k.jar > k.kuldott) {
+        megy = k.jar - k.kuldott;
+        kulonbozet[k.kulcs] = megy;
+      } else {
+        marFeladott.insert(k.kulcs);
+      }
+      if (k.kuldott + megy < k.jar) hiany.emplace_back(k.nev, k.jar - k.kuldott - megy);
+      if (megy > 0 && k.kuldott + megy > k.jar) tobblet.emplace_back(k.nev, std::min(megy, k.kuldott + megy - k.jar));
+    }
+  }
+  const std::string maradek = KorabbiFeladasMaradek(hiany, tobblet);
   NyomtatasKezdes();
   std::vector<std::string> kimaradt;
   std::vector<HBtype> elkuldott;
   std::vector<std::string> sorKulcsok;
   const auto lista = HetiAtutalasiLista(EKezd.Text, EVege.Text, [this](int p) { Haladas(p); }, &kimaradt, &marFeladott,
-                                        &elkuldott, &sorKulcsok);
+                                        &elkuldott, &sorKulcsok, &kulonbozet);
   NyomtatasVege();
   if (!kimaradt.empty()) ui::ShowMessage(HetiSzamlaNelkulFigyelmeztetes(kimaradt));
   ReplaceTextFile(CegFajl("bankexpf.txt"), [&](TextFile& f) {
@@ -519,8 +556,14 @@ bool TBankExpForm::HetiFeladasOTP() {
       for (const HBtype* t : kuldott) f.WriteLn(HetiFeladasSor(*t, ido, fajl));
     });
   };
+  // Nothing left once what went before is taken off: said so, with what is still owed.
+  if (!korabbiak.empty() && std::none_of(kuldendo.sorok.begin(), kuldendo.sorok.end(), AtutalasiSor)) {
+    ui::ShowMessage(MindenKorabbanElkuldveUzenet(!hiany.empty(), maradek));
+    return false;
+  }
   if (!CsoportosIras(kuldendo.sorok, std::string(4, ' '), b)) return false;
-  if (ui::YesNo("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt\" Megjelenítsem?"))
+  if (ui::YesNo("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt\"" +
+                (maradek.empty() ? std::string() : "\r" + maradek + "\r") + " Megjelenítsem?"))
     NyomtatasMutatas();
   return true;
 }

@@ -50,13 +50,13 @@ KulcsEgyezes HetiTetelKulcs(int32_t ssz, int32_t jvssz, int32_t sorszam) {
 bool HetiHonapban(const HBtype& t, int honap) { return t.datum.size() >= 7 && t.datum.compare(5, 2, HoSzoveg(honap)) == 0; }
 
 int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz,
-                      const std::set<HetiKulcs>& elkuldott, int32_t adott) {
+                      const HetiKuldottek& elkuldott, int32_t adott) {
   int32_t s = std::max(adott, 0);
   for (const HBtype& t : tetelek)
     if (HetiJogviszonye(t, ssz, jvssz)) s = std::max(s, t.sorszam);
   for (auto it = elkuldott.lower_bound({ssz, jvssz, INT32_MIN});
-       it != elkuldott.end() && std::get<0>(*it) == ssz && std::get<1>(*it) == jvssz; ++it)
-    s = std::max(s, std::get<2>(*it));
+       it != elkuldott.end() && std::get<0>(it->first) == ssz && std::get<1>(it->first) == jvssz; ++it)
+    s = std::max(s, std::get<2>(it->first));
   return s + 1;
 }
 
@@ -152,17 +152,17 @@ struct HonapTetelei {
   std::vector<HetiVisszavonasAllapot> allapot;
 };
 // Of each item only what was paid may be taken back, as the monthly payroll's recording takes it:
-// the weekly export's record is read when an item of the month has a bank part.
+// the weekly export's record is read when the month has an item.
 HonapTetelei HonapAllapota(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz, int honap) {
   HonapTetelei h;
-  std::optional<std::set<HetiKulcs>> elkuldott;
+  std::optional<HetiKuldottek> elkuldott;
   for (size_t i = 0; i < tetelek.size(); ++i) {
     const HBtype& t = tetelek[i];
     if (!HetiJogviszonye(t, ssz, jvssz) || !HetiHonapban(t, honap)) continue;
-    if (t.utalva != 0 && !elkuldott) elkuldott = HetiElkuldottTetelek();
+    if (!elkuldott) elkuldott = HetiElkuldottTetelek();
     h.helyek.push_back(i);
     h.allapot.push_back(
-        {HetiKifizetett(HetiNetto(t), t.utalva, elkuldott && elkuldott->count({t.ssz, t.jvssz, t.sorszam}) != 0),
+        {HetiKifizetett(HetiNetto(t), t.utalva, *elkuldott, {t.ssz, t.jvssz, t.sorszam}),
          t.visszavont});
   }
   return h;

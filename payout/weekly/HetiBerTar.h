@@ -29,7 +29,7 @@ bool HetiHonapban(const HBtype& t, int honap);
 // would be taken for the money already sent for it, and the monthly payroll would take back an
 // advance that was never paid.
 int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz,
-                      const std::set<HetiKulcs>& elkuldott, int32_t adott);
+                      const HetiKuldottek& elkuldott, int32_t adott);
 
 enum class HetiTarolas { Felveve, Modositva, NemTalalhato, Valtozott };
 // Stores `t`: with serial 0 it is appended as a new item of the relationship (ssz, jvssz) under

@@ -1,5 +1,6 @@
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/company/HasznalatiNaplo.h"
@@ -16,7 +17,18 @@
 #include "payroll/results/NettoKifizetes.h"
 #include "ui/Messages.h"
 
-std::function<std::vector<std::string>(int honap, const BJtype& r)> SzamfejtesBankiFeladasai;
+std::function<BankiFeladasok(int honap, const BJtype& r)> SzamfejtesBankiFeladasai;
+
+namespace {
+
+// The batches by their header files, joined.
+std::string FeladasNevek(const BankiFeladasok& feladasok) {
+  std::string nevek;
+  for (const auto& [f, _] : feladasok) nevek += (nevek.empty() ? "" : ", ") + f;
+  return nevek;
+}
+
+}  // namespace
 
 bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott, const JVtype& jv,
                             const std::string& mi) {
@@ -29,20 +41,24 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
   // hears which batch before deleting it (a corrected calculation is then asked about by the
   // next batch).
   const auto feladasai = [&] {
-    return SzamfejtesBankiFeladasai ? SzamfejtesBankiFeladasai(honap, r) : std::vector<std::string>{};
+    return SzamfejtesBankiFeladasai ? SzamfejtesBankiFeladasai(honap, r) : BankiFeladasok{};
   };
-  std::vector<std::string> feladasok = feladasai();
+  BankiFeladasok feladasok = feladasai();
   Torles t;
   std::string befejezetlen;  // the failure past the delete's commit, when there was one
   bool munkaidotIs = false;
   std::vector<std::string> elkuldottValtozott;  // sent calculations whose payable the deletion moved
   for (;;) {
     std::string kerdes = "Biztosan töröljem?";
-    if (!feladasok.empty()) {
-      std::string nevek;
-      for (const std::string& f : feladasok) nevek += (nevek.empty() ? "" : ", ") + f;
-      kerdes = "A számfejtés utalását már tartalmazza a(z) " + nevek +
-               " banki feladás, így a bank megkaphatta.\rBiztosan töröljem?";
+    // What went is named: a garnishment sent while the pay went in cash is no pay the bank has.
+    if (std::all_of(feladasok.begin(), feladasok.end(), [](const auto& f) { return f.second.empty(); })) {
+      if (!feladasok.empty())
+        kerdes = "A számfejtés utalását már tartalmazza a(z) " + FeladasNevek(feladasok) +
+                 " banki feladás, így a bank megkaphatta.\rBiztosan töröljem?";
+    } else {
+      kerdes = "A számfejtés alábbi utalásait már tartalmazza banki feladás, így a bank megkaphatta:";
+      for (const auto& [f, mi] : feladasok) kerdes += "\r" + f + ": " + (mi.empty() ? "a bér" : mi);
+      kerdes += "\rBiztosan töröljem?";
     }
     if (!ui::ConfirmDelete(kerdes, mi)) return false;
     auto& megerosites = ui::Ablak<THMIDtorlesForm>();
@@ -52,7 +68,7 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
     // What was sent is read again under the lock the delete holds: a colleague's batch made while
     // the questions stood is named, and the clerk asked again, before anything is deleted.
     ExclusiveLock zar(CegUtvonal());
-    if (std::vector<std::string> most = feladasai(); most != feladasok) {
+    if (BankiFeladasok most = feladasai(); most != feladasok) {
       feladasok = std::move(most);
       continue;
     }
@@ -79,10 +95,9 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
         if (volt == elotte.end() || volt->second == most) continue;
         BJtype masik = r;
         masik.hanyadik = szam;
-        const std::vector<std::string> feladasai = SzamfejtesBankiFeladasai(honap, masik);
+        const BankiFeladasok feladasai = SzamfejtesBankiFeladasai(honap, masik);
         if (feladasai.empty()) continue;
-        std::string nevek;
-        for (const std::string& f : feladasai) nevek += (nevek.empty() ? "" : ", ") + f;
+        const std::string nevek = FeladasNevek(feladasai);
         elkuldottValtozott.push_back(std::to_string(szam) + ". számfejtés: a fizetendő " +
                                      SzamTagol(0, '\'', volt->second) + " Ft helyett " + SzamTagol(0, '\'', most) +
                                      " Ft, az utalását már tartalmazza: " + nevek);

@@ -4,16 +4,19 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "masterdata/Rekordok.h"
 #include "payroll/Rekordok.h"
 
-// The bank batches that already hold the pay of calculation `r` of month `honap`, one text each
-// ("<header file> (yyyy.mm.dd hh:mm)"), so that the delete's question tells the clerk the bank may
-// have the money; the bank export's record answers it (connected at start-up). Throws IoError when
-// the record cannot be read: an unread record is no batch-free calculation.
-extern std::function<std::vector<std::string>(int honap, const BJtype& r)> SzamfejtesBankiFeladasai;
+// The bank batches that already hold money of calculation `r` of month `honap`, each as
+// "<header file> (yyyy.mm.dd hh:mm)" with what of it went there ("a bér", "a(z) <decision>
+// letiltás", joined by ", "; empty when the pay alone), so that the delete's question tells the
+// clerk what the bank may have; the bank export's record answers it (connected at start-up). Throws
+// IoError when the record cannot be read: an unread record is no batch-free calculation.
+using BankiFeladasok = std::vector<std::pair<std::string, std::string>>;
+extern std::function<BankiFeladasok(int honap, const BJtype& r)> SzamfejtesBankiFeladasai;
 
 // `pozicio`: the record number of the selected calculation in the month's list (-1 when no line
 // is selected); `listazott`: the calculation as the list showed it, whose keys and recording time

@@ -1,6 +1,8 @@
 #include "payroll/engine/HetiVisszavonas.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <string>
 
 #include "core/files/IoError.h"
 #include "core/files/TextFile.h"
@@ -55,8 +57,8 @@ std::vector<size_t> HetiVisszaadasElosztas(std::vector<HetiVisszavonasAllapot>& 
   return valtozott;
 }
 
-std::set<HetiKulcs> HetiElkuldottTetelek() {
-  std::set<HetiKulcs> v;
+HetiKuldottek HetiElkuldottTetelek() {
+  HetiKuldottek v;
   const std::string ut = EvFajl("HETIUTAL.TXT");
   std::string szoveg;
   try {
@@ -66,21 +68,41 @@ std::set<HetiKulcs> HetiElkuldottTetelek() {
     throw;
   }
   for (const std::string& sor : SzovegSorai(szoveg)) {
-    int32_t m[3];
-    size_t p = 0;
-    bool jo = true;
-    for (int i = 0; i < 3 && jo; ++i) {
+    std::vector<std::string> m;
+    for (size_t p = 0;;) {
       const size_t q = sor.find(';', p);
-      const std::string mezo = sor.substr(p, q == std::string::npos ? std::string::npos : q - p);
-      char* vege = nullptr;
-      const long n = std::strtol(mezo.c_str(), &vege, 10);
-      jo = !mezo.empty() && vege && *vege == 0 && q != std::string::npos;
-      m[i] = static_cast<int32_t>(n);
+      m.push_back(sor.substr(p, q == std::string::npos ? std::string::npos : q - p));
+      if (q == std::string::npos) break;
       p = q + 1;
     }
-    if (jo) v.insert({m[0], m[1], m[2]});
+    if (m.size() < 4) continue;
+    int32_t k[3];
+    bool jo = true;
+    for (int i = 0; i < 3 && jo; ++i) {
+      char* vege = nullptr;
+      const long n = std::strtol(m[i].c_str(), &vege, 10);
+      jo = !m[i].empty() && vege && *vege == 0;
+      k[i] = static_cast<int32_t>(n);
+    }
+    if (!jo) continue;
+    // The amount as the export wrote it: digits with a decimal comma.
+    std::optional<double> osszeg;
+    if (m.size() > 4 && !m[4].empty()) {
+      std::string a = m[4];
+      for (char& c : a)
+        if (c == ',') c = '.';
+      double d = 0;
+      const auto [vege, hiba] = std::from_chars(a.data(), a.data() + a.size(), d);
+      if (hiba == std::errc() && vege == a.data() + a.size() && d >= 0) osszeg = d;
+    }
+    const auto [it, uj] = v.try_emplace({k[0], k[1], k[2]}, osszeg);
+    if (!uj) it->second = it->second && osszeg ? std::optional<double>(*it->second + *osszeg) : std::nullopt;
   }
   return v;
 }
 
-double HetiKifizetett(double netto, double utalva, bool elkuldve) { return elkuldve ? netto : netto - utalva; }
+double HetiKifizetett(double netto, double utalva, const HetiKuldottek& kuldott, const HetiKulcs& kulcs) {
+  const auto f = kuldott.find(kulcs);
+  if (f == kuldott.end()) return netto - utalva;
+  return netto - utalva + (f->second ? *f->second : utalva);
+}

@@ -5,6 +5,8 @@
 // taken back by one rule and given back by another.
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -36,13 +38,17 @@ std::vector<size_t> HetiVisszaadasElosztas(std::vector<HetiVisszavonasAllapot>& 
 // relationship, so the key names one item for good, deleted or not.
 using HetiKulcs = std::tuple<int32_t, int32_t, int32_t>;
 
-// The items the weekly bank export has sent, by key, from its record in the year folder
-// ("HETIUTAL.TXT", a line per item and sending that begins "employee;relationship;serial;");
-// none when there is no record. A record that cannot be read throws: unread, every advance sent
-// would pass for one never paid.
-std::set<HetiKulcs> HetiElkuldottTetelek();
+// What the weekly bank export has sent of each item, by key, from its record in the year folder
+// ("HETIUTAL.TXT", a line per item and sending, "employee;relationship;serial;date;amount;..."): the
+// sum of its sendings, a difference sent after a correction added to what went first. No value
+// where a line's amount does not read: the item was sent all the same, and counts as sent whole as
+// it stands. None when there is no record. A record that cannot be read throws: unread, every
+// advance sent would pass for one never paid.
+using HetiKuldottek = std::map<HetiKulcs, std::optional<double>>;
+HetiKuldottek HetiElkuldottTetelek();
 
-// What of a weekly item has reached the employee, and so all the monthly payroll may take back of
-// its net: the whole net once its bank part was sent or when it has none (paid in cash), else its
-// cash part alone. An advance still waiting for the bank was never received.
-double HetiKifizetett(double netto, double utalva, bool elkuldve);
+// What of a weekly item has reached the employee, and so all the monthly payroll may take back:
+// its cash part (net − bank part) and what the record says was sent for it (`kuldott`, by `kulcs`),
+// never its bank part as it stands: an advance corrected after it went was paid what went. An
+// advance still waiting for the bank was paid its cash part alone.
+double HetiKifizetett(double netto, double utalva, const HetiKuldottek& kuldott, const HetiKulcs& kulcs);

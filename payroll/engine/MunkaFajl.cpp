@@ -404,9 +404,9 @@ MunkaForras MunkaForrasBetoltes(int32_t csakDolgozo) {
   for (const EGPtype& t : Rekordok<EGPtype>(Utvonal(kDOLGEGPfajl), csakDolgozo)) f.egeszsegPenztar[t.ssz].push_back(t);
   for (const auto& b : DolgozoRekordjai(EvFajl("HETIBER.DTA"), hetieloleg::kMeret, csakDolgozo))
     f.elolegek.push_back(ElolegBajtokbol(b));
-  // Only an advance with a bank part asks whether it went: the record is read for none else.
-  if (std::any_of(f.elolegek.begin(), f.elolegek.end(), [](const HetiEloleg& e) { return e.utalva != 0; }))
-    f.elkuldottElolegek = HetiElkuldottTetelek();
+  // What went is read whenever there are advances: one whose bank part was corrected to nothing
+  // after it went was still paid what went.
+  if (!f.elolegek.empty()) f.elkuldottElolegek = HetiElkuldottTetelek();
   return f;
 }
 
@@ -519,7 +519,7 @@ void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras) {
       if (e.ssz == k.jogviszony.ssz && e.jvssz == k.jogviszony.jvssz && e.datum.size() >= 7 &&
           e.datum.substr(5, 2) == hoKet)
         honapban.push_back({HetiKifizetett(HetiElolegNetto(e.elszamolt, e.adojarulek, e.levonas), e.utalva,
-                                           forras.elkuldottElolegek.count({e.ssz, e.jvssz, e.sorszam}) != 0),
+                                           forras.elkuldottElolegek, {e.ssz, e.jvssz, e.sorszam}),
                             e.visszavont});
     }
     vissza = HetiNyitottOsszeg(honapban);

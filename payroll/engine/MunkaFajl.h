@@ -52,7 +52,7 @@ struct MunkaForras {
   std::map<int32_t, std::vector<NYPtype>> nyugdijPenztar;
   std::map<int32_t, std::vector<EGPtype>> egeszsegPenztar;
   std::vector<HetiEloleg> elolegek;
-  std::set<HetiKulcs> elkuldottElolegek;                 // the advances the weekly bank export sent
+  HetiKuldottek elkuldottElolegek;                       // what the weekly bank export sent of the advances
   std::map<std::string, std::vector<JRtype>> bertablak;  // by path, read when first needed
   // The advances of each relationship (ssz, jvssz), places in `elolegek` in file order: made at
   // the first calculation of the advances read, so that a run does not pass over all of them for

@@ -408,10 +408,10 @@ struct HonapElolegei {
   std::vector<size_t> helyek;
   std::vector<HetiVisszavonasAllapot> allapot;
 };
-// `elkuldott`: the items the weekly bank export sent; with it an item's net is what of it was paid
+// `elkuldott`: what the weekly bank export sent; with it an item's net is what of it was paid
 // (`HetiKifizetett`), all that may be taken back. Giving back needs only what was taken.
 HonapElolegei ElolegAllapot(const Rekordok& elolegek, int32_t ssz, int32_t jvssz, int honap,
-                            const std::set<HetiKulcs>* elkuldott) {
+                            const HetiKuldottek* elkuldott) {
   HonapElolegei h;
   for (size_t i = 0; i < elolegek.size(); ++i) {
     const auto& b = elolegek[i];
@@ -419,24 +419,24 @@ HonapElolegei ElolegAllapot(const Rekordok& elolegek, int32_t ssz, int32_t jvssz
     h.helyek.push_back(i);
     double netto = HetiElolegNetto(Valos(b, eloleg::Elszam), Valos(b, eloleg::Adojarulek), Valos(b, eloleg::Levonas));
     if (elkuldott)
-      netto = HetiKifizetett(netto, Valos(b, eloleg::Utalva),
-                             elkuldott->count({Egesz(b, eloleg::Ssz), Egesz(b, eloleg::Jvssz), Egesz(b, eloleg::Sorszam)}) != 0);
+      netto = HetiKifizetett(netto, Valos(b, eloleg::Utalva), *elkuldott,
+                             {Egesz(b, eloleg::Ssz), Egesz(b, eloleg::Jvssz), Egesz(b, eloleg::Sorszam)});
     h.allapot.push_back({netto, Valos(b, eloleg::Visszavont)});
   }
   return h;
 }
 
-// The items the weekly bank export sent, read only when one of the relationship's items of the
-// month has a bank part that could have been.
-std::set<HetiKulcs> ElkuldottElolegek(const Rekordok& elolegek, int32_t ssz, int32_t jvssz, int honap) {
+// What the weekly bank export sent, read only when the relationship has items in the month. An
+// item whose bank part was corrected to nothing after it went was still paid what went.
+HetiKuldottek ElkuldottElolegek(const Rekordok& elolegek, int32_t ssz, int32_t jvssz, int honap) {
   for (const auto& b : elolegek)
-    if (eloleg::Honapban(b, ssz, jvssz, honap) && Valos(b, eloleg::Utalva) != 0) return HetiElkuldottTetelek();
+    if (eloleg::Honapban(b, ssz, jvssz, honap)) return HetiElkuldottTetelek();
   return {};
 }
 
 // The advances of the month taken back by the calculation, in file order, up to `R`; of each only
 // what was paid.
-void ElolegRendezes(TobbFajlosValtozas& v, const SzamfejtesKornyezet& k, double R, const std::set<HetiKulcs>& elkuldott) {
+void ElolegRendezes(TobbFajlosValtozas& v, const SzamfejtesKornyezet& k, double R, const HetiKuldottek& elkuldott) {
   if (Kerekit(0, R) <= 0) return;
   const std::string ut = EvFajl("HETIBER.DTA");
   Rekordok elolegek = Beolvasas(ut, hetieloleg::kMeret);
@@ -453,7 +453,7 @@ void ElolegRendezes(TobbFajlosValtozas& v, const SzamfejtesKornyezet& k, double 
 // items the weekly bank export sent. Read under the company's lock at the recording. Within a pass
 // over the files (`FajlNezesKor`) a look could be answered from what the pass saw before: the
 // file is then read whole.
-double ElolegNyitottMost(const BJtype& e, int honap, std::set<HetiKulcs>& elkuldott) {
+double ElolegNyitottMost(const BJtype& e, int honap, HetiKuldottek& elkuldott) {
   const Rekordok sajat = FajlNezesKor::Aktualis() == 0 ? DolgozoElolegei(e.ssz)
                                                         : Beolvasas(EvFajl("HETIBER.DTA"), hetieloleg::kMeret);
   elkuldott = ElkuldottElolegek(sajat, e.ssz, e.jvssz, honap);
@@ -946,7 +946,7 @@ double ElolegNyitott(int honap, int32_t ssz, int32_t jvssz) {
   BJtype e;
   e.ssz = ssz;
   e.jvssz = jvssz;
-  std::set<HetiKulcs> elkuldott;
+  HetiKuldottek elkuldott;
   return ElolegNyitottMost(e, honap, elkuldott);
 }
 
@@ -1020,7 +1020,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   k.akadaly = RogzitesAkadaly::Letiltas;
   if (LetiltasKepMost(e.ssz) != k.olvasottLetiltasok) return false;
   k.akadaly = RogzitesAkadaly::Eloleg;
-  std::set<HetiKulcs> elkuldott;
+  HetiKuldottek elkuldott;
   if (Kerekit(2, ElolegNyitottMost(e, k.honap, elkuldott)) != Kerekit(2, k.nyitottEloleg)) return false;
   k.akadaly = RogzitesAkadaly::Nincs;
 

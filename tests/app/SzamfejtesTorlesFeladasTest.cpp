@@ -6,6 +6,7 @@
 
 #include "app/FomenuBekotes.h"
 #include "core/runtime/RunState.h"
+#include "kit/Children.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -75,17 +76,29 @@ TEST_F(SzamfejtesTorlesFeladas, TheQuestionNamesTheBatchThatHoldsThePay) {
   ASSERT_TRUE(
       CsoportosAtutalasIras(mappa, f, "2015.06.10", {"[TARTKOT]", "Végrehajtó Iroda\t11773016-11111018\t000000045195"}, b).ok);
 
+  // Employee 1's calculation also deducted two garnishments, sent in a batch of their own.
+  b.kulcsok = {"", LetiltasAtutalasKulcs(rekordok[0].ssz, rekordok[0].jvssz, rekordok[0].hanyadik, "V-1"),
+               LetiltasAtutalasKulcs(rekordok[0].ssz, rekordok[0].jvssz, rekordok[0].hanyadik, "V-2")};
+  kit::FixToday(2015, 6, 5, 10, 30);
+  ASSERT_TRUE(CsoportosAtutalasIras(mappa, f, "2015.06.10",
+                                    {"[TARTKOT]", "Végrehajtó Iroda\t11773016-11111018\t000000010000",
+                                     "Végrehajtó Iroda\t11773016-11111018\t000000020000"},
+                                    b)
+                  .ok);
+
   JVtype jv;
   jv.jvssz = 1;
   struct Eset {
     int64_t pozicio;
     std::string kerdes;
   } esetek[] = {
-      {0, "A számfejtés utalását már tartalmazza a(z) " + mappa +
-              "/c01.dat (2015.06.05 09:41) banki feladás, így a bank megkaphatta.\rBiztosan töröljem?\n\nKiss Anna"},
-      // Employee 4's garnishment is his calculation's money the bank may have.
-      {1, "A számfejtés utalását már tartalmazza a(z) " + mappa +
-              "/c02.dat (2015.06.05 10:02) banki feladás, így a bank megkaphatta.\rBiztosan töröljem?\n\nKiss Anna"},
+      {0, "A számfejtés alábbi utalásait már tartalmazza banki feladás, így a bank megkaphatta:\r" + mappa +
+              "/c01.dat (2015.06.05 09:41): a bér\r" + mappa +
+              "/c03.dat (2015.06.05 10:30): a(z) V-1 letiltás, a(z) V-2 letiltás\rBiztosan töröljem?\n\nKiss Anna"},
+      // Employee 4's garnishment is his calculation's money the bank may have; his pay went in
+      // cash, so the garnishment is what is named.
+      {1, "A számfejtés alábbi utalásait már tartalmazza banki feladás, így a bank megkaphatta:\r" + mappa +
+              "/c02.dat (2015.06.05 10:02): a(z) Vh.48117/2014 letiltás\rBiztosan töröljem?\n\nKiss Anna"},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.pozicio);
@@ -175,8 +188,9 @@ TEST_F(SzamfejtesTorlesFeladas, ABatchSentWhileTheQuestionStandsIsNamedBeforeThe
     std::vector<std::string> kerdesek;
     h::OnQuestion([&](const std::string& szoveg) {
       kerdesek.push_back(szoveg);
+      // The colleague's export runs in another process while the question stands.
       if (kerdesek.size() == 1 && !masodik) {
-        EXPECT_TRUE(kuldes());
+        EXPECT_EQ(kit::RunInOwnGroup(kuldes, 60000), 0);
       }
       return kerdesek.size() == 1 || masodik;
     });

@@ -169,10 +169,9 @@ TEST_F(VisszatoltesMegorzesTest, WhatLeftTheCompanySinceTheBackupStaysAcrossARes
        "heti banki utalás: 12. dolgozó 2015.03.06 14'000 Ft, feladva 2015.03.07 10:00",
        [] {
          // The weekly export finds it sent and leaves it out unless asked.
-         std::set<std::string> kulcsok;
-         const auto nevek = HetiMarFeladottak("2015.03.01", "2015.03.31", kulcsok);
+         const auto nevek = HetiMarFeladottak("2015.03.01", "2015.03.31");
          ASSERT_EQ(nevek.size(), 1u);
-         EXPECT_EQ(kulcsok, std::set<std::string>{HetiTetelKulcs(Eloleg())});
+         EXPECT_EQ(nevek[0].kulcs, HetiTetelKulcs(Eloleg()));
        }},
       {"a weekly advance sent, then withdrawn by a March recorded since (HETIBER.DTA)", [] {},
        [&] {
@@ -193,8 +192,7 @@ TEST_F(VisszatoltesMegorzesTest, WhatLeftTheCompanySinceTheBackupStaysAcrossARes
          EXPECT_EQ(HetiElolegNetto(tetelek[0].elszam, tetelek[0].adojarulek, tetelek[0].levonas) - tetelek[0].visszavont,
                    14000);
          EXPECT_EQ(tetelek[0].vvdatum, UresDatum);
-         std::set<std::string> kulcsok;
-         EXPECT_EQ(HetiMarFeladottak("2015.03.01", "2015.03.31", kulcsok).size(), 1u);
+         EXPECT_EQ(HetiMarFeladottak("2015.03.01", "2015.03.31").size(), 1u);
        }},
       // 14,000 went; the advance was corrected to 14,500 since: named with what the bank got.
       {"a weekly advance sent, then corrected (HETIBER.DTA)", [] {},
@@ -206,8 +204,11 @@ TEST_F(VisszatoltesMegorzesTest, WhatLeftTheCompanySinceTheBackupStaysAcrossARes
        },
        "elküldött heti bérelőleg: 12. dolgozó 2015.03.06 14'000 Ft (most 14'500 Ft; a havi számfejtés visszavonja)",
        [] {
-         std::set<std::string> kulcsok;
-         EXPECT_EQ(HetiMarFeladottak("2015.03.01", "2015.03.31", kulcsok).size(), 1u);
+         // 14,000 went, 14,500 is due: the 500 is still owed.
+         const auto nevek = HetiMarFeladottak("2015.03.01", "2015.03.31");
+         ASSERT_EQ(nevek.size(), 1u);
+         EXPECT_EQ(nevek[0].kuldott, 14000);
+         EXPECT_EQ(nevek[0].jar, 14500);
        }},
       {"a tax transfer recorded as paid (UTAL2015.DTA)", [] {},
        [] {

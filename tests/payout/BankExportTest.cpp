@@ -14,6 +14,7 @@
 #include "core/files/Rekordok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/Children.h"
 #include "kit/Naplo.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
@@ -22,6 +23,7 @@
 #include "payout/transfers/MitHovaUtaljak.h"
 #include "payout/transfers/TBankExpForm.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/engine/Rogzites.h"
 #include "payroll/results/Eredmenyek.h"
 #include "platform/Os.h"
 #include "tests/payout/UtalasAdatok.h"
@@ -557,8 +559,7 @@ TEST_F(BankExportTest, AWeeklyRangeOverlappingAnEarlierRunNamesWhatWasSent) {
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs, Heti(2, "2015.03.13", 6000)});
   const std::string kerdes = "Az időszak alábbi tételeit egy korábbi feladás már elküldte a bankprogramnak:\r"
                              "Kovács Anna (1) 2015.03.06 már elküldve 14'000 Ft (2015.03.06, feladva 2015.03.10 "
-                             "09:30, " + mappa + "/c01.dat), most 14'000 Ft\r"
-                             "Újra elküldjem őket? (Nem: kimaradnak ebből a feladásból)";
+                             "09:30, " + mappa + "/c01.dat), most 14'000 Ft\r" + kMitKuldjek;
   h::Reset();
   h::QueueNo();
   h::QueueNo();
@@ -572,7 +573,7 @@ TEST_F(BankExportTest, AWeeklyRangeOverlappingAnEarlierRunNamesWhatWasSent) {
   // Sent again on purpose: both go, and both are remembered as sent by this batch; the question
   // names every sending of an item.
   h::Reset();
-  h::QueueYes();
+  h::QueueChoice("Egészet");
   h::QueueNo();
   Megnyit(2, 1, heti("2015.03.01", "2015.03.15"));
   EXPECT_TRUE(h::WasShownContaining("Nagy Anna (2) 2015.03.13 már elküldve 6'000 Ft (2015.03.13, feladva 2015.03.10 "
@@ -586,16 +587,105 @@ TEST_F(BankExportTest, AWeeklyRangeOverlappingAnEarlierRunNamesWhatWasSent) {
   Megnyit(2, 1, heti("2015.03.01", "2015.03.15"));
   EXPECT_TRUE(h::WasShownContaining("Kovács Anna (1) 2015.03.06 már elküldve 14'000 Ft (2015.03.06, feladva 2015.03.10 "
                                     "09:30, " + mappa + "/c01.dat), 14'000 Ft (2015.03.06, feladva 2015.03.10 09:30, " +
-                                    mappa + "/c03.dat), most 14'000 Ft"))
+                                    mappa + "/c03.dat), most 14'000 Ft, túlfizetés 14'000 Ft"))
       << Naplo();
-  EXPECT_TRUE(h::WasShown(kNincsMitKuldeni)) << Naplo();
+  EXPECT_TRUE(h::WasShown("Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már tartalmazza, "
+                          "ezért fájl sem készült."))
+      << Naplo();
   EXPECT_TRUE(kit::AllAnswered());
 }
 
-// A weekly item is its serial: an advance of 14,000 sent, then corrected to 14,500 and stored again
-// under its serial (as the weekly window saves a change, date and all), is the money already
-// sent. The next export names both amounts; Enter ("Nem") leaves it out and nothing is written.
-TEST_F(BankExportTest, ACorrectedWeeklyAdvanceIsNamedWithBothAmounts) {
+// A weekly item is its serial: an advance of 14,000 sent, then corrected and stored again under its
+// serial (as the weekly window saves a change, date and all), is the money already sent. The next
+// export names what went and what is due by bank now, and asks as the monthly batch does:
+// "Különbözetet" sends only what is due beyond what went, "Egészet" the whole again, Enter nothing;
+// what stays owed, or went beyond what is due, is told by name.
+TEST_F(BankExportTest, ACorrectedWeeklyAdvanceIsOfferedItsDifference) {
+  const std::string c01 = ", feladva 2015.03.10 09:30, " + mappa + "/c01.dat)";
+  const std::string nev = "Kovács Anna (1) 2015.03.07";
+  const std::string kihagyva = "A banki feladás nem készült el, fájl sem készült: minden tételét egy korábbi feladás "
+                               "már tartalmazza.\rEgy korábbi feladás miatt nem ment el a bankba, pedig még jár:\r";
+  const std::string tobbet = "A korábbi feladásokkal együtt többet utalt, mint ami jár (a túlfizetést vissza kell kérni):\r";
+  const std::string mindKesz = "Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már "
+                               "tartalmazza, ezért fájl sem készült.";
+  struct Eset {
+    const char* mi;
+    double utalva, visszavont;  // the item as corrected; what March took back of it
+    const char* valasz;         // nullptr: Enter
+    std::string most;           // the question's end of the item's line
+    std::string uzenet;         // shown after it
+    const char* kuldve;         // the amount field of the one item sent, or nullptr
+  } esetek[] = {
+      // 14,500 due, 14,000 went: 500 owed.
+      {"up, Enter", 14500, 0, nullptr, "most 14'500 Ft, különbözet 500 Ft", kihagyva + nev + ": 500 Ft", nullptr},
+      {"up, difference", 14500, 0, "Különbözetet", "most 14'500 Ft, különbözet 500 Ft", "", "0000000500"},
+      // The whole 14,500 again: 14,000 + 14,500 = 28,500 for 14,500, 14,000 too much.
+      {"up, whole", 14500, 0, "Egészet", "most 14'500 Ft, különbözet 500 Ft", tobbet + nev + ": 14'000 Ft", "0000014500"},
+      // 13,500 due, 14,000 went: nothing to send; the month takes back the 14,000 that went.
+      {"down, difference", 13500, 0, "Különbözetet", "most 13'500 Ft, túlfizetés 500 Ft", mindKesz, nullptr},
+      // March took back what was paid, the 5,000 cash part and the 14,000 that went (19,000), and
+      // paid the rest itself: nothing is due by bank.
+      {"up, March recorded", 14500, 19000, "Különbözetet", "most 14'000 Ft", mindKesz, nullptr},
+      // March took back 5,000 + 14,500 = 19,500 (an older version's withdrawal at the corrected
+      // amount): 19,500 − 5,000 − 14,000 = 500 is owed.
+      {"up, March took 14,500", 14500, 19500, "Különbözetet", "most 14'500 Ft, különbözet 500 Ft", "", "0000000500"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.mi);
+    for (const char* f : {"c01.dat", "t01.dat", "c02.dat", "t02.dat", "b_export.txt"}) std::filesystem::remove(mappa + "/" + f);
+    std::filesystem::remove(EvFajl("HETIUTAL.TXT"));
+    kit::FixToday(2015, 3, 10, 9, 30);
+    HBtype kovacs = Heti(1, "2015.03.06", 14000);
+    kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs});
+    const auto heti = [](TBankExpForm& f) {
+      h::Fill(f.EKezd, "2015.03.01");
+      h::Fill(f.EVege, "2015.03.10");
+      h::Click(f.RendbenGomb);
+    };
+    h::Reset();
+    h::QueueNo();
+    Megnyit(2, 1, heti);
+    ASSERT_EQ(Tetelek().size(), 1u) << Naplo();
+    const std::string naplo = kit::ReadText(EvFajl("HETIUTAL.TXT"));
+
+    kovacs.utalva = e.utalva;
+    kovacs.elszam = e.utalva + 5000;
+    kovacs.datum = "2015.03.07";
+    kovacs.visszavont = e.visszavont;
+    kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs});
+    h::Reset();
+    if (e.valasz) h::QueueChoice(e.valasz);
+    else h::QueueNo();  // the question: Enter
+    if (e.kuldve) h::QueueNo();
+    Megnyit(2, 1, heti);
+    const std::string kerdes = "Az időszak alábbi tételeit egy korábbi feladás már elküldte a bankprogramnak:\r" + nev +
+                               " már elküldve 14'000 Ft (2015.03.06" + c01 + ", " + e.most + "\r" + kMitKuldjek;
+    bool alapNem = false;
+    for (const auto& l : h::Log()) alapNem = alapNem || (l.text == kerdes && l.defaultNo);
+    EXPECT_TRUE(alapNem) << Naplo();
+    if (!e.kuldve) {
+      EXPECT_TRUE(h::WasShown(e.uzenet)) << Naplo();
+      EXPECT_FALSE(kit::Exists(mappa + "/c02.dat"));
+      EXPECT_EQ(kit::ReadText(EvFajl("HETIUTAL.TXT")), naplo);
+    } else {
+      const auto t = Tetelek();
+      ASSERT_EQ(t.size(), 1u) << Naplo();
+      EXPECT_EQ(t[0].substr(16, 10), e.kuldve);
+      EXPECT_TRUE(h::WasShownContaining("Az export elkészült. Adatfájl: \"" + mappa + "/b_export.txt\"" +
+                                        (e.uzenet.empty() ? std::string() : "\r" + e.uzenet + "\r") + " Megjelenítsem?"))
+          << Naplo();
+      // The record names the batch with what it sent.
+      EXPECT_EQ(kit::ReadText(EvFajl("HETIUTAL.TXT")),
+                naplo + "1;1;1;2015.03.07;00" + e.kuldve + ";2015.03.10 09:30;" + mappa +
+                    "/c02.dat\r\n");
+    }
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+}
+
+// After the difference went, the item is named with both sendings and nothing is left to send; the
+// month takes back what went, 14,000 + 500.
+TEST_F(BankExportTest, AWeeklyDifferenceSentIsCountedWithWhatWentFirst) {
   kit::FixToday(2015, 3, 10, 9, 30);
   HBtype kovacs = Heti(1, "2015.03.06", 14000);
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs});
@@ -606,26 +696,26 @@ TEST_F(BankExportTest, ACorrectedWeeklyAdvanceIsNamedWithBothAmounts) {
   };
   h::QueueNo();
   Megnyit(2, 1, heti);
-  ASSERT_EQ(Tetelek().size(), 1u) << Naplo();
-  const std::string naplo = kit::ReadText(EvFajl("HETIUTAL.TXT"));
-
   kovacs.utalva = 14500;
   kovacs.elszam = 19500;
-  kovacs.datum = "2015.03.07";
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs});
+  EXPECT_EQ(ElolegNyitott(3, 1, 1), 5000 + 14000);  // the cash part and what went
   h::Reset();
-  h::QueueNo();  // the question: Enter
+  h::QueueChoice("Különbözetet");
+  h::QueueNo();
   Megnyit(2, 1, heti);
-  const std::string kerdes = "Az időszak alábbi tételeit egy korábbi feladás már elküldte a bankprogramnak:\r"
-                             "Kovács Anna (1) 2015.03.07 már elküldve 14'000 Ft (2015.03.06, feladva 2015.03.10 "
-                             "09:30, " + mappa + "/c01.dat), most 14'500 Ft\r"
-                             "Újra elküldjem őket? (Nem: kimaradnak ebből a feladásból)";
-  bool alapNem = false;
-  for (const auto& l : h::Log()) alapNem = alapNem || (l.text == kerdes && l.defaultNo);
-  EXPECT_TRUE(alapNem) << Naplo();
-  EXPECT_TRUE(h::WasShown(kNincsMitKuldeni)) << Naplo();
-  EXPECT_FALSE(kit::Exists(mappa + "/c02.dat"));
-  EXPECT_EQ(kit::ReadText(EvFajl("HETIUTAL.TXT")), naplo);
+  ASSERT_EQ(Tetelek().size(), 1u) << Naplo();
+  EXPECT_EQ(ElolegNyitott(3, 1, 1), 5000 + 14000 + 500);
+  h::Reset();
+  h::QueueChoice("Különbözetet");
+  Megnyit(2, 1, heti);
+  EXPECT_TRUE(h::WasShownContaining("Kovács Anna (1) 2015.03.06 már elküldve 14'000 Ft (2015.03.06, feladva 2015.03.10 "
+                                    "09:30, " + mappa + "/c01.dat), 500 Ft (2015.03.06, feladva 2015.03.10 09:30, " +
+                                    mappa + "/c02.dat), most 14'500 Ft\r"))
+      << Naplo();
+  EXPECT_TRUE(h::WasShown("Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már tartalmazza, "
+                          "ezért fájl sem készült."))
+      << Naplo();
   EXPECT_TRUE(kit::AllAnswered());
 }
 
@@ -1184,6 +1274,18 @@ TEST_F(BankExportTest, ACalculationDeletedOrReValuedSinceTheListStopsTheBatch) {
       mappa = RovidMappa() + "/IMPORT-" + e.nev + (szelektiv ? "-sz" : "-n");
       std::vector<BJtype> kozben = e.kozben;
       kozben.push_back(Netto(3, 66989));
+      // The colleague is another process: the month changed under the company's lock, as a deletion
+      // changes it.
+      const auto kollega = [&] {
+        EXPECT_EQ(kit::RunInOwnGroup(
+                      [&] {
+                        ExclusiveLock zar(CegUtvonal());
+                        Honap(2, kozben);
+                        return true;
+                      },
+                      60000),
+                  0);
+      };
       h::Reset();
       if (szelektiv) {
         Megnyit(1, 2, [&](TBankExpForm& f) {
@@ -1193,12 +1295,12 @@ TEST_F(BankExportTest, ACalculationDeletedOrReValuedSinceTheListStopsTheBatch) {
           ASSERT_EQ(f.Lista.Items.Count(), 3);
           h::ClickCheck(f.Lista, 0);
           h::ClickCheck(f.Lista, 1);
-          Honap(2, kozben);
+          kollega();
           h::Click(f.RendbenGomb);
         });
       } else {
         h::OnQuestion([&](const std::string& szoveg) {
-          if (szoveg.starts_with("Figyelem! A \"Kilépett dolgozók")) Honap(2, kozben);
+          if (szoveg.starts_with("Figyelem! A \"Kilépett dolgozók")) kollega();
           return false;
         });
         Megnyit(1, 1, [](TBankExpForm& f) {
@@ -1332,8 +1434,7 @@ TEST_F(BankExportTest, TheRecordsOfWhatWasSentAreTouchedOnlyUnderTheCompanysLock
     for (int i = 0; i < 2; ++i) {
       h::Reset();
       // The second run sends its items again, on purpose.
-      if (melyik == 1) h::QueueChoice("Egészet");
-      else h::QueueYes();
+      h::QueueChoice("Egészet");
       h::QueueNo();
       Megnyit(melyik, 1, [](TBankExpForm& f) {
         if (f.melyik == 1) h::Select(f.CBhonap, 2);
@@ -1520,8 +1621,7 @@ TEST(BankExportKerdes, EveryListOfTheExportNamesTwentyAndCountsTheRest) {
     std::string utolso;
   } esetek[] = {
       {"kilépettek", KilepettekKerdes(kilepettek), "és további 980 utalás", "Feladjam az ő utalásukat is?"},
-      {"heti már feladott", HetiMarFeladottakKerdes(nevek), "és további 980 tétel",
-       "Újra elküldjem őket? (Nem: kimaradnak ebből a feladásból)"},
+      {"heti már feladott", HetiMarFeladottakKerdes(nevek), "És további 980 tétel.", kMitKuldjek},
       {"heti számla nélkül", HetiSzamlaNelkulFigyelmeztetes(nevek), "és további 980 tétel", "és további 980 tétel"},
       {"havi számla nélkül", SzamlaNelkulFigyelmeztetes(nevek), "és további 980 dolgozó", "és további 980 dolgozó"},
       {"hibás adat", HibasAdatUzenet(nevek), "és további 980 hibás adat", "és további 980 hibás adat"},

@@ -492,6 +492,26 @@ TEST_F(FeladasiNaploTest, ACalculationDoneAgainUnderAnotherNumberIsThePayAlready
   EXPECT_EQ(Osszegek(A + "/t04.dat"), std::vector<std::string>{"0000030000"});
 }
 
+// Two one-off calculations of Tóth's (8/1/1: 100,000 and 8/1/2: 50,000) sent together, both
+// deleted while 2 was the highest number, redone as 3 (100,000) and 4 (60,000) in one batch: one
+// item against the 150,000 that went, each redo named; the difference is 160,000 − 150,000 = 10,000.
+TEST_F(FeladasiNaploTest, SeveralCalculationsRedoneInOneBatchAreEachNamed) {
+  const std::string A = root + "/A";
+  ASSERT_TRUE(Kuld(A, 4, {{kToth + "000000100000", "8/1/1"}, {kToth + "000000050000", "8/1/2"}}).ok);
+  HonapSzamitasai h;
+  h.fajta = {{"8/1/1", 'E'}, {"8/1/2", 'E'}, {"8/1/3", 'E'}, {"8/1/4", 'E'}};
+  h.el = {"8/1/3", "8/1/4"};
+  h.torolve = {{"8/1/1", 2}, {"8/1/2", 2}};
+  szamitasok = h;
+  const CsoportosEredmeny r =
+      Kuld(A, 4, {{kToth + "000000100000", "8/1/3"}, {kToth + "000000060000", "8/1/4"}}, IsmeteltValasz::Kulonbozet);
+  EXPECT_EQ(kerdes, std::vector<std::string>{"Tóth Béla 11773016-11111078-12345678 már elküldve 150'000 Ft (c01.dat), "
+                                             "most 160'000 Ft (3. számfejtés 100'000 Ft, 4. számfejtés 60'000 Ft), "
+                                             "különbözet 10'000 Ft"});
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(Osszegek(A + "/t02.dat"), std::vector<std::string>{"0000010000"});
+}
+
 // Tóth's pay (8/1/n) and a garnishment it deducts for the bailiff (8/1/n/LVh.1), corrected again and
 // again: calculation n is the redo of n-1, each deleted when n-1 was its relationship's highest
 // number. Whatever number carries it, the redo is held against everything sent for the month's

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,9 +111,7 @@ TEST_F(HetiElolegVisszavonas, ADeletedSentAdvanceKeepsItsSerialAndAMonthTakesBac
 
   const HBtype uj = Uj("2015.03.13", 20000, 20000);
   EXPECT_EQ(uj.sorszam, 2);
-  std::set<std::string> kulcsok;
-  EXPECT_TRUE(HetiMarFeladottak("2015.03.01", "2015.03.31", kulcsok).empty());
-  EXPECT_TRUE(kulcsok.empty());
+  EXPECT_TRUE(HetiMarFeladottak("2015.03.01", "2015.03.31").empty());
 
   EXPECT_EQ(Uj("2015.03.20", 5000, 0).sorszam, 3);
   EXPECT_EQ(Uj("2015.03.27", 8000, 3000).sorszam, 4);
@@ -120,10 +119,10 @@ TEST_F(HetiElolegVisszavonas, ADeletedSentAdvanceKeepsItsSerialAndAMonthTakesBac
   Kuld(uj);
   EXPECT_EQ(ElolegNyitott(3, 1, 1), 30000);
   // Now the export names the 20,000 as sent, and only it.
-  const auto marFeladott = HetiMarFeladottak("2015.03.01", "2015.03.31", kulcsok);
+  const auto marFeladott = HetiMarFeladottak("2015.03.01", "2015.03.31");
   ASSERT_EQ(marFeladott.size(), 1u);
-  EXPECT_NE(marFeladott[0].find("már elküldve 20'000 Ft"), std::string::npos) << marFeladott[0];
-  EXPECT_EQ(kulcsok, (std::set<std::string>{"1;1;2"}));
+  EXPECT_NE(marFeladott[0].szoveg.find("már elküldve 20'000 Ft"), std::string::npos) << marFeladott[0].szoveg;
+  EXPECT_EQ(marFeladott[0].kulcs, "1;1;2");
 
   SzamfejtesKornyezet k = Szamfejtes();
   ASSERT_TRUE(SzamfejtesRogzitese(k, k.tetelek));
@@ -206,4 +205,53 @@ TEST_F(HetiElolegVisszavonas, AGarnishmentAndAnAdvanceDeletedByAnotherWorkstatio
   EXPECT_EQ(berj[0].egyeble, konyvelt + sorok);
   EXPECT_EQ(sorok, visszavont);
   EXPECT_EQ(berj[0].egyeble, 0);
+}
+
+// A sent advance corrected afterwards is taken back at what went (and its cash part), never at its
+// bank part as it stands. March's pay is 150,650; 14,000 went by bank.
+// - Corrected to 14,500: 14,000 is taken back, March pays 150,650 − 14,000 = 136,650 (14,500 taken
+//   back would pay 136,150 with only 14,000 received).
+// - Corrected to 13,500: still 14,000, March pays 136,650 (13,500 would leave 500 too much kept).
+// - Corrected to 14,500 and its 500 sent too: 14,500, March pays 136,150.
+// - Corrected to 14,500 of a 16,000 advance (1,500 cash): 1,500 + 14,000 = 15,500.
+TEST_F(HetiElolegVisszavonas, ASentAdvanceCorrectedAfterwardsIsTakenBackAtWhatWent) {
+  struct Eset {
+    const char* mi;
+    double elszam, utalva;  // the advance as corrected
+    bool kulonbozetElment;  // the 500 difference sent after the correction
+    double visszavont;
+  } esetek[] = {
+      {"corrected up", 14500, 14500, false, 14000},
+      {"corrected down", 13500, 13500, false, 14000},
+      {"corrected up, its difference sent", 14500, 14500, true, 14500},
+      {"corrected up with a cash part", 16000, 14500, false, 15500},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.mi);
+    std::filesystem::remove(EvFajl("HETIBER.DTA"));
+    std::filesystem::remove(EvFajl("HETIUTAL.TXT"));
+    std::filesystem::remove(BERJutvonal(3));
+    std::filesystem::remove(BERDutvonal(3));
+    HBtype t = Uj("2015.03.06", 14000, 14000);
+    Kuld(t);
+    // Corrected and stored again under its serial, as the weekly window stores a change.
+    OlvasottRekord<HBtype> o;
+    o.Olvasva(t);
+    t.elszam = e.elszam;
+    t.utalva = e.utalva;
+    ASSERT_EQ(HetiTetelTarolas(t, 1, 1, o), HetiTarolas::Modositva);
+    if (e.kulonbozetElment) {
+      HBtype kulonbozet = t;
+      kulonbozet.utalva = 500;
+      Kuld(kulonbozet);
+    }
+    SzamfejtesKornyezet k = Szamfejtes();
+    EXPECT_EQ(k.nyitottEloleg, e.visszavont);
+    ASSERT_TRUE(SzamfejtesRogzitese(k, k.tetelek));
+    EXPECT_EQ(Visszavont(t.sorszam), e.visszavont);
+    double sor = 0;
+    for (const JRtype& s : kit::ReadRecords<JRtype>(BERDutvonal(3)))
+      if (KodKezdete(s.kod, "900129")) sor += s.sz_ert;
+    EXPECT_EQ(sor, e.visszavont);
+  }
 }

@@ -347,16 +347,26 @@ TEST_F(Szamfejtes, FundMembershipsGiveFundLines) {
 }
 
 // The work file offers back only what reached the employee: an advance waiting for the bank its
-// cash part alone (8,000 with 3,000 by bank: 5,000; 14,000 all by bank: 0), one sent or paid in
-// cash the whole of it; the calculation keeps the sum for its recording to hold against.
+// cash part alone (8,000 with 3,000 by bank: 5,000; 14,000 all by bank: 0), one paid in cash the
+// whole of it, one sent its cash part and what the record says went — never its bank part as it
+// stands, which a correction may have moved since; the calculation keeps the sum for its recording
+// to hold against.
 TEST_F(Szamfejtes, AWeeklyAdvanceIsTakenBackOnlyOncePaid) {
   struct Case {
     const char* nev;
-    std::set<HetiKulcs> elkuldott;
+    HetiKuldottek elkuldott;
     double osszeg;
   } cases[] = {{"nothing sent", {}, 0 + 5000 + 5000},
-               {"the 14,000 sent", {{1, 1, 1}, {1, 2, 3}, {2, 1, 3}}, 14000 + 5000 + 5000},
-               {"both sent", {{1, 1, 1}, {1, 1, 3}}, 14000 + 5000 + 8000}};
+               {"the 14,000 sent", {{{1, 1, 1}, 14000}, {{1, 2, 3}, 3000}, {{2, 1, 3}, 3000}}, 14000 + 5000 + 5000},
+               {"both sent", {{{1, 1, 1}, 14000}, {{1, 1, 3}, 3000}}, 14000 + 5000 + 8000},
+               // Sent 13,500 and corrected to 14,000 since: 13,500 reached the employee.
+               {"sent before a correction up", {{{1, 1, 1}, 13500}}, 13500 + 5000 + 5000},
+               // Sent 14,500 and corrected to 14,000 since: 14,500 went, and is taken back whole.
+               {"sent before a correction down", {{{1, 1, 1}, 14500}}, 14500 + 5000 + 5000},
+               // 3,000 by bank now, 4,000 went: 5,000 cash + 4,000.
+               {"a part sent before its correction", {{{1, 1, 3}, 4000}}, 0 + 5000 + 9000},
+               // A sending whose amount does not read: sent whole as it stands.
+               {"an amount unread", {{{1, 1, 1}, std::nullopt}}, 14000 + 5000 + 5000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nev);
     MunkaForras f;

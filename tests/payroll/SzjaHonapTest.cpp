@@ -197,8 +197,8 @@ TEST_F(SzjaHonap, ADeletionThatMovesASentPayNamesItsBatch) {
   // Calculation 2's pay went in c01; calculation 1 in no batch.
   SzamfejtesBankiFeladasai = [](int honap, const BJtype& r) {
     return honap == 3 && r.ssz == 1 && r.jvssz == 1 && r.hanyadik == 2
-               ? std::vector<std::string>{"c01.dat (2015.04.02 09:05)"}
-               : std::vector<std::string>{};
+               ? BankiFeladasok{{"c01.dat (2015.04.02 09:05)", ""}}
+               : BankiFeladasok{};
   };
   const BJtype listazott = Eredmenyek().at(0);
   ui::headless::Reset();
