@@ -197,12 +197,7 @@ bool AlapminimumRogzitheto(const SzamfejtesKornyezet& k) {
 AlapminimumTorlesIrasai AlapminimumTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt,
                                              const CONFIGtype& config) {
   AlapminimumTorlesIrasai ki;
-  std::optional<JVtype> jv;
-  for (const JVtype& j : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
-    if (j.ssz == ssz && j.jvssz == jvssz) {
-      jv = j;
-      break;
-    }
+  const std::optional<JVtype> jv = JogviszonyMost(ssz, jvssz);
   if (!jv || !AlapminimumAla(jv->jelleg)) return ki;
   // The remaining calculations the minimum concerns, with their places.
   std::vector<std::pair<int64_t, BJtype>> maradok;

@@ -372,6 +372,13 @@ std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz) { retu
 std::vector<HMIDtype> DolgozoMunkaidoi(const std::string& ut, int32_t ssz) { return Rekordok<HMIDtype>(ut, ssz); }
 std::vector<JVMtype> DolgozoMunkai(const std::string& ut, int32_t ssz) { return Rekordok<JVMtype>(ut, ssz); }
 std::vector<JVtype> DolgozoJogviszonyai(const std::string& ut, int32_t ssz) { return Rekordok<JVtype>(ut, ssz); }
+std::optional<JVtype> JogviszonyMost(int32_t ssz, int32_t jvssz) {
+  // Employee 0 would ask for every record of the file.
+  if (ssz == 0) return std::nullopt;
+  for (const JVtype& j : DolgozoJogviszonyai(EvFajl("JOGVISZ.DTA"), ssz))
+    if (j.jvssz == jvssz) return j;
+  return std::nullopt;
+}
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz) { return Rekordok<TKtype>(ut, ssz); }
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz) { return Rekordok<TKBtype>(ut, ssz); }
 std::vector<std::vector<uint8_t>> DolgozoElolegei(int32_t ssz) {

@@ -96,6 +96,10 @@ std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz);
 std::vector<HMIDtype> DolgozoMunkaidoi(const std::string& ut, int32_t ssz);
 std::vector<JVMtype> DolgozoMunkai(const std::string& ut, int32_t ssz);
 std::vector<JVtype> DolgozoJogviszonyai(const std::string& ut, int32_t ssz);
+// Relationship (`ssz`, `jvssz`) as the year's file holds it now, found through the employee's
+// kept places: an act on one relationship never reads and decodes the whole year's file for it.
+// None when the file has it no more, or for employee 0 (no employee's).
+std::optional<JVtype> JogviszonyMost(int32_t ssz, int32_t jvssz);
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz);
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz);
 // The employee's weekly items of the year ("HETIBER.DTA"), raw (`hetieloleg` places), in file order.

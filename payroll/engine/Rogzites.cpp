@@ -613,8 +613,7 @@ void Atiras(std::vector<std::pair<int64_t, R>>& atirasok, const std::vector<std:
 
 // The relationship as the year's file holds it; only its keys when the file has it no more.
 JVtype JogviszonyAdata(int32_t ssz, int32_t jvssz) {
-  for (const JVtype& j : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
-    if (j.ssz == ssz && j.jvssz == jvssz) return j;
+  if (std::optional<JVtype> most = JogviszonyMost(ssz, jvssz)) return *most;
   JVtype j;
   j.ssz = ssz;
   j.jvssz = jvssz;
@@ -902,14 +901,12 @@ void MunkaFajlTorles(const char* nev) { os::RemoveFile(PFajl(nev)); }
 
 // Whether the relationship's allowance settings the calculation worked its income tax allowances
 // from (the family allowance against the contributions or not at all, the first-married
-// allowance) are still those of the year's file. A relationship no longer in the file leaves
-// nothing to compare.
+// allowance) are still those of the year's file. A relationship no longer in the file, or a
+// calculation that read none, leaves nothing to compare.
 bool KedvezmenyBeallitasValtozatlan(const SzamfejtesKornyezet& k) {
   const JVtype& olvasott = k.jogviszony;
-  for (const JVtype& j : DolgozoJogviszonyai(EvFajl("JOGVISZ.DTA"), olvasott.ssz))
-    if (j.jvssz == olvasott.jvssz)
-      return j.csalkedv == olvasott.csalkedv && j.ehfajta == olvasott.ehfajta && j.ehosszeg == olvasott.ehosszeg;
-  return true;
+  const std::optional<JVtype> j = JogviszonyMost(olvasott.ssz, olvasott.jvssz);
+  return !j || (j->csalkedv == olvasott.csalkedv && j->ehfajta == olvasott.ehfajta && j->ehosszeg == olvasott.ehosszeg);
 }
 
 // Whether the untied working time of the calculation's job entry is still `olvasott`, the one

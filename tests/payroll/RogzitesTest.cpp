@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/files/AdatFajlok.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
 #include "core/files/MegtartottAdatok.h"
@@ -20,6 +22,7 @@
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/engine/HaviAlapminimum.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Rogzites.h"
@@ -95,6 +98,16 @@ TKMtype Mozgas(const std::string& hatsz, double osszeg) {
   m.osszeg = osszeg;
   m.jvssz = 2;
   return m;
+}
+
+// The bytes this process has read from files so far, as the system counts them.
+int64_t OlvasottBajtok() {
+  std::ifstream io("/proc/self/io");
+  std::string kulcs;
+  int64_t n = 0;
+  while (io >> kulcs >> n)
+    if (kulcs == "rchar:") return n;
+  return -1;
 }
 
 HMIDtype Munkaido(int32_t ssz, int32_t hanyadik) {
@@ -857,4 +870,49 @@ TEST_F(Rogzites, AStaleSimplifiedPaymentEditChangesNothing) {
   ASSERT_EQ(berj.size(), 2u);
   EXPECT_EQ(berj[1].efkezd, "05");
   EXPECT_EQ(berj[1].kifizj, 15000);
+}
+
+// A recording and a deletion act on one relationship: they find it through the employee's kept
+// places and never read the year's relationship file whole for it, which made each act of a large
+// company cost as much as the company is large. The file is read whole once, for the places; a
+// setting changed since is still seen at the recording, under the lock.
+TEST_F(Rogzites, AnActOnOneRelationshipNeverReadsTheYearsRelationshipsWhole) {
+  std::vector<JVtype> jogviszonyok;
+  for (int32_t ssz = 100; ssz < 5100; ++ssz) {
+    JVtype j;
+    j.ssz = ssz;
+    j.jvssz = 1;
+    jogviszonyok.push_back(j);
+  }
+  JVtype sajat;
+  sajat.ssz = 1;
+  sajat.jvssz = 2;
+  jogviszonyok.push_back(sajat);
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+  const auto fajl = static_cast<int64_t>(std::filesystem::file_size(EvFajl("JOGVISZ.DTA")));
+  ASSERT_TRUE(JogviszonyMost(1, 2).has_value());
+  EXPECT_FALSE(JogviszonyMost(1, 3).has_value());
+  ASSERT_GE(OlvasottBajtok(), 0);
+  int64_t elotte = 0;
+  auto olvasott = [&] { return OlvasottBajtok() - elotte; };
+
+  // A calculation that read no relationship (employee 0 would ask for every record), then one
+  // that did, then the deletion's look at the relationship's kind.
+  SzamfejtesKornyezet semmit = k;
+  semmit.jogviszony = JVtype{};
+  elotte = OlvasottBajtok();
+  EXPECT_TRUE(Rogzit(semmit, {Tetel("1101", 100000)}));
+  EXPECT_LT(olvasott(), fajl / 10) << "recording a calculation that read no relationship";
+  elotte = OlvasottBajtok();
+  EXPECT_TRUE(Rogzit(k, {Tetel("1101", 200000)}));
+  EXPECT_LT(olvasott(), fajl / 10) << "recording beside another calculation";
+  elotte = OlvasottBajtok();
+  AlapminimumTorleskor(3, 1, 2, 1, CONFIGrek);
+  EXPECT_LT(olvasott(), fajl / 10) << "the deletion's minimum bases";
+
+  jogviszonyok.back().csalkedv = 2;
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+  SzamfejtesKornyezet harmadik = k;
+  harmadik.rogzitesJel.clear();
+  EXPECT_FALSE(Rogzit(harmadik, {Tetel("1101", 300000)}));
 }
