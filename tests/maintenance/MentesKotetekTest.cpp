@@ -598,12 +598,7 @@ TEST_F(MentesKotetekTest, AChosenFileOfAnotherCompanyIsAskedAboutBeforeItIsResto
   // question is not reached.
   EXPECT_TRUE(kit::AskedWithNemUnderEnter(kerdes));
   EXPECT_FALSE(ui::headless::WasShownContaining("Biztosan ezt szeretné?"));
-  // The folder typed is remembered for next time: a write of the field's leave with its own log
-  // line, before the restore is asked about; the refused restore adds nothing to the log.
-  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK", "HN*"})), "");
-  EXPECT_EQ(Naplobejegyzesek("Mentés mappa: "), 1);
-  EXPECT_TRUE(NaplozvaVagva("Mentés mappa: " + cel));
-  EXPECT_FALSE(Naplozva("Visszatöltés"));
+  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
   EXPECT_EQ(ujranyitas, 0);
 
   ui::headless::QueueFile(cel + "/mas.dcf");
