@@ -8,6 +8,8 @@
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/files/FajlValtozasJelzes.h"
 #include "core/files/IoError.h"
+#include "core/files/SzovegFajl.h"
+#include "core/files/TextFile.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Paginator.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -181,6 +183,13 @@ bool HNirasValtozasUtan(const std::vector<std::string>& bejegyzesek) {
     }
   }
   return true;
+}
+
+void SorTarolasNaplozva(const std::string& fajl, const std::string& sor, const std::string& mit, bool lemezre) {
+  std::string volt;
+  if (ElsoSorOlvasas(fajl, volt) == 0 && volt == sor) return;
+  ReplaceTextFile(fajl, [&](TextFile& f) { f.WriteLn(sor); }, lemezre);
+  HNirasValtozasUtan(mit + ": " + sor);
 }
 
 bool HNszuroRendben(const HNszuro& szuro) {

@@ -27,6 +27,12 @@ std::string HNalapSor(const std::string& ablak, const std::string& aktus, const 
 // The log follows the window layer's acts (ui::AktusNaplo): an act that ends with such a change
 // and no line of its own gets that line, written as a change already made (HNirasValtozasUtan).
 
+// Stores a setting of one line that a field's leave keeps for next time (a folder, the sender
+// account) and logs "mit: sor" when it changed it: the same text again is no change, neither
+// written nor logged. Written as ReplaceTextFile writes (`lemezre` as there); an I/O failure of the
+// write ends the act before anything is logged.
+void SorTarolasNaplozva(const std::string& fajl, const std::string& sor, const std::string& mit, bool lemezre = true);
+
 // The entry HNiras would append now.
 HNtype HNbejegyzes(const std::string& mit);
 

@@ -157,10 +157,11 @@ void TMForm::EUtvonalExit() {
   std::string ut = Levag(EUtvonal.Text);
   if (ut.size() > 1 && (ut.back() == '/' || ut.back() == '\\')) ut.pop_back();
   EUtvonal.Text = ut;
-  // Only a convenience for next time: a folder that cannot take it is not worth a message.
+  // Only a convenience for next time: a folder that cannot take it is not worth a message. A
+  // folder changed is logged; the one remembered, left as it was, writes nothing.
   if (!MappaLetezik(HelyiCegUtvonal())) return;
   try {
-    ReplaceTextFile(MentUtvFajl(), [&ut](TextFile& f) { f.WriteLn(ut); }, false);
+    SorTarolasNaplozva(MentUtvFajl(), ut, "Mentés mappa", false);
   } catch (const std::exception&) {
   }
 }

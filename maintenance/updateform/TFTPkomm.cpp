@@ -1,5 +1,6 @@
 #include "maintenance/updateform/TFTPkomm.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/SzovegFajl.h"
 #include "core/files/TextFile.h"
@@ -8,8 +9,10 @@
 #include "platform/Os.h"
 
 namespace {
-void EgySor(const std::string& fajl, const std::string& szoveg) {
-  ReplaceTextFile(CegFajl(fajl), [&](TextFile& f) { f.WriteLn(Levag(szoveg)); });
+// The names are kept for the next message as they are left; a change is logged, as the files
+// are none the usage log follows.
+void EgySor(const std::string& fajl, const std::string& szoveg, const std::string& mit) {
+  SorTarolasNaplozva(CegFajl(fajl), Levag(szoveg), mit);
 }
 std::string ElsoSor(const std::string& fajl) {
   std::string sor;
@@ -50,9 +53,9 @@ void TFTPkomm::FormActivate() {
   EKinek.SetFocus();
 }
 
-void TFTPkomm::EKinekExit() { EgySor("FFKINEK.TXT", EKinek.Text); }
+void TFTPkomm::EKinekExit() { EgySor("FFKINEK.TXT", EKinek.Text, "Üzenet címzettje"); }
 
-void TFTPkomm::EKitolExit() { EgySor("FFKITOL.TXT", EKitol.Text); }
+void TFTPkomm::EKitolExit() { EgySor("FFKITOL.TXT", EKitol.Text, "Üzenet feladója"); }
 
 void TFTPkomm::KuldesGombClick() {
   ok = true;

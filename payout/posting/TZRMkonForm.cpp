@@ -1,4 +1,5 @@
 #include "payout/posting/TZRMkonForm.h"
+#include "core/company/HasznalatiNaplo.h"
 #include "core/company/Kezelok.h"
 
 #include "core/dialogs/TNyomtatasok.h"
@@ -60,7 +61,7 @@ void TZRMkonForm::EUtvonalExit() {
   EUtvonal.Text = s;
   if (!KonyvtarEllenorzes(s, true)) ui::ShowMessage("Nem létező útvonal! Így nem lesz jó a feladás!");
   try {
-    MappaTarolasNaplozva(CegFajl("ZRMUTV.TXT"), s, "Feladás mappa");
+    SorTarolasNaplozva(CegFajl("ZRMUTV.TXT"), s, "Feladás mappa");
   } catch (const IoError&) {
     ui::ShowMessage("Hiba az útvonal visszatároláskor!");
   }

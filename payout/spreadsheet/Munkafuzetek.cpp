@@ -31,13 +31,6 @@ void MappaTarolas(const std::string& fajl, const std::string& mappa) {
   ReplaceTextFile(fajl, [&](TextFile& t) { t.WriteLn(mappa); });
 }
 
-void MappaTarolasNaplozva(const std::string& fajl, const std::string& mappa, const std::string& mit) {
-  std::string volt;
-  const bool ugyanaz = ElsoSorOlvasas(fajl, volt) == 0 && volt == mappa;
-  MappaTarolas(fajl, mappa);
-  if (!ugyanaz) HNirasValtozasUtan(mit + ": " + mappa);
-}
-
 std::string MappaBeolvasas(const std::string& fajl, const std::string& alap) {
   std::string sor;
   int eredmeny = ElsoSorOlvasas(fajl, sor);

@@ -12,9 +12,6 @@ std::string MappaSzoveg(const std::string& beirt);
 
 // Rewrites the folder memory `fajl` with the single line `mappa`.
 void MappaTarolas(const std::string& fajl, const std::string& mappa);
-// The same for a folder the person typed (a field's leave): a change of what was stored is
-// logged as "<mit>: <folder>", since the file is none of the company data the log follows.
-void MappaTarolasNaplozva(const std::string& fajl, const std::string& mappa, const std::string& mit);
 
 // The first line of the folder memory `fajl`; when the file does not exist it is first created
 // holding `alap`. Other failures are retried and end in an IoError like the record openers.

@@ -1,5 +1,6 @@
 #include "payout/spreadsheet/TVIRexpForm.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/files/FajlLetezes.h"
 #include "core/dialogs/TUtvalasztoForm.h"
 #include "core/files/SzovegFajl.h"
@@ -96,7 +97,7 @@ void TVIRexpForm::EFileNevExit() {
 
 void TVIRexpForm::EUtvonalExit() {
   EUtvonal.Text = MappaSzoveg(EUtvonal.Text);
-  MappaTarolasNaplozva(VirUtvonalFajl(), EUtvonal.Text, "Export mappa");
+  SorTarolasNaplozva(VirUtvonalFajl(), EUtvonal.Text, "Export mappa");
   RendbenGombBeallit();
 }
 

@@ -1,5 +1,6 @@
 #include "payout/spreadsheet/TXLSexportForm.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
 #include "masterdata/worknumbers/THaviMSZform.h"
@@ -78,7 +79,7 @@ void TXLSexportForm::UtvonalBeolvasas() { EUtvonal.Text = MappaBeolvasas(XlsUtvo
 
 void TXLSexportForm::EUtvonalExit() {
   const std::string mappa = MappaSzoveg(EUtvonal.Text);
-  if (!mappa.empty()) MappaTarolasNaplozva(XlsUtvonalFajl(), mappa, "XLS export mappa");
+  if (!mappa.empty()) SorTarolasNaplozva(XlsUtvonalFajl(), mappa, "XLS export mappa");
   UtvonalBeolvasas();
 }
 

@@ -92,8 +92,6 @@ std::string TelephelyBetoltes() {
   return ElsoSorOlvasas(CegFajl("bank_exp_tazon.txt"), sor) == 0 ? Levag(sor) : std::string();
 }
 
-void TelephelyMentes(const std::string& azonosito) { EgySor(CegFajl("bank_exp_tazon.txt"), Levag(azonosito)); }
-
 std::string ValaszthatoSor(const DUTALtype& d) {
   return JobbraIgazit(std::to_string(d.ssz), 4) + " " + JobbraIgazit(std::to_string(d.jvssz), 2) + " " +
          BalraIgazitVag(d.nev, 26) + " " + BalraIgazitVag(d.munkakor, 16) + " " + Vag(SzamlaszamKiirva(d.szla), 26) + " " +

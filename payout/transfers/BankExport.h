@@ -24,9 +24,9 @@ void KuldoSzamlaMentes(const std::string& szamla);
 // the default folder.
 UTALDTtype KimenetBetoltes();
 void KimenetMentes(int formatum, const std::string& utvonal);
-// The site identifier, "bank_exp_tazon.txt"; empty when there is none.
+// The site identifier, "bank_exp_tazon.txt"; empty when there is none. The window's leave
+// stores it.
 std::string TelephelyBetoltes();
-void TelephelyMentes(const std::string& azonosito);
 
 // A line of the window's list of the employees' transfers.
 std::string ValaszthatoSor(const DUTALtype& d);

@@ -178,7 +178,9 @@ void TBankExpForm::AlapBetoltes() {
 
 void TBankExpForm::AlapMentes() { KimenetMentes(CBbank.ItemIndex < 0 ? 0 : CBbank.ItemIndex, Levag(EUtvonal.Text)); }
 
-void TBankExpForm::EszlaszamExit() { KuldoSzamlaMentes(Eszlaszam.Text); }
+// The account and the site code are kept for the next export as they are left; a change is
+// logged, as their files are none the usage log follows.
+void TBankExpForm::EszlaszamExit() { SorTarolasNaplozva(Utvonal(kKuldoSzamlaFajl), Eszlaszam.Text, "Küldő bankszámla"); }
 
 void TBankExpForm::ETazonExit() {
   std::string t = Levag(ETazon.Text);
@@ -187,7 +189,7 @@ void TBankExpForm::ETazonExit() {
     ETazon.Text.clear();
     t.clear();
   }
-  TelephelyMentes(t);
+  SorTarolasNaplozva(Utvonal(kBankTelephelyFajl), t, "Bank telephelykód");
 }
 
 void TBankExpForm::EUtvonalExit() {
@@ -204,6 +206,7 @@ void TBankExpForm::UtvonalEllenorzes(const std::string& utv) {
   if (mappa.empty() || MappaLetezik(mappa)) return;
   if (mappa.back() == '\\' || mappa.back() == '/') mappa.pop_back();
   if (const int hiba = platform::os::MakeDir(mappa); hiba != 0) throw IoError(IoCodeFromErrno(hiba, mappa), mappa);
+  HNirasValtozasUtan("Bank export mappa létrehozva: " + mappa);
 }
 
 void TBankExpForm::TallozasGombClick() {

@@ -1,5 +1,6 @@
 #include "taxexport/exportwindow/TABEVeForm.h"
 
+#include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/TUtvalasztoForm.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -255,7 +256,7 @@ void TABEVeForm::EutvonalExit() {
   const std::string szoveg = Levag(Eutvonal.Text);
   if (szoveg.empty()) return;
   try {
-    ReplaceTextFile(HelyiCegUtvonal() + "/ABEVUTV.TXT", [&](TextFile& f) { f.WriteLn(PerjelVeggel(szoveg)); });
+    SorTarolasNaplozva(HelyiCegUtvonal() + "/ABEVUTV.TXT", PerjelVeggel(szoveg), "ÁNYK export mappa");
   } catch (const IoError&) {
     ui::ShowMessage("Hiba az útvonal visszatároláskor!");
   }

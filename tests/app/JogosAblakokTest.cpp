@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <any>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -323,10 +326,11 @@ TEST_F(JogosAblakokTest, CompanyAccessTakenAwayAfterLoginClosesEveryWayIntoTheCo
 class ElsoAblak : public ui::FormBackend {
  public:
   std::function<void(ui::Form&)> elso;
+  std::string nev;   // the window `elso` waits for, when it is not the first one shown
   std::vector<std::string> tovabbiak;   // the windows shown over the first one
   void RunModal(ui::Form& f) override {
     if (ui::ShowingForms().size() > 1) tovabbiak.push_back(f.Name());
-    if (elso && ui::ShowingForms().size() == 1) std::exchange(elso, nullptr)(f);
+    if (elso && (nev.empty() ? ui::ShowingForms().size() == 1 : f.Name() == nev)) std::exchange(elso, nullptr)(f);
     if (f.Showing()) f.Close();
     if (f.Showing()) f.Hide();
   }
@@ -522,42 +526,92 @@ TEST_F(JogosAblakokTest, EveryFieldWhoseLeaveStoresIsAnActUnderItsWindowsRights)
   } visszaallitas;
   const std::string mappa = root + "/kimenet";
   std::filesystem::create_directories(mappa);
+  // The support message's names are reached from the backup window, through its upload with the
+  // day's service code; the package it makes first is no part of the leave.
+  TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
+  TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
+  const auto feltoltes = [](ui::Form& f) {
+    h::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 10)));
+    ui::input::Click(static_cast<TMForm&>(f).FeltoltesGomb);
+  };
   struct Eset {
-    std::string menupont, mezo, szoveg;
-    size_t sorok = 1;   // lines of the stored leave; none for a file the usage log does not follow
+    std::string menupont, ablak, mezo, szoveg, sor;   // `sor`: the log line of the stored leave
+    std::function<void(ui::Form&)> ut = {};   // from the item's window to the field's
   } esetek[] = {
-      {"Feladsknyvelprogramnak1Click", "EUtvonal", mappa + "/"},
-      {"XLSexportmunkaszmonknt1Click", "EUtvonal", mappa},
-      {"XLSexportVIRfel1Click", "EUtvonal", mappa},
-      {"Exportbankprogramfel1Click", "Eszlaszam", "11773016-11111018-00000000", 0},
-      {"Exportbankprogramfel1Click", "ETazon", "A12", 0},
-      {"Adatmentes1Click", "EUtvonal", mappa, 0},
+      {"Feladsknyvelprogramnak1Click", "TZRMkonForm", "EUtvonal", mappa + "/", "Feladás mappa: " + mappa + "/"},
+      {"XLSexportmunkaszmonknt1Click", "TXLSexportForm", "EUtvonal", mappa, "XLS export mappa: " + mappa},
+      {"XLSexportVIRfel1Click", "TVIRexpForm", "EUtvonal", mappa, "Export mappa: " + mappa},
+      {"ABEVexport11081Click", "TABEVeForm", "Eutvonal", mappa, "ÁNYK export mappa: " + mappa + "/"},
+      {"Exportbankprogramfel1Click", "TBankExpForm", "Eszlaszam", "11773016-11111018-00000000",
+       "Küldő bankszámla: 11773016-11111018-00000000"},
+      {"Exportbankprogramfel1Click", "TBankExpForm", "ETazon", "A12", "Bank telephelykód: A12"},
+      {"Exportbankprogramfel1Click", "TBankExpForm", "EUtvonal", mappa + "/bank/",
+       "Bank export mappa létrehozva: " + mappa + "/bank"},
+      {"Adatmentes1Click", "TMForm", "EUtvonal", mappa, "Mentés mappa: " + mappa},
+      {"Adatmentes1Click", "TFTPkomm", "EKinek", "Ügyfélszolgálat", "Üzenet címzettje: Ügyfélszolgálat", feltoltes},
+      {"Adatmentes1Click", "TFTPkomm", "EKitol", "Kovács Éva", "Üzenet feladója: Kovács Éva", feltoltes},
+  };
+  // Every field marked as storing on its leave, found by a search of the windows' sources, is
+  // one of the table's: a field newly marked must be added here.
+  {
+    std::set<std::string> jelolt, tablaban;
+    for (const auto& fajl : std::filesystem::recursive_directory_iterator(SALVIX_SOURCE_DIR)) {
+      const std::string ut = fajl.path().string();
+      if (fajl.path().extension() != ".cpp" || ut.find("/tests/") != std::string::npos ||
+          ut.find("/build") != std::string::npos)
+        continue;
+      std::ifstream be(ut);
+      const std::regex minta(R"(^\s*(\w+)\.ElhagyasIr = true;)");
+      std::smatch m;
+      for (std::string sor; std::getline(be, sor);)
+        if (std::regex_search(sor, m, minta)) jelolt.insert(fajl.path().stem().string() + "." + m[1].str());
+    }
+    for (const Eset& e : esetek) tablaban.insert(e.ablak + "." + e.mezo);
+    EXPECT_EQ(jelolt, tablaban);
+  }
+  // A log entry keeps 50 characters of its text, its blanks at the end cut.
+  const auto Vagva = [](const std::string& sor) {
+    std::string v = sor.substr(0, 50);
+    while (!v.empty() && v.back() == ' ') v.pop_back();
+    return v;
   };
   size_t probalt = 0;
   for (const Eset& e : esetek) {
-    SCOPED_TRACE(e.menupont + " " + e.mezo);
+    SCOPED_TRACE(e.menupont + " " + e.ablak + "." + e.mezo);
     int jog = kJogNelkul;
     for (int j : FomenuJogokUtja(e.menupont))
       if (j >= 0) jog = j;
     ASSERT_GE(jog, 0);
-    backend.elso = [&](ui::Form& f) {
+    const std::function<void(ui::Form&)> proba = [&](ui::Form& f) {
+      ASSERT_EQ(f.Name(), e.ablak);
       auto* mezo = dynamic_cast<ui::Edit*>(f.FindControl(e.mezo));
       ASSERT_NE(mezo, nullptr);
       ASSERT_TRUE(mezo->ElhagyasIr) << "a leave that stores says so";
       ui::Control* masik = nullptr;
       for (ui::Control* c : f.Controls())
-        if (c != mezo && c->GetKind() != ui::Kind::Button && c->Focusable() && c->IsEnabled() && c->IsVisible()) {
+        if (c != mezo && !c->ElhagyasIr && c->GetKind() != ui::Kind::Button && c->Focusable() && c->IsEnabled() &&
+            c->IsVisible()) {
           masik = c;
           break;
         }
       ASSERT_NE(masik, nullptr);
+      // The files with their bytes and the folders: a leave may make the folder it names.
+      const auto kep = [&] {
+        auto a = jogteszt::Allapot(root);
+        for (const auto& d : std::filesystem::recursive_directory_iterator(root))
+          if (d.is_directory()) a[d.path().string() + "/"] = {};
+        return a;
+      };
       const auto elhagyas = [&] {
         ASSERT_TRUE(ui::input::Focus(*mezo));
         mezo->Text = e.szoveg;
         ui::input::Focus(*masik);
       };
+      // The window may open in another field that stores on its leave: it is left first, with
+      // the right.
+      ui::input::Focus(*masik);
       JogTarolas(kKezelo, kCeg, jog, false);
-      const auto elotte = jogteszt::Allapot(root);
+      const auto elotte = kep();
       h::ClearLog();
       size_t naplo = kit::NaploSorok().size();
       elhagyas();
@@ -565,19 +619,38 @@ TEST_F(JogosAblakokTest, EveryFieldWhoseLeaveStoresIsAnActUnderItsWindowsRights)
       auto sorok = kit::NaploSorok();
       ASSERT_EQ(sorok.size(), naplo + 1);
       EXPECT_EQ(sorok.back(), "Kovács Éva: " + JogNev(jog) + ": jog hiányzik");
-      EXPECT_TRUE(jogteszt::Allapot(root) == elotte) << "the refused leave wrote a file";
+      EXPECT_TRUE(kep() == elotte) << "the refused leave wrote a file";
       EXPECT_TRUE(f.Showing());
       JogTarolas(kKezelo, kCeg, jog, true);
       h::ClearLog();
       naplo = kit::NaploSorok().size();
       elhagyas();
-      EXPECT_FALSE(jogteszt::Allapot(root) == elotte) << "the leave stored nothing";
+      EXPECT_FALSE(kep() == elotte) << "the leave stored nothing";
       sorok = kit::NaploSorok();
-      EXPECT_EQ(sorok.size(), naplo + e.sorok) << "the lines of the stored leave";
+      EXPECT_EQ(std::vector<std::string>(sorok.begin() + static_cast<std::ptrdiff_t>(naplo), sorok.end()),
+                std::vector<std::string>{"Kovács Éva: " + Vagva(e.sor)})
+          << "the stored leave's one line";
+      // Left again as it now stands, it writes nothing and logs nothing.
+      const auto tarolva = kep();
+      elhagyas();
+      EXPECT_TRUE(kep() == tarolva) << "left unchanged, it wrote again";
+      EXPECT_EQ(kit::NaploSorok().size(), sorok.size()) << "left unchanged, it logged again";
       ++probalt;
     };
+    backend.nev.clear();
+    if (e.ut) {
+      backend.elso = [&](ui::Form& f) {
+        backend.nev = e.ablak;
+        backend.elso = proba;
+        e.ut(f);
+      };
+    } else {
+      backend.elso = proba;
+    }
     ui::Dispatch([&] { FomenuKezeloFuttatas(e.menupont); });
+    if (backend.elso) ADD_FAILURE() << kit::ShownLog();
     backend.elso = nullptr;
+    backend.nev.clear();
     h::Reset();
   }
   EXPECT_EQ(probalt, std::size(esetek));

@@ -17,12 +17,14 @@
 
 #include "core/company/CegRegiszter.h"
 #include "core/company/PELTAUNI.h"
+#include "core/files/AdatFajlok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/RecordFiles.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/Rekordok.h"
 #include "core/company/TKezeloValForm.h"
+#include "core/settings/TAlapBeallForm.h"
 #include "masterdata/bankaccounts/TDBlapForm.h"
 #include "masterdata/employees/TDRlapForm.h"
 #include "masterdata/jobentries/TJVMlapForm.h"
@@ -276,6 +278,20 @@ TEST_F(MezoElhagyasQt, AHintedFieldLetsItsWindowsLeavingButtonCloseAtTheFirstPre
        [](ui::Form& f) -> ui::Control& { return static_cast<TTKlapForm&>(f).Ehatsz; },
        [&](ui::Form& f) { szoveg(f, static_cast<TTKlapForm&>(f).Ehatsz, ""); },
        [](ui::Form& f) -> ui::Button& { return static_cast<TTKlapForm&>(f).MegseGomb; }},
+      {"continuous-absence pay by the working-day divisor",
+       []() -> ui::Form& {
+         // The settings files are assigned by the company's opening, which this set-up skips;
+         // unassigned, the window's load fails and it never shows.
+         CONFIGfile.Assign(EvFajl("CONFIG.DTA"));
+         NYCONFfile.Assign(CegFajl("NYCONF.DTA"));
+         return ui::Ablak<TAlapBeallForm>();
+       },
+       [](ui::Form& f) -> ui::Control& { return static_cast<TAlapBeallForm&>(f).CBtavdij; },
+       [](ui::Form& f) {
+         static_cast<TAlapBeallForm&>(f).CBtavdij.ItemIndex = 1;
+         ui::CurrentFormBackend().Sync(f);
+       },
+       [](ui::Form& f) -> ui::Button& { return static_cast<TAlapBeallForm&>(f).MegseGomb; }},
   };
   for (const Tipp& e : esetek) {
     SCOPED_TRACE(e.nev);

@@ -418,10 +418,15 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
     EXPECT_EQ(f.EUtvonal.Text, cel);
     ui::headless::Click(f.MentesGomb);
     EXPECT_EQ(f.Flista.Items[f.Flista.Items.Count() - 2], "A mentés megtörtént.");
+    // The remembered folder left as it is: nothing to store, nothing to log.
+    ui::headless::Fill(f.EUtvonal, cel);
+    f.EUtvonalExit();
     ui::headless::Click(f.BezarasGomb);
   });
   EXPECT_EQ(kit::ReadText(HelyiCegUtvonal() + "/MENT_UTV.txt"), cel + "\r\n");
   EXPECT_TRUE(NaplozvaVagva("Sikeres mentés: " + cel));
+  EXPECT_TRUE(NaplozvaVagva("Mentés mappa: " + cel));
+  EXPECT_EQ(Naplobejegyzesek("Mentés mappa: "), 1);
   const Bajtok mentett = kit::ReadBytes(cel + "/csomag.000");
 
   for (uint8_t jel : {5, 9}) {
@@ -628,7 +633,12 @@ TEST_F(MentesKotetekTest, AFolderBackupOfAnotherCompanyIsAskedAboutBeforeTheSafe
   EXPECT_TRUE(kit::AskedWithNemUnderEnter(
       "A mentés egy másik cég adatait tartalmazza: \nMásik Bt.\nEzt tölti vissza a(z) Próba Kft. cégbe?"));
   EXPECT_FALSE(ui::headless::WasShownContaining("Biztosan ezt szeretné?"));
-  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
+  // The folder typed is remembered for next time: a write of the field's leave with its own log
+  // line, before the restore is asked about; the refused restore adds nothing to the log.
+  EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK", "HN*"})), "");
+  EXPECT_EQ(Naplobejegyzesek("Mentés mappa: "), 1);
+  EXPECT_TRUE(NaplozvaVagva("Mentés mappa: " + cel));
+  EXPECT_FALSE(Naplozva("Visszatöltés"));
   EXPECT_EQ(ujranyitas, 0);
   EXPECT_TRUE(kit::AllAnswered());
 }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
 
 #include "core/company/Kezelok.h"
 #include "core/company/TKezeloForm.h"
@@ -48,9 +50,18 @@ TEST_F(VisszautasitasQt, ARefusedTickIsOneRefusalItsBoxTakesEnterAndTheTickGoesB
     const size_t naplo = kit::NaploSorok().size();
     QListWidget* lista = Get<QListWidget>(f.FLista);
     ASSERT_NE(lista, nullptr);
-    QTimer::singleShot(50, [&, lista, sor] {
+    // The box is answered once it is up: on a busy machine it may not be the active window yet
+    // at a first look, so the look is repeated, for ten seconds at most.
+    QElapsedTimer ido;
+    ido.start();
+    std::function<void()> valasz;
+    valasz = [&, lista, sor] {
       auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(doboz, nullptr);
+      if (!doboz) {
+        if (ido.elapsed() < 10000) QTimer::singleShot(20, valasz);
+        else ADD_FAILURE() << "no box opened";
+        return;
+      }
       ++dobozok;
       // A second box would open inside this one's loop: the guard closes it, bounded.
       QTimer::singleShot(300, [&, doboz] {
@@ -64,7 +75,8 @@ TEST_F(VisszautasitasQt, ARefusedTickIsOneRefusalItsBoxTakesEnterAndTheTickGoesB
       EXPECT_EQ(QApplication::activeModalWidget(), doboz);
       QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
       QApplication::sendEvent(doboz, &enter);
-    });
+    };
+    QTimer::singleShot(50, valasz);
     lista->setCurrentRow(sor);   // the press
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     EXPECT_EQ(dobozok, 1);
