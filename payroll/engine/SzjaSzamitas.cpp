@@ -81,7 +81,9 @@ void SZJAszamitas(SzamfejtesKornyezet& k) {
     if (jv.ehfajta != 0 && jv.ehosszeg != 0) r.EHkedv = jv.ehosszeg;
     if (r.csalkedv > 0 || r.EHkedv > 0) {
       const SzjaHaviKedvezmeny masok = MasokElvettek(k);
-      r.csalkedv = std::max(0.0, r.csalkedv - masok.csalad);
+      // The month's tax bases take the family allowance before any contribution does: what the
+      // open others set against their contributions is this one's to set against its base.
+      r.csalkedv = std::max(0.0, r.csalkedv - (masok.csalad - masok.csaladJarulekNyitott));
       r.EHkedv = std::max(0.0, r.EHkedv - masok.elsoHazas);
       if (r.adoalap >= 0) alap = HaviAdoalapMaradek(masok, r.adoalap);
     }
@@ -162,12 +164,16 @@ void SZJAkedvezmenyek(SzamfejtesKornyezet& k) {
 
 double AdoalapKedvezmenyAdoja(double alap) { return K0(alap * ea::kSzjaKulcs); }
 
+void CsaladiJarulekResz(BJtype& r, double alap, int32_t jelleg) {
+  r.csalkedvjar_a = alap;
+  r.csalkedvjar_o = AdoalapKedvezmenyAdoja(alap);
+  if ((EgyeniVallalkozo(jelleg) || TarsasVallalkozo(jelleg)) && alap + r.csalkedv > r.brutto)
+    r.csalkedvjar_o = std::min(K0(r.brutto * ea::kCsaladiJarulekVallalkozoArany), r.csalkedvjar_o);
+}
+
 void CsaladiJarKedv(SzamfejtesKornyezet& k) {
   BJtype& r = k.eredmeny;
-  const int32_t j = k.jogviszony.jelleg;
-  r.csalkedvjar_o = AdoalapKedvezmenyAdoja(r.csalkedvjar_a);
-  if ((EgyeniVallalkozo(j) || TarsasVallalkozo(j)) && r.csalkedvjar_a + r.csalkedv > r.brutto)
-    r.csalkedvjar_o = std::min(K0(r.brutto * ea::kCsaladiJarulekVallalkozoArany), r.csalkedvjar_o);
+  CsaladiJarulekResz(r, r.csalkedvjar_a, k.jogviszony.jelleg);
   r.csalkedvjar_t = std::min(r.csalkedvjar_o, r.egbiztd + r.nyugdd);
   // The month's contributions bound what the allowance takes back of them: a correction below
   // nothing beside lowers them.

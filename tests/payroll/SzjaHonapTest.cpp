@@ -95,6 +95,17 @@ class SzjaHonap : public Szamfejtes {
     return -1;
   }
 
+  // The monthly check's list of the relationship's March.
+  std::string HaviEllenorzes() const {
+    kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {alap.dolgozo});
+    kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {alap.munka});
+    HibaEllOpciok o;
+    o.honap = 3;
+    o.tetelek = {{0, true, alap.jogviszony.ssz, alap.jogviszony.jvssz}};
+    HaviAdatEllenorzes(o);
+    return kit::PrintFileText(NyomtatFajlNev());
+  }
+
   SzamfejtesKornyezet alap;
 };
 
@@ -437,31 +448,85 @@ TEST_F(SzjaHonap, ADeletionThatLowersTheMonthsTaxBaseLowersTheAllowances) {
 }
 
 // Three dependants of 99,000 (297,000) with "Igénybe veszi SZJA+JÁRULÉK" on two calculations of
-// 200,000: the first takes 200,000 against its base and 97,000 x 16 % = 15,520 from its
-// contributions; the second finds the month's 297,000 taken: it pays 32,000 and gets no
-// contribution allowance (15,520 once in the month, not twice). Its payable: 200,000 - 34,000 -
-// 32,000 = 134,000. With the first deleted the second gets it all: 0 withheld, 15,520 back from
-// its contributions, 181,520 payable.
-TEST_F(SzjaHonap, TheFamilyContributionAllowanceIsTakenOnceAMonth) {
-  Eltartottak({99000, 99000, 99000});
-  Jogviszony(1, 0);
-  Rogzit(200000);
-  Rogzit(200000);
-  auto v = Eredmenyek();
-  EXPECT_EQ(Szamu(v, 1).csalkedvjar_t, 15520);
-  EXPECT_EQ(Szamu(v, 2).csalkedvjar_t, 0);
-  EXPECT_EQ(Szamu(v, 2).csalkedvjar_a, 0);
-  EXPECT_EQ(Levont(Szamu(v, 2)), 32000);
-  EXPECT_EQ(NettoKifizetendo(Szamu(v, 2)), 134000);
-  SzamfejtesTorlese(3, -1, Szamu(v, 1), false);
-  v = Eredmenyek();
-  ASSERT_EQ(v.size(), 1u);
-  EXPECT_EQ(Levont(v.front()), 0);
-  EXPECT_EQ(v.front().csalkedvjar_t, 15520);
-  EXPECT_EQ(Sor(2, "6301"), 8000);
-  EXPECT_EQ(Sor(2, "6302"), 6000);
-  EXPECT_EQ(Sor(2, "6303"), 1520);
-  EXPECT_EQ(NettoKifizetendo(v.front()), 181520);
+// The family allowance is set against every tax base of the month before any contribution:
+// dependants worth 297,000, taken against the contributions too; contributions 17 % (4 + 3 + 10),
+// tax 16 %. Each pair in both recording orders, then each calculation deleted in turn.
+//  - 200,000 and 150,000: the bases 350,000 carry all 297,000, the month withholds (350,000 -
+//    297,000) x 16 % = 8,480 and nothing comes from the contributions. 200,000 first: it takes
+//    200,000, the 150,000 the 97,000 left: 53,000 x 16 % = 8,480 withheld, 150,000 - 25,500 -
+//    8,480 = 116,020 payable; the 200,000's 97,000 x 16 % = 15,520 from its contributions goes
+//    back: 200,000 - 34,000 = 166,000 (was 181,520; the month's net 282,020 either way).
+//    150,000 first: the 200,000 takes 147,000, (200,000 - 147,000) x 16 % = 8,480, payable
+//    200,000 - 34,000 - 8,480 = 157,520; the 150,000 150,000 - 25,500 = 124,500 (was 148,020).
+//  - 200,000 and 60,000: the bases 260,000 carry 260,000, the rest 37,000 x 16 % = 5,920 comes
+//    from the contributions, the latest calculation's first. 200,000 first: the 60,000 takes
+//    60,000 against its base and 5,920 of its 10,200 contributions: 60,000 - 10,200 + 5,920 =
+//    55,720; the 200,000 166,000. 60,000 first: the 200,000 takes 200,000 and 5,920 of its
+//    34,000: 171,920; the 60,000 60,000 - 10,200 = 49,800 (its 10,200 went back).
+//  Alone: 200,000 takes 97,000 x 16 % = 15,520 from its contributions: 181,520; 150,000 takes
+//  147,000 x 16 % = 23,520: 148,020; 60,000 takes 237,000 x 16 % = 37,920, cut to its 10,200:
+//  60,000. The month's tax and contribution allowance are the return's figures; the check names
+//  nothing.
+TEST_F(SzjaHonap, TheFamilyAllowanceTakesEveryTaxBaseOfTheMonthBeforeTheContributions) {
+  struct Szf {
+    double ber, levont, jarulekbol, kifizetendo;
+  };
+  struct Eset {
+    const char* nev;
+    Szf elso, masodik;
+    Szf elsoEgyedul, masodikEgyedul;
+  };
+  const Eset esetek[] = {
+      {"200,000 then 150,000", {200000, 0, 0, 166000}, {150000, 8480, 0, 116020}, {200000, 0, 15520, 181520},
+       {150000, 0, 23520, 148020}},
+      {"150,000 then 200,000", {150000, 0, 0, 124500}, {200000, 8480, 0, 157520}, {150000, 0, 23520, 148020},
+       {200000, 0, 15520, 181520}},
+      {"200,000 then 60,000", {200000, 0, 0, 166000}, {60000, 0, 5920, 55720}, {200000, 0, 15520, 181520},
+       {60000, 0, 10200, 60000}},
+      {"60,000 then 200,000", {60000, 0, 0, 49800}, {200000, 0, 5920, 171920}, {60000, 0, 10200, 60000},
+       {200000, 0, 15520, 181520}},
+  };
+  auto egyezik = [](const BJtype& r, const Szf& v) {
+    EXPECT_EQ(r.brutto, v.ber);
+    EXPECT_EQ(Levont(r), v.levont);
+    EXPECT_EQ(r.csalkedvjar_t, v.jarulekbol);
+    EXPECT_EQ(NettoKifizetendo(r), v.kifizetendo);
+  };
+  for (const Eset& e : esetek)
+    for (int32_t torolt : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(e.nev) + ", deleted " + std::to_string(torolt));
+      for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+        std::filesystem::remove(f);
+      Eltartottak({99000, 99000, 99000});
+      Jogviszony(1, 0);
+      Rogzit(e.elso.ber);
+      Rogzit(e.masodik.ber);
+      auto v = Eredmenyek();
+      ASSERT_EQ(v.size(), 2u);
+      egyezik(Szamu(v, 1), e.elso);
+      egyezik(Szamu(v, 2), e.masodik);
+      if (torolt) {
+        ASSERT_EQ(SzamfejtesTorlese(3, -1, Szamu(v, torolt), false).eredmeny, TorlesEredmeny::Torolve);
+        v = Eredmenyek();
+        ASSERT_EQ(v.size(), 1u);
+        egyezik(v.front(), torolt == 1 ? e.masodikEgyedul : e.elsoEgyedul);
+      }
+      // The month's allowance lines add up to what it holds: the base's 16 % on 6200, the
+      // contributions' on 6301..6303.
+      double sor6200 = 0, jarSorok = 0, jarKedv = 0, csalkedv = 0;
+      for (const BJtype& r : v) {
+        jarKedv += r.csalkedvjar_t;
+        csalkedv += r.csalkedv;
+      }
+      for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(3))) {
+        if (t.kod.rfind("6200", 0) == 0) sor6200 += t.sz_ert;
+        if (t.kod.rfind("630", 0) == 0 && t.kod.rfind("6304", 0) != 0) jarSorok += t.sz_ert;
+      }
+      EXPECT_EQ(sor6200, std::round(csalkedv * 16 / 100));
+      EXPECT_EQ(jarSorok, jarKedv);
+      const std::string lista = HaviEllenorzes();
+      EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+    }
 }
 
 // Two calculations made from the same empty month: the first recorded takes the allowances; the
