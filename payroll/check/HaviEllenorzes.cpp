@@ -514,6 +514,10 @@ void Ellenorzo::SzjaSzabaly(const HelybenIrt<BJtype>& berj) {
     const SzjaHaviKedvezmeny e = SzjaKedvezmenyeElvett(r, sorok);
     vett.csalad += e.csalad;
     vett.elsoHazas += e.elsoHazas;
+    vett.adoalap += r.adoalap;
+    vett.adobanElvett += cs + eh;
+    vett.ado += r.szjam;
+    vett.adobolElvett += r.szjakem;
   }
   // What the month grants: the dependants (none where the relationship bars them) and the
   // first-married allowance, each once.
@@ -526,6 +530,10 @@ void Ellenorzo::SzjaSzabaly(const HelybenIrt<BJtype>& berj) {
   };
   tobb("családi kedvezmény", vett.csalad, csalad);
   tobb("első házas kedvezmény", vett.elsoHazas, elsoHazas);
+  // What the month's tax base carries: the family and first-married allowances at most the base,
+  // the allowances taken off the tax (first-married, personal) at most the tax.
+  tobb("adóalapból levont kedvezmények", vett.adobanElvett, std::max(0.0, vett.adoalap));
+  tobb("adóból levont kedvezmények", vett.adobolElvett, std::max(0.0, vett.ado));
 }
 
 void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {

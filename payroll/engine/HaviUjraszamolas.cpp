@@ -464,3 +464,24 @@ void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, con
   }
 }
 
+
+void SzemelyiKedvezmenyHaviKorlat(std::vector<HaviUjraSzamfejtes>& honap) {
+  double marad = 0;
+  for (const HaviUjraSzamfejtes& sz : honap) marad += sz.eredmeny.szjam;
+  for (const HaviUjraSzamfejtes& sz : honap)
+    if (sz.uj || Lezart(sz.eredmeny)) marad -= sz.eredmeny.szjakem;
+  for (HaviUjraSzamfejtes& sz : honap) {
+    if (sz.uj || Lezart(sz.eredmeny)) continue;
+    BJtype& r = sz.eredmeny;
+    double tobb = r.szjakem - std::max(0.0, marad);
+    for (auto& [hely, t] : sz.tetelek) {
+      if (tobb < 0.5) break;
+      if (!KodKezdete(t.kod, "6204") || t.noveli || t.sz_ert <= 0) continue;
+      const double le = std::min(t.sz_ert, std::ceil(tobb - 0.5));
+      t.sz_ert -= le;
+      r.szjakem -= le;
+      tobb -= le;
+    }
+    marad -= r.szjakem;
+  }
+}

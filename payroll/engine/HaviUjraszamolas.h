@@ -87,3 +87,9 @@ void SzjaHonapAdoalapKorlat(std::vector<HaviUjraSzamfejtes>& honap, const JVtype
 // lacks are added to `ujSorok`.
 void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho,
                                      std::vector<JRtype>& ujSorok);
+
+// The personal allowance is held to the month's tax: the open calculations (in order) take off
+// their tax no more than the month's tax leaves beside the closed ones, the one recorded and those
+// before them (a correction below nothing lowers it); a personal allowance line beyond that is
+// lowered.
+void SzemelyiKedvezmenyHaviKorlat(std::vector<HaviUjraSzamfejtes>& honap);

@@ -971,6 +971,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     for (const JRtype& t : sajatSorok) sajat.tetelek.emplace_back(-1, t);
     SzjaHonapAdoalapKorlat(honapSz, k.jogviszony, masokUjSorai);
     CsaladiKedvezmenyHaviMegosztasa(honapSz, k.jogviszony, k.honap, masokUjSorai);
+    SzemelyiKedvezmenyHaviKorlat(honapSz);
     HaviSzarmaztatottSorok(honapSz, k.jogviszony, k.honap);
     letiltas = LetiltasokUjraDontese(k.honap, honapSz, nullptr);
     for (HaviUjraSzamfejtes& sz : honapSz) KifizetendoSorai(sz);
@@ -1118,6 +1119,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   if (!honapSz.empty()) {
     const JVtype jv = JogviszonyAdata(torolt.ssz, torolt.jvssz);
     CsaladiKedvezmenyHaviMegosztasa(honapSz, jv, honap, alapok.ujSorok);
+    SzemelyiKedvezmenyHaviKorlat(honapSz);
     HaviSzarmaztatottSorok(honapSz, jv, honap);
     letiltas = LetiltasokUjraDontese(honap, honapSz, &torolt);
     for (HaviUjraSzamfejtes& sz : honapSz) KifizetendoSorai(sz);

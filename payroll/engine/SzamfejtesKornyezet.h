@@ -50,6 +50,10 @@ struct SzjaHaviKedvezmeny {
   // first, so that part is decided again whenever the month changes.
   double csaladJarulekNyitott = 0;
   double jarulekbolNyitott = 0;
+  // Their income tax (`szjam`) and the allowances taken off it (`szjakem`): the month's tax bounds
+  // the personal allowance.
+  double ado = 0;
+  double adobolElvett = 0;
 };
 
 // The partner's or sole trader's minimum contribution bases (`HaviAlapminimum.h`) as the month's

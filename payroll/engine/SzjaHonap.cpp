@@ -143,6 +143,8 @@ SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_
       h.adobanElvett += AdobanElvett(r);
       h.jarulek += Jarulekok(r);
       h.jarulekbolElvett += r.csalkedvjar_t;
+      h.ado += r.szjam;
+      h.adobolElvett += r.szjakem;
       if (!Lezart(r)) {
         h.csaladJarulekNyitott += JarulekElvettAlapja(r);
         h.jarulekbolNyitott += r.csalkedvjar_t;
@@ -167,7 +169,7 @@ bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>
     if (mas(vett.csalad, o.csalad) || mas(vett.elsoHazas, o.elsoHazas) || mas(vett.szemelyi, o.szemelyi) ||
         mas(vett.adoalap, o.adoalap) || mas(vett.adobanElvett, o.adobanElvett) || mas(vett.jarulek, o.jarulek) ||
         mas(vett.jarulekbolElvett, o.jarulekbolElvett) || mas(vett.csaladJarulekNyitott, o.csaladJarulekNyitott) ||
-        mas(vett.jarulekbolNyitott, o.jarulekbolNyitott))
+        mas(vett.jarulekbolNyitott, o.jarulekbolNyitott) || mas(vett.ado, o.ado) || mas(vett.adobolElvett, o.adobolElvett))
       return false;
   }
   Hozza(vett, sajat);

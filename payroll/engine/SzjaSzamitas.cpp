@@ -136,6 +136,9 @@ void SZJAkedvezmenyek(SzamfejtesKornyezet& k) {
   // The month's personal allowance less what the month's other calculations took of it, asked
   // only of a calculation that has the line.
   std::optional<double> szemelyiMaradek;
+  // What the month's tax leaves beside the others' allowances: a correction below nothing beside
+  // lowers it.
+  double haviAdoMaradek = 0;
   for (size_t i = 0; i < k.tetelek.size(); ++i) {
     JRtype& t = k.tetelek[i];
     if (!k.jelolt[i]) continue;
@@ -148,8 +151,12 @@ void SZJAkedvezmenyek(SzamfejtesKornyezet& k) {
     t.szorzo = 1;
     double a = K0(Szazalekkal(t, t.szamol == 8 ? t.erteke : t.erteke * t.sz_alap));
     if (KodKezdete(t.kod, "6204")) {
-      if (!szemelyiMaradek) szemelyiMaradek = std::max(0.0, szemelyi - MasokElvettek(k).szemelyi);
-      a = std::min(a, *szemelyiMaradek);
+      if (!szemelyiMaradek) {
+        const SzjaHaviKedvezmeny masok = MasokElvettek(k);
+        szemelyiMaradek = std::max(0.0, szemelyi - masok.szemelyi);
+        haviAdoMaradek = masok.ado - masok.adobolElvett;
+      }
+      a = std::min({a, *szemelyiMaradek, haviAdoMaradek + r.szjam - r.szjakem});
     }
     // An allowance never takes more than the tax that is left, and none of a tax below zero.
     a = std::max(0.0, std::min(a, r.szjam - r.szjakem));

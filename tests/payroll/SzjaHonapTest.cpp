@@ -319,6 +319,69 @@ TEST_F(SzjaHonap, ACorrectionTakesNoPersonalAllowance) {
   EXPECT_EQ(Levont(Szamu(Eredmenyek(), 2)), 26750);
 }
 
+// The personal allowance is held to the month's tax: a pay of 100,000 with the line (tax 16,000,
+// 6204 = 5,250) and a correction of -80,000 (tax -12,800, no allowance). The month's tax 16,000 -
+// 12,800 = 3,200 carries 3,200 of the 5,250: the pay withholds 16,000 - 3,200 = 12,800 and the
+// correction -12,800, the month 0 (not -2,050), in either order; the pay's payable 100,000 -
+// 17,000 - 12,800 = 70,200, the correction's -80,000 + 13,600 + 12,800 = -53,600. Recorded after
+// the pay, the correction lowers its allowance and the clerk is told (10,750 withheld and 72,250
+// payable before). The correction deleted, the pay takes its whole 5,250 again (10,750, 72,250);
+// the pay deleted, the correction stays as it was. The monthly check names nothing as recorded,
+// and names the month once the pay's allowance is one forint more than its tax carries.
+TEST_F(SzjaHonap, ThePersonalAllowanceIsHeldToTheMonthsTax) {
+  Jogviszony(0, 0);
+  const std::string kNemFedezi =
+      "A(z) 1/1 jogviszony 1. számfejtésének SZJA kedvezményét a hónap adóalapja már nem fedezi: a levont adóelőleg "
+      "10'750 Ft helyett 12'800 Ft, a kifizetendő 72'250 Ft helyett 70'200 Ft.";
+  for (const bool berElobb : {true, false})
+    for (const int torolt : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(berElobb ? "pay first" : "correction first") + ", deleted " + std::to_string(torolt));
+      for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+        std::filesystem::remove(f);
+      kerdes.elhangzott.clear();
+      Rogzit(berElobb ? 100000 : -80000, true);
+      Rogzit(berElobb ? -80000 : 100000, true);
+      const int32_t ber = berElobb ? 1 : 2, korr = berElobb ? 2 : 1;
+      auto v = Eredmenyek();
+      EXPECT_EQ(Sor(ber, "6204"), 3200);
+      EXPECT_EQ(Levont(Szamu(v, ber)), 12800);
+      EXPECT_EQ(Levont(Szamu(v, korr)), -12800);
+      EXPECT_EQ(NettoKifizetendo(Szamu(v, ber)), 70200);
+      EXPECT_EQ(NettoKifizetendo(Szamu(v, korr)), -53600);
+      EXPECT_EQ(Elhangzott(kerdes, kNemFedezi), berElobb);
+      if (torolt == 0) {
+        EXPECT_EQ(HaviEllenorzes().find("havi szabály szerint"), std::string::npos) << HaviEllenorzes();
+        // One forint more allowance on the pay than the month's tax carries.
+        std::vector<BJtype> eredmenyek = v;
+        for (BJtype& r : eredmenyek)
+          if (r.hanyadik == ber) r.szjakem += 1;
+        std::vector<JRtype> sorok = kit::ReadRecords<JRtype>(BERDutvonal(3));
+        for (JRtype& t : sorok)
+          if (t.hanyadik == ber && JobbLevag(t.kod) == "6204") t.sz_ert += 1;
+        kit::WriteRecords(BERJutvonal(3), eredmenyek);
+        kit::WriteRecords(BERDutvonal(3), sorok);
+        const std::string lista = HaviEllenorzes();
+        EXPECT_NE(lista.find("adóból levont kedvezmények számfejtve:     3'201 Ft, havi szabály szerint legfeljebb:"
+                             "     3'200 Ft"),
+                  std::string::npos)
+            << lista;
+        continue;
+      }
+      const int32_t t = torolt == 1 ? ber : korr;
+      ASSERT_EQ(SzamfejtesTorlese(3, -1, Szamu(v, t), false).eredmeny, TorlesEredmeny::Torolve);
+      v = Eredmenyek();
+      ASSERT_EQ(v.size(), 1u);
+      if (t == korr) {
+        EXPECT_EQ(Sor(ber, "6204"), 5250);
+        EXPECT_EQ(Levont(v.front()), 10750);
+        EXPECT_EQ(NettoKifizetendo(v.front()), 72250);
+      } else {
+        EXPECT_EQ(Levont(v.front()), -12800);
+        EXPECT_EQ(NettoKifizetendo(v.front()), -53600);
+      }
+    }
+}
+
 // A pay of 294,000 and a correction of -250,000 beside it, dependants 125,000 and a first-married
 // allowance of 31,250 (their tax 20,000 + 5,000 = 25,000), contributions 17 %. The month's tax base
 // is 44,000: it carries the first-married 31,250 (6304 = 5,000) and of the family allowance
