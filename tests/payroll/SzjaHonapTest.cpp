@@ -382,6 +382,27 @@ TEST_F(SzjaHonap, ThePersonalAllowanceIsHeldToTheMonthsTax) {
     }
 }
 
+// The month's tax base carries the family and first-married allowances: 294,000 beside a
+// correction of -250,000 with dependants of 125,000 and a first-married allowance of 31,250 sets
+// 31,250 + 12,750 = 44,000 against the month's base of 44,000, and the check names nothing. The
+// correction's stored base one forint lower leaves the month 43,999: named.
+TEST_F(SzjaHonap, TheMonthlyCheckNamesAllowancesAboveTheMonthsTaxBase) {
+  Eltartottak({62500, 62500});
+  Jogviszony(0, 31250);
+  Rogzit(294000);
+  Rogzit(-250000);
+  EXPECT_EQ(HaviEllenorzes().find("havi szabály szerint"), std::string::npos) << HaviEllenorzes();
+  std::vector<BJtype> v = Eredmenyek();
+  for (BJtype& r : v)
+    if (r.hanyadik == 2) r.adoalap -= 1;
+  kit::WriteRecords(BERJutvonal(3), v);
+  const std::string lista = HaviEllenorzes();
+  EXPECT_NE(lista.find("adóalapból levont kedvezmények számfejtve:    44'000 Ft, havi szabály szerint legfeljebb:"
+                       "    43'999 Ft"),
+            std::string::npos)
+      << lista;
+}
+
 // A pay of 294,000 and a correction of -250,000 beside it, dependants 125,000 and a first-married
 // allowance of 31,250 (their tax 20,000 + 5,000 = 25,000), contributions 17 %. The month's tax base
 // is 44,000: it carries the first-married 31,250 (6304 = 5,000) and of the family allowance
