@@ -464,7 +464,6 @@ void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, con
   }
 }
 
-
 void SzemelyiKedvezmenyHaviKorlat(std::vector<HaviUjraSzamfejtes>& honap) {
   double marad = 0;
   for (const HaviUjraSzamfejtes& sz : honap) marad += sz.eredmeny.szjam;
