@@ -529,6 +529,10 @@ void Ellenorzo::SzjaSzabaly(const JogviszonyHonap& honap) {
     const SzjaHaviKedvezmeny e = SzjaKedvezmenyeElvett(r, sorok);
     vett.csalad += e.csalad;
     vett.elsoHazas += e.elsoHazas;
+    vett.adoalap += r.adoalap;
+    vett.adobanElvett += cs + eh;
+    vett.ado += r.szjam;
+    vett.adobolElvett += r.szjakem;
   }
   // What the month grants: the dependants (none where the relationship bars them) and the
   // first-married allowance, each once.
@@ -541,6 +545,10 @@ void Ellenorzo::SzjaSzabaly(const JogviszonyHonap& honap) {
   };
   tobb("családi kedvezmény", vett.csalad, csalad);
   tobb("első házas kedvezmény", vett.elsoHazas, elsoHazas);
+  // What the month's tax base carries: the family and first-married allowances at most the base,
+  // the allowances taken off the tax (first-married, personal) at most the tax.
+  tobb("adóalapból levont kedvezmények", vett.adobanElvett, std::max(0.0, vett.adoalap));
+  tobb("adóból levont kedvezmények", vett.adobolElvett, std::max(0.0, vett.ado));
 }
 
 // The 14 % health contribution lines of the open calculations held to the year's ceiling as the

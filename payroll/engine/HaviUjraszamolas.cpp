@@ -103,6 +103,25 @@ double EvesMasHonapok(int ho, int32_t ssz, int32_t jvssz, const std::string& kod
   return s;
 }
 
+// A calculation's lines as the pass holds them, and back after a re-valuation: a line the
+// calculation lacked is added with the change (to `ujSorok`), its "before" itself.
+std::vector<JRtype> Sorai(const HaviUjraSzamfejtes& sz) {
+  std::vector<JRtype> sorok;
+  for (const auto& [hely, t] : sz.tetelek) sorok.push_back(t);
+  return sorok;
+}
+void SoraiVissza(HaviUjraSzamfejtes& sz, const std::vector<JRtype>& sorok, std::vector<JRtype>& ujSorok) {
+  for (size_t i = 0; i < sorok.size(); ++i) {
+    if (i < sz.tetelek.size()) {
+      sz.tetelek[i].second = sorok[i];
+      continue;
+    }
+    ujSorok.push_back(sorok[i]);
+    sz.tetelek.emplace_back(-static_cast<int64_t>(ujSorok.size()), sorok[i]);
+    sz.taroltTetelek.push_back(sorok[i]);
+  }
+}
+
 // What a result counts against the year's health contribution ceiling besides its own 14 % lines.
 double EhoKeretbeSzamit(const BJtype& b, bool sajatKeret) { return sajatKeret ? 0 : EgbiztCsaladiUtan(b) + b.euszolg; }
 
@@ -429,20 +448,108 @@ void SzjaHonapAdoalapKorlat(std::vector<HaviUjraSzamfejtes>& honap, const JVtype
       jarMarad -= r.csalkedvjar_t;
       continue;
     }
-    std::vector<JRtype> sorok;
-    for (const auto& [hely, t] : sz.tetelek) sorok.push_back(t);
+    std::vector<JRtype> sorok = Sorai(sz);
     SzjaKedvezmenyUjraertekeles(r, sorok, jv, SzjaKedvezmenyeElvett(r, sorok), korlat, jarKorlat);
     marad -= AdobanElvett(r);
     jarMarad -= r.csalkedvjar_t;
-    for (size_t i = 0; i < sorok.size(); ++i) {
-      if (i < sz.tetelek.size()) {
-        sz.tetelek[i].second = sorok[i];
-        continue;
-      }
-      // A line the calculation lacked is added with the change; its "before" is itself.
-      ujSorok.push_back(sorok[i]);
-      sz.tetelek.emplace_back(-static_cast<int64_t>(ujSorok.size()), sorok[i]);
-      sz.taroltTetelek.push_back(sorok[i]);
+    SoraiVissza(sz, sorok, ujSorok);
+  }
+}
+
+void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho,
+                                     std::vector<JRtype>& ujSorok) {
+  if (honap.empty()) return;
+  auto nyitott = [](const HaviUjraSzamfejtes& sz) { return !sz.uj && !Lezart(sz.eredmeny); };
+  double jus = jv.csalkedv != 2 ? HaviCsaladiKedvezmeny(jv.ssz, ho) : 0;
+  bool van = jus > 0;
+  for (const HaviUjraSzamfejtes& sz : honap)
+    van = van || (nyitott(sz) && (sz.eredmeny.csalkedv > 0 || sz.eredmeny.csalkedvjar_a > 0));
+  if (!van) return;
+
+  double alapMarad = 0, jarMarad = 0;
+  for (const HaviUjraSzamfejtes& sz : honap) {
+    alapMarad += sz.eredmeny.adoalap;
+    jarMarad += Jarulekok(sz.eredmeny);
+  }
+  alapMarad = std::max(0.0, alapMarad);
+  jarMarad = std::max(0.0, jarMarad);
+  // A closed calculation keeps what it holds; the one being recorded took a moment ago what the
+  // month left it beside all the others, its tax base first.
+  for (const HaviUjraSzamfejtes& sz : honap)
+    if (!nyitott(sz)) {
+      alapMarad -= AdobanElvett(sz.eredmeny);
+      jarMarad -= sz.eredmeny.csalkedvjar_t;
+      jus -= std::max(0.0, sz.eredmeny.csalkedv) + (sz.uj ? 0 : JarulekElvettAlapja(sz.eredmeny));
     }
+
+  // Every open calculation's tax base takes of the allowance first, in order, within what the
+  // month's tax base leaves beside the first-married allowance.
+  std::vector<double> adoba(honap.size(), 0), korlat(honap.size(), 0);
+  for (size_t i = 0; i < honap.size(); ++i) {
+    if (!nyitott(honap[i])) continue;
+    const BJtype& r = honap[i].eredmeny;
+    korlat[i] = std::max(0.0, alapMarad);
+    const double alap = std::min(r.adoalap, korlat[i]);
+    const double eh = std::clamp(r.EHkedv, 0.0, std::max(0.0, alap));
+    if (r.modszer == 0 && r.adoalap >= 0) adoba[i] = std::clamp(alap - eh, 0.0, std::max(0.0, jus));
+    jus -= adoba[i];
+    alapMarad -= adoba[i] + eh;
+  }
+  // The rest goes against the month's contributions where the relationship takes it so, the
+  // latest calculation first (the one being recorded took it so a moment ago), each within what
+  // the month's contributions leave. The latest that can hold it keeps what the rest leaves
+  // beyond the others' deductions, the others what they deducted: the month declares it once.
+  const double jarulekra = std::max(0.0, jus);
+  double marad = jarulekra, masokElvett = 0;
+  size_t tarto = honap.size();
+  for (size_t j = honap.size(); j-- > 0;) {
+    HaviUjraSzamfejtes& sz = honap[j];
+    BJtype& r = sz.eredmeny;
+    if (!nyitott(sz) && !sz.uj) continue;
+    const bool tarthat = jv.csalkedv == 1 && CsaladiMaradekotTarthat(r);
+    if (tarthat && tarto == honap.size()) tarto = j;
+    if (!sz.uj) {
+      const double resz = tarthat ? std::max(0.0, marad) : 0;
+      if (std::abs(r.csalkedv - adoba[j]) >= 0.5 || resz > 0 || r.csalkedvjar_a > 0 || r.csalkedvjar_t > 0) {
+        std::vector<JRtype> sorok = Sorai(sz);
+        SzjaHaviKedvezmeny elerheto = SzjaKedvezmenyeElvett(r, sorok);
+        elerheto.csalad = adoba[j] + resz;
+        SzjaKedvezmenyUjraertekeles(r, sorok, jv, elerheto, korlat[j], std::max(0.0, jarMarad));
+        SoraiVissza(sz, sorok, ujSorok);
+      }
+      jarMarad -= r.csalkedvjar_t;
+    }
+    if (!tarthat) continue;
+    if (j != tarto) {
+      CsaladiJarulekElvettre(r);
+      masokElvett += JarulekElvettAlapja(r);
+    }
+    marad -= JarulekElvettAlapja(r);
+  }
+  if (tarto < honap.size()) {
+    BJtype& r = honap[tarto].eredmeny;
+    const double a = std::max(JarulekElvettAlapja(r), jarulekra - masokElvett);
+    if (std::abs(a - r.csalkedvjar_a) >= 0.5) CsaladiJarulekResz(r, a, jv.jelleg);
+  }
+}
+
+void SzemelyiKedvezmenyHaviKorlat(std::vector<HaviUjraSzamfejtes>& honap) {
+  double marad = 0;
+  for (const HaviUjraSzamfejtes& sz : honap) marad += sz.eredmeny.szjam;
+  for (const HaviUjraSzamfejtes& sz : honap)
+    if (sz.uj || Lezart(sz.eredmeny)) marad -= sz.eredmeny.szjakem;
+  for (HaviUjraSzamfejtes& sz : honap) {
+    if (sz.uj || Lezart(sz.eredmeny)) continue;
+    BJtype& r = sz.eredmeny;
+    double tobb = r.szjakem - std::max(0.0, marad);
+    for (auto& [hely, t] : sz.tetelek) {
+      if (tobb < 0.5) break;
+      if (!KodKezdete(t.kod, "6204") || t.noveli || t.sz_ert <= 0) continue;
+      const double le = std::min(t.sz_ert, std::ceil(tobb - 0.5));
+      t.sz_ert -= le;
+      r.szjakem -= le;
+      tobb -= le;
+    }
+    marad -= r.szjakem;
   }
 }

@@ -112,3 +112,18 @@ std::string UjraszamoltUzenet(const BJtype& elotte, const BJtype& utana, double 
 // relationship takes it so, within what the month's contributions leave it. The allowance lines
 // a calculation lacks are added to `ujSorok`.
 void SzjaHonapAdoalapKorlat(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, std::vector<JRtype>& ujSorok);
+
+// The family allowance's split by the month: every open calculation's tax base takes of it first,
+// in order (within what the month's tax base leaves), and only what all of them cannot take goes
+// against the contributions where the relationship takes it so, the latest calculation first,
+// within what the month's contributions leave. A closed calculation keeps what it holds; the one
+// being recorded (`uj`) was made by the same rule a moment ago. The allowance lines a calculation
+// lacks are added to `ujSorok`.
+void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho,
+                                     std::vector<JRtype>& ujSorok);
+
+// The personal allowance is held to the month's tax: the open calculations (in order) take off
+// their tax no more than the month's tax leaves beside the closed ones, the one recorded and those
+// before them (a correction below nothing lowers it); a personal allowance line beyond that is
+// lowered.
+void SzemelyiKedvezmenyHaviKorlat(std::vector<HaviUjraSzamfejtes>& honap);

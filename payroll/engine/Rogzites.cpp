@@ -797,7 +797,10 @@ void UjraszamoltIrasok(const std::vector<HaviUjraSzamfejtes>& honapSz, std::vect
                        std::vector<std::pair<int64_t, JRtype>>& tetelek, std::vector<JRtype>* ujSorok) {
   for (const HaviUjraSzamfejtes& sz : honapSz) {
     if (sz.uj || sz.hely < 0) continue;
-    if (sz.eredmeny.ToBytes() != sz.tarolt.ToBytes()) Atiras(eredmenyek, {{sz.hely, sz.eredmeny}});
+    // A result an earlier step of the change already rewrites takes the pass's figures even where
+    // they are the stored ones again.
+    const bool atirt = std::any_of(eredmenyek.begin(), eredmenyek.end(), [&](const auto& a) { return a.first == sz.hely; });
+    if (atirt || sz.eredmeny.ToBytes() != sz.tarolt.ToBytes()) Atiras(eredmenyek, {{sz.hely, sz.eredmeny}});
     for (size_t s = 0; s < sz.tetelek.size(); ++s) {
       const auto& [hely, t] = sz.tetelek[s];
       if (t.ToBytes() == sz.taroltTetelek[s].ToBytes()) continue;
@@ -960,32 +963,6 @@ int32_t KovetkezoSzamfejtesSzama(int honap, int32_t ssz, int32_t jvssz) {
   return std::max(szam, KuldottSzamfejtesSzam(honap, ssz, jvssz) + 1);
 }
 
-namespace {
-
-// The calculation `uj` being recorded holds what the month's family allowance leaves beyond the
-// others: the relationship's other open calculations keep of its contribution part only what they
-// deducted, laid over what the recording already writes of them (`irasok`), so that the month's
-// parts add up to the month's once. Their deductions and nets stay as they are.
-void CsaladiJarulekAtadasa(std::vector<std::pair<int64_t, BJtype>>& irasok, const std::string& berj,
-                           const std::optional<JogviszonyHaviRekordjai>& olvasott, const BJtype& uj) {
-  std::vector<std::pair<int64_t, BJtype>> masok;
-  auto vesz = [&](int64_t i, const uint8_t* b) {
-    if (rec::GetI32(b) != uj.ssz || rec::GetI32(b + 4) != uj.jvssz) return;
-    auto it = std::find_if(irasok.begin(), irasok.end(), [i](const auto& a) { return a.first == i; });
-    BJtype r;
-    if (it != irasok.end()) r = it->second;
-    else r.FromBytes(b);
-    if (!Lezart(r) && CsaladiJarulekElvettre(r)) masok.emplace_back(i, r);
-  };
-  if (olvasott)
-    for (const auto& [i, b] : olvasott->eredmenyek) vesz(i, b.data());
-  else
-    Vegigolvasas(berj, BJtype::kSize, vesz);
-  Atiras(irasok, masok);
-}
-
-}  // namespace
-
 bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tetelek) {
   const HonapUtjai& utak = HonapFajljai(k.honap);
   const std::string& ceg = utak.cegUt;
@@ -1032,7 +1009,6 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
       HaviSzochoAtertekeles({k.jogviszony, k.dolgozo.isk_vegz, k.config, k.adoszam, k.honap}, &e, &sajatSorok,
                             k.munka.napiora, 0, szam > 1, sajatHonap ? &*sajatHonap : nullptr,
                             k.vanMunkaido ? k.munkaido.napszamlalo[szamlalo::KiesoNap] : 0);
-  if (szam > 1 && CsaladiMaradekotTarthat(e)) CsaladiJarulekAtadasa(honap.eredmenyek, berj, sajatHonap, e);
   // The month's other open calculations work again what they make of their figures with this one
   // among them; this one takes its share of the month's fixed line.
   std::vector<HaviUjraSzamfejtes> honapSz;
@@ -1046,6 +1022,8 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     sajat.tarolt = sajat.eredmeny = e;
     for (const JRtype& t : sajatSorok) sajat.tetelek.emplace_back(-1, t);
     SzjaHonapAdoalapKorlat(honapSz, k.jogviszony, masokUjSorai);
+    CsaladiKedvezmenyHaviMegosztasa(honapSz, k.jogviszony, k.honap, masokUjSorai);
+    SzemelyiKedvezmenyHaviKorlat(honapSz);
     HaviSzarmaztatottSorok(honapSz, k.jogviszony, k.honap);
     letiltas = LetiltasokUjraDontese(k.honap, honapSz, nullptr);
     for (HaviUjraSzamfejtes& sz : honapSz) KifizetendoSorai(sz);
@@ -1205,6 +1183,8 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   const bool kesobbiEho = KesobbiEhoSor(torolt.ssz, torolt.jvssz, honap);
   const JVtype jv = !honapSz.empty() || kesobbiEho ? JogviszonyAdata(torolt.ssz, torolt.jvssz) : JVtype{};
   if (!honapSz.empty()) {
+    CsaladiKedvezmenyHaviMegosztasa(honapSz, jv, honap, alapok.ujSorok);
+    SzemelyiKedvezmenyHaviKorlat(honapSz);
     HaviSzarmaztatottSorok(honapSz, jv, honap);
     letiltas = LetiltasokUjraDontese(honap, honapSz, &torolt);
     for (HaviUjraSzamfejtes& sz : honapSz) KifizetendoSorai(sz);

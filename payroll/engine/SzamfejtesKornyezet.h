@@ -45,6 +45,15 @@ struct SzjaHaviKedvezmeny {
   // allowance took back of them (`csalkedvjar_t`), the month's bound on that.
   double jarulek = 0;
   double jarulekbolElvett = 0;
+  // Of `csalad` and `jarulekbolElvett`: what the open calculations hold against their
+  // contributions. The month sets the family allowance against every calculation's tax base
+  // first, so that part is decided again whenever the month changes.
+  double csaladJarulekNyitott = 0;
+  double jarulekbolNyitott = 0;
+  // Their income tax (`szjam`) and the allowances taken off it (`szjakem`): the month's tax bounds
+  // the personal allowance.
+  double ado = 0;
+  double adobolElvett = 0;
 };
 
 // The partner's or sole trader's minimum contribution bases (`HaviAlapminimum.h`) as the month's

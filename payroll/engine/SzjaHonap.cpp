@@ -75,16 +75,13 @@ void KedvezmenySorIras(std::vector<JRtype>& sorok, const BJtype& r, const char* 
 
 std::string Ft(double x) { return Levag(SzamFormaz(15, 0, x)) + " Ft"; }
 
-// The allowance base the contribution allowance the calculation deducted stands for: the whole
-// part when it deducted all of its 16 %, else the deduction's base, rounded up so that the month
-// never grants more than 16 % of what it leaves.
+}  // namespace
+
 double JarulekElvettAlapja(const BJtype& r) {
   const double a = std::max(0.0, r.csalkedvjar_a), t = std::max(0.0, r.csalkedvjar_t);
   if (a <= 0 || t >= AdoalapKedvezmenyAdoja(a)) return a;
   return std::min(a, std::ceil(Kerekit(4, t / ea::kSzjaKulcs)));
 }
-
-}  // namespace
 
 double HaviCsaladiKedvezmeny(int32_t ssz, int honap) {
   // No employee has the code 0 (a look-up by it would take every record of the file).
@@ -123,7 +120,7 @@ double HaviAdoalapMaradek(const SzjaHaviKedvezmeny& masok, double adoalap) {
 double Jarulekok(const BJtype& r) { return r.egbiztd + r.nyugdd; }
 
 double HaviJarulekMaradek(const SzjaHaviKedvezmeny& masok, const BJtype& r) {
-  return std::max(0.0, masok.jarulek + Jarulekok(r) - masok.jarulekbolElvett);
+  return std::max(0.0, masok.jarulek + Jarulekok(r) - (masok.jarulekbolElvett - masok.jarulekbolNyitott));
 }
 
 bool CsaladiMaradekotTarthat(const BJtype& r) { return r.modszer == 0 && r.adoalap >= 0; }
@@ -146,6 +143,12 @@ SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_
       h.adobanElvett += AdobanElvett(r);
       h.jarulek += Jarulekok(r);
       h.jarulekbolElvett += r.csalkedvjar_t;
+      h.ado += r.szjam;
+      h.adobolElvett += r.szjakem;
+      if (!Lezart(r)) {
+        h.csaladJarulekNyitott += JarulekElvettAlapja(r);
+        h.jarulekbolNyitott += r.csalkedvjar_t;
+      }
     }
   for (const JRtype& t : DolgozoTetelei(BERDutvonal(honap), ssz))
     if (sajat(t.ssz, t.jvssz, t.hanyadik) && SzemelyiSor(t)) h.szemelyi += t.sz_ert;
@@ -165,12 +168,14 @@ bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>
     auto mas = [](double a, double b) { return Tobb(a, b) || Tobb(b, a); };
     if (mas(vett.csalad, o.csalad) || mas(vett.elsoHazas, o.elsoHazas) || mas(vett.szemelyi, o.szemelyi) ||
         mas(vett.adoalap, o.adoalap) || mas(vett.adobanElvett, o.adobanElvett) || mas(vett.jarulek, o.jarulek) ||
-        mas(vett.jarulekbolElvett, o.jarulekbolElvett))
+        mas(vett.jarulekbolElvett, o.jarulekbolElvett) || mas(vett.csaladJarulekNyitott, o.csaladJarulekNyitott) ||
+        mas(vett.jarulekbolNyitott, o.jarulekbolNyitott) || mas(vett.ado, o.ado) || mas(vett.adobolElvett, o.adobolElvett))
       return false;
   }
   Hozza(vett, sajat);
   const SzjaHaviKedvezmeny jus = HonapJussa(k.honap, k.jogviszony);
-  return !(sajat.csalad > 0 && Tobb(vett.csalad, jus.csalad)) &&
+  // What the open others hold against their contributions gives way to this one's tax base.
+  return !(sajat.csalad > 0 && Tobb(vett.csalad - vett.csaladJarulekNyitott, jus.csalad)) &&
          !(sajat.elsoHazas > 0 && Tobb(vett.elsoHazas, jus.elsoHazas)) &&
          !(sajat.szemelyi > 0 && Tobb(vett.szemelyi, jus.szemelyi));
 }

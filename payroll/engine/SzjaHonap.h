@@ -29,6 +29,11 @@ double HaviSzemelyiKedvezmeny();
 // own contributions could not take stays the month's.
 SzjaHaviKedvezmeny SzjaKedvezmenyeElvett(const BJtype& r, const std::vector<JRtype>& sorok);
 
+// The allowance base the family contribution allowance calculation `r` deducted stands for: the
+// whole part when it deducted all of its 16 %, else the deduction's base, rounded up so that the
+// month never grants more than 16 % of what it leaves.
+double JarulekElvettAlapja(const BJtype& r);
+
 // What of the family and first-married allowances calculation `r` set against its tax base.
 double AdobanElvett(const BJtype& r);
 // The month's tax base bounds what its calculations set against it: what it leaves calculation
@@ -49,6 +54,10 @@ bool CsaladiMaradekotTarthat(const BJtype& r);
 // of the recorded calculation `r` to what it deducted, where a later calculation holds what the
 // month leaves; its deductions and its net stay. True when anything changed.
 bool CsaladiJarulekElvettre(BJtype& r);
+// Sets the family allowance's contribution part of calculation `r` (`csalkedvjar_a`) to `alap` and
+// its 16 % (`csalkedvjar_o`), for a partner or sole trader whose allowance is above the gross at
+// most 17 % of it (`jelleg`: the relationship's kind); what it deducted stays.
+void CsaladiJarulekResz(BJtype& r, double alap, int32_t jelleg);
 // What the relationship's recorded calculations of month `honap` took, all but number `kiveve`
 // (0: all of them).
 SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve);

@@ -81,7 +81,9 @@ void SZJAszamitas(SzamfejtesKornyezet& k) {
     if (jv.ehfajta != 0 && jv.ehosszeg != 0) r.EHkedv = jv.ehosszeg;
     if (r.csalkedv > 0 || r.EHkedv > 0) {
       const SzjaHaviKedvezmeny masok = MasokElvettek(k);
-      r.csalkedv = std::max(0.0, r.csalkedv - masok.csalad);
+      // The month's tax bases take the family allowance before any contribution does: what the
+      // open others set against their contributions is this one's to set against its base.
+      r.csalkedv = std::max(0.0, r.csalkedv - (masok.csalad - masok.csaladJarulekNyitott));
       r.EHkedv = std::max(0.0, r.EHkedv - masok.elsoHazas);
       if (r.adoalap >= 0) alap = HaviAdoalapMaradek(masok, r.adoalap);
     }
@@ -134,6 +136,9 @@ void SZJAkedvezmenyek(SzamfejtesKornyezet& k) {
   // The month's personal allowance less what the month's other calculations took of it, asked
   // only of a calculation that has the line.
   std::optional<double> szemelyiMaradek;
+  // What the month's tax leaves beside the others' allowances: a correction below nothing beside
+  // lowers it.
+  double haviAdoMaradek = 0;
   for (size_t i = 0; i < k.tetelek.size(); ++i) {
     JRtype& t = k.tetelek[i];
     if (!k.jelolt[i]) continue;
@@ -146,8 +151,12 @@ void SZJAkedvezmenyek(SzamfejtesKornyezet& k) {
     t.szorzo = 1;
     double a = K0(Szazalekkal(t, t.szamol == 8 ? t.erteke : t.erteke * t.sz_alap));
     if (KodKezdete(t.kod, "6204")) {
-      if (!szemelyiMaradek) szemelyiMaradek = std::max(0.0, szemelyi - MasokElvettek(k).szemelyi);
-      a = std::min(a, *szemelyiMaradek);
+      if (!szemelyiMaradek) {
+        const SzjaHaviKedvezmeny masok = MasokElvettek(k);
+        szemelyiMaradek = std::max(0.0, szemelyi - masok.szemelyi);
+        haviAdoMaradek = masok.ado - masok.adobolElvett;
+      }
+      a = std::min({a, *szemelyiMaradek, haviAdoMaradek + r.szjam - r.szjakem});
     }
     // An allowance never takes more than the tax that is left, and none of a tax below zero.
     a = std::max(0.0, std::min(a, r.szjam - r.szjakem));
@@ -162,12 +171,16 @@ void SZJAkedvezmenyek(SzamfejtesKornyezet& k) {
 
 double AdoalapKedvezmenyAdoja(double alap) { return K0(alap * ea::kSzjaKulcs); }
 
+void CsaladiJarulekResz(BJtype& r, double alap, int32_t jelleg) {
+  r.csalkedvjar_a = alap;
+  r.csalkedvjar_o = AdoalapKedvezmenyAdoja(alap);
+  if ((EgyeniVallalkozo(jelleg) || TarsasVallalkozo(jelleg)) && alap + r.csalkedv > r.brutto)
+    r.csalkedvjar_o = std::min(K0(r.brutto * ea::kCsaladiJarulekVallalkozoArany), r.csalkedvjar_o);
+}
+
 void CsaladiJarKedv(SzamfejtesKornyezet& k) {
   BJtype& r = k.eredmeny;
-  const int32_t j = k.jogviszony.jelleg;
-  r.csalkedvjar_o = AdoalapKedvezmenyAdoja(r.csalkedvjar_a);
-  if ((EgyeniVallalkozo(j) || TarsasVallalkozo(j)) && r.csalkedvjar_a + r.csalkedv > r.brutto)
-    r.csalkedvjar_o = std::min(K0(r.brutto * ea::kCsaladiJarulekVallalkozoArany), r.csalkedvjar_o);
+  CsaladiJarulekResz(r, r.csalkedvjar_a, k.jogviszony.jelleg);
   r.csalkedvjar_t = std::min(r.csalkedvjar_o, r.egbiztd + r.nyugdd);
   // The month's contributions bound what the allowance takes back of them: a correction below
   // nothing beside lowers them.

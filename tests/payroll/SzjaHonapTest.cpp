@@ -84,6 +84,17 @@ class SzjaHonap : public kit::RogzitettHonap {
       if (t.hanyadik == hanyadik && JobbLevag(t.kod) == kod) return t.sz_ert;
     return -1;
   }
+
+  // The monthly check's list of the relationship's March.
+  std::string HaviEllenorzes() const {
+    kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {alap.dolgozo});
+    kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {alap.munka});
+    HibaEllOpciok o;
+    o.honap = 3;
+    o.tetelek = {{0, true, alap.jogviszony.ssz, alap.jogviszony.jvssz}};
+    HaviAdatEllenorzes(o);
+    return kit::PrintFileText(NyomtatFajlNev());
+  }
 };
 
 // Dependants worth 125,000 and a first-married allowance of 31,250 a month; contributions 17 %.
@@ -296,6 +307,90 @@ TEST_F(SzjaHonap, ACorrectionTakesNoPersonalAllowance) {
   EXPECT_EQ(Levont(Szamu(Eredmenyek(), 2)), 26750);
 }
 
+// The personal allowance is held to the month's tax: a pay of 100,000 with the line (tax 16,000,
+// 6204 = 5,250) and a correction of -80,000 (tax -12,800, no allowance). The month's tax 16,000 -
+// 12,800 = 3,200 carries 3,200 of the 5,250: the pay withholds 16,000 - 3,200 = 12,800 and the
+// correction -12,800, the month 0 (not -2,050), in either order; the pay's payable 100,000 -
+// 17,000 - 12,800 = 70,200, the correction's -80,000 + 13,600 + 12,800 = -53,600. Recorded after
+// the pay, the correction lowers its allowance and the clerk is told (10,750 withheld and 72,250
+// payable before). The correction deleted, the pay takes its whole 5,250 again (10,750, 72,250);
+// the pay deleted, the correction stays as it was. The monthly check names nothing as recorded,
+// and names the month once the pay's allowance is one forint more than its tax carries.
+TEST_F(SzjaHonap, ThePersonalAllowanceIsHeldToTheMonthsTax) {
+  Jogviszony(0, 0);
+  const std::string kNemFedezi =
+      "A(z) 1/1 jogviszony 1. számfejtésének SZJA kedvezményét a hónap adóalapja már nem fedezi: a levont adóelőleg "
+      "10'750 Ft helyett 12'800 Ft, a kifizetendő 72'250 Ft helyett 70'200 Ft.";
+  for (const bool berElobb : {true, false})
+    for (const int torolt : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(berElobb ? "pay first" : "correction first") + ", deleted " + std::to_string(torolt));
+      for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+        std::filesystem::remove(f);
+      kerdes.elhangzott.clear();
+      Rogzit(berElobb ? 100000 : -80000, true);
+      Rogzit(berElobb ? -80000 : 100000, true);
+      const int32_t ber = berElobb ? 1 : 2, korr = berElobb ? 2 : 1;
+      auto v = Eredmenyek();
+      EXPECT_EQ(Sor(ber, "6204"), 3200);
+      EXPECT_EQ(Levont(Szamu(v, ber)), 12800);
+      EXPECT_EQ(Levont(Szamu(v, korr)), -12800);
+      EXPECT_EQ(NettoKifizetendo(Szamu(v, ber)), 70200);
+      EXPECT_EQ(NettoKifizetendo(Szamu(v, korr)), -53600);
+      EXPECT_EQ(Elhangzott(kerdes, kNemFedezi), berElobb);
+      if (torolt == 0) {
+        EXPECT_EQ(HaviEllenorzes().find("havi szabály szerint"), std::string::npos) << HaviEllenorzes();
+        // One forint more allowance on the pay than the month's tax carries.
+        std::vector<BJtype> eredmenyek = v;
+        for (BJtype& r : eredmenyek)
+          if (r.hanyadik == ber) r.szjakem += 1;
+        std::vector<JRtype> sorok = kit::ReadRecords<JRtype>(BERDutvonal(3));
+        for (JRtype& t : sorok)
+          if (t.hanyadik == ber && JobbLevag(t.kod) == "6204") t.sz_ert += 1;
+        kit::WriteRecords(BERJutvonal(3), eredmenyek);
+        kit::WriteRecords(BERDutvonal(3), sorok);
+        const std::string lista = HaviEllenorzes();
+        EXPECT_NE(lista.find("adóból levont kedvezmények számfejtve:     3'201 Ft, havi szabály szerint legfeljebb:"
+                             "     3'200 Ft"),
+                  std::string::npos)
+            << lista;
+        continue;
+      }
+      const int32_t t = torolt == 1 ? ber : korr;
+      ASSERT_EQ(SzamfejtesTorlese(3, -1, Szamu(v, t), false).eredmeny, TorlesEredmeny::Torolve);
+      v = Eredmenyek();
+      ASSERT_EQ(v.size(), 1u);
+      if (t == korr) {
+        EXPECT_EQ(Sor(ber, "6204"), 5250);
+        EXPECT_EQ(Levont(v.front()), 10750);
+        EXPECT_EQ(NettoKifizetendo(v.front()), 72250);
+      } else {
+        EXPECT_EQ(Levont(v.front()), -12800);
+        EXPECT_EQ(NettoKifizetendo(v.front()), -53600);
+      }
+    }
+}
+
+// The month's tax base carries the family and first-married allowances: 294,000 beside a
+// correction of -250,000 with dependants of 125,000 and a first-married allowance of 31,250 sets
+// 31,250 + 12,750 = 44,000 against the month's base of 44,000, and the check names nothing. The
+// correction's stored base one forint lower leaves the month 43,999: named.
+TEST_F(SzjaHonap, TheMonthlyCheckNamesAllowancesAboveTheMonthsTaxBase) {
+  Eltartottak({62500, 62500});
+  Jogviszony(0, 31250);
+  Rogzit(294000);
+  Rogzit(-250000);
+  EXPECT_EQ(HaviEllenorzes().find("havi szabály szerint"), std::string::npos) << HaviEllenorzes();
+  std::vector<BJtype> v = Eredmenyek();
+  for (BJtype& r : v)
+    if (r.hanyadik == 2) r.adoalap -= 1;
+  kit::WriteRecords(BERJutvonal(3), v);
+  const std::string lista = HaviEllenorzes();
+  EXPECT_NE(lista.find("adóalapból levont kedvezmények számfejtve:    44'000 Ft, havi szabály szerint legfeljebb:"
+                       "    43'999 Ft"),
+            std::string::npos)
+      << lista;
+}
+
 // A pay of 294,000 and a correction of -250,000 beside it, dependants 125,000 and a first-married
 // allowance of 31,250 (their tax 20,000 + 5,000 = 25,000), contributions 17 %. The month's tax base
 // is 44,000: it carries the first-married 31,250 (6304 = 5,000) and of the family allowance
@@ -425,31 +520,85 @@ TEST_F(SzjaHonap, ADeletionThatLowersTheMonthsTaxBaseLowersTheAllowances) {
 }
 
 // Three dependants of 99,000 (297,000) with "Igénybe veszi SZJA+JÁRULÉK" on two calculations of
-// 200,000: the first takes 200,000 against its base and 97,000 x 16 % = 15,520 from its
-// contributions; the second finds the month's 297,000 taken: it pays 32,000 and gets no
-// contribution allowance (15,520 once in the month, not twice). Its payable: 200,000 - 34,000 -
-// 32,000 = 134,000. With the first deleted the second gets it all: 0 withheld, 15,520 back from
-// its contributions, 181,520 payable.
-TEST_F(SzjaHonap, TheFamilyContributionAllowanceIsTakenOnceAMonth) {
-  Eltartottak({99000, 99000, 99000});
-  Jogviszony(1, 0);
-  Rogzit(200000);
-  Rogzit(200000);
-  auto v = Eredmenyek();
-  EXPECT_EQ(Szamu(v, 1).csalkedvjar_t, 15520);
-  EXPECT_EQ(Szamu(v, 2).csalkedvjar_t, 0);
-  EXPECT_EQ(Szamu(v, 2).csalkedvjar_a, 0);
-  EXPECT_EQ(Levont(Szamu(v, 2)), 32000);
-  EXPECT_EQ(NettoKifizetendo(Szamu(v, 2)), 134000);
-  SzamfejtesTorlese(3, -1, Szamu(v, 1), false);
-  v = Eredmenyek();
-  ASSERT_EQ(v.size(), 1u);
-  EXPECT_EQ(Levont(v.front()), 0);
-  EXPECT_EQ(v.front().csalkedvjar_t, 15520);
-  EXPECT_EQ(Sor(2, "6301"), 8000);
-  EXPECT_EQ(Sor(2, "6302"), 6000);
-  EXPECT_EQ(Sor(2, "6303"), 1520);
-  EXPECT_EQ(NettoKifizetendo(v.front()), 181520);
+// The family allowance is set against every tax base of the month before any contribution:
+// dependants worth 297,000, taken against the contributions too; contributions 17 % (4 + 3 + 10),
+// tax 16 %. Each pair in both recording orders, then each calculation deleted in turn.
+//  - 200,000 and 150,000: the bases 350,000 carry all 297,000, the month withholds (350,000 -
+//    297,000) x 16 % = 8,480 and nothing comes from the contributions. 200,000 first: it takes
+//    200,000, the 150,000 the 97,000 left: 53,000 x 16 % = 8,480 withheld, 150,000 - 25,500 -
+//    8,480 = 116,020 payable; the 200,000's 97,000 x 16 % = 15,520 from its contributions goes
+//    back: 200,000 - 34,000 = 166,000 (was 181,520; the month's net 282,020 either way).
+//    150,000 first: the 200,000 takes 147,000, (200,000 - 147,000) x 16 % = 8,480, payable
+//    200,000 - 34,000 - 8,480 = 157,520; the 150,000 150,000 - 25,500 = 124,500 (was 148,020).
+//  - 200,000 and 60,000: the bases 260,000 carry 260,000, the rest 37,000 x 16 % = 5,920 comes
+//    from the contributions, the latest calculation's first. 200,000 first: the 60,000 takes
+//    60,000 against its base and 5,920 of its 10,200 contributions: 60,000 - 10,200 + 5,920 =
+//    55,720; the 200,000 166,000. 60,000 first: the 200,000 takes 200,000 and 5,920 of its
+//    34,000: 171,920; the 60,000 60,000 - 10,200 = 49,800 (its 10,200 went back).
+//  Alone: 200,000 takes 97,000 x 16 % = 15,520 from its contributions: 181,520; 150,000 takes
+//  147,000 x 16 % = 23,520: 148,020; 60,000 takes 237,000 x 16 % = 37,920, cut to its 10,200:
+//  60,000. The month's tax and contribution allowance are the return's figures; the check names
+//  nothing.
+TEST_F(SzjaHonap, TheFamilyAllowanceTakesEveryTaxBaseOfTheMonthBeforeTheContributions) {
+  struct Szf {
+    double ber, levont, jarulekbol, kifizetendo;
+  };
+  struct Eset {
+    const char* nev;
+    Szf elso, masodik;
+    Szf elsoEgyedul, masodikEgyedul;
+  };
+  const Eset esetek[] = {
+      {"200,000 then 150,000", {200000, 0, 0, 166000}, {150000, 8480, 0, 116020}, {200000, 0, 15520, 181520},
+       {150000, 0, 23520, 148020}},
+      {"150,000 then 200,000", {150000, 0, 0, 124500}, {200000, 8480, 0, 157520}, {150000, 0, 23520, 148020},
+       {200000, 0, 15520, 181520}},
+      {"200,000 then 60,000", {200000, 0, 0, 166000}, {60000, 0, 5920, 55720}, {200000, 0, 15520, 181520},
+       {60000, 0, 10200, 60000}},
+      {"60,000 then 200,000", {60000, 0, 0, 49800}, {200000, 0, 5920, 171920}, {60000, 0, 10200, 60000},
+       {200000, 0, 15520, 181520}},
+  };
+  auto egyezik = [](const BJtype& r, const Szf& v) {
+    EXPECT_EQ(r.brutto, v.ber);
+    EXPECT_EQ(Levont(r), v.levont);
+    EXPECT_EQ(r.csalkedvjar_t, v.jarulekbol);
+    EXPECT_EQ(NettoKifizetendo(r), v.kifizetendo);
+  };
+  for (const Eset& e : esetek)
+    for (int32_t torolt : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(e.nev) + ", deleted " + std::to_string(torolt));
+      for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+        std::filesystem::remove(f);
+      Eltartottak({99000, 99000, 99000});
+      Jogviszony(1, 0);
+      Rogzit(e.elso.ber);
+      Rogzit(e.masodik.ber);
+      auto v = Eredmenyek();
+      ASSERT_EQ(v.size(), 2u);
+      egyezik(Szamu(v, 1), e.elso);
+      egyezik(Szamu(v, 2), e.masodik);
+      if (torolt) {
+        ASSERT_EQ(SzamfejtesTorlese(3, -1, Szamu(v, torolt), false).eredmeny, TorlesEredmeny::Torolve);
+        v = Eredmenyek();
+        ASSERT_EQ(v.size(), 1u);
+        egyezik(v.front(), torolt == 1 ? e.masodikEgyedul : e.elsoEgyedul);
+      }
+      // The month's allowance lines add up to what it holds: the base's 16 % on 6200, the
+      // contributions' on 6301..6303.
+      double sor6200 = 0, jarSorok = 0, jarKedv = 0, csalkedv = 0;
+      for (const BJtype& r : v) {
+        jarKedv += r.csalkedvjar_t;
+        csalkedv += r.csalkedv;
+      }
+      for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(3))) {
+        if (t.kod.rfind("6200", 0) == 0) sor6200 += t.sz_ert;
+        if (t.kod.rfind("630", 0) == 0 && t.kod.rfind("6304", 0) != 0) jarSorok += t.sz_ert;
+      }
+      EXPECT_EQ(sor6200, std::round(csalkedv * 16 / 100));
+      EXPECT_EQ(jarSorok, jarKedv);
+      const std::string lista = HaviEllenorzes();
+      EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+    }
 }
 
 // Two calculations made from the same empty month: the first recorded takes the allowances; the

@@ -843,6 +843,17 @@ class HaviDontes : public SzochoKedvezmenyEgyezes {
   }
 
   // The monthly check of March over every relationship, its list's text.
+  // Line `sor` (1..20) of the tax-transfer register's March, filled from the month as it stands.
+  static double Utalando(int sor) {
+    UtalasFeltoltes o;
+    o.honap = 3;
+    EXPECT_TRUE(TablaFeltoltes(o));
+    for (const UTALtype& r : kit::ReadRecords<UTALtype>(utalas_teszt::UtalFajl()))
+      if (UtalasSorSzama(r) == sor) return r.ertek[2][utal::Havi];
+    ADD_FAILURE() << "no line " << sor;
+    return 0;
+  }
+
   std::string HaviEllenorzes() {
     std::vector<JRtype> katalogus;
     for (const char* kod : {"1101", "1154", "2121", "4301", "4302", "44"}) {
@@ -1645,39 +1656,113 @@ TEST_F(HaviAlapminimum, ARecordingIsRefusedWhenTheMonthChangedSinceTheCalculatio
 }
 
 
-// The family allowance is taken against the contributions the moved bases give. Dependants worth
-// 125,000, taken against the contributions too, on the worked month of two 60,000 calculations.
-// The first: its tax base 60,000 takes 60,000 of the allowance (tax 0), 65,000 is left for the
-// contributions, 16 % = 10,400, for a partner whose allowance is above his gross at most 17 % of
-// 60,000 = 10,200, within his 10,500 + 11,025 = 21,525 of contributions: 10,200, payable 60,000 -
-// 10,500 - 11,025 + 10,200 = 48,675. The 10,200 it deducted stands for 10,200 / 16 % = 63,750 of
-// the allowance: the 1,250 the partner's limit kept it from using stays the month's. The second
-// takes that 1,250 against its tax base: tax (60,000 - 1,250) x 16 % = 9,400, contributions 1,500,
-// payable 60,000 - 1,500 - 9,400 = 49,100. The first deleted: the second carries the floor (10,500
-// + 11,025) and takes the allowance the first freed against them: 10,200, tax 0, payable 48,675 -
-// not 1,500 as the contributions it held before would allow. The calculation is named once.
+// The family allowance is set against the month's tax bases first, across all its calculations,
+// and only the rest against the contributions the moved bases give. Dependants worth 125,000,
+// taken against the contributions too. Two calculations of 60,000: the month's tax base 120,000
+// carries 120,000 of the allowance (6200 = 19,200 of its 20,000), so neither withholds tax; the
+// rest 5,000 x 16 % = 800 (below a partner's 17 % of 60,000 = 10,200) comes from the
+// contributions, the latest calculation's first: the second's pension 10 % x 15,000 = 1,500 takes
+// it. The first carries the floor (10,500 + 11,025): payable 60,000 - 21,525 = 38,475; the second
+// 60,000 - 1,500 + 800 = 59,300; the month 97,775 (before: 9,400 withheld and 10,200 from the
+// contributions, the same net). The first deleted: the second carries the floor and takes the
+// whole allowance, 60,000 against its base and 65,000 x 16 % = 10,400 cut to 10,200 against its
+// contributions: tax 0, payable 60,000 - 21,525 + 10,200 = 48,675, named once from what it held.
 TEST_F(HaviAlapminimum, TheFamilyAllowanceIsTakenAgainstTheMovedContributions) {
   Tag(1);
   Eltartottak(1, {125000});
   Beolvasas();
   Rogzit(1, {60000});
   Rogzit(1, {60000});
-  EXPECT_EQ(Levonasai(Rogzitett(1, 1)), (std::array<double, 3>{10500, 11025, 48675}));
-  EXPECT_EQ(Rogzitett(1, 1).csalkedvjar_t, 10200);
-  EXPECT_EQ(Levonasai(Rogzitett(1, 2)), (std::array<double, 3>{1500, 0, 49100}));
+  EXPECT_EQ(Levonasai(Rogzitett(1, 1)), (std::array<double, 3>{10500, 11025, 38475}));
+  EXPECT_EQ(Rogzitett(1, 1).csalkedvjar_t, 0);
+  EXPECT_EQ(Levonasai(Rogzitett(1, 2)), (std::array<double, 3>{1500, 0, 59300}));
+  EXPECT_EQ(Rogzitett(1, 2).csalkedvjar_t, 800);
   const Torles t = Torol(1, 1);
   ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
   const BJtype m = Rogzitett(1, 2);
   EXPECT_EQ(Levonasai(m), (std::array<double, 3>{10500, 11025, 48675}));
   EXPECT_EQ(m.csalkedvjar_t, 10200);
   EXPECT_EQ(m.szjam, 0);
-  // Named once, from what it held to what it holds: the payable the clerk pays the difference of
-  // is the stored 49,100, never a figure between the two rules.
+  // Named once, from what it held to what it holds: 1,500 - 800 = 700 of contributions before.
   ASSERT_EQ(t.ujraertekelve.size(), 1u);
-  EXPECT_NE(t.ujraertekelve[0].find("a levont járulékok 1'500 Ft helyett 11'325 Ft, a kifizetendő 49'100 Ft helyett "
-                                    "48'675 Ft. A levont adóelőleg 9'400 Ft helyett 0 Ft."),
+  EXPECT_NE(t.ujraertekelve[0].find("a levont járulékok 700 Ft helyett 11'325 Ft, a kifizetendő 59'300 Ft helyett "
+                                    "48'675 Ft."),
             std::string::npos)
       << t.ujraertekelve[0];
+  EXPECT_EQ(t.ujraertekelve[0].find("adóelőleg"), std::string::npos) << t.ujraertekelve[0];
+}
+
+// The month decides the family allowance's split, whatever was recorded or deleted on the way: a
+// partner with dependants worth 125,000 and three calculations of 60,000. Three: the month's tax
+// base 180,000 takes the whole 125,000 (the first two 60,000 each, the third 5,000): withheld
+// (180,000 - 125,000) x 16 % = 8,800, nothing from the contributions (17 % of 180,000 = 30,600,
+// no floor); net 180,000 - 30,600 - 8,800 = 140,600. Each one deleted leaves two of 60,000: the
+// month's tax 19,200 carries 19,200 of the 20,000, so the return declares 0 tax and an 800
+// contribution allowance on 5,000 (never 9,400 and 10,200); the contributions the floor gives
+// 10 % x 120,000 + 7 % x 157,500 = 23,025, less 800 to pay; the net 120,000 - 23,025 + 800 =
+// 97,775. The transfer register, the 1508 and the monthly check each show it.
+TEST_F(HaviAlapminimum, TheFamilyAllowanceTakesEveryTaxBaseBeforeTheContributions) {
+  auto mezo = [](const std::string& m, const char* kod) {
+    const std::string v = Ertek(m, kod);
+    return v == "<nincs>" ? 0.0 : std::stod(v);
+  };
+  struct Honap {
+    double levont, csalkedv, jarAlap, jarKedv, jarulek, kifizetendo;
+  };
+  auto honap = [] {
+    Honap h{};
+    for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(3))) {
+      h.levont += r.szjam - r.szjakem;
+      h.csalkedv += r.csalkedv;
+      h.jarAlap += r.csalkedvjar_a;
+      h.jarKedv += r.csalkedvjar_t;
+      h.jarulek += r.nyugdd + r.egbiztd;
+      h.kifizetendo += NettoKifizetendo(r);
+    }
+    return h;
+  };
+  UTALfile.Assign(utalas_teszt::UtalFajl());
+  for (int32_t torolt : {0, 1, 2, 3}) {
+    SCOPED_TRACE(torolt);
+    // Each row starts from an empty March.
+    for (const std::string& f :
+         {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3), HMIDutvonal(3), HMTRutvonal(3)})
+      if (std::filesystem::exists(f)) std::filesystem::resize_file(f, 0);
+    dolgozok.clear();
+    jogviszonyok.clear();
+    munkak.clear();
+    szabadsagok.clear();
+    Tag(1);
+    Eltartottak(1, {125000});
+    Beolvasas();
+    for (int i = 0; i < 3; ++i) Rogzit(1, {60000});
+    if (torolt) {
+      ASSERT_EQ(Torol(1, torolt).eredmeny, TorlesEredmeny::Torolve);
+    }
+    const Honap h = honap();
+    const Honap vart = torolt ? Honap{0, 120000, 5000, 800, 23025, 97775} : Honap{8800, 125000, 0, 0, 30600, 140600};
+    EXPECT_EQ(h.levont, vart.levont);
+    EXPECT_EQ(h.csalkedv, vart.csalkedv);
+    EXPECT_EQ(h.jarAlap, vart.jarAlap);
+    EXPECT_EQ(h.jarKedv, vart.jarKedv);
+    EXPECT_EQ(h.jarulek, vart.jarulek);
+    EXPECT_EQ(h.kifizetendo, vart.kifizetendo);
+    // The register: the tax advance, and the contributions less the allowance.
+    EXPECT_EQ(Utalando(4), vart.levont);
+    EXPECT_EQ(Utalando(1) + Utalando(2), vart.jarulek - vart.jarKedv);
+    Beolvasas();
+    munkaidok.clear();
+    Munkaido(3, 1, 1);
+    Export();
+    const std::string m = Dolgozoi(1);
+    EXPECT_EQ(mezo(m, "22830"), vart.levont);
+    EXPECT_EQ(mezo(m, "22819"), vart.csalkedv);
+    EXPECT_EQ(mezo(m, "24177"), vart.jarAlap);
+    EXPECT_EQ(mezo(m, "24178"), vart.jarKedv);
+    EXPECT_EQ(mezo(m, "24182") + mezo(m, "24184") + mezo(m, "24186"), vart.jarKedv);
+    const std::string lista = HaviEllenorzes();
+    EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+  }
 }
 
 
@@ -1694,6 +1779,11 @@ TEST_F(HaviAlapminimum, TheIncomeTaxReValuationChangesALineTheDeletionAddsRather
   Beolvasas();
   Rogzit(1, {60000});
   Rogzit(1, {60000});
+  // The second holds the month's 800 on its pension line: taken out, as if it lacked the line.
+  std::vector<JRtype> sorok;
+  for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(3)))
+    if (t.hanyadik != 2 || t.kod.rfind("6303", 0) != 0) sorok.push_back(t);
+  kit::WriteRecords(BERDutvonal(3), sorok);
   JRtype hozzaadott;
   for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(3)))
     if (t.hanyadik == 2) hozzaadott = t;
@@ -1936,16 +2026,6 @@ class KetHaviSzabaly : public HaviDontes {
     return {-1, -1};
   }
 
-  // Line `sor` (1..20) of the tax-transfer register's March, filled from the month as it stands.
-  static double Utalando(int sor) {
-    UtalasFeltoltes o;
-    o.honap = 3;
-    EXPECT_TRUE(TablaFeltoltes(o));
-    for (const UTALtype& r : kit::ReadRecords<UTALtype>(utalas_teszt::UtalFajl()))
-      if (UtalasSorSzama(r) == sor) return r.ertek[2][utal::Havi];
-    ADD_FAILURE() << "no line " << sor;
-    return 0;
-  }
 };
 
 // What one calculation of the cases holds, worked by hand (contributions 17 %, tax 16 %, social
@@ -1966,13 +2046,20 @@ struct Szamitott {
 // (160,000 - 125,000) x 16 % = 5,600; payable 160,000 - 27,200 - 5,600 = 127,200; "4401" 12.5 %
 // of 100,000 = 12,500, the tax 43,200 - 12,500 = 30,700.
 constexpr Szamitott kNagyElso{160000, 1, 125000, 0, {0, 0, 0}, 5600, 127200, 12500, 30700};
-// 160,000 after 120,000: the month's allowances are taken: 25,600 withheld, 160,000 - 27,200 -
-// 25,600 = 107,200 payable; no "4401" left, 43,200 charged.
-constexpr Szamitott kNagyMasodik{160000, 1, 0, 0, {0, 0, 0}, 25600, 107200, 0, 43200};
 // 120,000 alone or recorded first: the base takes 120,000 (6200 = 19,200), 0 withheld; 5,000 x
 // 16 % = 800 from the contributions (6301, under 4 % of 120,000 = 4,800); payable 120,000 -
 // 20,400 + 800 = 100,400; "4401" 12,500, the tax 32,400 - 12,500 = 19,900.
 constexpr Szamitott kKicsiElso{120000, 1, 120000, 5000, {800, 0, 0}, 0, 100400, 12500, 19900};
+// 120,000 first with 160,000 recorded after it: the month's tax bases take the whole allowance
+// before any contribution does (120,000 + 160,000 >= 125,000), so its 800 from the contributions
+// goes back to the later one's base: 0 withheld, 120,000 - 20,400 = 99,600 payable; "4401" as
+// recorded first.
+constexpr Szamitott kKicsiElsoNagyMellett{120000, 1, 120000, 0, {0, 0, 0}, 0, 99600, 12500, 19900};
+// 160,000 after 120,000: its base takes the 125,000 - 120,000 = 5,000 left (6200 = 800):
+// (160,000 - 5,000) x 16 % = 24,800 withheld, 160,000 - 27,200 - 24,800 = 108,000 payable (the
+// month 99,600 + 108,000 = 207,600, as 100,400 + 107,200 before; the return's tax 24,800 and no
+// contribution allowance where it was 25,600 and 800); no "4401" left, 43,200 charged.
+constexpr Szamitott kNagyMasodikKicsiUtan{160000, 1, 5000, 0, {0, 0, 0}, 24800, 108000, 0, 43200};
 // 120,000 after 160,000: 120,000 x 16 % = 19,200 withheld, 120,000 - 20,400 - 19,200 = 80,400
 // payable; no "4401" left, 32,400 charged.
 constexpr Szamitott kKicsiMasodik{120000, 1, 0, 0, {0, 0, 0}, 19200, 80400, 0, 32400};
@@ -1991,21 +2078,28 @@ constexpr Szamitott kJavitas{-50000, 1, 0, 0, {0, 0, 0}, -8000, -33500, 0, -1350
 // 16 % = 2,400 from the contributions (6301, under 4 % = 4,400); payable 110,000 - 18,700 +
 // 2,400 = 93,700; "4401" 12.5 % of 100,000 = 12,500, the tax 29,700 - 12,500 = 17,200.
 constexpr Szamitott kNyolcElso{110000, 1, 110000, 15000, {2400, 0, 0}, 0, 93700, 12500, 17200};
-// 110,000 on 8 hours after 70,000 on 4: the family allowance is taken, 17,600 withheld, 110,000
-// - 18,700 - 17,600 = 73,700 payable; the month's ceiling is the 8-hour 100,000, of which the
-// 4-hour one holds its 70,000: "4401" 12,500 - 8,750 = 3,750, the tax 29,700 - 3,750 = 25,950.
-constexpr Szamitott kNyolcMasodik{110000, 1, 0, 0, {0, 0, 0}, 17600, 73700, 3750, 25950};
+// 110,000 on 8 hours first with 70,000 on 4 recorded after it: the later one's base takes the
+// 15,000 its contributions held, 0 withheld, 110,000 - 18,700 = 91,300 payable; "4401" 12,500,
+// 17,200 charged.
+constexpr Szamitott kNyolcElsoNegyMellett{110000, 1, 110000, 0, {0, 0, 0}, 0, 91300, 12500, 17200};
+// 70,000 on 4 hours after 110,000 on 8: its base takes the 15,000 left (6200 = 2,400):
+// (70,000 - 15,000) x 16 % = 8,800 withheld, 70,000 - 11,900 - 8,800 = 49,300 payable (the
+// month 91,300 + 49,300 = 140,600, as 93,700 + 46,900); no "4401", 18,900 charged.
+constexpr Szamitott kNegyMasodikNyolcUtan{70000, 2, 15000, 0, {0, 0, 0}, 8800, 49300, 0, 18900};
+// 70,000 on 4 hours first with 110,000 on 8 after it: the later base takes the 55,000 its
+// contributions held: 0 withheld, 70,000 - 11,900 = 58,100 payable; the 8-hour ceiling lets it
+// hold its whole 70,000: "4401" 8,750, 18,900 - 8,750 = 10,150.
+constexpr Szamitott kNegyElsoNyolcMellettAdoban{70000, 2, 70000, 0, {0, 0, 0}, 0, 58100, 8750, 10150};
+// 110,000 on 8 hours after 70,000 on 4: its base takes the 55,000 left (6200 = 8,800):
+// (110,000 - 55,000) x 16 % = 8,800 withheld, 110,000 - 18,700 - 8,800 = 82,500 payable (the
+// month 58,100 + 82,500 = 140,600, as 66,900 + 73,700); "4401" 12,500 - 8,750 = 3,750, the tax
+// 29,700 - 3,750 = 25,950.
+constexpr Szamitott kNyolcMasodikNegyUtan{110000, 1, 55000, 0, {0, 0, 0}, 8800, 82500, 3750, 25950};
 // 70,000 on 4 hours alone or recorded first: the base takes 70,000 (6200 = 11,200), 55,000 x 16 %
 // = 8,800 from the contributions: 4 % 2,800, 3 % 2,100, and 3,900 of the 10 % 7,000; payable
 // 70,000 - 11,900 + 8,800 = 66,900; "4401" on 4 hours 50,000: 6,250, the tax 18,900 - 6,250 =
 // 12,650.
 constexpr Szamitott kNegyElso{70000, 2, 70000, 55000, {2800, 2100, 3900}, 0, 66900, 6250, 12650};
-// 70,000 on 4 hours after 110,000 on 8: 11,200 withheld, 70,000 - 11,900 - 11,200 = 46,900
-// payable; the first holds the month's 100,000: no "4401", 18,900 charged.
-constexpr Szamitott kNegyMasodik{70000, 2, 0, 0, {0, 0, 0}, 11200, 46900, 0, 18900};
-// 70,000 on 4 hours first with 110,000 on 8 recorded after it: the 8-hour ceiling of the month
-// lets it hold its whole 70,000: 8,750, 18,900 - 8,750 = 10,150; its net as alone.
-constexpr Szamitott kNegyElsoNyolcMellett{70000, 2, 70000, 55000, {2800, 2100, 3900}, 0, 66900, 8750, 10150};
 
 // Three children: 3 x 206,250 = 618,750 of family allowance a month, more than the calculations'
 // tax bases and contributions can take. A calculation takes what the others recorded before it
@@ -2033,10 +2127,17 @@ constexpr Szamitott kHaromKicsiElso{120000, 1, 120000, 127500, {4800, 3600, 1200
 constexpr Szamitott kHaromNagyMasodik{160000, 1, 160000, 211250, {6400, 4800, 16000}, 0, 160000, 0, 43200};
 // 120,000 second of three, the third holding the month's rest: 20,400 stands for 127,500.
 constexpr Szamitott kHaromKicsiKozepen{120000, 1, 120000, 127500, {4800, 3600, 12000}, 0, 120000, 0, 32400};
-// 100,000 third after 160,000 and 120,000: 618,750 - 330,000 - 247,500 = 41,250 left, all of it
-// against its base (6200 = 6,600): (100,000 - 41,250) x 16 % = 9,400 withheld, 100,000 - 17,000
-// - 9,400 = 73,600 payable; no "4401", 27,000 charged.
-constexpr Szamitott kHaromHarmadik{100000, 1, 41250, 0, {0, 0, 0}, 9400, 73600, 0, 27000};
+// 160,000, 120,000 and 100,000: the month's bases take 380,000 of the 618,750 first, the rest
+// 238,750 x 16 % = 38,200 goes against the contributions, the latest first: the 100,000 its
+// 17,000 (106,250 of the allowance), the 120,000 its 20,400 (127,500), the 160,000 the 5,000 x
+// 16 % = 800 left (6301): 0 withheld anywhere, 160,000 - 27,200 + 800 = 133,600 payable; "4401"
+// 12,500, 30,700 charged.
+constexpr Szamitott kHaromNagyElsoKetMellett{160000, 1, 160000, 5000, {800, 0, 0}, 0, 133600, 12500, 30700};
+// 100,000 third after 160,000 and 120,000: its base takes 100,000, its contributions 17,000
+// (4,000 + 3,000 + 10,000); last, it holds the month's rest beyond the others' 132,500: 106,250;
+// 0 withheld (the month's tax 0, not 9,400), 100,000 payable (the month 133,600 + 120,000 +
+// 100,000 = 353,600, as 160,000 + 120,000 + 73,600); no "4401", 27,000 charged.
+constexpr Szamitott kHaromHarmadik{100000, 1, 100000, 106250, {4000, 3000, 10000}, 0, 100000, 0, 27000};
 // The same 100,000 once the 160,000 is deleted: 618,750 - 247,500 = 371,250 left, its base takes
 // 100,000, 271,250 x 16 % = 43,400 cut to its contributions 17,000 (4,000 + 3,000 + 10,000): 0
 // withheld, 100,000 payable.
@@ -2064,6 +2165,11 @@ TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesI
            ". számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg 8'000 Ft helyett 0 "
            "Ft, a kifizetendő 100'400 Ft helyett 100'400 Ft.";
   };
+  auto ujra = [](int hanyadik, const char* elotte, const char* utana) {
+    return "A(z) 1/1 jogviszony " + std::to_string(hanyadik) +
+           ". számfejtését a hónap változása miatt újraszámoltam: a kifizetendő " + elotte + " Ft helyett " + utana +
+           " Ft.";
+  };
   auto szja = [](const char* elotte, const char* utana, const char* kifElotte, const char* kifUtana) {
     return std::string("A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont "
                        "adóelőleg ") +
@@ -2084,19 +2190,24 @@ TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesI
       {"160,000 then 120,000, the first deleted", {8}, {kNagyElso, kKicsiMasodik}, 1, {kKicsiElso},
        {kKetto, szja("19'200", "0", "80'400", "100'400")}},
       {"160,000 then 120,000, the second deleted", {8}, {kNagyElso, kKicsiMasodik}, 2, {kNagyElso}, {kTorolve}},
-      {"120,000 then 160,000", {8}, {kKicsiElso, kNagyMasodik}, 0, {}, {}},
-      {"120,000 then 160,000, the first deleted", {8}, {kKicsiElso, kNagyMasodik}, 1, {kNagyElso},
-       {kKetto, szja("25'600", "5'600", "107'200", "127'200")}},
-      {"120,000 then 160,000, the second deleted", {8}, {kKicsiElso, kNagyMasodik}, 2, {kKicsiElso}, {kTorolve}},
-      {"8 hours then 4", {8, 4}, {kNyolcElso, kNegyMasodik}, 0, {}, {}},
-      {"8 hours then 4, the first deleted", {8, 4}, {kNyolcElso, kNegyMasodik}, 1, {kNegyElso},
-       {kKetto, szja("11'200", "0", "46'900", "66'900")}},
-      {"8 hours then 4, the second deleted", {8, 4}, {kNyolcElso, kNegyMasodik}, 2, {kNyolcElso}, {kTorolve}},
-      {"4 hours then 8", {8, 4}, {kNegyElsoNyolcMellett, kNyolcMasodik}, 0, {}, {}},
-      {"4 hours then 8, the first deleted", {8, 4}, {kNegyElsoNyolcMellett, kNyolcMasodik}, 1, {kNyolcElso},
-       {kKetto, szja("17'600", "0", "73'700", "93'700")}},
-      {"4 hours then 8, the second deleted", {8, 4}, {kNegyElsoNyolcMellett, kNyolcMasodik}, 2, {kNegyElso},
-       {kTorolve + kUjraertekelve + "1." + kNettoNem}},
+      {"120,000 then 160,000", {8}, {kKicsiElsoNagyMellett, kNagyMasodikKicsiUtan}, 0, {}, {}},
+      {"120,000 then 160,000, the first deleted", {8}, {kKicsiElsoNagyMellett, kNagyMasodikKicsiUtan}, 1,
+       {kNagyElso}, {kKetto, szja("24'800", "5'600", "108'000", "127'200")}},
+      // The second deleted, the first's contributions take the 5,000 its base cannot back.
+      {"120,000 then 160,000, the second deleted", {8}, {kKicsiElsoNagyMellett, kNagyMasodikKicsiUtan}, 2,
+       {kKicsiElso}, {kTorolve, ujra(1, "99'600", "100'400")}},
+      {"8 hours then 4", {8, 4}, {kNyolcElsoNegyMellett, kNegyMasodikNyolcUtan}, 0, {}, {}},
+      {"8 hours then 4, the first deleted", {8, 4}, {kNyolcElsoNegyMellett, kNegyMasodikNyolcUtan}, 1, {kNegyElso},
+       {kKetto, szja("8'800", "0", "49'300", "66'900")}},
+      {"8 hours then 4, the second deleted", {8, 4}, {kNyolcElsoNegyMellett, kNegyMasodikNyolcUtan}, 2,
+       {kNyolcElso}, {kTorolve, ujra(1, "91'300", "93'700")}},
+      {"4 hours then 8", {8, 4}, {kNegyElsoNyolcMellettAdoban, kNyolcMasodikNegyUtan}, 0, {}, {}},
+      {"4 hours then 8, the first deleted", {8, 4}, {kNegyElsoNyolcMellettAdoban, kNyolcMasodikNegyUtan}, 1,
+       {kNyolcElso}, {kKetto, szja("8'800", "0", "82'500", "93'700")}},
+      // The second deleted, the first takes its 55,000 against its contributions again (8,800)
+      // and the 4-hour ceiling again ("4401" 6,250).
+      {"4 hours then 8, the second deleted", {8, 4}, {kNegyElsoNyolcMellettAdoban, kNyolcMasodikNegyUtan}, 2,
+       {kNegyElso}, {kTorolve + kUjraertekelve + "1. számfejtésben.", ujra(1, "58'100", "66'900")}},
       {"120,000 then a correction", {8}, {kKicsiJavitassal, kJavitas}, 0, {}, {}},
       {"120,000 then a correction, the first deleted", {8}, {kKicsiJavitassal, kJavitas}, 1, {kJavitas}, {kTorolve}},
       // The correction deleted, the month's base takes the whole allowance again: the advance
@@ -2119,17 +2230,14 @@ TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesI
        {kHaromNagyEgyedul}, {kTorolve + kUjraertekelve + "2." + kNettoNem}, kHarom},
       {"three children: 120,000 then 160,000, the second deleted", {8}, {kHaromKicsiElso, kHaromNagyMasodik}, 2,
        {kHaromKicsiEgyedul}, {kTorolve}, kHarom},
-      // A third of 100,000 finds 41,250 left. Deleting the first gives the second its "4401" and
-      // the third the freed allowance (its advance of 9,400 given back), while the second keeps
-      // only what it deducted: the third, last, holds the month's rest.
-      {"three children: 160,000, 120,000, 100,000", {8}, {kHaromNagyElso, kHaromKicsiKozepen, kHaromHarmadik}, 0,
-       {}, {}, kHarom},
+      // A third of 100,000: its base takes its 100,000 and its contributions go first. Deleting
+      // the first gives the second its "4401"; the third, last, holds the month's rest (its net
+      // and the month's tax unmoved).
+      {"three children: 160,000, 120,000, 100,000", {8},
+       {kHaromNagyElsoKetMellett, kHaromKicsiKozepen, kHaromHarmadik}, 0, {}, {}, kHarom},
       {"three children: 160,000, 120,000, 100,000, the first deleted", {8},
-       {kHaromNagyElso, kHaromKicsiKozepen, kHaromHarmadik}, 1, {kHaromKicsiElso, kHaromHarmadikElsoNelkul},
-       {kKetto,
-        "A(z) 1/1 jogviszony 3. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg "
-        "9'400 Ft helyett 0 Ft, a kifizetendő 73'600 Ft helyett 100'000 Ft."},
-       kHarom},
+       {kHaromNagyElsoKetMellett, kHaromKicsiKozepen, kHaromHarmadik}, 1,
+       {kHaromKicsiElso, kHaromHarmadikElsoNelkul}, {kTorolve + kUjraertekelve + "2." + kNettoNem}, kHarom},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -2255,8 +2363,8 @@ TEST_F(KetHaviSzabaly, TheDeletionAndBothReValuationsAreOneChange) {
   };
   const Eset esetek[] = {
       {"160,000 then 120,000", {8}, {kNagyElso, kKicsiMasodik}, kKicsiElso},
-      {"120,000 then 160,000", {8}, {kKicsiElso, kNagyMasodik}, kNagyElso},
-      {"8 hours then 4", {8, 4}, {kNyolcElso, kNegyMasodik}, kNegyElso},
+      {"120,000 then 160,000", {8}, {kKicsiElsoNagyMellett, kNagyMasodikKicsiUtan}, kNagyElso},
+      {"8 hours then 4", {8, 4}, {kNyolcElsoNegyMellett, kNegyMasodikNyolcUtan}, kNegyElso},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
