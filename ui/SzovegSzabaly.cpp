@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/KodlapJeloles.h"
 #include "ui/Messages.h"
 
 namespace ui {
@@ -14,12 +15,16 @@ std::set<const Control*>& KodlaponKivuliak() {
   return s;
 }
 
-// `kodlaponKivul`: the desktop could not hold some of the characters; `titkos`: the text is not
-// to be shown, not even in part.
 std::string SzovegSzabaly(const Control& c, const std::string& text, bool kodlaponKivul, bool titkos) {
   const std::string caption = FieldCaption(c);
   const std::string mezo = caption.empty() ? std::string("A beírt szöveg") : "A(z) \"" + caption + "\" mező";
-  if (kodlaponKivul)
+  return SzovegHiba(mezo, text, kodlaponKivul, titkos);
+}
+
+}  // namespace
+
+std::string SzovegHiba(const std::string& mezo, const std::string& text, bool kodlaponKivul, bool titkos) {
+  if (kodlaponKivul || text.find(platform::kKodlaponKivul) != std::string::npos)
     return mezo + " olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt). Kérem, "
                   "csak magyar és latin betűket, számokat és írásjeleket használjon!";
   if (std::any_of(text.begin(), text.end(), VezerloKarakter)) {
@@ -29,8 +34,6 @@ std::string SzovegSzabaly(const Control& c, const std::string& text, bool kodlap
   }
   return {};
 }
-
-}  // namespace
 
 void KodlaponKivulJelzes(const Control& c, bool kivul) {
   if (kivul) KodlaponKivuliak().insert(&c);

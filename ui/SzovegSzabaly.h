@@ -12,6 +12,13 @@
 
 namespace ui {
 
+// The one rule of what a stored text may hold, whoever stores it (a window, the record write, an
+// import): no control byte and no character outside the code page. `mezo` begins the message and
+// names the field ("A(z) \"Név\" mező"); `kodlaponKivul`: the desktop could not hold some of the
+// characters (a text from outside marks each with `platform::kKodlaponKivul` itself); `titkos`:
+// the text is not to be shown, not even in part. Empty when the text may be stored.
+std::string SzovegHiba(const std::string& mezo, const std::string& text, bool kodlaponKivul, bool titkos = false);
+
 // The refusal of the text `c` holds (an edit, an editable combo box or memo the person can
 // type into); empty when it may be stored, or when `c` takes no typed text.
 std::string TextRefusal(const Control& c);

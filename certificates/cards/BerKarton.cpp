@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/print/NyomtathatoSzoveg.h"
 #include "certificates/common/TorzsKereso.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -144,7 +145,7 @@ void Penztarak(const BerKartonAdatok& a) {
   bool volt = false;
   for (const NYPtype& p : a.ev.penztarak) {
     if (p.ssz != a.ev.szemely.dolgozo.ssz) continue;
-    Ir("    " + p.kod + " " + p.nev + " Nyilv. szám: " + p.nysz + " Tagság: " + p.kezd + " - " + p.vege);
+    Ir("    " + NyomtathatoSzoveg(p.kod + " " + p.nev + " Nyilv. szám: " + p.nysz + " Tagság: " + p.kezd + " - " + p.vege));
     volt = true;
   }
   if (!volt) Ir("    A dolgozó nem tagja magánnyugdíj pénztárnak.");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/print/NyomtathatoSzoveg.h"
 #include "certificates/AdatFajlok.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlLetezes.h"
@@ -254,11 +255,11 @@ std::string CegCime() {
     if (!s.empty()) s += ' ';
     s += t;
   }
-  return s;
+  return NyomtathatoSzoveg(s);
 }
 
 std::string KeltSor(const std::string& behuzas, const std::string& kelte) {
-  return behuzas + "Kelt: " + BalraIgazit(Levag(PELTArek.varos) + ", " + kelte, 69);
+  return behuzas + "Kelt: " + BalraIgazit(NyomtathatoSzoveg(Levag(PELTArek.varos)) + ", " + kelte, 69);
 }
 
 bool MegadottCegnev() { return CONFIGrek.kif_nev == 1; }

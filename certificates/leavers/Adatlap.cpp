@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/print/NyomtathatoSzoveg.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/print/NyomtUnit.h"
@@ -263,7 +264,7 @@ void ElsoLap(const Lap& l) {
     Ir(s);
   Ir(NyomtKod4 + NyomtKod6);
   Ir("");
-  Ir(NyomtKod1 + "   A munkáltató (kifizető) neve: " + NyomtKod2 + BalraIgazit(PELTArek.nev, 40));
+  Ir(NyomtKod1 + "   A munkáltató (kifizető) neve: " + NyomtKod2 + BalraIgazit(NyomtathatoSzoveg(PELTArek.nev), 40));
   Ir("                           címe: " + CegCime());
   Ir("                       adószáma: " + BalraIgazit(PELTArek.adosz, 13));
   std::string cim = "                   címe: " + BalraIgazitVag(sz.allandoLakcim, 40);
@@ -419,7 +420,7 @@ void MasodikLap(const Lap& l) {
   Ir(KeltSor("   ", l.a.kelte));
   if (MegadottCegnev()) {
     Ir(std::string(65, ' ') + "__________________");
-    Ir(std::string(64, ' ') + Kozepre(CONFIGrek.cegnev, 20));
+    Ir(std::string(64, ' ') + Kozepre(NyomtathatoSzoveg(CONFIGrek.cegnev), 20));
     Ir("");
     Ir("   Az adatlapot átvettem.              A magánszemély aláírása:  __________________");
   } else {

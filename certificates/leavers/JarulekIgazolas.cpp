@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/print/NyomtathatoSzoveg.h"
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Urlap.h"
@@ -75,7 +76,7 @@ void Igazolas(const Lap& l) {
   Ir("");
   Ir("");
   Ir(NyomtKod1 + "    1. Munkáltató adatai" + NyomtKod2);
-  Ir("    1.1 Neve:    " + PELTArek.nev);
+  Ir("    1.1 Neve:    " + NyomtathatoSzoveg(PELTArek.nev));
   Ir("    1.2 Címe:    " + CegCime());
   Ir("    1.3 Adószám: " + PELTArek.adosz);
   Ir("");
@@ -94,7 +95,7 @@ void Igazolas(const Lap& l) {
   Ir("");
   Ir(NyomtKod1 + "    3. Magánnyugdíjpénztár adatai" + NyomtKod2);
   const std::optional<NYPtype> p = KotelezoPenztar(l.a.penztarak, d.ssz, jv.kilep);
-  Ir("    Magánnyugdíjpénztár neve   : " + (p ? p->kod + " " + p->nev : std::string("----")));
+  Ir("    Magánnyugdíjpénztár neve   : " + (p ? NyomtathatoSzoveg(p->kod + " " + p->nev) : std::string("----")));
   Ir("    Magánnyugdíjp. nyilv.szám  : " + (p ? p->nysz : std::string()));
   Ir("    Magánnyugdíjp. belépés kelt: " + (p ? p->kezd : std::string()));
   Ir(NyomtKod6);
@@ -114,7 +115,7 @@ void Igazolas(const Lap& l) {
   Ir("");
   if (MegadottCegnev()) {
     Ir("                                                                 __________________");
-    Ir(std::string(64, ' ') + Kozepre(CONFIGrek.cegnev, 20));
+    Ir(std::string(64, ' ') + Kozepre(NyomtathatoSzoveg(CONFIGrek.cegnev), 20));
     Ir("");
   } else {
     Ir("                                                             _________________");

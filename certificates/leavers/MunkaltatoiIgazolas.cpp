@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/print/NyomtathatoSzoveg.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/Rekordok.h"
 #include "core/print/NyomtUnit.h"
@@ -70,7 +71,7 @@ void TablaFej() {
 
 void Tartozas(const Keret& k, const TKtype& r) {
   k.Sor(kSor, {Cella(BalraIgazit(r.hatsz, 20)), Cella(BalraIgazitVag(KodtablaTetel(TartozasFajtaTabla(), r.fajta), 14)),
-               Cella(SzamFormaz(12, 0, r.hatra)), " " + ReszletSzoveg(r), Cella(BalraIgazitVag(r.kedvn, 26))});
+               Cella(SzamFormaz(12, 0, r.hatra)), " " + ReszletSzoveg(r), Cella(BalraIgazitVag(NyomtathatoSzoveg(r.kedvn), 26))});
   k.Sor(kSor, {Cella(BalraIgazitVag(r.megj, 20)), "", "", "", Cella(BalraIgazitVag(Utalas(r), 26))});
   Ir(UresSor());
 }
@@ -85,7 +86,7 @@ void Fej(const Lap& l, int oldal) {
   Ir(NyomtKod7 + "Oldal: " + JobbraIgazit(std::to_string(oldal), 2) + NyomtKod1 +
      "                                    Munkáltató adatai " + NyomtKod2);
   Ir("");
-  Ir(beh + "Neve:      " + PELTArek.nev);
+  Ir(beh + "Neve:      " + NyomtathatoSzoveg(PELTArek.nev));
   Ir(beh + "Címe:      " + CegCime());
   Ir(beh + "Adószám:   " + PELTArek.adosz);
   Ir(beh + "Ügyintéző: ");
@@ -134,7 +135,7 @@ void Igazolas(const Lap& l) {
 
   const Szemely& sz = l.a.szemely;
   const std::optional<NYPtype> p = KotelezoPenztar(l.a.penztarak, sz.dolgozo.ssz, sz.jogviszony.kilep);
-  Ir("Magánnyugdíjpénztár neve   : " + (p ? p->kod + " " + p->nev : std::string("----")));
+  Ir("Magánnyugdíjpénztár neve   : " + (p ? NyomtathatoSzoveg(p->kod + " " + p->nev) : std::string("----")));
   Ir("Magánnyugdíjp. nyilv.szám  : " + (p ? p->nysz : std::string()));
   Ir("Magánnyugdíjp. belépés kelt: " + (p ? p->kezd : std::string()));
   Ir("");
@@ -149,7 +150,7 @@ void Igazolas(const Lap& l) {
   Ir("");
   if (MegadottCegnev()) {
     Ir("   _________________________                                     __________________");
-    Ir("    A magánszemély aláírása                                     " + Kozepre(CONFIGrek.cegnev, 20));
+    Ir("    A magánszemély aláírása                                     " + Kozepre(NyomtathatoSzoveg(CONFIGrek.cegnev), 20));
     Ir("");
   } else {
     Ir("   .........................                    .......................");

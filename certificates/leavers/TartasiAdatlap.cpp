@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/print/NyomtathatoSzoveg.h"
 #include "core/files/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/Urlap.h"
@@ -43,7 +44,7 @@ void Fej(const Lap& l) {
   Ir("       nélküli kérésére, ha tartási kötelezettség nem áll fenn)");
   Ir("");
   Ir(NyomtKod1 + "1. Munkáltató adatai" + NyomtKod2);
-  Ir("Neve:    " + PELTArek.nev);
+  Ir("Neve:    " + NyomtathatoSzoveg(PELTArek.nev));
   Ir("Címe:    " + CegCime());
   Ir("");
   Ir(NyomtKod1 + "2. A dolgozó adatai" + NyomtKod2);
@@ -57,7 +58,10 @@ void Fej(const Lap& l) {
 // An amount of the block: blank when nothing was set.
 std::string TartasiOsszeg(double x) { return SzamFormazNulla(12, 0, x); }
 
-void Blokk(const TKtype& r, size_t n) {
+void Blokk(const TKtype& eredeti, size_t n) {
+  // The deduction's texts are typed data: they print as typed.
+  TKtype r = eredeti;
+  NyomtathatoMezok(r);
   Ir(std::to_string(n) + ". Határozatszám: " + BalraIgazit(r.hatsz, 20) + " Határozat kiadója: " + r.megj);
   Ir("A megítélt teljes összeg:  " + TartasiOsszeg(r.ossz) + " Ft");
   Ir("Havi minimum összeg :      " + SzamFormaz(12, 0, r.hmin) + " Ft");
@@ -100,7 +104,7 @@ void Adatlap(const Lap& l) {
   Ir("");
   if (MegadottCegnev()) {
     Ir("                                                                 __________________");
-    Ir(std::string(64, ' ') + Kozepre(CONFIGrek.cegnev, 20));
+    Ir(std::string(64, ' ') + Kozepre(NyomtathatoSzoveg(CONFIGrek.cegnev), 20));
   } else {
     Ir("                                                          Kifizető");
   }

@@ -20,6 +20,7 @@
 #include "core/files/CompanyLock.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
+#include "core/files/TarolhatoSzoveg.h"
 
 // Tells whether a record (its raw bytes) is the one a key names.
 using KulcsEgyezes = std::function<bool(const uint8_t*)>;
@@ -66,9 +67,10 @@ class RekordIrasLepes {
 // the lock would put both records at one place and lose one. A caller that gives the new record a
 // number from the file's records, or refuses a duplicate, holds a `RekordIrasLepes` of its own
 // around that reading and this append, so both are one step. Returns the record's number. `f`
-// must be open.
+// must be open. A text the rule of stored texts refuses is not appended (SzovegTarolasHiba).
 template <class R>
 int64_t RekordHozzafuzes(RecordFile& f, R& r) {
+  TarolhatoRekord(r, f.Path());
   RekordIrasLepes lepes(f);
   const int64_t n = f.FileSize();
   f.Seek(n);
@@ -78,13 +80,19 @@ int64_t RekordHozzafuzes(RecordFile& f, R& r) {
 
 // Writes `r` over the record that `egyezik` accepts, found again from `pozicio`; `pozicio`
 // receives the number written (-1 when the record is gone: then nothing is written and the
-// result is false). The search and the write are one step under the write-back lock. `f` must be
-// open.
+// result is false). The search and the write are one step under the write-back lock. A text the
+// write changes that the rule of stored texts refuses is not written (SzovegTarolasHiba). `f` must
+// be open.
 template <class R>
 bool RekordVisszairas(RecordFile& f, int64_t& pozicio, R& r, const KulcsEgyezes& egyezik) {
   RekordIrasLepes lepes(f);
   pozicio = RekordUjrakeres(f, pozicio, egyezik);
   if (pozicio < 0) return false;
+  std::array<uint8_t, R::kSize> regi;
+  f.Seek(pozicio);
+  f.ReadRaw(regi.data());
+  const auto uj = r.ToBytes();
+  TarolhatoSzovegek(R::layout().fields(), uj.data(), regi.data(), f.Path());
   f.Seek(pozicio);
   f.Write(r);
   return true;
@@ -119,7 +127,9 @@ void MezokFrissre(const std::vector<rec::FieldInfo>& mezok, const uint8_t* olvas
 // empty for a record that has none) still finds it, its bytes now in `o.friss`; Eltunt otherwise.
 // The compare and the write are one step under the company's write-back lock (`RekordIrasZar`):
 // two workstations saving one record at the same moment could otherwise both find the bytes they
-// expect and the second write would wipe the first unseen. `f` must be open.
+// expect and the second write would wipe the first unseen. A text the write changes that the rule
+// of stored texts refuses is not written (SzovegTarolasHiba), `r` and `o` left as they were. `f`
+// must be open.
 template <class R>
 VisszairasEredmeny RekordVisszairas(RecordFile& f, int64_t& pozicio, R& r, const KulcsEgyezes& kulcs, OlvasottRekord<R>& o) {
   // What the file held before the lock was taken may be in the read block still; the compare
@@ -138,12 +148,11 @@ VisszairasEredmeny RekordVisszairas(RecordFile& f, int64_t& pozicio, R& r, const
     return VisszairasEredmeny::Valtozott;
   }
   pozicio = n;
+  const auto beirt = r.ToBytes();
   auto most = varhato;
-  if (o.varhato != o.olvasott) {
-    const auto beirt = r.ToBytes();
-    MezokFrissre(R::layout().fields(), o.olvasott.data(), beirt.data(), most.data(), R::kSize);
-    r.FromBytes(most.data());
-  }
+  if (o.varhato != o.olvasott) MezokFrissre(R::layout().fields(), o.olvasott.data(), beirt.data(), most.data(), R::kSize);
+  TarolhatoSzovegek(R::layout().fields(), o.varhato != o.olvasott ? most.data() : beirt.data(), varhato.data(), f.Path());
+  if (o.varhato != o.olvasott) r.FromBytes(most.data());
   f.Seek(n);
   f.Write(r);
   o.Olvasva(r);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/print/NyomtUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "core/text/QFuggvenyekUnit.h"
 
 int LathatoHossz(const std::string& s) {
@@ -129,7 +130,8 @@ std::string SorSzoveg(const std::vector<Oszlop>& oszlopok, const std::vector<Ert
     for (size_t i = k + 1; i < utolso; ++i) szel += static_cast<int>(oszlopok[i].elotte.size()) + oszlopok[i].szel;
     s += o.elotte;
     if (e.osszeg && o.tizedes >= 0) s += SzamFormaz(szel, o.tizedes, e.szam);
-    else s += Igazit(e.osszeg ? AltalanosSzam(e.szam) : e.szoveg, szel, e.igazitas.value_or(o.igazitas));
+    // A row's values are data: a name holding a page break or a font escape prints as typed.
+    else s += Igazit(e.osszeg ? AltalanosSzam(e.szam) : NyomtathatoSzoveg(e.szoveg), szel, e.igazitas.value_or(o.igazitas));
     k = utolso;
   }
   return s;

@@ -33,7 +33,8 @@
 //
 // A value is a text or an amount: an amount in an amount column is written with the column's
 // decimals and thousands grouped (ungrouped when that is too wide); a text in any column, or an
-// amount in a text column as a plain number, is aligned. `Atfog(text, n)` is one text
+// amount in a text column as a plain number, is aligned. A value's text is data: it prints as it
+// stands (NyomtathatoSzoveg), never as the print file's codes. `Atfog(text, n)` is one text
 // over n columns. A row stops after its last value, so a short row leaves no trailing blanks.
 #include <functional>
 #include <optional>

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "core/files/IoError.h"
+#include "core/files/TarolhatoSzoveg.h"
 #include "core/files/ValtozasNaplo.h"
 #include "platform/Encoding.h"
 #include "ui/Form.h"
@@ -75,6 +76,11 @@ void HibaKezelo(const std::exception& e) {
   // take its place (a clerk told only of the failure would make the change again).
   if (auto k = dynamic_cast<const ElkotelezettValtozasHiba*>(&e)) {
     ui::ShowMessage(k->what());
+    return;
+  }
+  // A text refused where it is stored is bad input, not a fault: its own text names the field.
+  if (auto t = dynamic_cast<const SzovegTarolasHiba*>(&e)) {
+    ui::ShowMessage(t->what());
     return;
   }
   std::string text = HibaKezeloSzoveg(e.what() ? e.what() : "", HibaHelye(e));

@@ -128,6 +128,34 @@ constexpr std::array<unsigned char, 128> kWin852 = {
 
 bool Kodlap852ben(unsigned char c) { return c < 0x80 || kWin852[c - 0x80] != 0; }
 
+const char* EgyszeruJel(char c) {
+  switch (static_cast<unsigned char>(c)) {
+    case 0x80: return "EUR";
+    case 0x82: case 0x91: case 0x92: return "'";
+    case 0x84: case 0x93: case 0x94: return "\"";
+    case 0x85: return "...";
+    case 0x86: case 0x87: case 0x95: return "*";
+    case 0x89: return "%";
+    case 0x8B: return "<";
+    case 0x9B: return ">";
+    case 0x96: case 0x97: return "-";
+    case 0x99: return "TM";
+    case 0x81: case 0x83: case 0x88: case 0x90: case 0x98: return "";
+    default: return nullptr;
+  }
+}
+
+std::string EgyszeruJelekkel(const std::string& s) {
+  if (std::none_of(s.begin(), s.end(), [](char c) { return EgyszeruJel(c) != nullptr; })) return s;
+  std::string r;
+  r.reserve(s.size() + 4);
+  for (char c : s) {
+    if (const char* e = EgyszeruJel(c)) r += e;
+    else r += c;
+  }
+  return r;
+}
+
 std::string WinbolDOS852(const std::string& s) {
   std::string r = s;
   for (char& c : r) {

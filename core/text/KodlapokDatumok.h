@@ -21,6 +21,12 @@ std::string WinbolDOS7(const std::string& s);    // Windows-1250 -> code page 43
 // the Hungarian ones). A byte 852 lacks passes unchanged; Kodlap852ben tells which bytes those are.
 std::string WinbolDOS852(const std::string& s);
 bool Kodlap852ben(unsigned char c);
+// The plain form of a Windows-1250 sign of 0x80..0x9F that is no letter (the en dash "-", the
+// typographic quotes, "..." for the ellipsis, "EUR"); null for every other byte. A file whose code
+// page lacks such a sign (a return, a bank file) takes its plain form rather than refusing it.
+const char* EgyszeruJel(char c);
+// `s` with each such sign in its plain form.
+std::string EgyszeruJelekkel(const std::string& s);
 
 // --- Name order ---
 // Every list a clerk reads in name order puts "Ábel" before "Bakos" and "Érsek" before "Fekete":

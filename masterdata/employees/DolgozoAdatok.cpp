@@ -133,6 +133,9 @@ VisszairasEredmeny DolgozoVisszairas(DOLGOZOKtype& r, int64_t& pozicio, Olvasott
 
 DolgozoRogzitesEredmeny DolgozoRogzites(DOLGOZOKtype& r, int64_t& pozicio) {
   DOLGOZOKfile.Assign(EvFajl("DOLGOZOK.DTA"));
+  // A text the record write would refuse is refused before anything moves: the counter, the log
+  // line that says an employee was added.
+  TarolhatoRekord(r, DOLGOZOKfile.Path());
   int32_t a = KodFelett(1, DolgozoKodok(ElozoEvDolgozoFajl()));
   const bool vanAdoazon = !Levag(r.adoazon).empty();
   // The tax id's check, the code and the append are one step: two workstations adding one person

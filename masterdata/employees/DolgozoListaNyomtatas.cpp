@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 
+#include "core/print/NyomtathatoSzoveg.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/DolgozoRekordHelyek.h"
@@ -171,12 +172,12 @@ void DolgozoListaNyomtatas(const DolgozoListaOpciok& o) {
       const JVMtype& m = JOGVMUNKrek;
       lap.Szoveg((o.reszletes ? NyomtKod1 : std::string()) + FoSor(sorszam++, d, jv, m));
       if (o.reszletes) {
-        lap.Szoveg(NyomtKod2 + " (a) " + BalraIgazitVag(SzuletesiNev(), 40) + " " + BalraIgazitVag(AnyjaNeve(), 40));
-        lap.Szoveg(" (b) " + BalraIgazitVag(TartozkodasiCim(), 40) + " " + BalraIgazitVag(AllandoLakcim(), 40));
-        lap.Szoveg(" (c) " + JobbraIgazit(d.szemszam, 11) + " " + BalraIgazit(d.szulhely, 20) + std::string(9, ' ') +
-                 d.szulido + "    " + JobbraIgazit(KetTizedesPont(m.hetiora), 5) + " " + Bermod(m.bermod));
-        lap.Szoveg(" (d) " + JobbraIgazit(m.munkakor, 30) + std::string(11, ' ') + JobbraIgazit(m.mhirsz, 4) + " " +
-                 BalraIgazitVag(m.mhnev, 20) + " ");
+        lap.Szoveg(NyomtKod2 + NyomtathatoSzoveg(" (a) " + BalraIgazitVag(SzuletesiNev(), 40) + " " + BalraIgazitVag(AnyjaNeve(), 40)));
+        lap.Szoveg(" (b) " + NyomtathatoSzoveg(BalraIgazitVag(TartozkodasiCim(), 40) + " " + BalraIgazitVag(AllandoLakcim(), 40)));
+        lap.Szoveg(" (c) " + NyomtathatoSzoveg(JobbraIgazit(d.szemszam, 11) + " " + BalraIgazit(d.szulhely, 20) + std::string(9, ' ') +
+                 d.szulido + "    " + JobbraIgazit(KetTizedesPont(m.hetiora), 5) + " " + Bermod(m.bermod)));
+        lap.Szoveg(" (d) " + NyomtathatoSzoveg(JobbraIgazit(m.munkakor, 30) + std::string(11, ' ') + JobbraIgazit(m.mhirsz, 4) + " " +
+                 BalraIgazitVag(m.mhnev, 20) + " "));
         // The first of the relationship's basic wage items in file order.
         double brutto = 0;
         bool talalt = false;
@@ -364,23 +365,23 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
         const std::string s = ListaSzam(n);
         switch (blokk) {
           case Blokk::Nev:
-            lap.Szoveg(s + BalraIgazitVag(SzuletesiNev(), 40) + " " + BalraIgazitVag(AnyjaNeve(), 40));
+            lap.Szoveg(s + NyomtathatoSzoveg(BalraIgazitVag(SzuletesiNev(), 40) + " " + BalraIgazitVag(AnyjaNeve(), 40)));
             break;
           case Blokk::AllLak:
-            lap.Szoveg(s + BalraIgazitVag(TartozkodasiCim(), 40) + " " + BalraIgazitVag(AllandoLakcim(), 40));
+            lap.Szoveg(s + NyomtathatoSzoveg(BalraIgazitVag(TartozkodasiCim(), 40) + " " + BalraIgazitVag(AllandoLakcim(), 40)));
             break;
           case Blokk::Bank:
             for (const DBtype& a : bankok->Olvas<DBtype>(d.ssz)) {
               const std::string utalas = a.fixft != 0 ? "Fix összegű utalás: " + SzamFormaz(10, 0, a.fixft) + " Ft"
                                                       : "Százalékos utalás : " + SzamFormaz(10, 0, a.szaz) + " % ";
-              lap.Szoveg(s + SzamlaszamKiirva(a.szla) + " " + a.dev + " " + utalas + " " + a.bnev.substr(0, 20));
+              lap.Szoveg(s + NyomtathatoSzoveg(SzamlaszamKiirva(a.szla) + " " + a.dev + " " + utalas + " " + a.bnev.substr(0, 20)));
             }
             break;
           case Blokk::Onyp: break;
           case Blokk::Mnyp:
             for (const NYPtype& a : nyp->Olvas<NYPtype>(d.ssz)) {
-              lap.Szoveg(s + BalraIgazit(a.kod, 4) + " " + BalraIgazit(a.nev.substr(0, 40), 40) + " " + a.nysz + " " +
-                       a.kezd + " " + a.vege);
+              lap.Szoveg(s + NyomtathatoSzoveg(BalraIgazit(a.kod, 4) + " " + BalraIgazit(a.nev.substr(0, 40), 40) + " " + a.nysz + " " +
+                       a.kezd + " " + a.vege));
             }
             break;
           case Blokk::Brutto: {
@@ -391,26 +392,26 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
               if (t.jvssz == jv.jvssz && t.JVMssz == b.JVMssz && Kezdodik(t.kod, {"1101", "1201", "1202", "1203", "1251"}))
                 ertek = t.erteke;
             });
-            lap.Szoveg(s + SzamFormaz(11, 0, ertek) + " " + BalraIgazit(FizetesMod(b.bermod), 12));
+            lap.Szoveg(s + NyomtathatoSzoveg(SzamFormaz(11, 0, ertek) + " " + BalraIgazit(FizetesMod(b.bermod), 12)));
             break;
           }
-          case Blokk::Szul: lap.Szoveg(s + d.szulhely + " " + d.szulido); break;
+          case Blokk::Szul: lap.Szoveg(s + NyomtathatoSzoveg(d.szulhely + " " + d.szulido)); break;
           case Blokk::Statusz: {
             const std::string orak = JobbraIgazit(AltalanosSzam(b.hetiora), 2) + " / " +
                                      JobbraIgazit(AltalanosSzam(b.napiora), 2) + " óra      ";
-            lap.Szoveg(s + BalraIgazit(JobbrolLevag(KodtablaTetel(JellegTabla(), jv.jelleg)), 40) + " " + orak + " " +
-                     KodtablaTetel(MidoTabla(), b.mido));
+            lap.Szoveg(s + NyomtathatoSzoveg(BalraIgazit(JobbrolLevag(KodtablaTetel(JellegTabla(), jv.jelleg)), 40) + " " + orak + " " +
+                     KodtablaTetel(MidoTabla(), b.mido)));
             break;
           }
           case Blokk::Epenzt:
             for (const EGPtype& a : egp->Olvas<EGPtype>(d.ssz)) {
-              lap.Szoveg(s + BalraIgazit(a.kod, 4) + " " + BalraIgazit(a.nev.substr(0, 40), 40) + " " + a.nysz + " " +
-                       a.kezd);
+              lap.Szoveg(s + NyomtathatoSzoveg(BalraIgazit(a.kod, 4) + " " + BalraIgazit(a.nev.substr(0, 40), 40) + " " + a.nysz + " " +
+                       a.kezd));
             }
             break;
           case Blokk::Munkahely:
-            lap.Szoveg(s + BalraIgazit(b.FEOR, 8) + " " + JobbraIgazit(b.munkakor, 30) + std::string(11, ' ') +
-                     JobbraIgazit(b.mhirsz, 4) + " " + JobbraIgazit(b.mhnev.substr(0, 20), 20) + " " + jv.azon);
+            lap.Szoveg(s + NyomtathatoSzoveg(BalraIgazit(b.FEOR, 8) + " " + JobbraIgazit(b.munkakor, 30) + std::string(11, ' ') +
+                     JobbraIgazit(b.mhirsz, 4) + " " + JobbraIgazit(b.mhnev.substr(0, 20), 20) + " " + jv.azon));
             break;
           case Blokk::Gyermek: {
             DOLGSZABtype gy;
@@ -426,7 +427,7 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
               std::string sor;
               if (!gy.gynv[k].empty()) sor = BalraIgazit(gyerek(k), 48);
               if (!gy.gynv[k + 1].empty()) sor += gyerek(k + 1);
-              if (!sor.empty()) lap.Szoveg(sor);
+              if (!sor.empty()) lap.Szoveg(NyomtathatoSzoveg(sor));
             }
             break;
           }
@@ -437,7 +438,7 @@ void DElistaPRN(const DolgozoListaOpciok& o) {
           case Blokk::Cskmkp:
             lap.Szoveg(d.csokkszaz != 0 ? "(" + JobbraIgazit(std::to_string(n), 2) + ") Csökkent munkaképesség : " +
                                             SzamFormaz(6, 2, d.csokkszaz) +
-                                            "%   Következő felülvizsgálat : " + d.orvFelulv
+                                            "%   Következő felülvizsgálat : " + NyomtathatoSzoveg(d.orvFelulv)
                                       : "(" + JobbraIgazit(std::to_string(n), 2) + ")");
             break;
         }

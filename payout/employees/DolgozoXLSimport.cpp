@@ -13,6 +13,7 @@
 #include "masterdata/codes/Kodtablak.h"
 #include "payout/employees/DolgozoFelvevo.h"
 #include "ui/Messages.h"
+#include "ui/SzovegSzabaly.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int HibasCella(const std::string& sor) {
   const int n = CellakSzama(sor);
   for (int i = 1; i <= n; ++i) {
     const std::string c = Cella(sor, i);
-    if (std::any_of(c.begin(), c.end(), ui::VezerloKarakter)) return i;
+    if (!ui::SzovegHiba({}, c, false).empty()) return i;
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include <optional>
 #include <tuple>
 
+#include "core/print/NyomtathatoSzoveg.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
@@ -60,8 +61,8 @@ class AlairoLap {
   // One employee with the job entry `m`; an empty line before it when asked.
   void Sor(const DOLGOZOKtype& d, const JVMtype& m, bool uresSorral) {
     if (uresSorral) lap_.Line("");
-    std::string nev = CONFIGrek.helyNyomt ? BalraIgazitVag(DolgozoNev(d), 25) + " " + BalraIgazitVag(m.mhnev, 14)
-                                          : BalraIgazitVag(DolgozoNev(d), 40);
+    std::string nev = CONFIGrek.helyNyomt ? BalraIgazitVag(NyomtathatoSzoveg(DolgozoNev(d)), 25) + " " + BalraIgazitVag(NyomtathatoSzoveg(m.mhnev), 14)
+                                          : BalraIgazitVag(NyomtathatoSzoveg(DolgozoNev(d)), 40);
     // The title is padded so that the tax number stays under its heading.
     lap_.Line(Torzs(JobbraIgazit(std::to_string(d.ssz), 4) + " " + nev + " " + BalraIgazitVag(m.munkakor, 20) + " " +
                     d.adoazon + " ................"));
@@ -117,7 +118,7 @@ class CimletLap {
     jarandosag_ += jarandosag;
     kifizetes_ += kifizetes;
     for (size_t i = 0; i < db.size(); ++i) osszesDb_[i] += db[i];
-    lap_.Line(JobbraIgazit(std::to_string(++sorszam_), 4) + " " + BalraIgazitVag(DolgozoNev(d), 22) + " " +
+    lap_.Line(JobbraIgazit(std::to_string(++sorszam_), 4) + " " + BalraIgazitVag(NyomtathatoSzoveg(DolgozoNev(d)), 22) + " " +
               Szamok(db, jarandosag, kifizetes));
   }
   void Nyit() { lap_.Open(); }

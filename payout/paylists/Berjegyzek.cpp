@@ -2,6 +2,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/print/NyomtathatoSzoveg.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/CompanyLock.h"
@@ -266,7 +267,7 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
     kieg.netto = f.cafeteria;
     kieg.bank = f.bank;
     kieg.keszpenz = f.keszpenz;
-    for (const std::string& s : Sorai(t.Nev(eredeti.ssz), r, kieg, o.reszletes, false)) lap.Szoveg(s);
+    for (const std::string& s : Sorai(NyomtathatoSzoveg(t.Nev(eredeti.ssz)), r, kieg, o.reszletes, false)) lap.Szoveg(s);
     BJosszead(osszes, r);
     osszesKieg.Hozzaad(kieg);
     lap.ToresHaTele();

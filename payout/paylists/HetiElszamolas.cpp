@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "core/print/NyomtathatoSzoveg.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/CompanyLock.h"
@@ -216,7 +217,7 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
     s.jvssz = jv.jvssz;
     s.irsz = munka.mhirsz.substr(0, 4);
     s.napiora = munka.napiora;
-    s.nev = BalraIgazitVag(DolgozoNev(d), 40);
+    s.nev = BalraIgazitVag(NyomtathatoSzoveg(DolgozoNev(d)), 40);
     s.adoazon = d.adoazon;
     s.datum = ho + ".01";
     s.havi = true;

@@ -78,12 +78,16 @@ std::string SzamlaHiba(const std::string& szamla) {
 // character it lacks, or a control byte, would reach the bank wrong.
 bool KodlaponVan(unsigned char c) { return c >= 0x20 && c != 0x7F && Kodlap852ben(c); }
 
+// A name as the bank file holds it: a typographic sign (the en dash of "Kiss–Nagy") in its plain
+// form, as the returns write it, then in the bank's code page. The stored name keeps its sign.
+std::string BankiNev(const std::string& nev) { return WinbolDOS852(EgyszeruJelekkel(nev)); }
+
 std::string NevHiba(const std::string& nev) {
   if (Levag(nev).empty()) return "hiányzik a kedvezményezett neve";
   for (char c : nev)
     if (ui::VezerloKarakter(c))
       return "a névben vezérlőkarakter (sortörés, tabulátor) van (" + ui::VezerlokLathatoan(nev) + ")";
-  for (char c : nev)
+  for (char c : EgyszeruJelekkel(nev))
     if (!KodlaponVan(static_cast<unsigned char>(c)))
       return "a névben olyan karakter van, amely a bank kódlapján nem írható (" + nev + ")";
   return {};
@@ -107,12 +111,12 @@ std::string TelephelyKod(const std::string& azonosito) {
 
 std::string FejlecRekord(const CsoportosFejlec& f) {
   return "01ATUTAL0A" + AtutalasMezo(f.adoszam, 8) + AtutalasMezo(WinbolDOS852(f.telephely), 4) + Datum8(f.keszites) + "0001" +
-         AtutalasMezo(CsakSzamjegy(f.kuldoSzamla), kSzamlaHossz) + Datum8(f.kuldes) + "MUN" + AtutalasMezo(WinbolDOS852(f.cegnev), 32) +
+         AtutalasMezo(CsakSzamjegy(f.kuldoSzamla), kSzamlaHossz) + Datum8(f.kuldes) + "MUN" + AtutalasMezo(BankiNev(f.cegnev), 32) +
          std::string(3, ' ') + AtutalasMezo("Munkaber atutalas", 70);
 }
 
 std::string TetelRekord(int sorszam, const std::string& jovairas, const AtutalasiTetel& t) {
-  const std::string nev = AtutalasMezo(WinbolDOS852(t.nev), kNevHossz);
+  const std::string nev = AtutalasMezo(BankiNev(t.nev), kNevHossz);
   // The remark is in the names' code page: a bank reads the whole file in one.
   return "02" + Nullas(sorszam, 6) + Datum8(jovairas) + t.osszeg + AtutalasMezo(t.szamla, kSzamlaHossz) +
          AtutalasMezo(std::to_string(sorszam), 24) + nev + std::string(kNevHossz, ' ') + nev +

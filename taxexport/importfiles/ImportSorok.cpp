@@ -4,29 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/text/KodlapokDatumok.h"
+
 namespace {
 bool Vezerlo(char c) {
   const auto b = static_cast<unsigned char>(c);
   return b < 0x20 || b == 0x7F;
 }
-// The plain form of a Windows-1250 sign of 0x80..0x9F that is no letter; null for the others.
-const char* Egyszeru(char c) {
-  switch (static_cast<unsigned char>(c)) {
-    case 0x80: return "EUR";
-    case 0x82: case 0x91: case 0x92: return "'";
-    case 0x84: case 0x93: case 0x94: return "\"";
-    case 0x85: return "...";
-    case 0x86: case 0x87: case 0x95: return "*";
-    case 0x89: return "%";
-    case 0x8B: return "<";
-    case 0x9B: return ">";
-    case 0x96: case 0x97: return "-";
-    case 0x99: return "TM";
-    case 0x81: case 0x83: case 0x88: case 0x90: case 0x98: return "";
-    default: return nullptr;
-  }
-}
-bool Atirando(char c) { return Vezerlo(c) || Egyszeru(c) != nullptr; }
+bool Atirando(char c) { return Vezerlo(c) || EgyszeruJel(c) != nullptr; }
 // `ertek` without its control characters and with its typographic signs in plain form, after
 // what `s` holds.
 void ErtekHozza(std::string& s, const std::string& ertek) {
@@ -36,7 +21,7 @@ void ErtekHozza(std::string& s, const std::string& ertek) {
   }
   for (char c : ertek) {
     if (Vezerlo(c)) continue;
-    if (const char* e = Egyszeru(c)) s += e;
+    if (const char* e = EgyszeruJel(c)) s += e;
     else s += c;
   }
 }

@@ -39,6 +39,8 @@
 #include "masterdata/sorts/TRendezForm.h"
 #include "maintenance/backupform/TMentFigyForm.h"
 #include "maintenance/common/MentesHivas.h"
+#include "maintenance/repair/TVegyesForm.h"
+#include "platform/Os.h"
 #include "payout/employees/TDListaImportForm.h"
 #include "ui/Headless.h"
 #include "ui/Messages.h"
@@ -654,6 +656,35 @@ TEST_F(JogosAblakokTest, EveryFieldWhoseLeaveStoresIsAnActUnderItsWindowsRights)
     h::Reset();
   }
   EXPECT_EQ(probalt, std::size(esetek));
+}
+
+}  // namespace
+
+namespace {
+
+// The archiving of deleted employees reached from the menu, in a year whose employee file is gone
+// while its relationships are there: refused naming the file, and no empty employee file is left
+// behind for the next act to read as "nobody".
+TEST_F(JogosAblakokTest, TheArchivingRefusedForAMissingEmployeeFileCreatesNoneFromTheMenu) {
+  TelepitesiBeallitasMentes("szervizkod_szorzo", "31");
+  TelepitesiBeallitasMentes("szervizkod_eltolas", "7");
+  JVtype jv;
+  jv.ssz = 1;
+  jv.jvssz = 1;
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {jv});
+  platform::os::RemoveFile(EvFajl("DOLGOZOK.DTA"));
+  FoablakTeszt f;
+  Belepes();
+  h::QueueInput(std::to_string(NapiEngedelyKod(2015, 3, 10)));
+  h::OnShow<TVegyesForm>([](TVegyesForm& v) {
+    h::QueueYes();
+    h::Click(v.RendbenGomb);
+    if (v.Showing()) h::Click(v.MegseGomb);
+  });
+  h::Choose(f.P("rltdolgozadatainakarchivlsa1"));
+  EXPECT_TRUE(h::WasShownContaining("DOLGOZOK.DTA\" fájl üres vagy hiányzik")) << kit::ShownLog();
+  EXPECT_FALSE(kit::Exists(EvFajl("DOLGOZOK.DTA")));
+  EXPECT_FALSE(kit::Exists(HelyiEvUtvonal() + "/DOLGOZOK.DTA"));
 }
 
 }  // namespace

@@ -142,6 +142,31 @@ TEST_F(BerKarton, YearWithOpeningSickPayAndRentalMatchesItsGoldenPrint) {
   EXPECT_TRUE(kit::MatchesGolden(szoveg, "certificates/data/berkarton.txt", kit::GoldenText::Utf8));
 }
 
+// Data on paper is text: a name, a birth place, a job title or a fund's name holding a page break
+// or the font escape (stored before texts were checked where they are written) prints as typed,
+// and the card keeps its one page and its sizes.
+TEST_F(BerKarton, ANameHoldingAPageBreakOrTheFontEscapePrintsAsTyped) {
+  const std::string kesz = "\\\\FONTSIZE=40\\";
+  berj[0].push_back(Eredmeny(300000));
+  NYPtype p;
+  p.ssz = 1;
+  p.kod = "0001";
+  p.nev = "Pénztár\x0C" + kesz;
+  p.kezd = "2010.01.01";
+  p.vege = kUresDatum;
+  penztarak = {p};
+  dolgozo.vez_nev3 = kesz + "Kovács";
+  dolgozo.szulhely = "Győr\x0C";
+  munka.munkakor = "Bér\x0C" "számfejtő";
+  const std::string t = Nyomtatas();
+  const std::string nyers = kit::ReadText(NyomtatFajlNev());
+  EXPECT_EQ(nyers.find('\x0C'), nyers.size() - 1) << "one page break, the card's last byte";
+  EXPECT_EQ(t.find("<40pt>"), std::string::npos) << t;
+  for (const std::string& minta : {kesz + "Kovács Péter Pál", std::string("Győr"), std::string("Bérszámfejtő"),
+                                   "0001 Pénztár" + kesz})
+    EXPECT_NE(t.find(minta), std::string::npos) << minta << "\n" << t;
+}
+
 TEST_F(BerKarton, OpeningAmountsOfEarlierEmployers) {
   struct Case {
     const char* name;

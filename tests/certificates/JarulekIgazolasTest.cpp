@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -74,6 +76,23 @@ TEST_F(JarulekIgazolas, CertificateWithTheEmployersRowsMatchesItsGoldenPrint) {
   EXPECT_TRUE(kit::MatchesGolden(szoveg, "certificates/data/jarulekigazolas.txt", kit::GoldenText::Utf8));
   // The credit is summed unrounded and shown whole.
   EXPECT_NE(szoveg.find("(-)       1'334 Ft"), std::string::npos);
+}
+
+// Data on paper is text: the employee's and the company's names holding a page break or the font
+// escape print as typed on the leaver's certificate; the copy keeps its pages and sizes.
+TEST_F(JarulekIgazolas, NamesHoldingAPageBreakOrTheFontEscapePrintAsTyped) {
+  const std::string kesz = "\\\\FONTSIZE=40\\";
+  Nyomtatas(1, true);
+  const std::string tiszta = kit::ReadText(NyomtatFajlNev());
+  dolgozo.vez_nev1 = kesz + "Kovács";
+  dolgozo.avez_nev = "Szabó\x0C";
+  PELTArek.nev = "Alfa\x0C" + kesz + " Kft.";
+  const std::string t = Nyomtatas(1, true);
+  const std::string nyers = kit::ReadText(NyomtatFajlNev());
+  EXPECT_EQ(std::count(nyers.begin(), nyers.end(), '\x0C'), std::count(tiszta.begin(), tiszta.end(), '\x0C'));
+  EXPECT_EQ(t.find("<40pt>"), std::string::npos) << t;
+  for (const std::string& minta : {kesz + "Kovács", std::string("Szabó"), "Alfa" + kesz + " Kft."})
+    EXPECT_NE(t.find(minta), std::string::npos) << minta << "\n" << t;
 }
 
 // Without the employer's rows: nine numbered rows and the four rows of the family allowance.

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
 #include "core/files/RekordMuveletek.h"
@@ -222,4 +224,84 @@ TEST(MezokFrissreTest, OnlyTheFieldsTheClerkChangedReplaceTheFreshOnes) {
     MezokFrissre(mezok, olvasott.data(), e.beirt.data(), eredmeny.data(), 11);
     EXPECT_EQ(eredmeny, e.vart);
   }
+}
+
+// A text is refused where it enters the data, whatever brought it there (a window, a paste saved
+// by a key, an import, the program's own code): every append and write-back refuses a text field
+// holding a control byte or the mark of a character outside the code page, names the field and
+// the file, and leaves the file byte for byte as it was. A text the file already holds from
+// before the rule is not the reason another field cannot be saved.
+TEST_F(RekordMuveletekTest, EveryRecordWriteRefusesATextNoFieldLetsThrough) {
+  const std::string ut = W + "/ULST.DTA";
+  auto kezelo = [](const std::string& nev, const std::string& jelszo) {
+    ULSTtype r;
+    r.nev = nev;
+    r.jelszo = jelszo;
+    r.aktiv = true;
+    return r;
+  };
+  RecordFile u{ULSTtype::kSize};
+  u.Assign(ut);
+  u.Rewrite();
+  auto elso = kezelo("Kovács Ify", "a");
+  auto regi = kezelo("Régi\x07", "b");  // stored before the rule
+  u.Write(elso);
+  u.Write(regi);
+  const auto azonos = [](const ULSTtype& x) { return AzonosBajtok(x); };
+  struct Eset {
+    const char* nev;
+    std::string szoveg, uzenet;
+  };
+  const std::string vezerlo = " vezérlőkaraktert (sortörést, tabulátort) tartalmaz (";
+  const Eset esetek[] = {
+      {"CR LF pasted at the end", "Kovács Ify\r\n", vezerlo + "Kovács Ify<CR><LF>)"},
+      {"a tab", "Kovács\tIfy", vezerlo + "Kovács<TAB>Ify)"},
+      {"a bell from a workbook", "Kov\x07" "cs", vezerlo + "Kov<0x07>cs)"},
+      {"a page break", "Nagy\x0C", vezerlo + "Nagy<0x0C>)"},
+      {"a letter outside the code page", "Iv\x1A" "n",
+       " olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt)"},
+  };
+  const std::string mezo = "A(z) \"ULST.DTA\" fájl \"nev\" mezője";
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const auto elotte = kit::ReadBytes(ut);
+    auto uzenet = [&](const std::function<void()>& iras) {
+      try {
+        iras();
+      } catch (const SzovegTarolasHiba& h) {
+        return std::string(h.what());
+      }
+      return std::string("nothing refused");
+    };
+    const std::string vart = mezo + e.uzenet;
+    auto uj = kezelo(e.szoveg, "c");
+    EXPECT_EQ(uzenet([&] { RekordHozzafuzes(u, uj); }).substr(0, vart.size()), vart);
+    auto modositott = kezelo(e.szoveg, "a");
+    int64_t poz = 0;
+    EXPECT_EQ(uzenet([&] { RekordVisszairas(u, poz, modositott, azonos(elso)); }).substr(0, vart.size()), vart);
+    OlvasottRekord<ULSTtype> o;
+    o.Olvasva(elso);
+    const auto olvasottBajtok = o.olvasott;
+    poz = 0;
+    EXPECT_EQ(uzenet([&] { RekordVisszairas(u, poz, modositott, azonos(elso), o); }).substr(0, vart.size()), vart);
+    EXPECT_EQ(modositott.nev, e.szoveg);
+    EXPECT_EQ(o.olvasott, olvasottBajtok);
+    EXPECT_EQ(o.varhato, olvasottBajtok);
+    EXPECT_EQ(kit::ReadBytes(ut), elotte);
+  }
+  // The old record's other field is saved, its old text kept; a clean text goes in; an en dash
+  // and accents are letters of the code page, not control bytes.
+  auto jelszoValtozik = kezelo("Régi\x07", "uj");
+  int64_t poz = 1;
+  EXPECT_TRUE(RekordVisszairas(u, poz, jelszoValtozik, azonos(regi)));
+  auto tiszta = kezelo("Kiss\x96Nagy Őző", "d");
+  EXPECT_EQ(RekordHozzafuzes(u, tiszta), 2);
+  u.Seek(1);
+  ULSTtype r;
+  u.Read(r);
+  EXPECT_EQ(r.nev, "Régi\x07");
+  EXPECT_EQ(r.jelszo, "uj");
+  u.Read(r);
+  EXPECT_EQ(r.nev, "Kiss\x96Nagy Őző");
+  u.Close();
 }

@@ -189,13 +189,13 @@ TEST_F(ArvaRekordokTeszt, ARepairIsRefusedWhileAnOwnerFileIsEmptyAndTheFilesNami
     h::Reset();
     kit::RestoreSnapshot({W}, rendben, {"SALVIX.LCK"});
     e.hiba();
-    const auto elotte = kit::TakeSnapshot({W}, {"SALVIX.LCK"});
+    const auto elotte = kit::TakeSnapshot({W, P}, {"SALVIX.LCK"});
     Inditas(2, true);
     const std::string uzenet = "A(z) \"" + EvFajl(e.ures) + "\" fájl üres vagy hiányzik, pedig a(z) \"" +
                                EvFajl(e.hivatkozo) + "\" fájl rekordjai hivatkoznak rá. A javítást nem végeztem el, az adatok nem változtak.";
     EXPECT_TRUE(h::WasShown(uzenet)) << testing::PrintToString(h::Messages());
     EXPECT_FALSE(h::WasShown("Az adatok archiválása megtörtént."));
-    EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W}, {"SALVIX.LCK"})), "");
+    EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({W, P}, {"SALVIX.LCK"})), "");
     if (std::string(e.ures) == "JOGVISZ.DTA") { EXPECT_THROW(TartKotEll(), GazdaFajlHiba); }
     kit::RestoreSnapshot({W}, rendben, {"SALVIX.LCK"});
     EXPECT_TRUE(TartKotEll().empty());

@@ -136,6 +136,41 @@ TEST_F(DolgozoListaTest, FiltersOfTheSimpleList) {
   EXPECT_NE(t.find("A kimutatás szűkítve 2015.01.01 - 2015.06.30 időintervallumra"), std::string::npos);
 }
 
+// Data on paper is text: a name, a birth name or a job title holding a page break or the font
+// escape (stored before texts were checked where they are written) prints as typed on the simple
+// and the detailed list, and the list keeps its pages and sizes: as many page breaks as with
+// plain names, no 40-point print.
+TEST_F(DolgozoListaTest, ANameHoldingAPageBreakOrTheFontEscapePrintsAsTyped) {
+  Ceg(2);
+  const std::string kesz = "\\\\FONTSIZE=40\\";
+  for (bool reszletes : {false, true}) {
+    SCOPED_TRACE(reszletes ? "detailed" : "simple");
+    Ceg(2);
+    DolgozoListaOpciok o;
+    o.reszletes = reszletes;
+    Lista(o);
+    const std::string tiszta = kit::ReadText(NyomtatFajlNev());
+    auto d = kit::ReadRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
+    d[0].vez_nev1 = kesz + "Kovács";
+    d[0].avez_nev = "Szabó\x0C";
+    d[1].vez_nev1 = "Nagy\x0C";
+    kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), d);
+    auto m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+    m[1].munkakor = "Eladó\x0C" + kesz;
+    kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), m);
+    const std::string t = Lista(o);
+    const std::string nyers = kit::ReadText(NyomtatFajlNev());
+    EXPECT_EQ(Elofordul(nyers, "\x0C"), Elofordul(tiszta, "\x0C"));
+    EXPECT_EQ(t.find("<40pt>"), std::string::npos) << t;
+    EXPECT_NE(t.find(kesz + "Kovács Anna"), std::string::npos) << t;
+    EXPECT_NE(t.find("Nagy Anna"), std::string::npos) << t;
+    if (reszletes) {
+      EXPECT_NE(t.find("Szabó"), std::string::npos) << t;
+      EXPECT_NE(t.find("Eladó" + kesz), std::string::npos) << t;
+    }
+  }
+}
+
 TEST_F(DolgozoListaTest, TheEmployeeListsPrintButtonOpensTheDetailedListAndTheSharedFileStaysAsItWas) {
   Ceg(3);
   // The shared job-entry file out of order: the list sorts its own copy only.

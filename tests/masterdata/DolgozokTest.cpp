@@ -6,6 +6,7 @@
 #include "core/files/AdatFajlok.h"
 #include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
+#include "core/runtime/HibaKezelo.h"
 #include "core/runtime/RunState.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
@@ -18,6 +19,8 @@
 #include "masterdata/employees/TDRlapForm.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
+#include "ui/Headless.h"
+#include "ui/Messages.h"
 #include "core/text/KodlapokDatumok.h"
 
 namespace h = ui::headless;
@@ -135,6 +138,35 @@ TEST_F(Dolgozok, UnreadableLastYearFolderStopsNumberingAndWritesNothing) {
   EXPECT_TRUE(Naplo().empty());
   // Once the folder answers, last year's highest code counts again.
   EXPECT_EQ(DolgozoKodJavaslat(), 13);
+}
+
+// Texts are checked where the record is written, not only by the window: an employee added or
+// changed by code (a sheet saved by a key, an import, a take-over) with a pasted line end is
+// refused naming the field, before the code counter moves or the log says anything; the files stay
+// byte for byte as they were, and the clerk reads the refusal itself, not a fault to report.
+TEST_F(Dolgozok, AnEmployeeWrittenByCodeWithAPastedLineEndIsRefusedAndNothingMoves) {
+  Szamlalo(1);
+  kit::WriteRecords<DOLGOZOKtype>(Ev("DOLGOZOK.DTA"), {Dolgozo(1, "Első")});
+  const auto dolgozok = kit::ReadBytes(Ev("DOLGOZOK.DTA"));
+  const auto szamlalo = kit::ReadBytes(Ev("SSZCONF.DTA"));
+  const std::string vart = "A(z) \"DOLGOZOK.DTA\" fájl \"vez_nev1\" mezője vezérlőkaraktert (sortörést, tabulátort) "
+                           "tartalmaz (Kovács Ify<CR><LF>). Kérem, törölje ki (beillesztett szöveg végén is lehet)! "
+                           "Az adatot nem tároltam, semmi sem változott.";
+  ui::headless::Reset();
+  HibaKezeloTelepites();
+  DOLGOZOKtype uj = Dolgozo(0, "Kovács Ify\r\n");
+  int64_t poz = -1;
+  EXPECT_FALSE(ui::Dispatch([&] { DolgozoRogzites(uj, poz); }));
+  OlvasottRekord<DOLGOZOKtype> olvasott;
+  olvasott.Olvasva(Dolgozo(1, "Első"));
+  DOLGOZOKtype atirt = Dolgozo(1, "Kovács Ify\r\n");
+  poz = 0;
+  EXPECT_FALSE(ui::Dispatch([&] { DolgozoVisszairas(atirt, poz, olvasott); }));
+  ui::SetErrorHandler({});
+  EXPECT_EQ(ui::headless::Messages(), (std::vector<std::string>{vart, vart}));
+  EXPECT_EQ(kit::ReadBytes(Ev("DOLGOZOK.DTA")), dolgozok);
+  EXPECT_EQ(kit::ReadBytes(Ev("SSZCONF.DTA")), szamlalo);
+  EXPECT_TRUE(Naplo().empty());
 }
 
 TEST_F(Dolgozok, DuplicateTaxIdIsRefusedBlankOnesAreNotAndChangesGoThroughTheCode) {

@@ -1072,6 +1072,9 @@ TEST_F(CsoportosAtutalasTest, FieldConversions) {
        "Gy\x8Bri M\xFBves \x99" "d\x94n" + B(19)},
       {"Latin-2 letters beyond the Hungarian ones", "Ľuboš Dvořák-Mäder Čeněk\t11773016-11111018\t000000000005",
        "0000000005", "1177301611111018" + B(8), "\x95ubo\xE7 Dvo\xFD\xA0k-M\x84" "der \xAC" "en\xD8k" + B(11)},
+      // The bank's code page has no en dash: the name takes its plain form, as the returns write it.
+      {"an en dash in a name", "Nagy\x96Kiss Anna\t11773016-11111018\t000000000005", "0000000005",
+       "1177301611111018" + B(8), "Nagy-Kiss Anna" + B(21)},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -1111,7 +1114,7 @@ TEST_F(CsoportosAtutalasTest, WrongLinesAreListedAndNothingIsWritten) {
       {"negative amount", "Kiss Anna\t11773016-11111018\t-00000001000", "hibás összeg"},
       {"no amount", "Kiss Anna\t11773016-11111018", "hibás összeg"},
       {"amount beyond ten digits", "Kiss Anna\t11773016-11111018\t120000000000", "nem fér el 10 számjegyen"},
-      {"dash code page 852 lacks", "Nagy\x96Kiss Anna\t11773016-11111018\t000000001000", "kódlapján nem írható"},
+      {"a sign code page 852 lacks", "Nagy\xA9Kiss Anna\t11773016-11111018\t000000001000", "kódlapján nem írható"},
       {"no name", "  \t11773016-11111018\t000000001000", "hiányzik a kedvezményezett neve"},
   };
   std::vector<std::string> lista = {"[LAKOSSAGI]", kNev1Win + "\t11773016-11111018\t000000001000"};
