@@ -71,7 +71,7 @@ void TTFform::ModositGombClick() {
   // A colleague's sort or deletion may have moved the line's employer: it is found by its serial.
   const int64_t n = TobbesUjrakeres(dolgozo, jogviszony, KijeloltSsz(), KijeloltRekordszam(), r);
   if (n < 0) {
-    ui::ShowMessageAbout("A kijelölt tétel időközben törlődött a listából.", Lista.Items[Lista.ItemIndex]);
+    KijeloltEltunt("A kijelölt tétel időközben törlődött a listából.");
     ListaFeltoltes();
     return;
   }
