@@ -1,7 +1,9 @@
 // The list windows act on the record a line was made from, wherever a colleague's sort or deletion
 // has moved it between the clerk's choice and the act; when it is gone they refuse, naming the line
 // the clerk chose. The names hold brackets a clerk may type, so a line read for its first "[" would
-// name another record.
+// name another record. The monthly check, the run window, the weekly windows and the certificate
+// windows' ticked lines have their own tables of a colleague's sort and deletion beside their
+// other tests (HibaEllenorzesTest, SzamfejtesAblakTest, HetiBerAblakTest, JelenletiIvTest).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "masterdata/datasheets/TTablaValForm.h"
 #include "masterdata/employees/TDRform.h"
 #include "masterdata/employees/TDRlapForm.h"
+#include "masterdata/funds/PenztarAblakok.h"
 #include "masterdata/garnishments/Letiltasok.h"
 #include "masterdata/garnishments/TTKform.h"
 #include "masterdata/garnishments/TTKlapForm.h"
@@ -350,6 +353,31 @@ std::vector<ListaSorKulcs::Ablak> Ablakok() {
         // An account's line shows its number, not its bank's name.
         {"11111111-00000000-00000000", "11111112-00000000-00000000", "11111113-00000000-00000000",
          "11111114-00000000-00000000"}},
+      A{"masterdata/funds/PenztarAblakok.cpp", "Töröl",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          DOLGOZOKrek.ssz = 17;  // the employee whose memberships the window lists
+          std::vector<EGPtype> elotte;
+          for (size_t i = 0; i < kNevek.size(); ++i) {
+            DOLGEGPalapertek();
+            EGPtype r = DOLGEGPrek;
+            r.ssz = 17;
+            r.kod = "E10" + std::to_string(i);
+            r.nev = kNevek[i];
+            r.kezd = "2015.01.01";
+            r.vege = UresDatum;
+            elotte.push_back(r);
+          }
+          const std::string fajl = EvFajl("DOLGEGP.DTA");
+          kit::WriteRecords<EGPtype>(fajl, elotte);
+          const auto utana = Utana(elotte, k, v);
+          kit::Drive<TEGPform>([&](TEGPform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<EGPtype>(fajl, utana);
+            h::Click(f.TorlesGomb);
+            h::Click(f.BezarasGomb);
+          });
+          return Torolt(utana, kit::ReadRecords<EGPtype>(fajl));
+        }},
       A{"masterdata/worknumbers/TMunkaSZform.cpp", "Módosít",
         [](ListaSorKulcs&, int v, Kollega k) {
           const std::string fajl = EvFajl("MSZAMOK.DTA");
