@@ -222,15 +222,25 @@ int Valasztas(const std::string& text, const std::vector<std::string>& gombok) {
   return valasz;
 }
 
-bool ConfirmDelete(const std::string& question, const std::string& what) {
-  // A list line is laid out in columns: in a message its runs of blanks read as one.
+// A list line is laid out in columns: in a message its runs of blanks read as one.
+static std::string SorUzenetben(const std::string& what) {
   std::string nev;
   for (char c : what) {
     if (c == ' ' && (nev.empty() || nev.back() == ' ')) continue;
     nev += c;
   }
   while (!nev.empty() && nev.back() == ' ') nev.pop_back();
+  return nev;
+}
+
+bool ConfirmDelete(const std::string& question, const std::string& what) {
+  const std::string nev = SorUzenetben(what);
   return YesNoDefaultNo(nev.empty() ? question : question + "\n\n" + nev);
+}
+
+void ShowMessageAbout(const std::string& text, const std::string& what) {
+  const std::string nev = SorUzenetben(what);
+  ShowMessage(nev.empty() ? text : text + "\n\n" + nev);
 }
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
   return Tovabb(Backend().InputQuery(caption, DobozbaFero(prompt), value));

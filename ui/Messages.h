@@ -44,6 +44,9 @@ int Valasztas(const std::string& text, const std::vector<std::string>& gombok);
 // The question before a deletion: `question`, with the item that goes (`what`, as its list line
 // shows it) on a line of its own, and "Nem" as the button Enter presses. True on Yes.
 bool ConfirmDelete(const std::string& question, const std::string& what);
+// `text`, with the list line it is about (`what`, as the line shows it) on a line of its own: a
+// refused act names the item the clerk chose, whatever has moved in the list since.
+void ShowMessageAbout(const std::string& text, const std::string& what);
 // Input box; true when confirmed, `value` holds the default on entry and the typed text on return.
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
 // The same for a secret: what is typed shows as dots, as in the login window.

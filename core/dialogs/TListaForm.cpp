@@ -41,12 +41,22 @@ int64_t TListaForm::KijeloltRekordszam() const {
 
 int64_t TListaForm::Rekordszam(int sor) const { return LineRecordNumber(lista_->Items, sor); }
 
+void TListaForm::KijeloltEltunt(const std::string& uzenet) const {
+  if (lista_->ItemIndex < 0) {
+    ui::ShowMessage(uzenet);
+    return;
+  }
+  const std::string& shown = lista_->Items[lista_->ItemIndex];
+  ui::ShowMessageAbout(uzenet, shown.substr(0, RecordTailStart(shown)));
+}
+
 bool TListaForm::KijeloltTorlese(const std::string& nincsKijelolve, const std::string& kerdes,
                                  const std::function<bool(int)>& torles, const std::string& eltunt) {
   if (!VanKijelolt(nincsKijelolve)) return false;
-  const std::string& sor = lista_->Items[lista_->ItemIndex];
-  if (!ui::ConfirmDelete(kerdes, sor.substr(0, RecordTailStart(sor)))) return false;
-  if (!torles(lista_->ItemIndex)) ui::ShowMessage(eltunt);
+  const std::string& shown = lista_->Items[lista_->ItemIndex];
+  const std::string sor = shown.substr(0, RecordTailStart(shown));
+  if (!ui::ConfirmDelete(kerdes, sor)) return false;
+  if (!torles(lista_->ItemIndex)) ui::ShowMessageAbout(eltunt, sor);
   return true;
 }
 
@@ -54,10 +64,12 @@ void TListaForm::KijeloltMozgatasa(int irany, const std::function<bool(int, int)
   const int i = lista_->ItemIndex;
   const int masik = i + irany;
   if (i < 0 || masik < 0 || masik >= lista_->Items.Count()) return;
+  const std::string& shown = lista_->Items[i];
+  const std::string sor = shown.substr(0, RecordTailStart(shown));
   if (csere(i, masik))
     *pozicio_ = masik;
   else
-    ui::ShowMessage(eltunt);
+    ui::ShowMessageAbout(eltunt, sor);
 }
 
 bool TListaForm::ListaBillentyu(char& key, const std::function<void()>& enter, bool escBezar) {

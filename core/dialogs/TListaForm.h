@@ -48,6 +48,9 @@ class TListaForm : public ui::Form {
     return n;
   }
 
+  // `uzenet`, naming the selected line as it shows: the record it was made from is gone.
+  void KijeloltEltunt(const std::string& uzenet) const;
+
   // Deletes the record of the selected line: without a selection `nincsKijelolve` is shown, then
   // `kerdes` is asked; `torles` gets the line and answers false when its record had gone in the
   // meantime, which `eltunt` tells. True when it was tried (the list is to be read again), false

@@ -114,7 +114,7 @@ void TDolgBankForm::TorlesGombClick() {
   const DBtype r = t->rekord;
   if (!ui::YesNoDefaultNo("\"" + Levag(SzamlaszamKiirva(r.szla)) + "\" bankszámla törlése. Mehet?")) return;
   if (BankszamlaTorles(r, LineRecordNumber(Lista.Items, Lista.ItemIndex)) == BankMuveletEredmeny::NemTalalhato)
-    ui::ShowMessage(kElveszett);
+    ui::ShowMessageAbout(kElveszett, Lista.Items[Lista.ItemIndex].substr(0, RecordTailStart(Lista.Items[Lista.ItemIndex])));
   ListaBetoltes();
   Lista.SetFocus();
 }
@@ -125,7 +125,7 @@ void TDolgBankForm::Mozgatas(bool fel) {
   const int i = Lista.ItemIndex;
   if (fel ? i == 0 : i + 1 >= Lista.Items.Count()) return;
   if (BankszamlaMozgatas(t->rekord, LineRecordNumber(Lista.Items, i), fel)) listapoz = fel ? i - 1 : i + 1;
-  else ui::ShowMessage(kElveszett);
+  else ui::ShowMessageAbout(kElveszett, Lista.Items[i].substr(0, RecordTailStart(Lista.Items[i])));
   ListaBetoltes();
   Lista.SetFocus();
 }

@@ -94,10 +94,14 @@ bool TTablaDefForm::Mutatott(int64_t n, TABLADEFtype& r) {
       r = mutatott;
       return true;
     }
-  ui::ShowMessage("A(z) \"" + Levag(mutatott.kod) + " " + Levag(mutatott.nev) +
-                  "\" sor időközben megváltozott vagy törlődött a listából.");
+  SorValtozott(mutatott);
   ListaBetoltes();
   return false;
+}
+
+// A refused act names the row the clerk chose, as its line showed it.
+void TTablaDefForm::SorValtozott(const TABLADEFtype& r) {
+  ui::ShowMessage("A(z) \"" + Levag(r.kod) + " " + Levag(r.nev) + "\" sor időközben megváltozott vagy törlődött a listából.");
 }
 
 void TTablaDefForm::HozzaadGombClick() {
@@ -130,7 +134,7 @@ void TTablaDefForm::TorlesGombClick() {
   TABLADEFtype r;
   if (!Mutatott(n, r)) return;
   if (!ui::YesNoDefaultNo("Biztosan törölhetem a(z) \"" + Levag(r.kod) + " " + Levag(r.nev) + "\" sort?")) return;
-  if (!TablaDefTorles(Path(), n, r)) ui::ShowMessage("A sor időközben megváltozott vagy törlődött a listából.");
+  if (!TablaDefTorles(Path(), n, r)) SorValtozott(r);
   ListaBetoltes();
 }
 
@@ -142,7 +146,7 @@ void TTablaDefForm::Mozgatas(bool fel) {
   TABLADEFtype r;
   if (!Mutatott(n, r)) return;
   if (!TablaDefMozgatas(Path(), n, r, masik, listazott_[static_cast<size_t>(masik)])) {
-    ui::ShowMessage("A sor időközben megváltozott vagy törlődött a listából.");
+    SorValtozott(r);
   } else {
     listapoz_ = Lista.ItemIndex + (fel ? -1 : 1);
   }

@@ -43,6 +43,7 @@ class TTablaDefForm : public ui::Form {
   int listapoz_ = -1;
   std::vector<TABLADEFtype> listazott_;  // the rows as the list showed them
   bool Mutatott(int64_t n, TABLADEFtype& r);
+  static void SorValtozott(const TABLADEFtype& r);
   int64_t Kijelolt() const;  // record number of the selected line, -1 without one
   void Mozgatas(bool fel);
 };

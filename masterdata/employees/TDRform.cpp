@@ -261,7 +261,7 @@ bool TDRform::KijeloltDolgozo() {
   }
   DOLGOZOKfile.Close();
   if (n < 0) {
-    ui::ShowMessage(kElveszettDolgozo);
+    ui::ShowMessageAbout(kElveszettDolgozo, Lista.Items[Lista.ItemIndex]);
     ListaBetoltes();
     return false;
   }
@@ -316,7 +316,7 @@ void TDRform::TorlesGombClick() {
       ui::ShowMessage(hetiTetel());
       break;
     case DolgozoTorlesEredmeny::NemTalalhato:
-      ui::ShowMessage(kElveszettDolgozo);
+      ui::ShowMessageAbout(kElveszettDolgozo, Lista.Items[Lista.ItemIndex]);
       ListaBetoltes();
       break;
     case DolgozoTorlesEredmeny::Torolve:

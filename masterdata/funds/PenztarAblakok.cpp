@@ -269,7 +269,10 @@ void TPenztarListaForm::TorlesGombClick() {
   }
   const std::string kerdes = p_ == Penztar::Nyugdij ? " nyp. törlése. Mehet?" : " EGP. törlése. Mehet?";
   if (!ui::YesNoDefaultNo("\"" + t->adat.kod + "\"" + kerdes)) return;
-  if (!TagsagTorles(p_, *t)) ui::ShowMessage("A kijelölt tétel időközben megváltozott vagy törlődött a listából.");
+  const std::string& sor = Lista.Items[Lista.ItemIndex];
+  if (!TagsagTorles(p_, *t))
+    ui::ShowMessageAbout("A kijelölt tétel időközben megváltozott vagy törlődött a listából.",
+                         sor.substr(0, RecordTailStart(sor)));
   ListaBetoltes();
   Lista.SetFocus();
 }

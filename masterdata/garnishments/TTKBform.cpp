@@ -102,7 +102,7 @@ void TTKBform::ModositGombClick() {
       TKBrek);
   nyitva.Close();
   if (n < 0) {
-    ui::ShowMessage(kElveszett);
+    KijeloltEltunt(kElveszett);
   } else {
     auto& lap = ui::Ablak<TTKBlapForm>();
     lap.pozicio = n;

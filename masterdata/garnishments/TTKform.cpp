@@ -94,7 +94,7 @@ int64_t TTKform::KijeloltBetoltes() {
       TARTKOTfile, [&](const TKtype& t) { return t.ssz == ssz && t.hatsz == hatsz; }, TARTKOTrek);
   nyitva.Close();
   if (n < 0) {
-    ui::ShowMessage(kElveszett);
+    KijeloltEltunt(kElveszett);
     TKlistaFeltoltes();
   }
   return n;

@@ -67,10 +67,11 @@ void TTFform::HozzaadGombClick() {
 
 void TTFform::ModositGombClick() {
   if (!VanKijelolt("Először válassza ki a módosítandó tételt!")) return;
-  const int64_t n = KijeloltRekordszam();
   TFtype r;
-  if (!TobbesOlvasas(dolgozo, n, r) || r.dolgozo != dolgozo || r.jogviszony != jogviszony || r.ssz != KijeloltSsz()) {
-    ui::ShowMessage("A kijelölt tétel időközben törlődött a listából.");
+  // A colleague's sort or deletion may have moved the line's employer: it is found by its serial.
+  const int64_t n = TobbesUjrakeres(dolgozo, jogviszony, KijeloltSsz(), KijeloltRekordszam(), r);
+  if (n < 0) {
+    KijeloltEltunt("A kijelölt tétel időközben törlődött a listából.");
     ListaFeltoltes();
     return;
   }

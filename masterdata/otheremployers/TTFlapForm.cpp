@@ -9,10 +9,6 @@
 #include "masterdata/otheremployers/TobbesFoglalkoztatok.h"
 #include "platform/Encoding.h"
 #include "ui/Messages.h"
-#include "core/dialogs/SearchList.h"
-
-namespace {
-}  // namespace
 
 TTFlapForm::TTFlapForm() : TAdatlapForm("TTFlapForm") {
   Caption = "Többes foglalkoztató adatlapja";
@@ -105,10 +101,20 @@ void TTFlapForm::RogzitesGombClick() {
 void TTFlapForm::EnevKeyDown(int& key, ui::Shift) {
   if (key != ui::VK_F1 || dolgozo == 0) return;
   key = 0;
-  const auto valasz = FelbukkanoValasztas(kTobbesValasztoFejlec, TobbesLista(0, 0, true));
+  // The chosen line's employer is the record it was made from, found again by its serial at the
+  // act: a colleague may sort or delete the database while the chooser is open.
+  const std::vector<TFtype> adatbazis = TobbesRekordok(0);
+  std::vector<std::string> sorok;
+  for (size_t n = 0; n < adatbazis.size(); ++n) sorok.push_back(TobbesListaSor(adatbazis[n], static_cast<int64_t>(n)));
+  const auto valasz = FelbukkanoValasztas(kTobbesValasztoFejlec, sorok);
   if (!valasz) return;
+  const int i = ui::Ablak<TFelbukkano>().hanyadik;
+  if (i < 0 || i >= static_cast<int>(adatbazis.size())) return;
   TFtype r;
-  if (!TobbesOlvasas(0, LineRecordNumber(*valasz), r)) return;
+  if (TobbesUjrakeres(0, 0, adatbazis[static_cast<size_t>(i)].ssz, i, r) < 0) {
+    ui::ShowMessageAbout("A kiválasztott foglalkoztatót időközben törölték az adatbázisból.", sorok[static_cast<size_t>(i)]);
+    return;
+  }
   // The edited record keeps its serial: it is found again by it when written back.
   if (pozicio >= 0) r.ssz = TOBBESFOGLrek.ssz;
   r.dolgozo = dolgozo;

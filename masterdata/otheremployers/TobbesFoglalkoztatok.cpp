@@ -49,28 +49,35 @@ std::string TobbesListaSor(const TFtype& r, int64_t n) {
          BalraIgazitVag(adoszam, 13) + " " + r.kezd + " " + r.vege + "         " + ListLine("", n);
 }
 
-std::vector<std::string> TobbesLista(int32_t dolgozo, int32_t jogviszony, bool mind) {
-  std::vector<std::string> v;
+std::vector<TFtype> TobbesRekordok(int32_t dolgozo) {
   Nyitas(dolgozo);
   OpenForBlock z(TOBBESFOGLfile);
-  const auto rekordok = Rekordok(TOBBESFOGLfile);
+  auto rekordok = Rekordok(TOBBESFOGLfile);
   z.Close();
+  return rekordok;
+}
+
+std::vector<std::string> TobbesLista(int32_t dolgozo, int32_t jogviszony) {
+  std::vector<std::string> v;
+  const auto rekordok = TobbesRekordok(dolgozo);
   for (size_t n = 0; n < rekordok.size(); ++n) {
     const TFtype& r = rekordok[n];
-    if (mind || (r.dolgozo == dolgozo && r.jogviszony == jogviszony))
+    if (r.dolgozo == dolgozo && r.jogviszony == jogviszony)
       v.push_back(TobbesListaSor(r, static_cast<int64_t>(n)));
   }
   return v;
 }
 
-bool TobbesOlvasas(int32_t dolgozo, int64_t n, TFtype& r) {
+int64_t TobbesUjrakeres(int32_t dolgozo, int32_t jogviszony, int32_t ssz, int64_t n, TFtype& r) {
   Nyitas(dolgozo);
   OpenForBlock z(TOBBESFOGLfile);
-  if (n < 0 || n >= TOBBESFOGLfile.FileSize()) return false;
-  TOBBESFOGLfile.Seek(n);
-  TOBBESFOGLfile.Read(r);
+  n = RekordUjrakeres(TOBBESFOGLfile, n, TobbesKulcs(dolgozo, jogviszony, ssz));
+  if (n >= 0) {
+    TOBBESFOGLfile.Seek(n);
+    TOBBESFOGLfile.Read(r);
+  }
   z.Close();
-  return true;
+  return n;
 }
 
 // The record as the usage log names it: (employee/relationship) serial.

@@ -18,10 +18,13 @@ std::string TobbesFajl(int32_t dolgozo);
 // The list line of `r`, record `n` of its file.
 std::string TobbesListaSor(const TFtype& r, int64_t n);
 // The lines of the records of employee `dolgozo`, relationship `jogviszony` in the file of the
-// employee code, in file order; with `mind` every record of that file.
-std::vector<std::string> TobbesLista(int32_t dolgozo, int32_t jogviszony, bool mind = false);
-// Record `n` of the file of `dolgozo`; false when there is none.
-bool TobbesOlvasas(int32_t dolgozo, int64_t n, TFtype& r);
+// employee code, in file order.
+std::vector<std::string> TobbesLista(int32_t dolgozo, int32_t jogviszony);
+// Every record of the file of `dolgozo`, in file order (record n is element n).
+std::vector<TFtype> TobbesRekordok(int32_t dolgozo);
+// The record of `dolgozo`, `jogviszony` and `ssz` into `r`, looked for at `n` first: a colleague's
+// sort or deletion may have moved it since it was listed. Its number, -1 when it is gone.
+int64_t TobbesUjrakeres(int32_t dolgozo, int32_t jogviszony, int32_t ssz, int64_t n, TFtype& r);
 
 // Appends the new `r` to the file of `r.dolgozo` with the next serial of its employee and
 // relationship; `pozicio` receives its record number.

@@ -106,7 +106,7 @@ int64_t TJVform::KijeloltBetoltes() {
       JOGVISZfile, [ssz, jvssz](const JVtype& j) { return j.ssz == ssz && j.jvssz == jvssz; }, JOGVISZrek);
   JOGVISZfile.Close();
   if (n < 0) {
-    ui::ShowMessage(kElveszett);
+    KijeloltEltunt(kElveszett);
     // A list read while the copy lagged behind is not read again from inside its own reading.
     if (!betoltes_) ListaBetoltes();
   }

@@ -200,7 +200,7 @@ int64_t TJRform::KijeloltOlvasas() {
   const int64_t n = LineRecordNumber(sor);
   JRtype r;
   if (!JogcimOlvasas(fajl_, n, r) || JogcimListaSor(r, n) != sor) {
-    ui::ShowMessage("A kijelölt tétel időközben megváltozott vagy törlődött a listából.");
+    ui::ShowMessageAbout("A kijelölt tétel időközben megváltozott vagy törlődött a listából.", Lista.Items[Lista.ItemIndex]);
     ListaBetoltes();
     return -1;
   }
@@ -262,7 +262,7 @@ void TJRform::TorlesGombClick() {
   JRtype r;
   // Only the item the line shows goes, wherever another workstation has moved it.
   if (!JogcimOlvasas(fajl_, n, r) || JogcimListaSor(r, n) != sor || !JogcimTorles(fajl_, n, r))
-    ui::ShowMessage("A kijelölt tétel időközben megváltozott vagy törlődött a listából.");
+    ui::ShowMessageAbout("A kijelölt tétel időközben megváltozott vagy törlődött a listából.", Lista.Items[Lista.ItemIndex]);
   ListaBetoltes();
 }
 

@@ -96,7 +96,7 @@ void THaviMSZform::MegnyitasGombClick() {
     nyitva.Close();
   }
   if (n < 0) {
-    ui::ShowMessage("A kijelölt jogviszony időközben törlődött a listából.");
+    KijeloltEltunt("A kijelölt jogviszony időközben törlődött a listából.");
     ListaFeltoltes();
     return;
   }

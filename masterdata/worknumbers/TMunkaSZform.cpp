@@ -99,7 +99,7 @@ int64_t TMunkaSZform::KijeloltBetoltes() {
   if (!VanKijelolt()) return -1;
   const int64_t n = KijeloltOlvasas();
   if (n < 0) {
-    ui::ShowMessage(kElveszett);
+    KijeloltEltunt(kElveszett);
     ListaFeltoltes();
   }
   return n;

@@ -112,7 +112,7 @@ void TTKbeallForm::ModositGombClick() {
   }
   const int index = Lista.ItemIndex;
   if (!KontKereses(n, mutatott)) {
-    ui::ShowMessage(kKontValtozott);
+    KijeloltEltunt(kKontValtozott);
     return ListaBeolvasas();
   }
   KONTrek = mutatott;

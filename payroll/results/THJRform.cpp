@@ -1,5 +1,7 @@
 #include "payroll/results/THJRform.h"
 
+#include <algorithm>
+
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
@@ -241,6 +243,7 @@ void THJRform::EjogcimChange() {
 void THJRform::ListaBetoltes() {
   Lista.Items.Clear();
   Lista.ItemIndex = -1;
+  listazott_.clear();
   std::vector<JRtype> tetelek;
   if (Honap() >= 1 && Honap() <= 12) {
     tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(BERDutvonal(Honap())));
@@ -257,6 +260,7 @@ void THJRform::ListaBetoltes() {
     if (!jv.empty() && jvSzam != r.jvssz) continue;
     if (!kod.empty() && r.kod.compare(0, kod.size(), kod) != 0) continue;
     Lista.Items.Add(TaroltTetelSor(r, EgysegNev(r.egyseg)) + "    [" + std::to_string(i) + "]");
+    listazott_.push_back(r);
   }
   ListaClick();
 }
@@ -267,9 +271,24 @@ void THJRform::ListaClick() {
 
 void THJRform::ListaDblClick() {
   if (Honap() < 1 || Honap() > 12 || Lista.ItemIndex < 0) return;
-  const int32_t pozicio = LineRecordNumber(Lista.Items, Lista.ItemIndex);
-  const auto tetelek = ReadAllRecords<JRtype>(HelyiMasolat(BERDutvonal(Honap())));
-  if (pozicio < 0 || static_cast<size_t>(pozicio) >= tetelek.size()) return;
+  const auto sor = static_cast<size_t>(Lista.ItemIndex);
+  if (sor >= listazott_.size()) return;
+  // The line shows the item as it was listed; a colleague's recording or deletion may have moved
+  // it in the month's file since, or taken it away: it is found again whole, never by its place.
+  const auto mutatott = listazott_[sor].ToBytes();
+  const auto tetelek = ReadAllRecords<JRtype>(FrissHelyiMasolat(BERDutvonal(Honap())));
+  int64_t pozicio = LineRecordNumber(Lista.Items, Lista.ItemIndex);
+  if (pozicio < 0 || static_cast<size_t>(pozicio) >= tetelek.size() || tetelek[static_cast<size_t>(pozicio)].ToBytes() != mutatott) {
+    const auto it = std::find_if(tetelek.begin(), tetelek.end(), [&](const JRtype& r) { return r.ToBytes() == mutatott; });
+    pozicio = it == tetelek.end() ? -1 : it - tetelek.begin();
+  }
+  if (pozicio < 0) {
+    const std::string& latszo = Lista.Items[Lista.ItemIndex];
+    ui::ShowMessageAbout("A kijelölt tétel időközben megváltozott vagy törlődött a listából.",
+                         latszo.substr(0, RecordTailStart(latszo)));
+    ListaBetoltes();
+    return;
+  }
   JRrek = tetelek[static_cast<size_t>(pozicio)];
   auto& lap = ui::Ablak<TJRlapForm>();
   lap.pozicio = pozicio;

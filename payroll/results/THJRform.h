@@ -40,6 +40,7 @@ class THJRform : public ui::Form {
 
  private:
   int Honap() const { return CBhonap.ItemIndex; }  // 0: the whole year
+  std::vector<JRtype> listazott_;  // the item of each line, as the list read it
 };
 
 // The list line of a stored wage-item line (without the bracketed record number); `egyseg` is the

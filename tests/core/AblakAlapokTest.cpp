@@ -110,7 +110,7 @@ TEST_F(AblakAlapok, DeleteAsksAndTellsARecordGoneMeanwhile) {
   EXPECT_EQ(f.sorok.size(), 3u);
   h::QueueYes();
   EXPECT_TRUE(f.Torles(false));
-  EXPECT_EQ(h::Messages().back(), "Időközben törlődött.");
+  EXPECT_EQ(h::Messages().back(), "Időközben törlődött.\n\nkettő");  // the line chosen is named
   h::QueueYes();
   EXPECT_TRUE(f.Torles(true));
   EXPECT_EQ(f.sorok.size(), 2u);

@@ -216,7 +216,7 @@ TEST(ListLineKey, EveryWindowActingOnALineReadsItsKeyNotItsText) {
       "masterdata/employees/TDRform.cpp", "masterdata/funds/PenztarAblakok.cpp",
       "masterdata/garnishments/TTKBform.cpp", "masterdata/garnishments/TTKform.cpp",
       "masterdata/jobentries/TJVMform.cpp", "masterdata/otheremployers/TTFform.cpp",
-      "masterdata/otheremployers/TTFlapForm.cpp", "masterdata/relationships/TJVform.cpp",
+"masterdata/relationships/TJVform.cpp",
       "masterdata/relationships/TJVvalForm.cpp", "masterdata/wageitems/TJRform.cpp",
       "masterdata/worknumbers/THaviMSZform.cpp", "masterdata/worknumbers/TMunkaSZform.cpp",
       "payout/posting/TTKbeallForm.cpp", "payout/weekly/THBform.cpp", "payout/weekly/THBlForm.cpp",

@@ -254,7 +254,7 @@ TEST_F(DolgozoAblakok, StaleLineOpensTheEmployeeItNamesAndAGoneOneIsTold) {
     kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(3, "Három")});
     h::Select(l.Lista, 0);
     h::Click(l.ModositGomb);
-    EXPECT_TRUE(h::WasShown("A kijelölt dolgozó időközben törlődött a listából."));
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{"A kijelölt dolgozó időközben törlődött a listából.\n\n1 Egy Béla"});
     EXPECT_EQ(l.Lista.Items.Count(), 1);
   });
   EXPECT_TRUE(kit::AllAnswered());

@@ -289,7 +289,7 @@ TEST_F(Munkaszamok, MonthlyWindowOpensTheChosenRelationshipAfterTheFileChanged) 
     kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jv(7, 1, "2015.01.01", UresDatum)});
     h::Select(f.Lista, 1);
     h::Click(f.MegnyitasGomb);
-    EXPECT_EQ(h::Messages(), std::vector<std::string>{"A kijelölt jogviszony időközben törlődött a listából."});
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{"A kijelölt jogviszony időközben törlődött a listából.\n\n8 1 Nagy Anna"});
     EXPECT_EQ(f.Lista.Items.Count(), 1);
     h::Click(f.BezarasGomb);
   });
@@ -337,7 +337,7 @@ TEST_F(Munkaszamok, DeletingAWorkNumberAfterTheFileChangedDeletesTheChosenOne) {
     kit::WriteRecords<MSZAMOKtype>(EvFajl("MSZAMOK.DTA"), {Msz("C3", "Gát")});
     h::Select(f.Lista, 0);
     h::Click(f.ModositGomb);
-    EXPECT_EQ(h::Messages(), std::vector<std::string>{"A kijelölt munkaszám időközben törlődött a listából."});
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{"A kijelölt munkaszám időközben törlődött a listából.\n\nA1 Alagút"});
     EXPECT_EQ(f.Lista.Items.Count(), 1);
     h::Click(f.BezarasGomb);
   });

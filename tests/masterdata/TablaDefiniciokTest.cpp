@@ -137,7 +137,7 @@ TEST_F(TablaDefTest, ARowIsActedOnAsTheLineShowedItAfterAColleaguesDeletionOrSor
        {"A(z) \"2 Prémium [2]\" sor időközben megváltozott vagy törlődött a listából."}, {"1", "3"}},
       {"up after a sort", 2, {c, b, a}, false, {}, {"2", "3", "1"}},
       {"up after the row above was deleted", 2, {a, c}, false,
-       {"A sor időközben megváltozott vagy törlődött a listából."}, {"1", "3"}},
+       {"A(z) \"3 [Dr] Kovács\" sor időközben megváltozott vagy törlődött a listából."}, {"1", "3"}},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);

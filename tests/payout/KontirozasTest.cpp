@@ -617,7 +617,7 @@ TEST_F(KontirTest, DeletingARuleGoneMeanwhileSaysSo) {
     Szabalyok({Szabaly("1101", "5411", "471")});
     h::QueueYes();
     h::Click(f.TorlesGomb);
-    EXPECT_EQ(h::Messages(), std::vector<std::string>{"A kijelölt tételt időközben módosították vagy törölték, a listát újra beolvastam."});
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{"A kijelölt tételt időközben módosították vagy törölték, a listát újra beolvastam.\n\n2111 Szabály 2111 471 4731"});
     EXPECT_EQ(f.Lista.Items.Count(), 1);
     h::Click(f.BezarasGomb);
   });

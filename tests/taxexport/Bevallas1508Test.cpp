@@ -95,6 +95,25 @@ TEST_F(Bevallas1508, AnEmployeeCodeOfFiveDigitsIsNotTakenForItsFirstFour) {
   for (const auto& sor : v.jvlista) EXPECT_FALSE(sor.jelolt) << sor.szoveg;
 }
 
+// The question names a line by its whole text: a name opening with a bracket ("[Dr]") is shown as
+// the clerk saw it, not cut at its first bracket nor left as the line's numbers alone.
+TEST_F(Bevallas1508, TheQuestionNamesALineByItsWholeText) {
+  KetDolgozo();
+  for (int32_t ssz : {1, 2}) {
+    eredmenyek.push_back(Eredmeny(ssz, 1, 300000));
+    tetelek.push_back(Tetel(ssz, 1, "1101", 300000));
+  }
+  Kiiras();
+  v.jvlista[1].szoveg = "   2    1 [Dr] Második Éva        [1]";
+  v.jvlista[1].jelolt = false;
+  v.jvlista[1].szamfejtetlen = true;
+  ui::headless::QueueNo();
+  k.szamlalo = 0;
+  Export1508(k, v);
+  EXPECT_TRUE(kit::AskedWithNemUnderEnter("jogviszonyokra:\n2    1 [Dr] Második Éva\nA munkáltatói lapok"));
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 // March: employee 1 recorded (300,000), employee 2 not yet; the list ticks 1 and leaves 2, which
 // had no calculation then. A colleague records employee 2's 510,000 before "Export". The employer
 // sheet is made from the month as it is (vocational base 300,000 + 510,000 = 810 thousand), so

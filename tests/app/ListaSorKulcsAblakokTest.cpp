@@ -1,0 +1,509 @@
+// The list windows act on the record a line was made from, wherever a colleague's sort or deletion
+// has moved it between the clerk's choice and the act; when it is gone they refuse, naming the line
+// the clerk chose. The names hold brackets a clerk may type, so a line read for its first "[" would
+// name another record. The monthly check, the run window, the weekly windows and the certificate
+// windows' ticked lines have their own tables of a colleague's sort and deletion beside their
+// other tests (HibaEllenorzesTest, SzamfejtesAblakTest, HetiBerAblakTest, JelenletiIvTest).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/files/AdatFajlok.h"
+#include "core/files/Rekordok.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "kit/RecordFiles.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/bankaccounts/TDolgBankForm.h"
+#include "masterdata/datasheets/TTablaDefForm.h"
+#include "masterdata/datasheets/TTablaValForm.h"
+#include "masterdata/employees/TDRform.h"
+#include "masterdata/employees/TDRlapForm.h"
+#include "masterdata/funds/PenztarAblakok.h"
+#include "masterdata/garnishments/Letiltasok.h"
+#include "masterdata/garnishments/TTKform.h"
+#include "masterdata/garnishments/TTKlapForm.h"
+#include "masterdata/otheremployers/TFelbukkano.h"
+#include "masterdata/otheremployers/TTFform.h"
+#include "masterdata/otheremployers/TTFlapForm.h"
+#include "masterdata/worknumbers/TMUSZlapForm.h"
+#include "masterdata/worknumbers/TMunkaSZform.h"
+#include "masterdata/wageitems/Jogcimek.h"
+#include "masterdata/wageitems/TJRform.h"
+#include "masterdata/wageitems/TJRlapForm.h"
+#include "payout/Rekordok.h"
+#include "payout/posting/KontirSzabalyok.h"
+#include "payout/posting/TTKbeallForm.h"
+#include "payroll/results/THJRform.h"
+#include "ui/Headless.h"
+#include "ui/Keys.h"
+#include "ui/Messages.h"
+
+namespace h = ui::headless;
+
+namespace {
+
+const std::vector<std::string> kNevek = {"Prémium [2]", "Kovács [1]", "[Dr] Kovács", "Alfa [X] Kft."};
+
+// What a colleague does on another workstation between the clerk's choice and the act.
+enum class Kollega { Rendez, ElotteTorol, ATorol };
+
+const char* KollegaNev(Kollega k) {
+  switch (k) {
+    case Kollega::Rendez: return "sorted by a colleague";
+    case Kollega::ElotteTorol: return "the line above deleted by a colleague";
+    case Kollega::ATorol: return "the chosen line deleted by a colleague";
+  }
+  return "";
+}
+
+// The file as the colleague leaves it: sorted backwards, or one record taken out.
+template <class R>
+std::vector<R> Utana(std::vector<R> v, Kollega k, int valasztott) {
+  switch (k) {
+    case Kollega::Rendez: std::reverse(v.begin(), v.end()); break;
+    case Kollega::ElotteTorol: v.erase(v.begin() + valasztott - 1); break;
+    case Kollega::ATorol: v.erase(v.begin() + valasztott); break;
+  }
+  return v;
+}
+
+// The name whose record a deletion took, "" when none went.
+template <class R>
+std::string Torolt(const std::vector<R>& elotte, const std::vector<R>& utana) {
+  for (const R& r : elotte)
+    if (std::none_of(utana.begin(), utana.end(), [&](const R& u) { return Levag(u.nev) == Levag(r.nev); }))
+      return Levag(r.nev);
+  return "";
+}
+
+// Four records of a kind, each named by one of kNevek, with codes 1101, 1111, ...
+template <class R>
+std::vector<R> Negy(const std::function<R(const std::string& kod, const std::string& nev)>& rekord) {
+  std::vector<R> v;
+  for (size_t i = 0; i < kNevek.size(); ++i) v.push_back(rekord(std::to_string(1101 + i * 10), kNevek[i]));
+  return v;
+}
+
+TABLADEFtype TablaSor(const std::string& kod, const std::string& nev) {
+  TABLADEFtype r;
+  r.kod = kod;
+  r.nev = nev;
+  r.XLSlap.fill(1);
+  return r;
+}
+
+MSZAMOKtype Munkaszam(const std::string& kod, const std::string& nev) {
+  MSZAMOKalapertek();
+  MSZAMOKtype m = MSZAMOKrek;
+  m.kod = kod;
+  m.nev = BalraIgazit(nev, 40);
+  return m;
+}
+
+KONTtype Kontirszabaly(const std::string& kod, const std::string& nev) {
+  KONTtype r;
+  r.kod = kod + std::string(8 - kod.size(), ' ');
+  r.nev = BalraIgazit(nev, 50);
+  r.tartozik = "5411";
+  r.kovetel = "471";
+  return r;
+}
+
+TFtype Foglalkoztato(int32_t ssz, const std::string& nev) {
+  TOBBESFOGLalapertek();
+  TFtype r = TOBBESFOGLrek;
+  r.ssz = ssz;
+  r.nev = nev;
+  r.adoszam = "1234567" + std::to_string(ssz) + "-2-41";
+  r.adoazon = std::string(10, ' ');
+  return r;
+}
+
+JRtype Jogcim(const std::string& kod, const std::string& nev) {
+  JRalapertek();
+  JRtype r = JRrek;
+  r.kod = kod + std::string(8 - kod.size(), ' ');
+  r.nev = nev;
+  return r;
+}
+
+JRtype TaroltTetel(int32_t ssz, const std::string& kod, const std::string& nev) {
+  JRtype r = Jogcim(kod, nev);
+  r.ssz = ssz;
+  r.jvssz = 1;
+  r.JVMssz = 1;
+  r.hanyadik = 1;
+  r.sz_alap = r.erteke = r.sz_ert = 10000;
+  r.szorzo = 1;
+  return r;
+}
+
+class ListaSorKulcs : public kit::TestEnv {
+ public:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    BelepesAllapot = 101;
+    DOLGOZOKalapertek();
+    DOLGOZOKrek.ssz = 17;
+    DOLGOZOKrek.vez_nev1 = "Nagy";
+    DOLGOZOKrek.ker_nev1 = "Anna";
+  }
+
+  // One window's act: writes its file from kNevek, chooses line `valasztott`, lets the colleague
+  // act, then acts; answers the name of the record acted on, "" when nothing was acted on.
+  struct Ablak {
+    const char* forras;
+    const char* muvelet;
+    std::function<std::string(ListaSorKulcs&, int, Kollega)> fut;
+    std::vector<std::string> nevek = kNevek;  // what names each record on its line and in a refusal
+  };
+
+  std::string Munkamappa() const { return W; }
+  std::string Db() { return EvFajl("TOBBESFOGL.DTA"); }
+  std::vector<TFtype> Foglalkoztatok() {
+    std::vector<TFtype> v;
+    for (size_t i = 0; i < kNevek.size(); ++i) v.push_back(Foglalkoztato(static_cast<int32_t>(i + 1), kNevek[i]));
+    return v;
+  }
+  std::string Jogcimfajl() { return WFajl("JOGC" + AdatEv + ".DTA"); }
+  std::vector<JRtype> Jogcimek() {
+    std::vector<JRtype> v;
+    for (size_t i = 0; i < kNevek.size(); ++i) v.push_back(Jogcim(std::to_string(1101 + i * 10), kNevek[i]));
+    return v;
+  }
+};
+
+std::vector<ListaSorKulcs::Ablak> Ablakok() {
+  using A = ListaSorKulcs::Ablak;
+  return {
+      A{"masterdata/otheremployers/TTFform.cpp", "Módosít",
+        [](ListaSorKulcs& t, int v, Kollega k) {
+          kit::WriteRecords<TFtype>(t.Db(), t.Foglalkoztatok());
+          ui::Ablak<TTFform>().dolgozo = ui::Ablak<TTFform>().jogviszony = 0;
+          std::string mutatott;
+          kit::Drive<TTFform>([&](TTFform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<TFtype>(t.Db(), Utana(t.Foglalkoztatok(), k, v));
+            h::OnEveryShow<TTFlapForm>([&](TTFlapForm& lap) {
+              mutatott = lap.Enev.Text;
+              h::Click(lap.MegseGomb);
+            });
+            h::Click(f.ModositGomb);
+            h::Click(f.BezarasGomb);
+          });
+          return mutatott;
+        }},
+      A{"masterdata/otheremployers/TTFform.cpp", "Töröl",
+        [](ListaSorKulcs& t, int v, Kollega k) {
+          kit::WriteRecords<TFtype>(t.Db(), t.Foglalkoztatok());
+          ui::Ablak<TTFform>().dolgozo = ui::Ablak<TTFform>().jogviszony = 0;
+          const auto utana = Utana(t.Foglalkoztatok(), k, v);
+          kit::Drive<TTFform>([&](TTFform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<TFtype>(t.Db(), utana);
+            h::Click(f.TorlesGomb);
+            h::Click(f.BezarasGomb);
+          });
+          return Torolt(utana, kit::ReadRecords<TFtype>(t.Db()));
+        }},
+      A{"masterdata/otheremployers/TTFlapForm.cpp", "F1: a foglalkoztató átvétele",
+        [](ListaSorKulcs& t, int v, Kollega k) {
+          kit::WriteRecords<TFtype>(t.Db(), t.Foglalkoztatok());
+          TOBBESFOGLalapertek();
+          auto& lap = ui::Ablak<TTFlapForm>();
+          lap.pozicio = -1;
+          lap.dolgozo = 17;
+          lap.jogviszony = 1;
+          std::string atvett;
+          kit::Drive<TTFlapForm>([&](TTFlapForm& l) {
+            h::OnShow<TFelbukkano>([&](TFelbukkano& c) {
+              h::Select(c.ListBox1, v);
+              kit::WriteRecords<TFtype>(t.Db(), Utana(t.Foglalkoztatok(), k, v));
+              h::Click(c.KivalasztGomb);
+            });
+            h::Press(l.Enev, ui::VK_F1);
+            atvett = l.Enev.Text;
+            h::Click(l.MegseGomb);
+          });
+          return atvett;
+        }},
+      A{"masterdata/wageitems/TJRform.cpp", "Módosít",
+        [](ListaSorKulcs& t, int v, Kollega k) {
+          kit::WriteRecords<JRtype>(t.Jogcimfajl(), t.Jogcimek());
+          auto& l = ui::Ablak<TJRform>();
+          l.melyiket = 0;
+          l.ok = true;
+          std::string mutatott;
+          kit::Drive<TJRform>([&](TJRform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<JRtype>(t.Jogcimfajl(), Utana(t.Jogcimek(), k, v));
+            h::OnEveryShow<TJRlapForm>([&](TJRlapForm& lap) {
+              mutatott = lap.ENev.Text;
+              h::Click(lap.MegseGomb);
+            });
+            h::Click(f.ModositGomb);
+            h::Click(f.MegseGomb);
+          });
+          return mutatott;
+        }},
+      A{"masterdata/wageitems/TJRform.cpp", "Töröl",
+        [](ListaSorKulcs& t, int v, Kollega k) {
+          kit::WriteRecords<JRtype>(t.Jogcimfajl(), t.Jogcimek());
+          auto& l = ui::Ablak<TJRform>();
+          l.melyiket = 0;
+          l.ok = true;
+          const auto utana = Utana(t.Jogcimek(), k, v);
+          kit::Drive<TJRform>([&](TJRform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<JRtype>(t.Jogcimfajl(), utana);
+            h::Click(f.TorlesGomb);
+            h::Click(f.MegseGomb);
+          });
+          return Torolt(utana, kit::ReadRecords<JRtype>(t.Jogcimfajl()));
+        }},
+      A{"masterdata/employees/TDRform.cpp", "Módosít",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          std::vector<DOLGOZOKtype> elotte;
+          for (size_t i = 0; i < kNevek.size(); ++i) {
+            DOLGOZOKalapertek();
+            DOLGOZOKtype d = DOLGOZOKrek;
+            d.ssz = static_cast<int32_t>(i + 1);
+            d.vez_nev1 = BalraIgazit(kNevek[i], 40);
+            d.ker_nev1 = BalraIgazit("Anna", 40);
+            d.szulido = UresDatum;
+            d.allamp = "HU";
+            elotte.push_back(d);
+          }
+          kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), elotte);
+          std::string mutatott;
+          kit::Drive<TDRform>([&](TDRform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), Utana(elotte, k, v));
+            h::OnEveryShow<TDRlapForm>([&](TDRlapForm& lap) {
+              mutatott = lap.Evez_nev1.Text;
+              h::Click(lap.MegseGomb);
+            });
+            h::Click(f.ModositGomb);
+          });
+          return mutatott;
+        }},
+      A{"masterdata/garnishments/TTKform.cpp", "Módosít",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          DOLGOZOKrek.ssz = 17;  // the employee whose garnishments the window lists
+          std::vector<TKtype> elotte;
+          for (size_t i = 0; i < kNevek.size(); ++i) {
+            TARTKOTalapertek();
+            TKtype t = TARTKOTrek;
+            t.ssz = 17;
+            t.hatsz = HatszIgazitas("PK-" + std::to_string(i + 1));
+            t.kelte = "2015.01.10";
+            t.kedvn = kNevek[i];
+            elotte.push_back(t);
+          }
+          const std::string fajl = CegFajl("TARTASIKOT.DTA");
+          kit::WriteRecords<TKtype>(fajl, elotte);
+          std::string mutatott;
+          kit::Drive<TTKform>([&](TTKform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<TKtype>(fajl, Utana(elotte, k, v));
+            h::OnEveryShow<TTKlapForm>([&](TTKlapForm& lap) {
+              mutatott = lap.Ekedvn.Text;
+              h::Click(lap.MegseGomb);
+            });
+            h::Click(f.ModositGomb);
+            h::Click(f.BezarasGomb);
+          });
+          return mutatott;
+        }},
+      A{"masterdata/bankaccounts/TDolgBankForm.cpp", "Töröl",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          DOLGOZOKrek.ssz = 17;  // the employee whose accounts the window lists
+          std::vector<DBtype> elotte;
+          for (size_t i = 0; i < kNevek.size(); ++i) {
+            DOLGBANKalapertek();
+            DBtype r = DOLGBANKrek;
+            r.ssz = 17;
+            r.szla = "1111111" + std::to_string(i + 1) + "-00000000-00000000";
+            r.szaz = 25;
+            r.vege = UresDatum;
+            r.bnev = kNevek[i];
+            elotte.push_back(r);
+          }
+          const std::string fajl = EvFajl("DOLGBANK.DTA");
+          kit::WriteRecords<DBtype>(fajl, elotte);
+          const auto utana = Utana(elotte, k, v);
+          kit::Drive<TDolgBankForm>([&](TDolgBankForm& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<DBtype>(fajl, utana);
+            h::Click(f.TorlesGomb);
+          });
+          const auto maradt = kit::ReadRecords<DBtype>(fajl);
+          for (const DBtype& r : utana)
+            if (std::none_of(maradt.begin(), maradt.end(), [&](const DBtype& m) { return m.szla == r.szla; }))
+              return r.szla;
+          return std::string();
+        },
+        // An account's line shows its number, not its bank's name.
+        {"11111111-00000000-00000000", "11111112-00000000-00000000", "11111113-00000000-00000000",
+         "11111114-00000000-00000000"}},
+      A{"masterdata/funds/PenztarAblakok.cpp", "Töröl",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          DOLGOZOKrek.ssz = 17;  // the employee whose memberships the window lists
+          std::vector<EGPtype> elotte;
+          for (size_t i = 0; i < kNevek.size(); ++i) {
+            DOLGEGPalapertek();
+            EGPtype r = DOLGEGPrek;
+            r.ssz = 17;
+            r.kod = "E10" + std::to_string(i);
+            r.nev = kNevek[i];
+            r.kezd = "2015.01.01";
+            r.vege = UresDatum;
+            elotte.push_back(r);
+          }
+          const std::string fajl = EvFajl("DOLGEGP.DTA");
+          kit::WriteRecords<EGPtype>(fajl, elotte);
+          const auto utana = Utana(elotte, k, v);
+          kit::Drive<TEGPform>([&](TEGPform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<EGPtype>(fajl, utana);
+            h::Click(f.TorlesGomb);
+            h::Click(f.BezarasGomb);
+          });
+          return Torolt(utana, kit::ReadRecords<EGPtype>(fajl));
+        }},
+      A{"masterdata/worknumbers/TMunkaSZform.cpp", "Módosít",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          const std::string fajl = EvFajl("MSZAMOK.DTA");
+          const auto elotte = Negy<MSZAMOKtype>(Munkaszam);
+          kit::WriteRecords<MSZAMOKtype>(fajl, elotte);
+          std::string mutatott;
+          kit::Drive<TMunkaSZform>([&](TMunkaSZform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<MSZAMOKtype>(fajl, Utana(elotte, k, v));
+            h::OnEveryShow<TMUSZlapForm>([&](TMUSZlapForm& lap) {
+              mutatott = lap.Enev.Text;
+              h::Click(lap.MegseGomb);
+            });
+            h::Click(f.ModositGomb);
+            h::Click(f.BezarasGomb);
+          });
+          return mutatott;
+        }},
+      A{"masterdata/worknumbers/TMunkaSZform.cpp", "Töröl",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          const std::string fajl = EvFajl("MSZAMOK.DTA");
+          const auto utana = Utana(Negy<MSZAMOKtype>(Munkaszam), k, v);
+          kit::WriteRecords<MSZAMOKtype>(fajl, Negy<MSZAMOKtype>(Munkaszam));
+          kit::Drive<TMunkaSZform>([&](TMunkaSZform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<MSZAMOKtype>(fajl, utana);
+            h::Click(f.TorlesGomb);
+            h::Click(f.BezarasGomb);
+          });
+          return Torolt(utana, kit::ReadRecords<MSZAMOKtype>(fajl));
+        }},
+      A{"payout/posting/TTKbeallForm.cpp", "Módosít",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          const auto elotte = Negy<KONTtype>(Kontirszabaly);
+          kit::WriteRecords<KONTtype>(KontFajl(), elotte);
+          std::string mutatott;
+          kit::Drive<TTKbeallForm>([&](TTKbeallForm& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<KONTtype>(KontFajl(), Utana(elotte, k, v));
+            h::OnEveryShow<TKontRekForm>([&](TKontRekForm& lap) {
+              mutatott = lap.ENev.Text;
+              h::Click(lap.MegseGomb);
+            });
+            h::Click(f.ModositGomb);
+            h::Click(f.BezarasGomb);
+          });
+          return mutatott;
+        }},
+      A{"payout/posting/TTKbeallForm.cpp", "Töröl",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          const auto utana = Utana(Negy<KONTtype>(Kontirszabaly), k, v);
+          kit::WriteRecords<KONTtype>(KontFajl(), Negy<KONTtype>(Kontirszabaly));
+          kit::Drive<TTKbeallForm>([&](TTKbeallForm& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<KONTtype>(KontFajl(), utana);
+            h::Click(f.TorlesGomb);
+            h::Click(f.BezarasGomb);
+          });
+          return Torolt(utana, kit::ReadRecords<KONTtype>(KontFajl()));
+        }},
+      A{"masterdata/datasheets/TTablaDefForm.cpp", "Törlés",
+        [](ListaSorKulcs& t, int v, Kollega k) {
+          const std::string fajl = t.Munkamappa() + "/ADATLAP2015.DEF";
+          const auto elotte = Negy<TABLADEFtype>(TablaSor);
+          const auto utana = Utana(elotte, k, v);
+          kit::WriteRecords<TABLADEFtype>(fajl, elotte);
+          h::OnShow<TTablaDefForm>([&](TTablaDefForm& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<TABLADEFtype>(fajl, utana);
+            h::Click(f.TorlesGomb);
+            f.Close();
+          });
+          kit::Drive<TTablaValForm>([](TTablaValForm& f) {
+            f.Fire([&f] { f.MegnyitGombClick(); });
+            f.Close();
+          });
+          return Torolt(utana, kit::ReadRecords<TABLADEFtype>(fajl));
+        }},
+      A{"payroll/results/THJRform.cpp", "a tétel megnyitása",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          std::vector<JRtype> tetelek;
+          for (size_t i = 0; i < kNevek.size(); ++i)
+            tetelek.push_back(TaroltTetel(static_cast<int32_t>(12 + i), std::to_string(1101 + i * 10), kNevek[i]));
+          kit::WriteRecords<JRtype>(EvFajl("BERD03.DTA"), tetelek);
+          std::string mutatott;
+          kit::Drive<THJRform>([&](THJRform& f) {
+            h::Select(f.CBhonap, 3);
+            h::Select(f.Lista, v);
+            kit::WriteRecords<JRtype>(EvFajl("BERD03.DTA"), Utana(tetelek, k, v));
+            h::OnEveryShow<TJRlapForm>([&](TJRlapForm& lap) {
+              mutatott = lap.ENev.Text;
+              h::Click(lap.MegseGomb);
+            });
+            h::DblClick(f.Lista);
+            h::Click(f.BezarasGomb);
+          });
+          return mutatott;
+        }},
+  };
+}
+
+}  // namespace
+
+// Each window, each colleague's act, and the clerk's line "Kovács [1]" or "[Dr] Kovács": the act
+// lands on the chosen record, or is refused with the chosen line named; never on another record.
+TEST_F(ListaSorKulcs, EachListWindowActsOnTheChosenRecordOrRefusesNamingIt) {
+  for (const Ablak& a : Ablakok()) {
+    for (Kollega k : {Kollega::Rendez, Kollega::ElotteTorol, Kollega::ATorol}) {
+      for (int v : {1, 2}) {
+        const std::string& nev = a.nevek[static_cast<size_t>(v)];
+        SCOPED_TRACE(std::string(a.forras) + " " + a.muvelet + ", " + KollegaNev(k) + ", line " + nev);
+        h::Reset();
+        // A deletion's question, where one is asked before the act, is answered "Igen".
+        h::OnQuestion([](const std::string&) { return true; });
+        const std::string tett = a.fut(*this, v, k);
+        const auto uzenetek = h::Messages();
+        const bool megnevezte = std::any_of(uzenetek.begin(), uzenetek.end(), [&](const std::string& m) {
+          return m.find(nev) != std::string::npos;
+        });
+        // An editor may open on the chosen record as listed (its save then refuses a record gone).
+        EXPECT_TRUE(tett == nev || tett.empty()) << tett;
+        if (tett.empty()) {
+          EXPECT_TRUE(megnevezte) << testing::PrintToString(uzenetek);
+        }
+        EXPECT_TRUE(kit::AllAnswered());
+      }
+    }
+  }
+}
