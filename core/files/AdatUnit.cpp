@@ -96,10 +96,11 @@ bool CreateWithRecordsIfAbsent(const std::string& path, int recordSize, const st
 
 namespace {
 
-// Puts the defaults in place of the empty settings file `f` holds open, under the lock every other
-// write of the file takes, and only while the file under its name is still empty: a colleague who
-// opened it empty at the same moment may have put them in first and stored his settings over them
-// since, which the defaults must not wipe. False when it was no longer empty (opened again as it is).
+// Puts the defaults in place of the settings file `f` holds open shorter than its record, under the
+// lock every other write of the file takes, and only while the file under its name is still short: a
+// colleague who opened it so at the same moment may have put them in first and stored his settings
+// over them since, which the defaults must not wipe. False when it was whole by then (opened again
+// as it is).
 bool UresBeallitasCsereje(RecordFile& f, const std::function<void(RecordFile&)>& elsoRekord) {
   RekordIrasZar zar(LockFolderFor(f.Path()));
   int64_t meret = 0;
@@ -108,7 +109,7 @@ bool UresBeallitasCsereje(RecordFile& f, const std::function<void(RecordFile&)>&
     if (err == ENOENT) return false;
     throw IoError(IoCodeFromErrno(err, f.Path()), f.Path(), os::Op::Stat);
   }
-  if (meret > 0) return false;
+  if (meret >= f.RecordSize()) return false;
   CreateWithRecords(f.Path(), f.RecordSize(), elsoRekord);
   return true;
 }

@@ -456,7 +456,12 @@ TEST_F(KetIroEgyMappa, TwoWritersOneFolder) {
                          if (n.find("-" + std::to_string(e[w].pid) + "-") != std::string::npos)
                            melleklet = HelyiCegUtvonal() + "/" + n + "/csomag.dcf";
                        if (melleklet.empty()) return "writer " + std::to_string(w) + ": no package of its own to attach";
-                       const std::string t = kit::ReadText(melleklet);
+                       const std::string ki = root + "/KICSOMAGOLVA";
+                       Torol(ki);
+                       os::MakeDir(ki);
+                       CsomagKijelzo kijelzo;
+                       if (!SzetPakol(melleklet, ki, kijelzo)) return "writer " + std::to_string(w) + ": its package does not unpack";
+                       const std::string t = Szoveg(ki + "/DOLGOZOK.DTA");
                        if (t.find(nevek[w]) == std::string::npos || t.find(nevek[1 - w]) != std::string::npos)
                          return "writer " + std::to_string(w) + ": the mail's package is not the one it made";
                      }
