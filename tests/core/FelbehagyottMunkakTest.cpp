@@ -300,7 +300,8 @@ TEST_F(FelbehagyottMunkakTest, TheProgramFolderLosesOnlyTheWorkFilesOfCopiesThat
   char masikGep[9];
   std::snprintf(masikGep, sizeof masikGep, "%08x", static_cast<unsigned>(std::stoul(gep, nullptr, 16) ^ 1u));
   const std::string masProgram = PFajl("datacsom.dta~" + gep + "-" + std::to_string(alvo) + "-1.be~");
-  const std::string masikGepen = PFajl("alapnyom.dta~" + std::string(masikGep) + "-1-1.uj~");
+  // Another workstation's copy of a process number that has ended here.
+  const std::string masikGepen = PFajl("alapnyom.dta~" + std::string(masikGep) + "-" + std::to_string(elmult.pid) + "-1.uj~");
   const std::string jelNelkul = PFajl("alapnyom.dta.uj~");
   // Let the other program take its place first: until then the number still runs the test.
   for (int i = 0; i < 200 && platform::os::FolyamatVizsgalat(alvo) != platform::os::FolyamatAllapot::Vegzett; ++i)
