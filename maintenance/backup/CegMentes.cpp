@@ -377,7 +377,12 @@ void Becsomagolja(CsomagKijelzo& kijelzo, bool cegAdatok, std::string* levelMaso
   try {
     CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo, cegAdatok, masolat);
   } catch (...) {
-    if (!masolat.empty()) os::RemoveDir(os::DirName(masolat));
+    // A mail that does not go leaves no copy: the package may already be in with its folder not
+    // yet flushed.
+    if (!masolat.empty()) {
+      os::RemoveFile(masolat);
+      os::RemoveDir(os::DirName(masolat));
+    }
     throw;
   }
   if (levelMasolat) *levelMasolat = masolat;
