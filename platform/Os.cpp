@@ -1078,7 +1078,7 @@ FolyamatAllapot FolyamatVizsgalat(pid_t pid) {
   return masikProgram == sajatProgram ? FolyamatAllapot::Fut : FolyamatAllapot::Vegzett;
 }
 
-bool JelGazdajaVegzett(const std::string& nev, const std::string& veg) {
+bool JelGazdajaVegzett(const std::string& nev, const std::string& veg, bool sajatIs) {
   if (nev.size() < veg.size() || nev.compare(nev.size() - veg.size(), veg.size(), veg) != 0) return false;
   const std::string torzs = nev.substr(0, nev.size() - veg.size());
   const size_t t = torzs.rfind('~');
@@ -1093,6 +1093,7 @@ bool JelGazdajaVegzett(const std::string& nev, const std::string& veg) {
       static_cast<size_t>(hossz) != jel.size() || jel.size() < 13 || jel[9] != '-')
     return false;
   if (gep != GepJele() || folyamat <= 0) return false;
+  if (sajatIs && folyamat == static_cast<long>(::getpid())) return true;
   return FolyamatVizsgalat(static_cast<pid_t>(folyamat)) == FolyamatAllapot::Vegzett;
 }
 

@@ -27,5 +27,7 @@ FolyamatAllapot FolyamatVizsgalat(pid_t pid);
 // Whether the process that put the mark into a name (a work name ending in such a mark, `veg`
 // after it) is gone for certain: one of this workstation that no longer runs this program. A mark
 // of another workstation, a name with no mark, and a process beyond telling are never known gone.
-bool JelGazdajaVegzett(const std::string& nev, const std::string& veg = {});
+// With `sajatIs`, this process's own marks count as left behind too: a clean-up run while this
+// process has nothing under way (its start) finds only what it failed to remove itself.
+bool JelGazdajaVegzett(const std::string& nev, const std::string& veg = {}, bool sajatIs = false);
 }  // namespace platform::os

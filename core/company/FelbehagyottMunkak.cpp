@@ -89,8 +89,11 @@ void MunkaFajlokTorlese(const std::string& mappa, Szint szint, const Jegyzo& jeg
     if (veg == std::end(kMunkaVegek) && !regiCsomag) continue;
     // The program folder is no company's: no lock keeps a copy on another workstation, or one the
     // clerk let in beside this one, from writing there now. Only a work file whose writer is gone
-    // for certain is this start's to put right.
-    if (szint == Szint::Program && (regiCsomag || !os::JelGazdajaVegzett(nev, nev.substr(nev.size() - std::strlen(*veg))))) continue;
+    // for certain, or this copy's own (it has nothing under way while its start puts the folder
+    // right), is this start's to put right.
+    if (szint == Szint::Program &&
+        (regiCsomag || !os::JelGazdajaVegzett(nev, nev.substr(nev.size() - std::strlen(*veg)), true)))
+      continue;
     const std::string ut = os::Join(mappa, nev);
     if (!FajlVan(ut)) continue;
     if (regiCsomag) {
@@ -139,6 +142,8 @@ std::vector<std::string> ProgramMappaRendezese() {
     HNirasValtozasUtan(s);
     jegyzetek.push_back(s);
   };
+  // Old versions this process still removes after a large set are its own work under way.
+  KeszletTorlesekBevarasa();
   KeszletRendezese(ProgramKonyvtar, "frissítés", jegyzet);
   FeljegyzettKeszletekRendezese(jegyzet);
   MunkaFajlokTorlese(ProgramKonyvtar, Szint::Program, jegyzet);

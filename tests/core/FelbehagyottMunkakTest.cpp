@@ -280,8 +280,8 @@ struct Masolat {
 
 // The program folder is shared by every copy started from it, on this workstation or another, and
 // no lock guards it: a start removes only the work files whose writer is gone for certain — a
-// process of this workstation that has ended, or whose number now runs another program. A live
-// copy's work file, another workstation's, and one with no mark stay byte for byte.
+// process of this workstation that has ended, or whose number now runs another program — and its
+// own. A live copy's work file, another workstation's, and one with no mark stay byte for byte.
 TEST_F(FelbehagyottMunkakTest, TheProgramFolderLosesOnlyTheWorkFilesOfCopiesThatAreGone) {
   Masolat elmult("alapnyom.dta", false);
   Masolat nyomtatott("nyomtat.txt", false, platform::os::kSajatFajlVeg);
@@ -303,6 +303,10 @@ TEST_F(FelbehagyottMunkakTest, TheProgramFolderLosesOnlyTheWorkFilesOfCopiesThat
   // Another workstation's copy of a process number that has ended here.
   const std::string masikGepen = PFajl("alapnyom.dta~" + std::string(masikGep) + "-" + std::to_string(elmult.pid) + "-1.uj~");
   const std::string jelNelkul = PFajl("alapnyom.dta.uj~");
+  // This copy's own, which it failed to remove itself: the start that puts the folder right has
+  // nothing under way.
+  const std::string sajatMaradt = SajatMunkaNev(PFajl("alapnyom.dta"));
+  kit::WriteText(sajatMaradt, "félig");
   // Let the other program take its place first: until then the number still runs the test.
   for (int i = 0; i < 200 && platform::os::FolyamatVizsgalat(alvo) != platform::os::FolyamatAllapot::Vegzett; ++i)
     ::usleep(10000);
@@ -313,6 +317,7 @@ TEST_F(FelbehagyottMunkakTest, TheProgramFolderLosesOnlyTheWorkFilesOfCopiesThat
   EXPECT_FALSE(kit::Exists(elmult.munka));
   EXPECT_FALSE(kit::Exists(nyomtatott.munka)) << "a gone copy's print file";
   EXPECT_FALSE(kit::Exists(masProgram));
+  EXPECT_FALSE(kit::Exists(sajatMaradt));
   for (const std::string& f : {elo.munka, masikGepen, jelNelkul}) EXPECT_EQ(kit::ReadText(f), "félig") << f;
-  EXPECT_EQ(jegyzetek.size(), 3u);
+  EXPECT_EQ(jegyzetek.size(), 4u);
 }
