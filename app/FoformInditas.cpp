@@ -1,11 +1,9 @@
 // Start-up and shutdown work of the main window that needs no drawing.
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include <ctime>
-#include <fstream>
 
 #include "app/FoformUnit.h"
 #include "core/files/AdatUnit.h"
@@ -29,6 +27,7 @@
 #include "platform/Encoding.h"
 #include "platform/KulsoFajl.h"
 #include "platform/Os.h"
+#include "platform/SajatJel.h"
 #include "ui/Messages.h"
 
 namespace os = platform::os;
@@ -279,19 +278,6 @@ std::string FutasJelzoTartalom() {
 
 enum class JelzoAllapot { Ismeretlen, Elo, Elavult, Sajat };
 
-// The program file a process runs ("self": this one); empty when it cannot be told.
-std::string ProgramFajl(const std::string& folyamat) {
-  char ut[4096];
-  const ssize_t n = ::readlink(("/proc/" + folyamat + "/exe").c_str(), ut, sizeof ut - 1);
-  if (n <= 0) return {};
-  std::string s(ut, static_cast<size_t>(n));
-  // A program file replaced by an update while its copy runs is named "... (deleted)".
-  constexpr std::string_view kTorolt = " (deleted)";
-  if (s.size() > kTorolt.size() && s.compare(s.size() - kTorolt.size(), kTorolt.size(), kTorolt) == 0)
-    s.resize(s.size() - kTorolt.size());
-  return s;
-}
-
 // What the marker's text tells: a marker of this machine names a process that runs (or ran
 // and is gone); an empty marker, or one of another machine sharing the program folder, is
 // beyond checking.
@@ -308,23 +294,15 @@ JelzoAllapot JelzoVizsgalat(const std::string& jelzo) {
   if (szam.empty() || szam.size() > 9 || szam.find_first_not_of("0123456789") != std::string::npos)
     return JelzoAllapot::Ismeretlen;
   const pid_t pid = static_cast<pid_t>(std::stol(szam));
-  if (pid <= 0) return JelzoAllapot::Ismeretlen;
-  if (::kill(pid, 0) != 0 && errno != EPERM) return JelzoAllapot::Elavult;
-  // A killed copy whose end nobody has collected yet still has a process entry, as a zombie.
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string allapotSor;
-  std::getline(stat, allapotSor);
-  const size_t zarojel = allapotSor.rfind(')');
-  if (zarojel != std::string::npos && zarojel + 2 < allapotSor.size() && allapotSor[zarojel + 2] == 'Z')
-    return JelzoAllapot::Elavult;
   // The number of a copy that crashed is given again to other processes in time: one that runs
   // another program is no copy of this one, and must not keep the clerk out for good. Where the
   // program cannot be told (another user's process), the clerk decides.
-  const std::string sajatProgram = ProgramFajl("self");
-  if (sajatProgram.empty()) return JelzoAllapot::Ismeretlen;
-  const std::string masikProgram = ProgramFajl(std::to_string(pid));
-  if (masikProgram.empty()) return JelzoAllapot::Ismeretlen;
-  return masikProgram == sajatProgram ? JelzoAllapot::Elo : JelzoAllapot::Elavult;
+  switch (os::FolyamatVizsgalat(pid)) {
+    case os::FolyamatAllapot::Fut: return JelzoAllapot::Elo;
+    case os::FolyamatAllapot::Vegzett: return JelzoAllapot::Elavult;
+    case os::FolyamatAllapot::Ismeretlen: break;
+  }
+  return JelzoAllapot::Ismeretlen;
 }
 // What the look at a marker there decided.
 enum class JelzoDontes { Tovabb, Sajat, Kilep };

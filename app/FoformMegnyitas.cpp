@@ -192,8 +192,8 @@ void Megnyitas() {
   ProgramVerzioIras();
   HelyiMappaBiztositas(HelyiEvUtvonal());
   if (os::ChangeDir(HelyiCegUtvonal()) != 0) ui::ShowMessage("Nem tudok visszalépni a cégkönyvtárba!");
-  // Printouts go to the program folder's print file.
-  NyomtatFile.Assign(PFajl("nyomtat.txt"));
+  // Printouts go to this copy's print file of the program folder.
+  NyomtatFile.Assign(NyomtatFajlNev());
   // A recording or delete of a calculation that a failure left half done is finished first.
   FuggoRogzitesBefejezese();
   // A wage-item code replacement that stopped halfway is taken back from its safety copies.

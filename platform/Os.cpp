@@ -1,6 +1,7 @@
 #include "platform/Os.h"
 
 #include <dirent.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -18,6 +19,7 @@
 #include <system_error>
 #include <thread>
 #include <unordered_map>
+#include <string_view>
 #include <utility>
 
 #include "platform/Encoding.h"
@@ -1018,18 +1020,81 @@ int AppendAtBoundary(const std::string& path, const void* buf, size_t len, size_
   return err ? err : closeErr;
 }
 
-std::string SajatJel() {
-  // A host name may hold anything; a digest of it keeps the name short and plain.
+namespace {
+// A host name may hold anything; a digest of it keeps the name short and plain.
+uint32_t GepJele() {
   static const uint32_t gep = [] {
     uint32_t h = 2166136261u;
     for (unsigned char c : HostName()) h = (h ^ c) * 16777619u;
     return h;
   }();
+  return gep;
+}
+
+// The program file a process runs ("self": this one); empty when it cannot be told.
+std::string ProgramFajl(const std::string& folyamat) {
+  char ut[4096];
+  const ssize_t n = ::readlink(("/proc/" + folyamat + "/exe").c_str(), ut, sizeof ut - 1);
+  if (n <= 0) return {};
+  std::string s(ut, static_cast<size_t>(n));
+  // A program file replaced by an update while its copy runs is named "... (deleted)".
+  constexpr std::string_view kTorolt = " (deleted)";
+  if (s.size() > kTorolt.size() && s.compare(s.size() - kTorolt.size(), kTorolt.size(), kTorolt) == 0)
+    s.resize(s.size() - kTorolt.size());
+  return s;
+}
+}  // namespace
+
+std::string SajatJel() {
   static std::atomic<uint64_t> szamlalo{0};
   char jel[64];
-  std::snprintf(jel, sizeof jel, "~%08x-%ld-%llu", gep, static_cast<long>(::getpid()),
+  std::snprintf(jel, sizeof jel, "~%08x-%ld-%llu", GepJele(), static_cast<long>(::getpid()),
                 static_cast<unsigned long long>(++szamlalo));
   return jel;
+}
+
+FolyamatAllapot FolyamatVizsgalat(pid_t pid) {
+  if (pid <= 0) return FolyamatAllapot::Ismeretlen;
+  if (::kill(pid, 0) != 0 && errno != EPERM) return FolyamatAllapot::Vegzett;
+  // A killed copy whose end nobody has collected yet still has a process entry, as a zombie.
+  {
+    std::string allapotSor;
+    if (FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r")) {
+      char buf[512];
+      const size_t n = std::fread(buf, 1, sizeof buf, f);
+      std::fclose(f);
+      allapotSor.assign(buf, n);
+    }
+    const size_t zarojel = allapotSor.rfind(')');
+    if (zarojel != std::string::npos && zarojel + 2 < allapotSor.size() && allapotSor[zarojel + 2] == 'Z')
+      return FolyamatAllapot::Vegzett;
+  }
+  // The number of a process that ended is given again to other processes in time: one that runs
+  // another program is not the one that ended.
+  const std::string sajatProgram = ProgramFajl("self");
+  if (sajatProgram.empty()) return FolyamatAllapot::Ismeretlen;
+  const std::string masikProgram = ProgramFajl(std::to_string(pid));
+  if (masikProgram.empty()) return FolyamatAllapot::Ismeretlen;
+  return masikProgram == sajatProgram ? FolyamatAllapot::Fut : FolyamatAllapot::Vegzett;
+}
+
+bool JelGazdajaVegzett(const std::string& nev, const std::string& veg, bool sajatIs) {
+  if (nev.size() < veg.size() || nev.compare(nev.size() - veg.size(), veg.size(), veg) != 0) return false;
+  const std::string torzs = nev.substr(0, nev.size() - veg.size());
+  const size_t t = torzs.rfind('~');
+  if (t == std::string::npos) return false;
+  // "~" + 8 hex digits + "-" + the process + "-" + the call
+  unsigned gep = 0;
+  long folyamat = 0;
+  unsigned long long hivas = 0;
+  int hossz = 0;
+  const std::string jel = torzs.substr(t);
+  if (std::sscanf(jel.c_str(), "~%8x-%ld-%llu%n", &gep, &folyamat, &hivas, &hossz) != 3 ||
+      static_cast<size_t>(hossz) != jel.size() || jel.size() < 13 || jel[9] != '-')
+    return false;
+  if (gep != GepJele() || folyamat <= 0) return false;
+  if (sajatIs && folyamat == static_cast<long>(::getpid())) return true;
+  return FolyamatVizsgalat(static_cast<pid_t>(folyamat)) == FolyamatAllapot::Vegzett;
 }
 
 std::string HostName() {
@@ -1082,6 +1147,17 @@ int RemoveFile(const std::string& path) {
   return Utvonalon(path, [](const std::string& sys) {
     MappaValtozas v(sys);
     const int err = ::unlink(sys.c_str()) < 0 ? errno : 0;
+    if (err != ENOENT) v.Megtortent(err ? -1 : 0);
+    return err;
+  });
+}
+
+int RemoveDir(const std::string& path) {
+  if (int e = Injected(Op::Remove, path)) return e;
+  NezesElejtese();
+  return Utvonalon(path, [](const std::string& sys) {
+    MappaValtozas v(sys);
+    const int err = ::rmdir(sys.c_str()) < 0 ? errno : 0;
     if (err != ENOENT) v.Megtortent(err ? -1 : 0);
     return err;
   });

@@ -17,14 +17,16 @@
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "platform/Os.h"
+#include "platform/SajatJel.h"
 #include "ui/Messages.h"
 
 namespace os = platform::os;
 
 namespace {
 
-// A new version written beside its file, an old one kept aside, a copy or a joined package under way.
-constexpr const char* kMunkaVegek[] = {".uj~", ".regi~", ".valt~", ".masol~", ".be~"};
+// A new version written beside its file, an old one kept aside, a copy or a joined package under
+// way, a copy's own print file.
+constexpr const char* kMunkaVegek[] = {".uj~", ".regi~", ".valt~", ".masol~", ".be~", os::kSajatFajlVeg};
 // The joined package of a restore under the name earlier versions gave it in the company folder:
 // a restore killed there left it for good, and the mailed-package choice offered it.
 constexpr const char* kRegiOsszerakottCsomag = "VISSZA.DCF";
@@ -85,6 +87,13 @@ void MunkaFajlokTorlese(const std::string& mappa, Szint szint, const Jegyzo& jeg
     const auto veg = std::find_if(std::begin(kMunkaVegek), std::end(kMunkaVegek), [&](const char* v) { return Vegzodik(nev, v); });
     const bool regiCsomag = szint == Szint::Ceg && ::strcasecmp(nev.c_str(), kRegiOsszerakottCsomag) == 0;
     if (veg == std::end(kMunkaVegek) && !regiCsomag) continue;
+    // The program folder is no company's: no lock keeps a copy on another workstation, or one the
+    // clerk let in beside this one, from writing there now. Only a work file whose writer is gone
+    // for certain, or this copy's own (it has nothing under way while its start puts the folder
+    // right), is this start's to put right.
+    if (szint == Szint::Program &&
+        (regiCsomag || !os::JelGazdajaVegzett(nev, nev.substr(nev.size() - std::strlen(*veg)), true)))
+      continue;
     const std::string ut = os::Join(mappa, nev);
     if (!FajlVan(ut)) continue;
     if (regiCsomag) {
@@ -133,6 +142,8 @@ std::vector<std::string> ProgramMappaRendezese() {
     HNirasValtozasUtan(s);
     jegyzetek.push_back(s);
   };
+  // Old versions this process still removes after a large set are its own work under way.
+  KeszletTorlesekBevarasa();
   KeszletRendezese(ProgramKonyvtar, "frissítés", jegyzet);
   FeljegyzettKeszletekRendezese(jegyzet);
   MunkaFajlokTorlese(ProgramKonyvtar, Szint::Program, jegyzet);

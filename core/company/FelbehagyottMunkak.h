@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
-// The same for the program folder at the start of the program, once no other copy of it runs on
-// this computer: an update the killed copy was putting in goes in whole or not at all.
+// The same for the program folder at the start of the program: an update a killed copy was putting
+// in goes in whole or not at all. Other copies may run from the folder meanwhile (on another
+// workstation, or let in by the clerk): only the work files of copies gone for certain, and this
+// copy's own, are removed.
 std::vector<std::string> ProgramMappaRendezese();
 // Puts right the working folder, the company's folders and its local folders; returns the
 // notes written into the usage log. Throws IoError when a file cannot be put right.

@@ -99,9 +99,9 @@ int LevelKuldes(const std::string& targy, const std::string& szoveg, const std::
 }
 
 void TMailKuldoForm::KuldesGombClick() {
-  const std::string melleklet = CegFajl("csomag.dcf");
+  const std::string csatolt = melleklet.empty() ? CegFajl("csomag.dcf") : melleklet;
   const std::string szoveg = mit == 3 ? UgyfelszolgalatiSzoveg(ESajatNev.Text) : std::string();
-  if (LevelKuldes(Etargy.Text, szoveg, melleklet, Levag(Eemailcim.Text)) == 0) ok = true;
+  if (LevelKuldes(Etargy.Text, szoveg, csatolt, Levag(Eemailcim.Text)) == 0) ok = true;
   MegseGomb.Caption = "&Bezárás";
 }
 

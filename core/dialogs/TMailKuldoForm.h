@@ -16,6 +16,8 @@ class TMailKuldoForm : public ui::Form {
   TMailKuldoForm();
 
   int mit = 2;
+  // The package attached; empty: the company's package W/C/csomag.dcf as it stands.
+  std::string melleklet;
   // Set once a mail was handed over to the mail program (not merely attempted).
   bool ok = false;
   // The main window's program title, set by the caller (it reads the title label).

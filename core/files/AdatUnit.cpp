@@ -96,6 +96,24 @@ bool CreateWithRecordsIfAbsent(const std::string& path, int recordSize, const st
 
 namespace {
 
+// Puts the defaults in place of the settings file `f` holds open shorter than its record, under the
+// lock every other write of the file takes, and only while the file under its name is still short: a
+// colleague who opened it so at the same moment may have put them in first and stored his settings
+// over them since, which the defaults must not wipe. False when it was whole by then (opened again
+// as it is).
+bool UresBeallitasCsereje(RecordFile& f, const std::function<void(RecordFile&)>& elsoRekord) {
+  RekordIrasZar zar(LockFolderFor(f.Path()));
+  int64_t meret = 0;
+  if (int err = os::FileSize(f.Path(), meret)) {
+    // Gone meanwhile: the opener makes it anew where none is.
+    if (err == ENOENT) return false;
+    throw IoError(IoCodeFromErrno(err, f.Path()), f.Path(), os::Op::Stat);
+  }
+  if (meret >= f.RecordSize()) return false;
+  CreateWithRecords(f.Path(), f.RecordSize(), elsoRekord);
+  return true;
+}
+
 void Nyitas(RecordFile& f, int& eredmeny, const std::function<void(RecordFile&)>& elsoRekord) {
   bool letrehozva = false;
   bool ujraIrva = false;
@@ -107,11 +125,11 @@ void Nyitas(RecordFile& f, int& eredmeny, const std::function<void(RecordFile&)>
       // is made anew from the defaults like a missing one, and the operator is told which.
       if (!elsoRekord || f.FileSize() > 0) return;
       if (ujraIrva) throw IoError(iocode::ReadFault, f.Path());
-      CreateWithRecords(f.Path(), f.RecordSize(), elsoRekord);
-      ui::ShowMessage("A(z) \"" + f.Path() +
-                      "\" beállításfájl hiányos volt (rövidebb egy rekordnál), ezért az alapértékekkel "
-                      "újra létrehoztam.");
       ujraIrva = true;
+      if (UresBeallitasCsereje(f, elsoRekord))
+        ui::ShowMessage("A(z) \"" + f.Path() +
+                        "\" beállításfájl hiányos volt (rövidebb egy rekordnál), ezért az alapértékekkel "
+                        "újra létrehoztam.");
       continue;
     }
     if (eredmeny == iocode::FileNotFound && !letrehozva) {

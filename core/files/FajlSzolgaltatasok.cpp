@@ -1,4 +1,5 @@
 #include "core/files/FajlSzolgaltatasok.h"
+#include "core/files/RecordFile.h"
 #include "core/files/FajlValtozasJelzes.h"
 #include "core/files/ValtozasNaplo.h"
 
@@ -86,7 +87,9 @@ MasolasEredmeny BlokkMasolas(int forras, const std::string& forrasUt, const std:
   // An unknown length would copy nothing and call it whole.
   if (int err = os::Size(forras, meret)) return OlvasasiHiba(err, forrasUt);
   FajlCsik(0);
-  const std::string munka = cel + ".masol~";
+  // The copier's own work name: a copy into a shared folder (the program folder) is told apart
+  // from another copy's under way there, and from one a gone copy left.
+  const std::string munka = SajatMunkaNev(cel, ".masol~");
   Fd target;
   if (int err = os::Create(munka, target.fd)) return IrasiHiba(err, cel);
   int64_t irva = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// The print layer: every printout of the program is written into the print file "nyomtat.txt"
-// of the program folder, with single control bytes for bold, sizes and page breaks, and then
-// shown in the preview.
+// The print layer: every printout of the program is written into this copy's print file in the
+// program folder (NyomtatFajlNev), with single control bytes for bold, sizes and page breaks, and
+// then shown in the preview.
 //
 // A report does:
 //   NyomtatasKezdes();
@@ -15,7 +15,7 @@
 
 #include "core/files/TextFile.h"
 
-// The print file variable; NyomtatasKezdes points it at P/nyomtat.txt when nothing else is set.
+// The print file variable; NyomtatasKezdes points it at this copy's print file when nothing else is set.
 extern TextFile NyomtatFile;
 
 // The control strings reports write into the print file (set by NyomtatasKezdes).
@@ -34,11 +34,11 @@ extern std::string LapDobas;    // page break
 // it after the preview closes. It decides the printer orientation and the header's width.
 extern bool elforgatas;
 
-// P/nyomtat.txt.
+// This copy's print file: P/nyomtat.txt with the copy's own mark (see NyomtUnit.cpp).
 std::string NyomtatFajlNev();
 
-// Starts a printout: reads the print layout into NYCONFrek, creates or truncates the print file
-// and sets the control strings.
+// Starts a printout: reads the print layout into NYCONFrek, creates (only where none is) or empties
+// this copy's print file and sets the control strings.
 void NyomtatasKezdes();
 // Writes the standard header line of a page (company name, address, tax number in bold small
 // print) and one empty line into the open print file.

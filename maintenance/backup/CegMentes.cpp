@@ -9,6 +9,7 @@
 
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlLetezes.h"
+#include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
 #include "core/files/RecordFile.h"
 #include "core/files/ValtozasNaplo.h"
@@ -17,6 +18,7 @@
 #include "maintenance/sysinfo/RendInfo.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
+#include "platform/SajatJel.h"
 
 namespace os = platform::os;
 
@@ -280,7 +282,7 @@ bool CsomagVisszaolvasoBeallitasa(CsomagVisszaolvaso olvaso) {
   return true;
 }
 
-void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo, bool cegAdatok) {
+void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo, bool cegAdatok, const std::string& masolat) {
   // The package is the company at one moment: a change of several files (a recording, a delete)
   // takes the company exclusively, so it waits until the package is built rather than landing
   // between two of its files.
@@ -324,20 +326,66 @@ void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo, bool ceg
       throw std::runtime_error("A mentés nem készült el: az elkészült csomag visszaolvasva nem tölthető vissza (" +
                                std::string(e.what()) + "). A korábbi mentés megmaradt.");
     }
+    // Taken from the work file, which no other backup writes: once renamed in, the name may hold
+    // a colleague's package (another year's, or one of a damaged company) a moment later.
+    if (!masolat.empty() && !FileMasolas(munka, masolat, true)) throw OperationCancelled();
     if (int err = os::RenameFile(munka, cel)) throw IoError(IoCodeFromErrno(err, cel), cel, os::Op::Rename);
   } catch (...) {
     os::RemoveFile(munka);
+    if (!masolat.empty()) os::RemoveFile(masolat);
     throw;
   }
   if (int err = os::SyncDir(os::DirName(cel))) throw IoError(IoCodeFromErrno(err, cel), cel, os::Op::Sync);
 }
 
-void Becsomagolja(CsomagKijelzo& kijelzo, bool cegAdatok) {
+namespace {
+constexpr const char* kLevelMappaVeg = ".level~";
+
+// The folders of mailed packages whose copy of the program is gone for certain: their mails were
+// handed over in a run that has ended.
+void LevelMasolatokRendezese(const std::string& hely) {
+  for (const std::string& nev : MappaTartalma(hely)) {
+    if (!os::JelGazdajaVegzett(nev, kLevelMappaVeg)) continue;
+    const std::string mappa = os::Join(hely, nev);
+    for (const std::string& f : MappaTartalma(mappa))
+      if (int err = os::RemoveFile(os::Join(mappa, f)); err && err != ENOENT)
+        throw IoError(IoCodeFromErrno(err, os::Join(mappa, f)), os::Join(mappa, f), os::Op::Remove);
+    if (int err = os::RemoveDir(mappa); err && err != ENOENT)
+      throw IoError(IoCodeFromErrno(err, mappa), mappa, os::Op::Remove);
+  }
+}
+
+// A folder of this mail's own in the company's local folder, holding the copy under the name the
+// mail attaches ("csomag.dcf").
+std::string LevelMasolatHelye() {
+  const std::string hely = HelyiCegUtvonal();
+  if (!MappaLetezik(hely))
+    if (int err = os::MakeDir(hely); err && err != EEXIST) throw IoError(IoCodeFromErrno(err, hely), hely, os::Op::MakeDir);
+  LevelMasolatokRendezese(hely);
+  const std::string mappa = os::Join(hely, "levelcsomag" + os::SajatJel() + kLevelMappaVeg);
+  if (int err = os::MakeDir(mappa)) throw IoError(IoCodeFromErrno(err, mappa), mappa, os::Op::MakeDir);
+  return os::Join(mappa, "csomag.dcf");
+}
+}  // namespace
+
+void Becsomagolja(CsomagKijelzo& kijelzo, bool cegAdatok, std::string* levelMasolat) {
   if (kijelzo.sor) {
     kijelzo.sor("Csomagolás megkezdése...");
     kijelzo.sor("");
   }
-  CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo, cegAdatok);
+  const std::string masolat = levelMasolat ? LevelMasolatHelye() : std::string();
+  try {
+    CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo, cegAdatok, masolat);
+  } catch (...) {
+    // A mail that does not go leaves no copy: the package may already be in with its folder not
+    // yet flushed.
+    if (!masolat.empty()) {
+      os::RemoveFile(masolat);
+      os::RemoveDir(os::DirName(masolat));
+    }
+    throw;
+  }
+  if (levelMasolat) *levelMasolat = masolat;
   if (kijelzo.sor) kijelzo.sor("Csomagolás vége...");
 }
 

@@ -67,7 +67,10 @@ std::map<std::string, std::pair<Szint, std::string>> CegCsomagSorrendHelyei();
 // (std::runtime_error) says why. With `cegAdatok` the company's files in it are judged as a
 // restore judges them too (the backup); without, the package alone (the safety package before a
 // restore, which must hold a damaged company as it is).
-void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo, bool cegAdatok = false);
+// With `masolat`, the package is also copied there before it takes its name at `cel` (nothing of
+// either is left when that fails: the copy's failure is shown, and OperationCancelled thrown).
+void CegCsomagKeszitese(const std::string& cel, CsomagKijelzo& kijelzo, bool cegAdatok = false,
+                        const std::string& masolat = {});
 // How a package is read back as a restore reads it: set once by the restore's own unit, which
 // knows what a restore checks (VisszatoltesiEllenorzes). CegCsomagKeszitese makes no package
 // without it.
@@ -77,7 +80,12 @@ bool CsomagVisszaolvasoBeallitasa(CsomagVisszaolvaso olvaso);
 // judged as a restore judges them (`cegAdatok`; the package for the maker's support, which must
 // carry a damaged company as it is, is read back as a package only), with its opening and closing
 // list lines.
-void Becsomagolja(CsomagKijelzo& kijelzo, bool cegAdatok = true);
+// With `levelMasolat` the package is for a mail: it also goes, before it takes its name, into a
+// folder of this mail's own in the company's local folder as "csomag.dcf", whose path
+// `*levelMasolat` receives. The mail program reads its attachment when it sends, and by then
+// CSOMAG.DCF may hold a colleague's later backup (another year's); the copy is surely this run's.
+// Such folders of copies of the program that have ended are removed first.
+void Becsomagolja(CsomagKijelzo& kijelzo, bool cegAdatok = true, std::string* levelMasolat = nullptr);
 
 // The folder of the safety copies, W/C/Y/AUTOMENT (made when missing).
 std::string AutomentMappa();

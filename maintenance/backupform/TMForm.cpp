@@ -191,9 +191,9 @@ bool TMForm::FloppyrolMasol(const std::string& cel, std::string* cimke) {
   return ::FloppyrolMasol(Hely(), cel, k, cimke);
 }
 
-void TMForm::Csomagolas(bool mentes) {
+void TMForm::Csomagolas(bool mentes, std::string* levelMasolat) {
   CsomagKijelzo k = Kijelzo(Csik1);
-  Becsomagolja(k, mentes);
+  Becsomagolja(k, mentes, levelMasolat);
   // The bar follows each file; once the package is whole it says so.
   Csik1.Position = Csik1.Max;
 }
@@ -220,12 +220,16 @@ void TMForm::MentesGombClick() {
 void TMForm::Kuldes(int mit) {
   if (!KezeloJogaKeres(kAdatmentesJog)) return;
   // 3: to the maker's support, which gets a damaged company as it is.
-  Csomagolas(mit != 3);
+  // The mail goes with the package made now, in a copy of its own: a colleague's backup may take
+  // the company's package name before the mail program reads its attachment.
+  std::string melleklet;
+  Csomagolas(mit != 3, &melleklet);
   UresSor();
   Sor("Mail küldés megkezdése...");
   UresSor();
   auto& m = ui::Ablak<TMailKuldoForm>();
   m.mit = mit;
+  m.melleklet = melleklet;
   m.ProgramCim = RendInfoProgramAdatok().fofelirat;
   m.ShowModal();
   UresSor();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/files/RecordFile.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/AdatUnit.h"
@@ -288,7 +289,7 @@ bool AdatCsomagBevetele(const std::vector<LetoltottFajl>& letoltott, bool& bent,
   if (uj == letoltott.end() && !FajlLetezik(csomag)) return false;
   // A package fetched now is read from beside its place (a work name the next start removes when
   // a kill leaves it), so that a refused one leaves P as it was.
-  const std::string olvasando = uj == letoltott.end() ? csomag : csomag + ".be~";
+  const std::string olvasando = uj == letoltott.end() ? csomag : SajatMunkaNev(csomag, ".be~");
   struct Munkafajl {
     std::string ut;
     ~Munkafajl() {

@@ -17,12 +17,16 @@
 #include <vector>
 
 #include "app/FoformUnit.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/IoError.h"
 #include "core/files/RecordFile.h"
 #include "core/files/TextFile.h"
+#include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/settings/AlapBeallitasok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/Children.h"
+#include "maintenance/backup/CegMentes.h"
 #include "maintenance/backup/Csomag.h"
 #include "maintenance/backup/MentesKotetek.h"
 #include "payout/Rekordok.h"
@@ -386,6 +390,82 @@ TEST_F(KetIroEgyMappa, TwoWritersOneFolder) {
                        if (e[w].kesz == 1 && !sajat) return "copy " + std::to_string(w) + " runs, the marker is not its own";
                      }
                      return keszek == 1 ? "" : std::to_string(keszek) + " copies run";
+                   }});
+
+  // Two copies started from one program folder print at once: each preview shows its own print.
+  sorok.push_back({"the print file",
+                   [] {},
+                   [&](int w) {
+                     const std::string sajat = "iro " + std::to_string(w) + " sora ";
+                     // As the company's opening points it.
+                     NyomtatFile.Assign(NyomtatFajlNev());
+                     NyomtatasKezdes();
+                     for (int i = 0; i < 3000; ++i) NyomtatFile.WriteLn(sajat + std::to_string(i));
+                     NyomtatasVege();
+                     ::usleep(3000);
+                     const std::string t = kit::ReadText(NyomtatFajlNev());
+                     if (t.find("iro " + std::to_string(1 - w)) != std::string::npos || !t.starts_with(sajat + "0\r\n") ||
+                         !t.ends_with(sajat + "2999\r\n"))
+                       throw std::runtime_error("the preview's print is not this copy's whole print");
+                     return true;
+                   },
+                   [&](const std::array<Iras, 2>&) -> std::string { return {}; }});
+
+  // A settings file found empty by two workstations opening it at once, each storing a field of
+  // its own: the defaults put in place of the empty file never wipe a colleague's stored field.
+  const std::string config = EvFajl("CONFIG.DTA");
+  sorok.push_back({"a settings file found empty",
+                   [&] { kit::WriteText(config, ""); },
+                   [&](int w) {
+                     CONFIGfile.Assign(config);
+                     BeallitasValtoztatas([w](CONFIGtype& r) {
+                       if (w == 0) r.teaor = "8211";
+                       else r.cegnev = "Második Bt.";
+                     });
+                     return true;
+                   },
+                   [&](const std::array<Iras, 2>&) -> std::string {
+                     const std::vector<uint8_t> b = kit::ReadBytes(config);
+                     if (b.size() != CONFIGtype::kSize) return "the settings file is " + std::to_string(b.size()) + " bytes";
+                     CONFIGtype r;
+                     r.FromBytes(b.data());
+                     if (Levag(r.teaor) != "8211") return "writer 0's stored field is lost";
+                     if (Levag(r.cegnev) != "Második Bt.") return "writer 1's stored field is lost";
+                     return {};
+                   }});
+
+  // Two clerks mail the company's backup, one of them while the other's mail program has yet to
+  // read the attachment: each mail goes with the package its own run made.
+  sorok.push_back({"the mailed package",
+                   [&] { std::filesystem::remove_all(platform::Cp1250ToUtf8(HelyiCegUtvonal())); },
+                   [&](int w) {
+                     std::string masolat;
+                     {
+                       // The company as this clerk backs it up: one employee of his own name.
+                       ExclusiveLock zar(CegUtvonal());
+                       kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{Dolgozo(1, nevek[w], "Éva")});
+                       CsomagKijelzo kijelzo;
+                       Becsomagolja(kijelzo, false, &masolat);
+                     }
+                     return !masolat.empty();
+                   },
+                   [&](const std::array<Iras, 2>& e) -> std::string {
+                     for (int w = 0; w < 2; ++w) {
+                       std::string melleklet;
+                       for (const std::string& n : os::ListDir(HelyiCegUtvonal()))
+                         if (n.find("-" + std::to_string(e[w].pid) + "-") != std::string::npos)
+                           melleklet = HelyiCegUtvonal() + "/" + n + "/csomag.dcf";
+                       if (melleklet.empty()) return "writer " + std::to_string(w) + ": no package of its own to attach";
+                       const std::string ki = root + "/KICSOMAGOLVA";
+                       Torol(ki);
+                       os::MakeDir(ki);
+                       CsomagKijelzo kijelzo;
+                       if (!SzetPakol(melleklet, ki, kijelzo)) return "writer " + std::to_string(w) + ": its package does not unpack";
+                       const std::string t = Szoveg(ki + "/DOLGOZOK.DTA");
+                       if (t.find(nevek[w]) == std::string::npos || t.find(nevek[1 - w]) != std::string::npos)
+                         return "writer " + std::to_string(w) + ": the mail's package is not the one it made";
+                     }
+                     return {};
                    }});
 
   // The control: the posting export writes beside under a name of its own and renames in; it was

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <cerrno>
 
+#include "core/print/NyomtUnit.h"
 #include "app/AppEnv.h"
 #include "app/AutoFrisForm.h"
 #include "app/FoformUnit.h"
@@ -516,7 +517,7 @@ TEST_F(TFoformTest, WeeklyWageItemsMenuOpensTheWindowTheLedgerAndTheItemList) {
     });
     ui::headless::OnShow<TNyomt>([](TNyomt& n) { n.Close(); });
     ui::headless::Choose(*f.Menupontok.Pont("Nyilvntartnyomtatsa1"));
-    EXPECT_EQ(kit::ReadText(P + "/nyomtat.txt"), "") << "an empty item file: no page";
+    EXPECT_EQ(kit::ReadText(NyomtatFajlNev()), "") << "an empty item file: no page";
     ui::headless::OnShow<THBlForm>([&](THBlForm& l) {
       ++ablakok;
       l.Close();

@@ -2,10 +2,15 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <vector>
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
+#include "core/files/IoError.h"
+#include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
+#include "kit/FaultSweep.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -50,6 +55,77 @@ TEST_F(AdatUnitTest, MissingSettingsFileGetsExactlyOneDefaultRecord) {
   SSZCONFnyitas();
   EXPECT_EQ(SSZCONFfile.FileSize(), 1);
   SSZCONFfile.Close();
+}
+
+// A settings file found empty is replaced with the defaults only while it is still empty once the
+// lock of its writes is held: a colleague who found it empty at the same moment may have put the
+// defaults in and stored his settings since. A look that fails is no empty file: nothing replaced.
+TEST_F(AdatUnitTest, AnEmptySettingsFileIsReplacedOnlyWhileItIsStillEmpty) {
+  MakeCompany();
+  const std::string config = EvFajl("CONFIG.DTA");
+  CONFIGfile.Assign(config);
+  CONFIGtype kollega;
+  kollega.teaor = "8211";
+  kollega.cegnev = "Kolléga Kft.";
+  const auto b = kollega.ToBytes();
+  const std::vector<uint8_t> kollegaBajtjai(b.begin(), b.end());
+
+  // Between this open and the decision, the colleague's file takes the name.
+  kit::WriteBytes(config, {});
+  bool csere = false;
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+    if (op == platform::os::Op::Stat && ut == config && !csere) {
+      csere = true;
+      kit::WriteBytes(config + ".kollega", kollegaBajtjai);
+      std::filesystem::rename(config + ".kollega", config);
+    }
+    return 0;
+  });
+  ui::headless::Reset();
+  CONFIGnyitas();
+  platform::os::ClearFaults();
+  ASSERT_TRUE(csere);
+  CONFIGrek = CONFIGtype{};
+  CONFIGfile.Read(CONFIGrek);
+  CONFIGfile.Close();
+  EXPECT_EQ(Levag(CONFIGrek.cegnev), "Kolléga Kft.");
+  EXPECT_EQ(kit::ReadBytes(config), kollegaBajtjai);
+  EXPECT_TRUE(ui::headless::Messages().empty()) << "nothing of this workstation's was made anew";
+
+  // Still empty: the defaults go in, and the clerk is told.
+  kit::WriteBytes(config, {});
+  CONFIGnyitas();
+  CONFIGfile.Close();
+  EXPECT_EQ(kit::FileLength(config), CONFIGtype::kSize);
+  EXPECT_TRUE(ui::headless::WasShownContaining("beállításfájl hiányos volt"));
+
+  // The look under the lock fails: an error, and the empty file as it was.
+  kit::WriteBytes(config, {});
+  platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
+    return op == platform::os::Op::Stat && ut == config ? EIO : 0;
+  });
+  EXPECT_THROW(CONFIGnyitas(), IoError);
+  platform::os::ClearFaults();
+  CONFIGfile.Close();
+  EXPECT_EQ(kit::FileLength(config), 0);
+}
+
+// Every system call of the replacement failed in turn: the file is empty as before or whole with the
+// defaults, never cut short, and no work file is left beside it.
+TEST_F(AdatUnitTest, AnEmptySettingsFilesReplacementFaultSweep) {
+  MakeCompany();
+  const std::string config = EvFajl("CONFIG.DTA");
+  kit::WriteBytes(config, {});
+  kit::FaultSweep s{"empty settings file", {EvUtvonal()}, {"SALVIX.LCK"},
+                    [config] {
+                      CONFIGfile.Assign(config);
+                      CONFIGnyitas();
+                      CONFIGfile.Close();
+                    },
+                    {}, {}};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  EXPECT_GT(r.cases, 0);
+  EXPECT_EQ(r.consistent, r.cases) << testing::PrintToString(r.faults);
 }
 
 TEST_F(AdatUnitTest, MissingFolderIsNotAMissingFileAndEndsQuickly) {

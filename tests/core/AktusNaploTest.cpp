@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/print/NyomtUnit.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/files/AdatFajlok.h"
@@ -309,7 +310,7 @@ TEST_F(AktusNaplo, AnActWithALineOfItsOwnOrWithNothingFollowedWrittenGetsNoneFro
              uj.Write(r);
            });
            TextFile t;
-           t.Assign(ProgramKonyvtar + "/nyomtat.txt");
+           t.Assign(NyomtatFajlNev());
            t.Rewrite();
            t.WriteLn("lista");
            t.Close();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/print/NyomtUnit.h"
 #include "core/print/DOSnyomtatas.h"
 #include "core/runtime/RunState.h"
 #include "core/settings/Telepites.h"
@@ -18,7 +19,7 @@ class DOSnyomtatasTest : public kit::TestEnv {
  protected:
   // Sends `nyomtatas` as the print file to the file output and returns what was written.
   std::string Kuldes(const std::string& nyomtatas, NyersBeallitas b = {}) {
-    kit::WriteText(P + "/nyomtat.txt", nyomtatas);
+    kit::WriteText(NyomtatFajlNev(), nyomtatas);
     EXPECT_TRUE(NyersNyomtatas(b, 2));
     return kit::ReadText(P + "/wnyomtat.txt");
   }
@@ -89,7 +90,7 @@ TEST_F(DOSnyomtatasTest, PortsComeFromTheWorkstationSettings) {
   EXPECT_EQ(NyersPortCel(1), "cups:Irodai");
   EXPECT_EQ(NyersPortCel(2), P + "/wnyomtat.txt");
 
-  kit::WriteText(P + "/nyomtat.txt", "a\x01" "b\r\n");
+  kit::WriteText(NyomtatFajlNev(), "a\x01" "b\r\n");
   kit::WriteText(P + "/port1", "earlier job");   // a port that is a plain file takes this job alone
   EXPECT_FALSE(NyersNyomtatas({}, 0));
   EXPECT_EQ(kit::ReadText(P + "/port1"), "a" + ESC + "(s4Bb\r\n");
@@ -103,7 +104,7 @@ TEST_F(DOSnyomtatasTest, MissingPortIsNotCreatedAndTheOperatorIsToldWhereTheOutp
     SCOPED_TRACE(port);
     ui::headless::Reset();
     Portok("LPT1=" + port + "\r\n");
-    kit::WriteText(P + "/nyomtat.txt", "a\r\n");
+    kit::WriteText(NyomtatFajlNev(), "a\r\n");
     EXPECT_TRUE(NyersNyomtatas({}, 0));
     EXPECT_FALSE(kit::Exists(port));
     EXPECT_EQ(kit::ReadText(P + "/wnyomtat.txt"), "a\r\n");
@@ -118,7 +119,7 @@ TEST_F(DOSnyomtatasTest, MissingPortIsNotCreatedAndTheOperatorIsToldWhereTheOutp
 
 TEST_F(DOSnyomtatasTest, WriteErrorAsksAndNoEndsThePrintout) {
   Portok("LPT1=/dev/full\r\n");
-  kit::WriteText(P + "/nyomtat.txt", "a\r\nb\r\n");
+  kit::WriteText(NyomtatFajlNev(), "a\r\nb\r\n");
   ui::headless::QueueYes();  // tries the same write again, which fails again
   ui::headless::QueueNo();
   EXPECT_FALSE(NyersNyomtatas({}, 0));
@@ -139,7 +140,7 @@ TEST_F(DOSnyomtatasTest, PrintQueueGetsTheBytesThroughLp) {
   setenv("PATH", (bin + ":" + path).c_str(), 1);
 
   Portok("LPT2=cups:Irodai\r\n");
-  kit::WriteText(P + "/nyomtat.txt", "Bér\x01!\r\n");
+  kit::WriteText(NyomtatFajlNev(), "Bér\x01!\r\n");
   NyersBeallitas b;
   b.nyelv = NyersNyelv::Epson;
   EXPECT_FALSE(NyersNyomtatas(b, 1));

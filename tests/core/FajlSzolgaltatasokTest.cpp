@@ -164,7 +164,8 @@ TEST_F(FajlSzolgaltatasokTest, AFailureAnywhereInTheRefreshGivesTheWholeFileOrSt
           ioHiba = true;
         }
         platform::os::ClearFaults();
-        EXPECT_FALSE(kit::Exists(masolat + ".masol~"));
+        for (const std::string& n : platform::os::ListDir(platform::os::DirName(masolat)))
+          EXPECT_FALSE(n.ends_with(".masol~")) << n;
         EXPECT_EQ(kit::ReadBytes(forras), uj);
         if (ioHiba) {
           // A folder or the lock that cannot be looked at stops the run with the I/O error
@@ -261,7 +262,7 @@ TEST_F(FajlSzolgaltatasokTest, FailedWriteLeavesNoTruncatedTarget) {
   EXPECT_FALSE(FileMasolas(W + "/FORRAS.DTA", W + "/CEL.DTA", false));
   EXPECT_TRUE(ui::headless::WasShown("Hiba íráskor \"" + W + "/CEL.DTA\" (I/O error 101)"));
   EXPECT_EQ(kit::ReadBytes(W + "/CEL.DTA"), (std::vector<uint8_t>{5, 5}));
-  EXPECT_FALSE(kit::Exists(W + "/CEL.DTA.masol~"));
+  for (const std::string& n : platform::os::ListDir(W)) EXPECT_FALSE(n.ends_with(".masol~")) << n;
 
   platform::os::ClearFaults();
   EXPECT_TRUE(FileMasolas(W + "/FORRAS.DTA", W + "/CEL.DTA", false));

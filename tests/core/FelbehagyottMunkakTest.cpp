@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cerrno>
 #include <functional>
 #include <string>
@@ -11,9 +13,12 @@
 #include "core/files/IoError.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
+#include "core/print/NyomtUnit.h"
+#include "kit/Children.h"
 #include "kit/FaultSweep.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
+#include "platform/SajatJel.h"
 
 namespace {
 
@@ -237,3 +242,82 @@ TEST_F(FelbehagyottMunkakTest, AListingThatFailsIsNoEmptyFolder) {
 }
 
 }  // namespace
+
+namespace {
+// A copy of the program in a process of its own: makes `nev` of the program folder under its own
+// work name and stays until `tovabb` is written (or ends at once without it).
+struct Masolat {
+  kit::Children gyerekek;
+  pid_t pid = 0;
+  int tovabb[2] = {-1, -1};
+  std::string munka;
+  Masolat(const std::string& nev, bool marad, const char* veg = ".uj~") {
+    int jelent[2];
+    if (::pipe(jelent) || ::pipe(tovabb)) return;
+    pid = gyerekek.Start([&] {
+      ::close(jelent[0]);
+      ::close(tovabb[1]);
+      const std::string m = SajatMunkaNev(PFajl(nev), veg);
+      kit::WriteText(m, "félig");
+      if (::write(jelent[1], m.data(), m.size()) != static_cast<ssize_t>(m.size())) return false;
+      ::close(jelent[1]);
+      char c;
+      return !marad || ::read(tovabb[0], &c, 1) >= 0;
+    });
+    ::close(jelent[1]);
+    ::close(tovabb[0]);
+    char buf[4096];
+    const ssize_t n = ::read(jelent[0], buf, sizeof buf);
+    ::close(jelent[0]);
+    if (n > 0) munka.assign(buf, static_cast<size_t>(n));
+    if (!marad) gyerekek.Wait(pid);
+  }
+  ~Masolat() {
+    if (tovabb[1] >= 0) ::close(tovabb[1]);
+  }
+};
+}  // namespace
+
+// The program folder is shared by every copy started from it, on this workstation or another, and
+// no lock guards it: a start removes only the work files whose writer is gone for certain — a
+// process of this workstation that has ended, or whose number now runs another program — and its
+// own. A live copy's work file, another workstation's, and one with no mark stay byte for byte.
+TEST_F(FelbehagyottMunkakTest, TheProgramFolderLosesOnlyTheWorkFilesOfCopiesThatAreGone) {
+  Masolat elmult("alapnyom.dta", false);
+  Masolat nyomtatott("nyomtat.txt", false, platform::os::kSajatFajlVeg);
+  Masolat elo("alapnyom.dta", true);
+  ASSERT_FALSE(elmult.munka.empty());
+  ASSERT_FALSE(nyomtatott.munka.empty());
+  ASSERT_FALSE(elo.munka.empty());
+  // The process number now runs another program: the copy that had it is gone.
+  kit::Children mas;
+  const pid_t alvo = mas.Start([] {
+    ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+    return false;
+  });
+  const std::string sajat = platform::os::SajatJel();
+  const std::string gep = sajat.substr(1, 8);
+  char masikGep[9];
+  std::snprintf(masikGep, sizeof masikGep, "%08x", static_cast<unsigned>(std::stoul(gep, nullptr, 16) ^ 1u));
+  const std::string masProgram = PFajl("datacsom.dta~" + gep + "-" + std::to_string(alvo) + "-1.be~");
+  // Another workstation's copy of a process number that has ended here.
+  const std::string masikGepen = PFajl("alapnyom.dta~" + std::string(masikGep) + "-" + std::to_string(elmult.pid) + "-1.uj~");
+  const std::string jelNelkul = PFajl("alapnyom.dta.uj~");
+  // This copy's own, which it failed to remove itself: the start that puts the folder right has
+  // nothing under way.
+  const std::string sajatMaradt = SajatMunkaNev(PFajl("alapnyom.dta"));
+  kit::WriteText(sajatMaradt, "félig");
+  // Let the other program take its place first: until then the number still runs the test.
+  for (int i = 0; i < 200 && platform::os::FolyamatVizsgalat(alvo) != platform::os::FolyamatAllapot::Vegzett; ++i)
+    ::usleep(10000);
+  for (const std::string& f : {masProgram, masikGepen, jelNelkul}) kit::WriteText(f, "félig");
+
+  const std::vector<std::string> jegyzetek = ProgramMappaRendezese();
+
+  EXPECT_FALSE(kit::Exists(elmult.munka));
+  EXPECT_FALSE(kit::Exists(nyomtatott.munka)) << "a gone copy's print file";
+  EXPECT_FALSE(kit::Exists(masProgram));
+  EXPECT_FALSE(kit::Exists(sajatMaradt));
+  for (const std::string& f : {elo.munka, masikGepen, jelNelkul}) EXPECT_EQ(kit::ReadText(f), "félig") << f;
+  EXPECT_EQ(jegyzetek.size(), 4u);
+}

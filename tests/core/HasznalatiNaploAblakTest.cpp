@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/print/NyomtUnit.h"
 #include "core/company/HNformUnit.h"
 #include "core/runtime/RunState.h"
 #include "kit/PrintText.h"
@@ -42,7 +43,7 @@ TEST_F(HasznalatiNaploAblak, ListsTheMonthAndFiltersOnEnter) {
 
 // A typing slip in the operator number is told, not reported as a program error.
 TEST_F(HasznalatiNaploAblak, NonNumericOperatorFilterShowsAMessage) {
-  const std::string nyomtat = P + "/nyomtat.txt";
+  const std::string nyomtat = NyomtatFajlNev();
   kit::Drive<THNform>([&](THNform& f) {
     h::Fill(f.EuserSsz, "x3");
     h::Press(f.EuserSsz, ui::VK_RETURN);
@@ -60,7 +61,7 @@ TEST_F(HasznalatiNaploAblak, PrintButtonWritesThePrintoutOfTheFilter) {
     h::Fill(f.EuserSsz, "3");
     h::Click(f.NyomtatGomb);
   });
-  const std::string t = kit::PrintFileText(P + "/nyomtat.txt");
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(t.find("Kezelő: 3"), std::string::npos);
   EXPECT_NE(t.find("003 Kovács"), std::string::npos);
   EXPECT_EQ(t.find("004 Kovács"), std::string::npos);

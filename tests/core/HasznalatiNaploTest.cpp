@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fstream>
 
+#include "core/print/NyomtUnit.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/IoError.h"
@@ -189,7 +190,7 @@ TEST_F(HasznalatiNaploTest, PrintoutOfTheFilteredEntries) {
   HNszuro sz = HNalapSzuro();
   sz.kezelo = "4";
   HNnyomtatas(sz);
-  EXPECT_TRUE(kit::MatchesGolden(kit::PrintFileText(P + "/nyomtat.txt"), "core/data/hasznalati_naplo.txt",
+  EXPECT_TRUE(kit::MatchesGolden(kit::PrintFileText(NyomtatFajlNev()), "core/data/hasznalati_naplo.txt",
                                  kit::GoldenText::Utf8));
 }
 
@@ -209,7 +210,7 @@ TEST_F(HasznalatiNaploTest, PrintoutBreaksPagesByTheMediumSizeLineBudget) {
   HNszuro sz = HNalapSzuro();
   sz.szoveg = "A";
   HNnyomtatas(sz);
-  const std::string t = kit::PrintFileText(P + "/nyomtat.txt");
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
   auto darab = [&](const std::string& minta) {
     size_t n = 0;
     for (size_t p = t.find(minta); p != std::string::npos; p = t.find(minta, p + 1)) ++n;
@@ -223,7 +224,7 @@ TEST_F(HasznalatiNaploTest, PrintoutBreaksPagesByTheMediumSizeLineBudget) {
   EXPECT_GT(t.find(" szilva"), t.find("<FF>"));
   EXPECT_EQ(t.find("körte"), std::string::npos);
   // The last page ends with the page break too, so nothing follows it in the preview.
-  auto bytes = kit::ReadText(P + "/nyomtat.txt");
+  auto bytes = kit::ReadText(NyomtatFajlNev());
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\x07\x0C");
 }
 

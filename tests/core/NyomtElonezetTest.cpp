@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/print/NyomtUnit.h"
 #include "core/print/NyomtElonezet.h"
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
@@ -45,13 +46,13 @@ TEST(NyomtElonezet, PageLabelsJumpAndPageCount) {
 class SzovegkentMentesTest : public kit::TestEnv {};
 
 TEST_F(SzovegkentMentesTest, KeepsTextAndPageBreaksAndDropsStylingAndBoxes) {
-  kit::WriteText(P + "/nyomtat.txt",
+  kit::WriteText(NyomtatFajlNev(),
                  "\x01" "Cím\x02\r\n\x1E\x1B\x1B\x16\r\n\x14" "ab\x14\r\n\\\\FONTSIZE=08\\ x\r\n\x07\x0C" "Lap 2");
   MakeCompany();
   EXPECT_EQ(MentesAlapCel(), W + "/CEG1/eredmeny.txt");
-  ASSERT_TRUE(SzovegkentMentes(P + "/nyomtat.txt", MentesAlapCel()));
+  ASSERT_TRUE(SzovegkentMentes(NyomtatFajlNev(), MentesAlapCel()));
   EXPECT_EQ(kit::ReadText(MentesAlapCel()), "Cím\r\n\r\nab\r\n\\\\FONTSIZE=08\\ x\r\n\x0C" "Lap 2\r\n");
-  EXPECT_FALSE(SzovegkentMentes(P + "/nyomtat.txt", W + "/nincs/eredmeny.txt"));
+  EXPECT_FALSE(SzovegkentMentes(NyomtatFajlNev(), W + "/nincs/eredmeny.txt"));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/IoError.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "kit/PrintText.h"
 #include "kit/TestEnv.h"
 #include "platform/Os.h"
+#include "platform/SajatJel.h"
 #include "ui/Headless.h"
 
 namespace {
@@ -29,14 +33,16 @@ class NyomtUnitTest : public kit::TestEnv {
     NyomtatasKezdes();
     FejlecIras();
     NyomtatasVege();
-    std::string t = kit::ReadText(P + "/nyomtat.txt");
+    std::string t = kit::ReadText(NyomtatFajlNev());
     EXPECT_EQ(t.substr(t.size() - 4), "\r\n\r\n") << "header line, then one empty line";
     return t.substr(0, t.size() - 4);
   }
 };
 
 TEST_F(NyomtUnitTest, StartCreatesThePrintLayoutAndEmptiesThePrintFile) {
-  kit::WriteText(P + "/nyomtat.txt", "régi nyomtatás");
+  NyomtatasKezdes();
+  NyomtatFile.WriteLn("régi nyomtatás, hosszabb az újnál");
+  NyomtatasVege();
   NyomtatasKezdes();
   EXPECT_EQ(NyomtKod1, "\x01");
   EXPECT_EQ(NyomtKod9, "\x09");
@@ -44,7 +50,7 @@ TEST_F(NyomtUnitTest, StartCreatesThePrintLayoutAndEmptiesThePrintFile) {
   NyomtatFile.WriteLn(NyomtKod1 + "A" + NyomtKod2);
   NyomtatFile.Write(NyomtKod7 + LapDobas);
   NyomtatasVege();
-  EXPECT_EQ(kit::ReadText(P + "/nyomtat.txt"), "\x01" "A\x02\r\n\x07\x0C");
+  EXPECT_EQ(kit::ReadText(NyomtatFajlNev()), "\x01" "A\x02\r\n\x07\x0C");
 
   auto nyconf = kit::ReadBytes(CegFajl("NYCONF.DTA"));
   ASSERT_EQ(nyconf.size(), 28u);
@@ -54,6 +60,61 @@ TEST_F(NyomtUnitTest, StartCreatesThePrintLayoutAndEmptiesThePrintFile) {
   EXPECT_EQ(nyconf[14], 7);
   EXPECT_EQ(nyconf[15], 22);
   EXPECT_EQ(rec::GetI32(&nyconf[20]), 56);
+}
+
+// Each copy of the program prints into a file of its own in the program folder, named with the
+// copy's mark: two copies started from one folder never show each other's print. The file is made
+// only where none is: one under the same name is a gone copy's (a process number given again),
+// never emptied, and this copy takes a new mark. A file that cannot be made is an error, never a
+// print gone elsewhere.
+TEST_F(NyomtUnitTest, EachCopyPrintsIntoAFileOfItsOwnMadeOnlyWhereNoneIs) {
+  const std::string nev = NyomtatFajlNev();
+  EXPECT_EQ(nev.rfind(P + "/nyomtat.txt~", 0), 0u) << nev;
+  EXPECT_TRUE(nev.ends_with(platform::os::kSajatFajlVeg)) << nev;
+  EXPECT_EQ(NyomtatFajlNev(), nev) << "one name for the whole run";
+  kit::WriteText(nev, "egy elment példány nyomtatása");
+
+  NyomtatasKezdes();
+  NyomtatFile.WriteLn("A");
+  NyomtatasVege();
+  EXPECT_EQ(kit::ReadText(nev), "egy elment példány nyomtatása");
+  ASSERT_NE(NyomtatFajlNev(), nev);
+  EXPECT_EQ(kit::ReadText(NyomtatFajlNev()), "A\r\n") << "the preview reads what this copy printed";
+  EXPECT_EQ(NyomtatFile.Path(), NyomtatFajlNev());
+
+  // Another copy: a process of its own prints into its own file, this copy's stays as it was.
+  int cso[2];
+  ASSERT_EQ(::pipe(cso), 0);
+  const pid_t gyerek = ::fork();
+  if (gyerek == 0) {
+    ::close(cso[0]);
+    NyomtatFile.Assign({});
+    NyomtatasKezdes();
+    NyomtatFile.WriteLn("B");
+    NyomtatasVege();
+    const std::string sajat = NyomtatFajlNev();
+    const bool jo = ::write(cso[1], sajat.data(), sajat.size()) == static_cast<ssize_t>(sajat.size());
+    ::_exit(jo ? 0 : 1);
+  }
+  ::close(cso[1]);
+  char buf[4096];
+  const ssize_t n = ::read(cso[0], buf, sizeof buf);
+  ::close(cso[0]);
+  int allapot = 0;
+  ::waitpid(gyerek, &allapot, 0);
+  ASSERT_GT(n, 0);
+  const std::string masik(buf, static_cast<size_t>(n));
+  EXPECT_NE(masik, NyomtatFajlNev());
+  EXPECT_EQ(kit::ReadText(masik), "B\r\n");
+  EXPECT_EQ(kit::ReadText(NyomtatFajlNev()), "A\r\n");
+
+  // A copy whose print file cannot be made is told so.
+  NyomtatFile.Assign({});
+  platform::os::SetFaultHook([](platform::os::Op op, const std::string& ut) {
+    return op == platform::os::Op::Create && ut.find("/nyomtat.txt~") != std::string::npos ? EACCES : 0;
+  });
+  EXPECT_THROW(NyomtatasKezdes(), IoError);
+  platform::os::ClearFaults();
 }
 
 TEST_F(NyomtUnitTest, StartReadsTheStoredPrintLayoutAgain) {
@@ -125,7 +186,7 @@ TEST_F(NyomtUnitTest, HeaderReadsAsBoldSmallPrint) {
   FejlecIras();
   NyomtatFile.WriteLn("Törzs");
   NyomtatasVege();
-  std::string t = kit::PrintFileText(P + "/nyomtat.txt");
+  std::string t = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_EQ(t.substr(0, 17), std::string(9, ' ') + "<b><7pt>");
   EXPECT_NE(t.find("12345678-2-42</b>\n\n<11pt>Törzs\n"), std::string::npos) << t;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/print/NyomtUnit.h"
 #include "core/print/NyomtatasOlvaso.h"
 #include "kit/PrintText.h"
 #include "kit/TestEnv.h"
@@ -107,10 +108,10 @@ TEST(NyomtatasOlvaso, LineEndsCarryTheSizeTheyMoveDownBy) {
 class NyomtatasOlvasoFajl : public kit::TestEnv {};
 
 TEST_F(NyomtatasOlvasoFajl, MissingPrintFileIsCreatedEmptyAndIsOnePage) {
-  auto oldalak = nyomt::FajlOlvasas(P + "/nyomtat.txt", {});
+  auto oldalak = nyomt::FajlOlvasas(NyomtatFajlNev(), {});
   ASSERT_EQ(oldalak.size(), 1u);
   EXPECT_TRUE(oldalak[0].elemek.empty());
-  EXPECT_TRUE(kit::Exists(P + "/nyomtat.txt"));
+  EXPECT_TRUE(kit::Exists(NyomtatFajlNev()));
 }
 
 }  // namespace
@@ -178,7 +179,7 @@ TEST_F(NyomtatasOlvasoBlokkok, IndexInBlocksAndPagesFromTheirOwnBytesEqualTheWho
       "\\\\FONTSIZE=9 " + std::string(200000, 'e') + "\x0C" "f",  // an escape left open over many reads
   };
   const nyomt::Meretek m{12, 10, 8, 20};
-  const std::string ut = P + "/nyomtat.txt";
+  const std::string ut = NyomtatFajlNev();
   for (const std::string& bajtok : cases) {
     SCOPED_TRACE(kit::PrintText(bajtok));
     kit::WriteText(ut, bajtok);
@@ -227,7 +228,7 @@ TEST_F(NyomtatasOlvasoBlokkok, PagesOneByOneFromALargeFileEqualTheWholeFile) {
   bajtok += "vege";
   ASSERT_GT(bajtok.size(), 1u << 20);
   const nyomt::Meretek m;
-  const std::string ut = P + "/nyomtat.txt";
+  const std::string ut = NyomtatFajlNev();
   kit::WriteText(ut, bajtok);
   const auto egesz = nyomt::Olvasas(bajtok, m);
   bool lapdobas = false;

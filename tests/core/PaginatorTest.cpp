@@ -17,7 +17,7 @@ class PaginatorTest : public kit::TestEnv {
   }
   std::string Eredmeny() {
     NyomtatasVege();
-    return kit::PrintFileText(P + "/nyomtat.txt");
+    return kit::PrintFileText(NyomtatFajlNev());
   }
   // A report of `n` lines on pages of `keret` body lines with a two-line header.
   std::string Jelentes(double keret, int n) {

@@ -95,7 +95,7 @@ class TNyomtTest : public kit::TestEnv {
     nyomt::NyomtatoBeallitas(nullptr);
     kit::TestEnv::TearDown();
   }
-  void Nyomtatas(const std::string& bajtok) { kit::WriteText(P + "/nyomtat.txt", bajtok); }
+  void Nyomtatas(const std::string& bajtok) { kit::WriteText(NyomtatFajlNev(), bajtok); }
   static Rajzlap Festes(TNyomt& f) {
     Rajzlap r;
     f.NyomtLista.OnPaint(r);

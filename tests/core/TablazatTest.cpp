@@ -99,7 +99,7 @@ class TablaJelentesTest : public kit::TestEnv {
   }
   std::string Eredmeny() {
     NyomtatasVege();
-    return kit::PrintFileText(P + "/nyomtat.txt");
+    return kit::PrintFileText(NyomtatFajlNev());
   }
   const std::vector<Oszlop> oszlopok{{2, Igazitas::Bal, -1, ""}, {4, Igazitas::Jobb, 0}, {4, Igazitas::Jobb, 0}};
 };
@@ -190,7 +190,7 @@ TEST_F(TablaJelentesTest, PaperCopiesAndNumberedRows) {
             "<FF>\n");
   EXPECT_NE(s.find("|1. |Egy |    2|\n"), std::string::npos);
   // Four pages; the last ends like every other, with the normal size and a page break.
-  const std::string bajtok = kit::ReadText(P + "/nyomtat.txt");
+  const std::string bajtok = kit::ReadText(NyomtatFajlNev());
   EXPECT_EQ(std::count(bajtok.begin(), bajtok.end(), '\x0c'), 4);
   EXPECT_EQ(bajtok.substr(bajtok.size() - 2), "\x07\x0c");
 }

@@ -735,11 +735,16 @@ TEST_F(MentesKotetekTest, TheWindowsRestoreKilledLeavesNothingAfterTheNextOpenin
 }
 
 // The package is built anew and mailed; the log says to whom only when the mail program took it.
+// The mail carries a copy of the package this run made, "csomag.dcf" in a folder of its own: the
+// mail program reads it when it sends, by which time a colleague's backup may hold CSOMAG.DCF.
 TEST_F(MentesKotetekTest, MailingThePackageLogsOnlyAMailHandedOver) {
   Adatok(1);
   for (int kilep : {0, 3}) {
     SCOPED_TRACE(kilep);
-    platform::LevelFuttato() = [kilep](const std::vector<std::string>&) {
+    std::string melleklet;
+    platform::LevelFuttato() = [kilep, &melleklet](const std::vector<std::string>& argv) {
+      for (size_t i = 0; i + 1 < argv.size(); ++i)
+        if (argv[i] == "--attach") melleklet = argv[i + 1];
       platform::ProcessResult r;
       r.started = true;
       r.exitCode = kilep;
@@ -759,12 +764,62 @@ TEST_F(MentesKotetekTest, MailingThePackageLogsOnlyAMailHandedOver) {
       ui::headless::Click(f.BezarasGomb);
     });
     EXPECT_TRUE(kit::Exists(CegCsomagUtvonal()));
+    ASSERT_FALSE(melleklet.empty());
+    EXPECT_EQ(std::filesystem::path(melleklet).filename(), "csomag.dcf");
+    EXPECT_NE(melleklet, os::ToSystemPath(CegCsomagUtvonal()));
+    const std::vector<uint8_t> csomag = kit::ReadBytes(CegCsomagUtvonal());
+    EXPECT_EQ(kit::ReadBytes(platform::Utf8ToCp1250(melleklet)), csomag);
+    kit::WriteText(CegCsomagUtvonal(), "egy kolléga későbbi mentése");
+    EXPECT_EQ(kit::ReadBytes(platform::Utf8ToCp1250(melleklet)), csomag) << "the mail's package stays this run's";
     const bool atadva = kilep == 0;
     EXPECT_EQ(std::count(sorok.begin(), sorok.end(), "Az adatok mentve a kimenő levelek közé"), atadva ? 1 : 0);
     EXPECT_EQ(std::count(sorok.begin(), sorok.end(), "*** A küldés nem volt sikeres! ***"), atadva ? 0 : 1);
     EXPECT_EQ(Naplobejegyzesek("Mentés mail-ben küldése: konyvelo@iroda.hu"), 1);  // the first run's only
   }
   platform::LevelFuttato() = nullptr;
+}
+
+// Every system call of a package made for a mail failed in turn: a run told done leaves the
+// company's package and the mail's copy, byte for byte one package; a run that failed leaves the
+// last backup as it was and no copy, nor a folder of one.
+TEST_F(MentesKotetekTest, APackageForAMailFaultSweep) {
+  Adatok(1);
+  const auto masolatMappak = [] {
+    std::vector<std::string> v;
+    for (const std::string& n : os::ListDir(HelyiCegUtvonal()))
+      if (n.rfind("levelcsomag", 0) == 0) v.push_back(n);
+    return v;
+  };
+  int esetek = 0;
+  for (os::Op op : {os::Op::Open, os::Op::Create, os::Op::Read, os::Op::Write, os::Op::Close, os::Op::Stat,
+                    os::Op::MakeDir, os::Op::Rename, os::Op::Sync, os::Op::Remove}) {
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(op) << " #" << n);
+      const std::vector<std::string> elotteMappak = masolatMappak();
+      const std::vector<uint8_t> elotte = kit::Exists(CegCsomagUtvonal()) ? kit::ReadBytes(CegCsomagUtvonal()) : std::vector<uint8_t>{};
+      int hivasok = 0;
+      os::SetFaultHook([&](os::Op o, const std::string&) { return o == op && ++hivasok == n ? EIO : 0; });
+      std::string masolat;
+      bool hiba = false;
+      try {
+        Becsomagolja(kijelzo, true, &masolat);
+      } catch (...) {
+        hiba = true;
+      }
+      os::ClearFaults();
+      if (hivasok < n) break;
+      ++esetek;
+      if (hiba) {
+        EXPECT_EQ(kit::Exists(CegCsomagUtvonal()) ? kit::ReadBytes(CegCsomagUtvonal()) : std::vector<uint8_t>{}, elotte);
+        EXPECT_EQ(masolatMappak(), elotteMappak);
+      } else {
+        ASSERT_FALSE(masolat.empty());
+        EXPECT_EQ(kit::ReadBytes(masolat), kit::ReadBytes(CegCsomagUtvonal()));
+      }
+      ui::headless::Reset();
+    }
+  }
+  EXPECT_GT(esetek, 20);
 }
 
 // A medium's failures are told as the drive's were: write-protected, no such drive, or the code.

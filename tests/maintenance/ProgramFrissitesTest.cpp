@@ -956,7 +956,7 @@ TEST_F(ProgramFrissitesTest, ADataPackageThatIsNotWholeInstallsNothing) {
   EXPECT_EQ(kit::ReadText(P + "/BT002015.DTA"), bertabla);
   EXPECT_EQ(kit::ReadText(P + "/Salvix2015.ex"), "uj program");
   EXPECT_EQ(kit::ReadText(P + "/datacsom.dta"), jo);
-  EXPECT_FALSE(kit::Exists(P + "/datacsom.dta.be~"));
+  for (const std::string& n : os::ListDir(P)) EXPECT_FALSE(n.ends_with(".be~")) << n;
   ASSERT_GE(allapotok.size(), 2u);
   EXPECT_EQ(allapotok[allapotok.size() - 2], "A letöltés befejeződött.");
   EXPECT_EQ(allapotok.back(), "Nyomja meg a \"Telepítés\" gombot!");

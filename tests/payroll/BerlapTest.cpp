@@ -172,7 +172,7 @@ class Berlap : public kit::TestEnv {
     NyomtatasKezdes();
     BerszamfejtoLap(a, nyelv);
     NyomtatasVege();
-    return kit::PrintFileText(P + "/nyomtat.txt");
+    return kit::PrintFileText(NyomtatFajlNev());
   }
 
   // Compares with a reviewed payslip of tests/payroll/data (kept in UTF-8).
@@ -633,10 +633,10 @@ TEST_F(Berlap, ClosingTextAndNamesCannotSmuggleCodesIntoThePrintFile) {
     NyomtatasKezdes();
     BerszamfejtoLap(a, 1);
     NyomtatasVege();
-    const std::string nyers = kit::ReadText(P + "/nyomtat.txt");
+    const std::string nyers = kit::ReadText(NyomtatFajlNev());
     // The payslip's only page break is its last byte.
     EXPECT_EQ(nyers.find('\x0C'), nyers.size() - 1);
-    const std::string t = kit::PrintFileText(P + "/nyomtat.txt");
+    const std::string t = kit::PrintFileText(NyomtatFajlNev());
     EXPECT_NE(t.find("          Első sor\n"), std::string::npos) << t;
     EXPECT_NE(t.find("\\\\FONTSIZE=72\\ nagy"), std::string::npos) << t;
     if (nev.front() == '\\') {

@@ -187,7 +187,7 @@ TEST_F(SzjaHonap, TheDeletionTellsTheClerkWhichCalculationWasReValued) {
   NyomtatasKezdes();
   BerszamfejtoLap(RogzitettBerlap(3, Eredmenyek().at(0)), 1);
   NyomtatasVege();
-  const std::string lap = kit::PrintFileText(P + "/nyomtat.txt");
+  const std::string lap = kit::PrintFileText(NyomtatFajlNev());
   auto sora = [&](const std::string& eleje) {
     const size_t i = lap.find(eleje);
     return i == std::string::npos ? std::string() : lap.substr(i, lap.find('\n', i) - i);

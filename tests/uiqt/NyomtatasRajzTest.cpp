@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <regex>
 
+#include "core/print/NyomtUnit.h"
 #include "core/print/NyomtatasFestes.h"
 #include "core/print/NyomtElonezet.h"
 #include "core/print/NyomtatasOlvaso.h"
@@ -139,7 +140,7 @@ TEST_F(NyomtatasRajzTest, PreviewWindowPaintsThePageOnTheDesktop) {
   uiqt::QtBackend qt;
   ui::SetMessageBackend(nullptr);
   MakeCompany();
-  kit::WriteText(P + "/nyomtat.txt", "\x01" "Bérjegyzék\x02\r\n\x1E\x1B\x1B\x1B\x16\r\n\x14" "Név\x14\r\n"
+  kit::WriteText(NyomtatFajlNev(), "\x01" "Bérjegyzék\x02\r\n\x1E\x1B\x1B\x1B\x16\r\n\x14" "Név\x14\r\n"
                                      "\x17\x1B\x1B\x1B\x1D\r\n\x07\x0C" "Második oldal\r\n");
   auto& f = ui::Ablak<TNyomt>();
   f.FormActivate();
@@ -161,7 +162,7 @@ TEST_F(NyomtatasRajzTest, ZoomingDownShrinksThePageAndTheIdleBarShowsNoPercent) 
   uiqt::QtBackend qt;
   ui::SetMessageBackend(nullptr);
   MakeCompany();
-  kit::WriteText(P + "/nyomtat.txt", "Egy sor\r\n");
+  kit::WriteText(NyomtatFajlNev(), "Egy sor\r\n");
   auto& f = ui::Ablak<TNyomt>();
   f.FormActivate();
   QDialog* dlg = qt.Dialog(f);
@@ -204,7 +205,7 @@ TEST_F(NyomtatasRajzTest, RawOutputBarMovesOnTheDesktop) {
   kit::WriteText(P + "/telepites.txt", "lpt1=" + P + "/port\r\n");
   TelepitesiBeallitasokBetoltese();
   kit::WriteText(P + "/port", "");
-  kit::WriteText(P + "/nyomtat.txt", "egy\r\nketto\r\nharom\r\nnegy\r\n");
+  kit::WriteText(NyomtatFajlNev(), "egy\r\nketto\r\nharom\r\nnegy\r\n");
   auto& d = ui::Ablak<TDOSnyForm>();
   d.Show();
   d.NyomtatGombClick();
