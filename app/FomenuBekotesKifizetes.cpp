@@ -2,6 +2,7 @@
 #include "core/dialogs/TNyomtatasok.h"
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/print/NyomtUnit.h"
+#include "masterdata/bankaccounts/BankszamlaAdatok.h"
 #include "payout/AdatFajlok.h"
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
 #include "payroll/domain/KuldottSzamfejtes.h"
@@ -159,6 +160,9 @@ void KifizetesMenuCelok() {
   MenuCelBekotes(cel::THetiElszForm, Modalis<THetiElszForm>);
   SzamfejtesBankiFeladasai = [](int honap, const BJtype& r) {
     return SzamitasFeladasai(Utvonal(kHaviFeladasFajl), honap, r.ssz, r.jvssz, r.hanyadik);
+  };
+  BankszamlaKuldetlenUtalasai = [](int32_t ssz, const std::vector<DBtype>& szamlak) {
+    return KuldetlenBerUtalasok(Utvonal(kHaviFeladasFajl), ssz, szamlak);
   };
   SzamfejtesKuldottSzama = [](int honap, int32_t ssz, int32_t jvssz) {
     return KuldottLegnagyobbSzam(Utvonal(kHaviFeladasFajl), honap, ssz, jvssz);

@@ -122,6 +122,9 @@ VisszairasEredmeny BankszamlaVisszairas(DBtype& r, int64_t& n, OlvasottRekord<DB
   return e;
 }
 
+std::function<std::vector<std::string>(int32_t ssz, const std::vector<DBtype>& szamlak)>
+    BankszamlaKuldetlenUtalasai;
+
 BankMuveletEredmeny BankszamlaTorles(const DBtype& eredeti, int64_t n) {
   // Closing the gap rewrites the whole file: no other workstation may write meanwhile.
   ExclusiveLock zar(CegUtvonal());

@@ -5,6 +5,7 @@
 // workstation moved is still found, and one it changed or removed is not written over.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,15 @@ VisszairasEredmeny BankszamlaVisszairas(DBtype& r, int64_t& n, OlvasottRekord<DB
 // Deletes the account read as `eredeti` near record `n`; from DOLGBANK.DTA it goes to the store
 // first, from the work file it goes.
 BankMuveletEredmeny BankszamlaTorles(const DBtype& eredeti, int64_t n);
+// The pay of employee `ssz` that his accounts `szamlak` receive and the bank has not had whole:
+// one text for each recorded calculation of an open month, naming its month, its number and what
+// is unsent. Without any account his pay goes in cash, silently at the bank export, so deleting
+// his last account tells the clerk of these first. The bank export's record of sent batches
+// answers it (connected at start-up; none without it). Throws IoError when a file cannot be read:
+// an unread record is no transfer sent.
+extern std::function<std::vector<std::string>(int32_t ssz, const std::vector<DBtype>& szamlak)>
+    BankszamlaKuldetlenUtalasai;
+
 // Swaps the account read as `eredeti` near record `n` with the same employee's previous
 // (`fel`) or next account in file order. False when there is none or the file moved away.
 bool BankszamlaMozgatas(const DBtype& eredeti, int64_t n, bool fel);

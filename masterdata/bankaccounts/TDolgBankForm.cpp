@@ -1,6 +1,8 @@
 #include "masterdata/bankaccounts/TDolgBankForm.h"
 
 #include "core/company/Kezelok.h"
+#include "core/files/CompanyLock.h"
+#include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/bankaccounts/TDBlapForm.h"
@@ -112,8 +114,33 @@ void TDolgBankForm::TorlesGombClick() {
     return;
   }
   const DBtype r = t->rekord;
-  if (!ui::YesNoDefaultNo("\"" + Levag(SzamlaszamKiirva(r.szla)) + "\" bankszámla törlése. Mehet?")) return;
-  if (BankszamlaTorles(r, LineRecordNumber(Lista.Items, Lista.ItemIndex)) == BankMuveletEredmeny::NemTalalhato)
+  // With no account left the bank export pays him in cash without a word: the clerk hears first
+  // which of his transfers the bank has not had, as the files stand when he answers.
+  const auto kuldetlenek = [&r]() -> std::vector<std::string> {
+    if (!BankszamlaKuldetlenUtalasai || r.ssz == 0) return {};
+    const std::vector<BankszamlaTetel> szamlak = Bankszamlak(r.ssz);
+    if (szamlak.size() != 1 || SzamlaJegyek(szamlak[0].rekord.szla) != SzamlaJegyek(r.szla)) return {};
+    return BankszamlaKuldetlenUtalasai(r.ssz, {szamlak[0].rekord});
+  };
+  std::vector<std::string> kuldetlen = kuldetlenek();
+  BankMuveletEredmeny e;
+  for (;;) {
+    std::string kerdes;
+    if (!kuldetlen.empty())
+      kerdes = "Ez a dolgozó utolsó bankszámlája, és az alábbi számfejtéseinek utalása még nincs elküldve; "
+               "a számla törlése után készpénzes lesz:\r" + ui::Felsorolas(kuldetlen, 20, "\r", "számfejtés") + "\r";
+    if (!ui::YesNoDefaultNo(kerdes + "\"" + Levag(SzamlaszamKiirva(r.szla)) + "\" bankszámla törlése. Mehet?")) return;
+    // Read again under the lock the deletion holds: a batch sent or an account added meanwhile
+    // changes what the answer was given to.
+    ExclusiveLock zar(CegUtvonal());
+    if (std::vector<std::string> most = kuldetlenek(); most != kuldetlen) {
+      kuldetlen = std::move(most);
+      continue;
+    }
+    e = BankszamlaTorles(r, LineRecordNumber(Lista.Items, Lista.ItemIndex));
+    break;
+  }
+  if (e == BankMuveletEredmeny::NemTalalhato)
     ui::ShowMessageAbout(kElveszett, Lista.Items[Lista.ItemIndex].substr(0, RecordTailStart(Lista.Items[Lista.ItemIndex])));
   ListaBetoltes();
   Lista.SetFocus();

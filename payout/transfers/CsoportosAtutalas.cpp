@@ -504,6 +504,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
   // A header and a zero trailer would be uploaded as a batch that pays nobody.
   if (tetelek.empty()) {
     e.uzenet = kNincsTetel;
+    e.tetelNelkul = true;
     return e;
   }
 
@@ -716,6 +717,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
     tetelek = std::move(maradt);
     if (tetelek.empty()) {
       e.uzenet = MindenKorabbanElkuldveUzenet(!hiany.empty(), e.maradt);
+      e.tetelNelkul = true;
       return e;
     }
   }
@@ -849,6 +851,13 @@ std::vector<std::pair<std::string, std::string>> SzamitasFeladasai(const std::st
     r.emplace_back(f.nev, mi);
   }
   return r;
+}
+
+int64_t SzamitasElkuldottBere(const std::string& haviNaplo, int honap, const std::string& kulcs) {
+  int64_t osszeg = 0;
+  for (const NaploTetel& t : NaploOlvasas(haviNaplo).tetelek)
+    if (t.honap == honap && t.kulcs == kulcs) osszeg += t.ertek;
+  return osszeg;
 }
 
 int32_t KuldottLegnagyobbSzam(const std::string& haviNaplo, int honap, int32_t ssz, int32_t jvssz) {

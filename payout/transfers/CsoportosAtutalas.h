@@ -163,6 +163,7 @@ struct CsoportosBeallitas {
 struct CsoportosEredmeny {
   bool ok = false;
   bool lemondva = false;    // not written: the operator chose not to send an earlier batch again
+  bool tetelNelkul = false; // not written: no item was left to send
   std::string uzenet;       // when not ok: what to tell the operator (every wrong line listed, or
                             // that no item is left to send)
   int kihagyva = 0;         // items left out as sent by an earlier batch of the month
@@ -208,6 +209,11 @@ void FeladasiNaploElott(const std::string& evMappa);
 // ", "), the latter empty when it holds the pay alone; empty when none.
 std::vector<std::pair<std::string, std::string>> SzamitasFeladasai(const std::string& haviNaplo, int honap,
                                                                    int32_t ssz, int32_t jvssz, int32_t hanyadik);
+
+// The forints the batches of the record `haviNaplo` sent as the pay of calculation `kulcs`
+// (SzamitasKulcs) of month `honap`, its differences included; 0 when none. An unreadable record
+// throws IoError.
+int64_t SzamitasElkuldottBere(const std::string& haviNaplo, int honap, const std::string& kulcs);
 
 // The highest calculation number of relationship `ssz`/`jvssz` in month `honap` that an item of the
 // record `haviNaplo` names (its pay or a garnishment it deducted); 0 when none. A number that named

@@ -22,7 +22,10 @@
 #include "masterdata/AdatFajlok.h"
 #include "payout/AdatFajlok.h"
 #include "payout/transfers/UtalasTabla.h"
+#include "masterdata/domain/JogviszonyMunka.h"
+#include "payroll/engine/MunkaFajl.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -267,10 +270,48 @@ std::set<std::string> ValtozottSzamitasok(int honap, const std::map<std::string,
   return v;
 }
 
+std::vector<std::string> KuldetlenBerUtalasok(const std::string& haviNaplo, int32_t ssz,
+                                              const std::vector<DBtype>& szamlak) {
+  std::vector<std::string> v;
+  if (ssz == 0) return v;  // an employee without a code has no calculation yet
+  for (int honap = 1; honap <= 12; ++honap) {
+    const std::vector<BJtype> eredmenyek = DolgozoEredmenyei(BERJutvonal(honap), ssz);
+    if (eredmenyek.empty()) continue;
+    const std::vector<JRtype> tetelek = DolgozoTetelei(BERDutvonal(honap), ssz);
+    const std::string ho = AdatEv + "." + HoSzoveg(honap);
+    for (const BJtype& r : eredmenyek) {
+      // A closed month's transfers are settled history: its record is the bank's, not the clerk's.
+      if (Lezart(r)) continue;
+      const std::optional<JVtype> jv = JogviszonyMost(ssz, r.jvssz);
+      if (!jv) continue;
+      std::vector<DBtype> ervenyes;
+      for (const DBtype& sz : szamlak)
+        if (BankszamlaErvenyes(sz, *jv, ho)) ervenyes.push_back(sz);
+      if (ervenyes.empty()) continue;
+      std::vector<JRtype> sajat;
+      for (const JRtype& t : tetelek)
+        if (t.jvssz == r.jvssz && t.JVMssz == r.JVMssz && t.hanyadik == r.hanyadik) sajat.push_back(t);
+      const auto utalando = static_cast<int64_t>(Kerekit(0, EredmenyKifizetese(r, KulonTetelekOsszege(sajat), ervenyes).bank));
+      if (utalando <= 0) continue;
+      const int64_t elkuldott = SzamitasElkuldottBere(haviNaplo, honap, SzamitasKulcs(ssz, r.jvssz, r.hanyadik));
+      if (elkuldott >= utalando) continue;
+      v.push_back(ho + ". hó, " + std::to_string(r.jvssz) + ". jogviszony " + std::to_string(r.hanyadik) +
+                  ". számfejtése: utalandó " + SzamTagol(0, '\'', static_cast<double>(utalando)) + " Ft, elküldve " +
+                  SzamTagol(0, '\'', static_cast<double>(elkuldott)) + " Ft");
+    }
+  }
+  return v;
+}
+
 std::string SzamlaNelkulFigyelmeztetes(const std::vector<std::string>& nevek) {
   return "Figyelem! Az alábbi dolgozóknak van utalandó összege, de nincs a hónapra érvényes bankszámlája "
          "(ellenőrizze a bankszámla kezdő és záró dátumát), így kimaradtak a banki utalásból:\r" +
          ui::Felsorolas(nevek, kFelsoroltTetelek, "\r", "dolgozó");
+}
+
+std::string ToroltSzamlaUtanFigyelmeztetes(const std::vector<std::string>& nevek) {
+  return "Figyelem! Az alábbi dolgozók utolsó bankszámláját törölték, mielőtt a hónap utalását elküldték volna, "
+         "így a bérük készpénzes lett:\r" + ui::Felsorolas(nevek, kFelsoroltTetelek, "\r", "dolgozó");
 }
 
 bool MHVU(const MHVUFutas& o) {
@@ -311,6 +352,10 @@ bool UtalasListaKeszites(const MHVUFutas& o) {
     ny.Iras(u, egy.csakLakossagi);
     for (const std::string& n : u.ervenyesSzamlaNelkul)
       if (szamlaNelkulNevek.insert(n).second) szamlaNelkul.push_back(n);
+    if (o.toroltSzamlaUtan)
+      for (const std::string& n : u.toroltSzamlaUtan)
+        if (std::find(o.toroltSzamlaUtan->begin(), o.toroltSzamlaUtan->end(), n) == o.toroltSzamlaUtan->end())
+          o.toroltSzamlaUtan->push_back(n);
     if (o.kilepettKimaradt)
       o.kilepettKimaradt->insert(o.kilepettKimaradt->end(), u.kilepettKimaradt.begin(), u.kilepettKimaradt.end());
     if (k + 1 < munkaszamok.size()) ny.MunkaszamVege();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/print/Paginator.h"
+#include "masterdata/Rekordok.h"
 #include "payout/Rekordok.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/UtalasOsszesito.h"
@@ -60,6 +61,9 @@ struct MHVUFutas {
   // already there kept) and the run itself warns of none: a caller that builds the list twice in
   // one sending warns once, with both runs' names.
   std::vector<std::string>* szamlaNelkul = nullptr;
+  // When set, gets those whose pay went to cash when their last account was deleted
+  // (`UtalasOsszesito::toroltSzamlaUtan`), each name once.
+  std::vector<std::string>* toroltSzamlaUtan = nullptr;
 };
 
 // The menu entry: warns when earlier months of the register are empty, runs the summary once or
@@ -82,8 +86,17 @@ std::map<std::string, uint64_t> SzamitasokLenyomata(int honap);
 std::set<std::string> ValtozottSzamitasok(int honap, const std::map<std::string, uint64_t>& lenyomat,
                                           const std::vector<std::string>& kulcsok);
 
+// The pay transfers of employee `ssz` that his accounts `szamlak` receive and the record
+// `haviNaplo` of sent batches does not hold whole, as `BankszamlaKuldetlenUtalasai` tells them.
+std::vector<std::string> KuldetlenBerUtalasok(const std::string& haviNaplo, int32_t ssz,
+                                              const std::vector<DBtype>& szamlak);
+
 // The warning naming the employees whose pay went to no bank for want of a valid account.
 std::string SzamlaNelkulFigyelmeztetes(const std::vector<std::string>& nevek);
+
+// What the bank export adds to its "nothing to send" when these employees' pay went to cash because
+// their last account was deleted.
+std::string ToroltSzamlaUtanFigyelmeztetes(const std::vector<std::string>& nevek);
 
 // The warning about months before `honap` that the register does not hold; empty when none.
 std::string UresHonapokFigyelmeztetes(const std::vector<UTALtype>& sorok, int honap);

@@ -287,7 +287,7 @@ std::string TBankExpForm::Kimenet() {
 }
 
 bool TBankExpForm::CsoportosIras(const std::vector<std::string>& sorok, const std::string& telephely,
-                                 CsoportosBeallitas b) {
+                                 CsoportosBeallitas b, const std::vector<std::string>& keszpenzre) {
   const std::string mappa = Kimenet();
   // Without its folder nothing can be written; the operator hears of it before any file is made.
   if (!KonyvtarEllenorzes(mappa + "/", false)) {
@@ -305,7 +305,9 @@ bool TBankExpForm::CsoportosIras(const std::vector<std::string>& sorok, const st
   b.raiffeisen = melyik != 2 && CBbank.ItemIndex == 4;
   const CsoportosEredmeny e = CsoportosAtutalasIras(mappa, f, EJovDat.Text, sorok, b);
   maradt_ = e.ok ? e.maradt : std::string();
-  if (!e.ok && !e.lemondva) ui::ShowMessage(e.uzenet);
+  // "Nothing to send" while a pay went to cash only because its account was deleted would hide it.
+  if (!e.ok && !e.lemondva)
+    ui::ShowMessage(e.uzenet + (e.tetelNelkul && !keszpenzre.empty() ? "\r" + ToroltSzamlaUtanFigyelmeztetes(keszpenzre) : ""));
   // A batch on the disk is a change made through the window: logged as a sheet's recording is.
   if (e.ok)
     HNirasValtozasUtan("Banki feladás: " + mappa + "/c" + NullaFeltolt(std::to_string(e.szam), 2) + ".dat");
@@ -408,6 +410,8 @@ bool TBankExpForm::FeladasOTP() {
   futas.kilepettKimaradt = &kilepettek;
   futas.lista = &lista;
   futas.szamlaNelkul = &szamlaNelkul;
+  std::vector<std::string> keszpenzre;
+  futas.toroltSzamlaUtan = &keszpenzre;
   // Taken before the list reads the month: a colleague's deletion or re-valuation made while the
   // list is built or the questions stand is caught where the batch is written.
   const std::map<std::string, uint64_t> lenyomat = SzamitasokLenyomata(CBhonap.ItemIndex);
@@ -419,6 +423,7 @@ bool TBankExpForm::FeladasOTP() {
     MHVUFutas mind = BankiFutas(CBhonap.ItemIndex, true, [this](int p) { Haladas(p); });
     mind.lista = &lista;
     mind.szamlaNelkul = &szamlaNelkul;
+    mind.toroltSzamlaUtan = &keszpenzre;
     if (!UtalasListaKeszites(mind)) {
       figyelmeztetes();
       return false;
@@ -432,7 +437,8 @@ bool TBankExpForm::FeladasOTP() {
   b.valtozottak = [honap = CBhonap.ItemIndex, &lenyomat](const std::vector<std::string>& kulcsok) {
     return ValtozottSzamitasok(honap, lenyomat, kulcsok);
   };
-  if (!CsoportosIras(kuldendo.sorok, telephely, b)) return false;
+  if (!CsoportosIras(kuldendo.sorok, telephely, b, CBlakossagi.Checked ? keszpenzre : std::vector<std::string>{}))
+    return false;
   if (ui::YesNo("Az export elkészült. Adatfájl: \"" + EUtvonal.Text + "/b_export.txt\"" + ZaroMegjegyzes() +
                 " Megjelenítsem?"))
     NyomtatasMutatas();

@@ -96,7 +96,10 @@ class TBankExpForm : public ui::Form {
 
  private:
   std::string Kimenet();
-  bool CsoportosIras(const std::vector<std::string>& sorok, const std::string& telephely, CsoportosBeallitas b);
+  // `keszpenzre`: whose pay went to cash when their last account was deleted, named when the batch
+  // is left with no item.
+  bool CsoportosIras(const std::vector<std::string>& sorok, const std::string& telephely, CsoportosBeallitas b,
+                     const std::vector<std::string>& keszpenzre = {});
   // The question before a month's batch is written again into a folder that holds it whole.
   CsoportosBeallitas HaviBeallitas() const;
   void Haladas(int p);

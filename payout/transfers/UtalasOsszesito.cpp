@@ -13,12 +13,15 @@
 #include "core/files/AdatFajlok.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/DolgozoRekordHelyek.h"
+#include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordIndex.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/files/AdatFajlKatalogus.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/bankaccounts/BankszamlaAdatok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "masterdata/worknumbers/Munkaszamok.h"
@@ -265,6 +268,21 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
 
 // --- Employees' bank transfers ---
 
+// Whether calculation `r`, of an employee left with no account, would have sent money to one of
+// his deleted accounts valid in the month that the record of sent batches does not hold whole: his
+// pay turned to cash by the deletion, which the clerk is to hear of. An unreadable record throws.
+bool ToroltSzamlanKuldetlen(int honap, const BJtype& r, const KulonTetelek& kulon, const JVtype& jv,
+                            const std::vector<DBtype>& toroltek, const RecordIndex<int32_t>& toroltIndex) {
+  const std::string ho = AdatEv + "." + HoSzoveg(honap);
+  std::vector<DBtype> ervenyes;
+  for (size_t i : toroltIndex.All(r.ssz))
+    if (BankszamlaErvenyes(toroltek[i], jv, ho)) ervenyes.push_back(toroltek[i]);
+  if (ervenyes.empty()) return false;
+  const auto utalando = static_cast<int64_t>(Kerekit(0, EredmenyKifizetese(r, kulon, ervenyes).bank));
+  return utalando > 0 &&
+         SzamitasElkuldottBere(Utvonal(kHaviFeladasFajl), honap, SzamitasKulcs(r.ssz, r.jvssz, r.hanyadik)) < utalando;
+}
+
 void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tetelek, UtalasOsszesito& u) {
   // An employee's accounts are read where they lie when his result comes, a piece of the file at
   // a time as the results come in about the file's order.
@@ -275,6 +293,11 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
   BJtype r;
   // The names already listed as left out: an employee with several results is listed once.
   std::unordered_set<std::string> kimaradtak(u.ervenyesSzamlaNelkul.begin(), u.ervenyesSzamlaNelkul.end());
+  // The deleted accounts: an employee left with none, whose pay one of them received in the month,
+  // was paid by transfer until the deletion.
+  const std::vector<DBtype> toroltek =
+      FajlLetezik(BankTorloltFajl()) ? ReadAllRecords<DBtype>(BankTorloltFajl()) : std::vector<DBtype>{};
+  const RecordIndex<int32_t> toroltIndex(toroltek, [](const DBtype& d) { return d.ssz; });
   ForEachRecord(BERJutvonal(o.honap), BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); },
                 [&](const uint8_t* p) {
     if (o.csik) o.csik(80 + static_cast<int>(k * 20 / db));
@@ -303,12 +326,17 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
     if (ervenyes.empty() && kimarad) return;
     if (ervenyes.empty()) {
       // Transferred to no account, the pay would reach nobody while the export reports success.
-      // An employee without any account is paid otherwise, and one barred from transfers on purpose.
+      // An employee without any account is paid otherwise, and one barred from transfers on purpose;
+      // one whose last account was deleted with his pay unsent is named where a batch comes out empty.
       const double bankAlap = EredmenyKifizetese(r, kulon, {}, arany).bankAlap;
       if (bankAlap > 0 && !jv.banktilt && vanSzamla) {
         if (!a.VanDolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
         const std::string nev = Levag(a.Nev(r.ssz)) + " (" + std::to_string(r.ssz) + ")";
         if (kimaradtak.insert(nev).second) u.ervenyesSzamlaNelkul.push_back(nev);
+      } else if (bankAlap > 0 && !jv.banktilt && ToroltSzamlanKuldetlen(o.honap, r, kulon, jv, toroltek, toroltIndex)) {
+        const std::string nev = Levag(a.Nev(r.ssz)) + " (" + std::to_string(r.ssz) + ")";
+        if (std::find(u.toroltSzamlaUtan.begin(), u.toroltSzamlaUtan.end(), nev) == u.toroltSzamlaUtan.end())
+          u.toroltSzamlaUtan.push_back(nev);
       }
       return;
     }

@@ -89,6 +89,9 @@ struct UtalasOsszesito {
   // Employees with a net to transfer whose bank accounts are none of them valid in the month
   // (a validity typed wrong, or ended): "name (code)", once each.
   std::vector<std::string> ervenyesSzamlaNelkul;
+  // Employees with no account left whose net a deleted account of theirs, valid in the month, would
+  // have received and the record of sent batches does not hold whole: "name (code)", once each.
+  std::vector<std::string> toroltSzamlaUtan;
   // Without `kilepettekIs`: the transfers of the relationships ended in or before the month that
   // were left out, as they would have gone, so that the operator can be told of them.
   std::vector<LakossagiTetel> kilepettKimaradt;

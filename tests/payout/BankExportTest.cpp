@@ -18,6 +18,7 @@
 #include "kit/Naplo.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
+#include "masterdata/bankaccounts/BankszamlaAdatok.h"
 #include "payout/transfers/BankExport.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/MitHovaUtaljak.h"
@@ -1504,6 +1505,66 @@ TEST_F(BankExportTest, ABatchWithoutItemsIsNotWritten) {
   EXPECT_FALSE(h::WasShownContaining("Az export elkészült"));
   for (const char* f : {"/b_export.txt", "/c01.dat", "/t01.dat"}) EXPECT_FALSE(kit::Exists(mappa + f)) << f;
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// An employee whose last account was deleted before his pay went is paid in cash: a batch left
+// with nothing to send names him, unless the record already holds the pay whole, the deleted
+// account took nothing of the month, or it was another employee's.
+TEST_F(BankExportTest, ABatchLeftEmptyNamesThePayADeletedAccountTurnedToCash) {
+  const std::string keszpenz =
+      std::string(kNincsMitKuldeni) +
+      "\rFigyelem! Az alábbi dolgozók utolsó bankszámláját törölték, mielőtt a hónap utalását elküldték volna, így "
+      "a bérük készpénzes lett:\rKovács Anna (1)";
+  // Kovács's February pay is 250,000 (260,000 less the 10,000 pension contribution).
+  struct Eset {
+    const char* nev;
+    std::vector<DBtype> toroltek;
+    int64_t elkuldve;  // sent before as his pay; 0: nothing
+    bool nevezi;
+  } esetek[] = {
+      {"nothing sent", {Szamla(1, kKovacs)}, 0, true},
+      {"sent one forint short", {Szamla(1, kKovacs)}, 249999, true},
+      {"sent whole", {Szamla(1, kKovacs)}, 250000, false},
+      {"ended in January", {utalas_teszt::Szamla(1, kKovacs, 0, 100, "2015.01.31")}, 0, false},
+      {"another employee's", {Szamla(2, kNagy)}, 0, false},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    h::Reset();
+    platform::os::RemoveFile(EvFajl("HAVIUTAL.TXT"));
+    std::filesystem::remove_all(mappa);
+    Honap(2, {Netto(1, 250000)});
+    kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {});
+    kit::WriteRecords<DBtype>(BankTorloltFajl(), e.toroltek);
+    if (e.elkuldve) {
+      ASSERT_EQ(platform::os::MakeDir(mappa), 0);
+      CsoportosFejlec f;
+      f.adoszam = PELTArek.adosz;
+      f.telephely = TelephelyKod("");
+      f.keszites = f.kuldes = "2015.03.05";
+      f.kuldoSzamla = kKuldo;
+      f.cegnev = PELTArek.nev;
+      CsoportosBeallitas b;
+      b.honap = 2;
+      b.haviNaplo = EvFajl("HAVIUTAL.TXT");
+      b.kulcsok = {"", SzamitasKulcs(1, 1, 1)};
+      const std::string ft = std::to_string(e.elkuldve);
+      ASSERT_TRUE(CsoportosAtutalasIras(mappa, f, "2015.03.10",
+                                        {"[LAKOSSAGI]", "Kovács Anna\t" + std::string(kKovacs) + "\t" +
+                                                            std::string(12 - ft.size(), '0') + ft},
+                                        b)
+                      .ok);
+    }
+    Megnyit(1, 1, [](TBankExpForm& f) {
+      h::Select(f.CBhonap, 2);
+      h::Click(f.RendbenGomb);
+    });
+    EXPECT_EQ(h::WasShown(keszpenz), e.nevezi) << Naplo();
+    if (!e.nevezi) {
+      EXPECT_FALSE(h::WasShownContaining("készpénzes lett")) << Naplo();
+    }
+    EXPECT_FALSE(h::WasShownContaining("Az export elkészült"));
+  }
 }
 
 // "Az export elkészült" comes only once the batch's renames are on the disk: the export folder

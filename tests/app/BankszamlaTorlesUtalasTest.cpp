@@ -1,0 +1,156 @@
+// Deleting an employee's last bank account while a transfer of his pay is unsent: the account
+// window's question names what goes to cash instead, through the wiring the program starts with
+// and the company's record of what was sent.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/FomenuBekotes.h"
+#include "core/runtime/RunState.h"
+#include "kit/RecordFiles.h"
+#include "kit/TestEnv.h"
+#include "kit/Windows.h"
+#include "masterdata/bankaccounts/BankszamlaAdatok.h"
+#include "masterdata/bankaccounts/TDolgBankForm.h"
+#include "payout/transfers/CsoportosAtutalas.h"
+#include "platform/Os.h"
+#include "tests/payout/UtalasAdatok.h"
+#include "ui/Headless.h"
+
+namespace {
+
+namespace h = ui::headless;
+using namespace utalas_teszt;
+
+const char* const kKovacs = "11773016-01234527-00000000";
+const char* const kMasik = "10400078-50505050-00000000";
+const std::string kKerdes = "\"11773016-01234527-00000000\" bankszámla törlése. Mehet?";
+const std::string kKeszpenzes =
+    "Ez a dolgozó utolsó bankszámlája, és az alábbi számfejtéseinek utalása még nincs elküldve; a számla törlése "
+    "után készpénzes lesz:\r";
+
+// Kovács (1) with February's pay of 250,000 (gross 260,000 less 10,000 pension contribution), the
+// whole of it to his accounts.
+class BankszamlaTorlesUtalas : public kit::TestEnv {
+ protected:
+  void SetUp() override {
+    kit::TestEnv::SetUp();
+    MakeCompany();
+    AdatEv = "2015";
+    BelepesAllapot = 101;
+    MunkaDatum = "2015.03.10";
+    Ceg c;
+    c.Dolgozo(1, "Kovács");
+    c.Dolgozo(2, "Nagy");
+    c.Ir();
+    DOLGOZOKrek = c.dolgozok[0];
+    FomenuCelokBekotese();
+  }
+  void TearDown() override {
+    BankszamlaKuldetlenUtalasai = nullptr;
+    kit::TestEnv::TearDown();
+  }
+  // A batch of month 2 that sent `osszeg` forints as the pay of calculation 1/1/1.
+  void Elkuldve(int64_t osszeg) {
+    const std::string mappa = root + "/IMPORT";
+    if (!kit::Exists(mappa)) {
+      ASSERT_EQ(platform::os::MakeDir(mappa), 0);
+    }
+    CsoportosFejlec f;
+    f.adoszam = "12345678-2-41";
+    f.telephely = TelephelyKod("");
+    f.keszites = f.kuldes = "2015.03.05";
+    f.kuldoSzamla = "11773016-11111018-00000000";
+    f.cegnev = "Minta Kft.";
+    CsoportosBeallitas b;
+    b.honap = 2;
+    b.haviNaplo = EvFajl("HAVIUTAL.TXT");
+    b.kulcsok = {"", SzamitasKulcs(1, 1, 1)};
+    const std::string mezo = std::string(12 - std::to_string(osszeg).size(), '0') + std::to_string(osszeg);
+    ASSERT_TRUE(CsoportosAtutalasIras(mappa, f, "2015.03.10", {"[LAKOSSAGI]", "Kovács Anna\t" + std::string(kKovacs) + "\t" + mezo}, b).ok);
+  }
+  // Asks to delete the first account of the window and answers `igen`; the question asked.
+  std::string Torles(bool igen) {
+    std::string kerdes;
+    kit::Drive<TDolgBankForm>([&](TDolgBankForm& f) {
+      h::Select(f.Lista, 0);
+      igen ? h::QueueYes() : h::QueueNo();
+      h::Click(f.TorlesGomb);
+      if (!h::Log().empty()) kerdes = h::Log().back().text;
+      f.Close();
+    });
+    return kerdes;
+  }
+};
+
+TEST_F(BankszamlaTorlesUtalas, TheQuestionNamesThePayThatGoesToCash) {
+  const std::string nemKuldott = "2015.02. hó, 1. jogviszony 1. számfejtése: utalandó 250'000 Ft, elküldve 0 Ft\r";
+  struct Eset {
+    const char* nev;
+    std::vector<DBtype> szamlak;
+    std::vector<BJtype> februar;
+    int64_t elkuldve;  // 0: no batch
+    std::string kerdes;
+  } esetek[] = {
+      {"last account, nothing sent", {Szamla(1, kKovacs, 0, 100)}, {Netto(1, 250000)}, 0, kKeszpenzes + nemKuldott + kKerdes},
+      // 250,000 due, 249,999 sent: one forint short is not sent whole.
+      {"last account, sent short",
+       {Szamla(1, kKovacs, 0, 100)},
+       {Netto(1, 250000)},
+       249999,
+       kKeszpenzes + "2015.02. hó, 1. jogviszony 1. számfejtése: utalandó 250'000 Ft, elküldve 249'999 Ft\r" + kKerdes},
+      {"last account, sent whole", {Szamla(1, kKovacs, 0, 100)}, {Netto(1, 250000)}, 250000, kKerdes},
+      // Half of it to the account: 125,000 due there, 125,000 sent.
+      {"half to the last account, its half sent", {Szamla(1, kKovacs, 0, 50)}, {Netto(1, 250000)}, 125000, kKerdes},
+      {"another account stays", {Szamla(1, kKovacs, 0, 50), Szamla(1, kMasik, 0, 50)}, {Netto(1, 250000)}, 0, kKerdes},
+      {"no calculation", {Szamla(1, kKovacs, 0, 100)}, {Netto(2, 180000)}, 0, kKerdes},
+      // A closed month's transfers are the bank's history.
+      {"the month is closed", {Szamla(1, kKovacs, 0, 100)}, {[] {
+                                                           BJtype r = Netto(1, 250000);
+                                                           r.zdatum = "2015.03.05";
+                                                           return r;
+                                                         }()},
+       0, kKerdes},
+      // The account ended in January receives nothing of February.
+      {"the account ended before the month", {Szamla(1, kKovacs, 0, 100, "2015.01.31")}, {Netto(1, 250000)}, 0, kKerdes},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    h::Reset();
+    platform::os::RemoveFile(EvFajl("HAVIUTAL.TXT"));
+    kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), e.szamlak);
+    Honap(2, e.februar);
+    if (e.elkuldve) {
+      Elkuldve(e.elkuldve);
+    }
+    EXPECT_EQ(Torles(false), e.kerdes);
+    EXPECT_TRUE(h::Log().back().defaultNo);
+    EXPECT_EQ(kit::ReadRecords<DBtype>(EvFajl("DOLGBANK.DTA")).size(), e.szamlak.size());
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+  // Answered "Igen", the account goes.
+  h::Reset();
+  platform::os::RemoveFile(EvFajl("HAVIUTAL.TXT"));
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla(1, kKovacs, 0, 100)});
+  Honap(2, {Netto(1, 250000)});
+  EXPECT_EQ(Torles(true), kKeszpenzes + nemKuldott + kKerdes);
+  EXPECT_TRUE(kit::ReadRecords<DBtype>(EvFajl("DOLGBANK.DTA")).empty());
+}
+
+// A record of sent batches that cannot be read is no "nothing unsent": the deletion stops with the
+// error and the account stays.
+TEST_F(BankszamlaTorlesUtalas, AnUnreadableRecordStopsTheDeletion) {
+  kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), {Szamla(1, kKovacs, 0, 100)});
+  Honap(2, {Netto(1, 250000)});
+  ASSERT_EQ(platform::os::MakeDir(EvFajl("HAVIUTAL.TXT")), 0);
+  kit::Drive<TDolgBankForm>([&](TDolgBankForm& f) {
+    h::Select(f.Lista, 0);
+    h::Click(f.TorlesGomb);
+    f.Close();
+  });
+  EXPECT_FALSE(h::WasShownContaining("bankszámla törlése. Mehet?"));
+  EXPECT_TRUE(h::WasShownContaining("HAVIUTAL.TXT")) << kit::ShownLog();
+  EXPECT_EQ(kit::ReadRecords<DBtype>(EvFajl("DOLGBANK.DTA")).size(), 1u);
+}
+
+}  // namespace
