@@ -19,6 +19,7 @@
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/bankaccounts/TDolgBankForm.h"
 #include "masterdata/datasheets/TTablaDefForm.h"
 #include "masterdata/datasheets/TTablaValForm.h"
@@ -26,11 +27,15 @@
 #include "masterdata/employees/TDRlapForm.h"
 #include "masterdata/funds/PenztarAblakok.h"
 #include "masterdata/garnishments/Letiltasok.h"
+#include "masterdata/garnishments/TTKBform.h"
+#include "masterdata/garnishments/TTKBlapForm.h"
 #include "masterdata/garnishments/TTKform.h"
 #include "masterdata/garnishments/TTKlapForm.h"
 #include "masterdata/otheremployers/TFelbukkano.h"
 #include "masterdata/otheremployers/TTFform.h"
 #include "masterdata/otheremployers/TTFlapForm.h"
+#include "masterdata/relationships/TJVform.h"
+#include "masterdata/relationships/TJVlapForm.h"
 #include "masterdata/worknumbers/TMUSZlapForm.h"
 #include "masterdata/worknumbers/TMunkaSZform.h"
 #include "masterdata/wageitems/Jogcimek.h"
@@ -142,6 +147,54 @@ JRtype TaroltTetel(int32_t ssz, const std::string& kod, const std::string& nev) 
   r.sz_alap = r.erteke = r.sz_ert = 10000;
   r.szorzo = 1;
   return r;
+}
+
+// The splits of employee 17's garnishment "PK-1" between four beneficiaries named by kNevek.
+std::vector<TKBtype> Bontasok() {
+  std::vector<TKBtype> v;
+  for (size_t i = 0; i < kNevek.size(); ++i) {
+    TKBalapertek();
+    TKBtype b = TKBrek;
+    b.ssz = 17;
+    b.bssz = static_cast<int32_t>(i + 1);
+    b.hatsz = HatszIgazitas("PK-1");
+    b.megn = "Tartás";
+    b.kedvn = kNevek[i];
+    b.szaz = 25;
+    v.push_back(b);
+  }
+  return v;
+}
+
+// Employee 17's four relationships, told apart on their lines by their identifiers.
+std::vector<JVtype> Jogviszonyok() {
+  std::vector<JVtype> v;
+  for (int32_t i = 1; i <= 4; ++i) {
+    JVtype j;
+    j.ssz = 17;
+    j.jvssz = i;
+    j.aktiv = true;
+    j.belep = "2015.01.0" + std::to_string(i);
+    j.kilep = UresDatum;
+    j.JVkezd = j.belep;
+    j.JVvege = UresDatum;
+    j.azon = "0-20-15010" + std::to_string(i) + "-001";
+    v.push_back(j);
+  }
+  return v;
+}
+
+std::vector<std::string> JogviszonyAzonositok() {
+  std::vector<std::string> v;
+  for (const JVtype& j : Jogviszonyok()) v.push_back(FoglKodKijelzes(j.azon));
+  return v;
+}
+
+// The garnishment whose splits the split window lists.
+void BontottLetiltas() {
+  TARTKOTalapertek();
+  TARTKOTrek.ssz = 17;
+  TARTKOTrek.hatsz = HatszIgazitas("PK-1");
 }
 
 class ListaSorKulcs : public kit::TestEnv {
@@ -322,6 +375,62 @@ std::vector<ListaSorKulcs::Ablak> Ablakok() {
           });
           return mutatott;
         }},
+      A{"masterdata/garnishments/TTKBform.cpp", "Módosít",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          BontottLetiltas();
+          const std::string fajl = CegFajl("TARTKOTBONTAS.DTA");
+          kit::WriteRecords<TKBtype>(fajl, Bontasok());
+          std::string mutatott;
+          kit::Drive<TTKBform>([&](TTKBform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<TKBtype>(fajl, Utana(Bontasok(), k, v));
+            h::OnEveryShow<TTKBlapForm>([&](TTKBlapForm& lap) {
+              mutatott = lap.Ekedvn.Text;
+              h::Click(lap.MegseGomb);
+            });
+            h::Click(f.ModositGomb);
+            h::Click(f.BezarasGomb);
+          });
+          return mutatott;
+        }},
+      A{"masterdata/garnishments/TTKBform.cpp", "Töröl",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          BontottLetiltas();
+          const std::string fajl = CegFajl("TARTKOTBONTAS.DTA");
+          kit::WriteRecords<TKBtype>(fajl, Bontasok());
+          const auto utana = Utana(Bontasok(), k, v);
+          kit::Drive<TTKBform>([&](TTKBform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<TKBtype>(fajl, utana);
+            h::Click(f.TorlesGomb);
+            h::Click(f.BezarasGomb);
+          });
+          const auto maradt = kit::ReadRecords<TKBtype>(fajl);
+          for (const TKBtype& b : utana)
+            if (std::none_of(maradt.begin(), maradt.end(), [&](const TKBtype& m) { return m.kedvn == b.kedvn; }))
+              return Levag(b.kedvn);
+          return std::string();
+        }},
+      A{"masterdata/relationships/TJVform.cpp", "Módosít",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          DOLGOZOKrek.ssz = 17;  // the employee whose relationships the window lists
+          const std::string fajl = EvFajl("JOGVISZ.DTA");
+          kit::WriteRecords<JVtype>(fajl, Jogviszonyok());
+          std::string mutatott;
+          kit::Drive<TJVform>([&](TJVform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<JVtype>(fajl, Utana(Jogviszonyok(), k, v));
+            h::OnEveryShow<TJVlapForm>([&](TJVlapForm& lap) {
+              mutatott = FoglKodKijelzes(JOGVISZrek.azon);
+              h::Click(lap.MegseGomb);
+            });
+            h::Click(f.ModositGomb);
+            h::Click(f.BezarasGomb);
+          });
+          return mutatott;
+        },
+        // A relationship's line shows its identifier.
+        JogviszonyAzonositok()},
       A{"masterdata/bankaccounts/TDolgBankForm.cpp", "Töröl",
         [](ListaSorKulcs&, int v, Kollega k) {
           DOLGOZOKrek.ssz = 17;  // the employee whose accounts the window lists
