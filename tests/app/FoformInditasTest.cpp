@@ -215,7 +215,7 @@ TEST_F(FoformInditasTest, APointerFileThatCannotBeReadIsNamedAndNeverWritten) {
     EXPECT_EQ(utana.st_mode, elotte.st_mode);
     EXPECT_EQ(utana.st_size, elotte.st_size);
     EXPECT_EQ(utana.st_ino, elotte.st_ino);
-    if (!tartalom.empty()) EXPECT_EQ(kit::ReadText(munkadir), tartalom);
+    if (!tartalom.empty()) { EXPECT_EQ(kit::ReadText(munkadir), tartalom); }
     EXPECT_FALSE(kit::Exists(kivul));
     EXPECT_FALSE(kit::Exists(root + "/kivul"));
     std::filesystem::remove_all(sys);

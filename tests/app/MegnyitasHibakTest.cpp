@@ -272,7 +272,7 @@ TEST_F(MegnyitasHibakTest, ACompanyOrYearFolderThatIsALinkRefusesTheOpening) {
     Ceg(c);
     const std::string link = W + "/" + c + (ev ? "/2015" : "");
     std::filesystem::create_directories(kint + "/" + c);
-    if (ev) ASSERT_EQ(os::MakeDir(W + "/" + c), 0);
+    if (ev) { ASSERT_EQ(os::MakeDir(W + "/" + c), 0); }
     std::filesystem::create_symlink(kint + "/" + c, os::ToSystemPath(link));
     ui::headless::Reset();
     EXPECT_FALSE(CegMegnyitas());

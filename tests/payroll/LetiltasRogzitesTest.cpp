@@ -157,7 +157,7 @@ TEST_F(LetiltasRogzites, TheRemainingSumGetsBackExactlyWhatEachCalculationTook) 
       {"a simplified payment edited and deleted", 100000,
        {{Lepes::Egyszerusitett, 3, 150650, {}, 49714, 50286},
         {Lepes::Modosit, 3, 150650, {}, 49714, 50286},
-        {Lepes::Torol, 3},
+        {Lepes::Torol, 3, 0, {}},
         {Lepes::Egyszerusitett, 3, 150650, {}, 49714, 50286}}},
   };
   for (const Eset& e : esetek) {
@@ -215,7 +215,7 @@ TEST_F(LetiltasRogzites, TheRemainingSumGetsBackExactlyWhatEachCalculationTook) 
     // What stays recorded was deducted and booked alike, and shared out (a simplified payment books
     // no shares).
     EXPECT_EQ(Konyvelt(), Levont());
-    if (e.lepesek[0].mi == Lepes::Szamfejt) EXPECT_EQ(Kedvezmenyezett(), Levont());
+    if (e.lepesek[0].mi == Lepes::Szamfejt) { EXPECT_EQ(Kedvezmenyezett(), Levont()); }
   }
 }
 

@@ -174,7 +174,7 @@ TEST_F(ResolverTest, ARenameThatOnlyCreatesNeverReplacesAColleaguesFile) {
     ASSERT_EQ(os::CreateNew(dir + "/SAJAT.uj~", fd), 0);
     ASSERT_EQ(::write(fd, "sajat", 5), 5);
     os::Close(fd);
-    if (c.listazva) ASSERT_EQ(os::ToSystemPath(dir + "/CEL.DTA"), dir + "/CEL.DTA");
+    if (c.listazva) { ASSERT_EQ(os::ToSystemPath(dir + "/CEL.DTA"), dir + "/CEL.DTA"); }
     // The colleague: another process, writing beside and renaming in.
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -460,7 +460,7 @@ TEST_F(LinkMentesGyokerTest, NoCallGoesThroughALinkStandingForAFolderBelowTheWor
     EXPECT_EQ(os::CurrentDir(), vissza);
     std::filesystem::remove(link);
     ASSERT_EQ(::mkdir(link.c_str(), 0755), 0);
-    if (!evMappa) ASSERT_EQ(::mkdir((link + "/2015").c_str(), 0755), 0);
+    if (!evMappa) { ASSERT_EQ(::mkdir((link + "/2015").c_str(), 0755), 0); }
   }
 
   // The working folder reached through a link of its own, and a folder outside it, are used.

@@ -270,7 +270,7 @@ TEST_F(SzakkCsokkentesEgyezes, TheSettlementIsTheSumOfThePayslipsBesideABarredRe
       return sz.eredmeny;
     };
     EXPECT_EQ(szamfejt(1, {{"1101", 300000}}, "").Szakk, 0);
-    if (ho >= 7 && ho <= 11) EXPECT_EQ(szamfejt(2, {{"1101", 500000}}, "4410").Szakk, 0);
+    if (ho >= 7 && ho <= 11) { EXPECT_EQ(szamfejt(2, {{"1101", 500000}}, "4410").Szakk, 0); }
     if (ho == 12) decemberi = szamfejt(2, {{"1101", 600000}, {"1154", 200000}}, "4410");
     EXPECT_EQ(szamfejt(3, {{"1101", 500000}}, "").Szakk, 7500);
     kit::WriteRecords(BERJutvonal(ho), eredmenyek);

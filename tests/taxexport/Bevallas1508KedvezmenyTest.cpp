@@ -371,7 +371,7 @@ TEST_F(Kedvezmenyek1508, RehabilitationCardAllowance) {
                   "FIGYELEM! Ezeknek a jogviszonyoknak a havi szociális hozzájárulási adója a bevallásban más, mint a "
                   "számfejtésben:\r"),
               c.elteres != nullptr);
-    if (c.elteres) EXPECT_TRUE(ui::headless::WasShownContaining(c.elteres));
+    if (c.elteres) { EXPECT_TRUE(ui::headless::WasShownContaining(c.elteres)); }
   }
 }
 
