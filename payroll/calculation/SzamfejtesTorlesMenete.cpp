@@ -45,11 +45,7 @@ bool Elkuldve(const BankiFeladasok& feladasok, const std::string& dontes) {
   return std::any_of(feladasok.begin(), feladasok.end(), [&](const auto& f) {
     const std::string& mi = f.second;
     if (dontes.empty()) return mi.empty() || mi == "a bér" || mi.starts_with("a bér, ");
-    const std::string nev = "a(z) " + dontes + " letiltás";
-    for (size_t p = mi.find(nev); p != std::string::npos; p = mi.find(nev, p + 1))
-      if ((p == 0 || (p >= 2 && mi.compare(p - 2, 2, ", ") == 0)) && (p + nev.size() == mi.size() || mi.compare(p + nev.size(), 2, ", ") == 0))
-        return true;
-    return false;
+    return mi.find("a(z) " + dontes + " letiltás") != std::string::npos;
   });
 }
 
