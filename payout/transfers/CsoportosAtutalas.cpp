@@ -19,6 +19,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/employees/DolgozoAdatok.h"
+#include "payroll/engine/Rogzites.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
 
@@ -882,12 +883,7 @@ std::string SzamitasKulcs(int32_t ssz, int32_t jvssz, int32_t hanyadik) {
 
 std::string LetiltasAtutalasKulcs(int32_t ssz, int32_t jvssz, int32_t hanyadik, const std::string& hatsz) {
   if (hanyadik == 0) return {};
-  // The record's fields are split at TABs and its lines at line ends: a decision number typed with
-  // either keeps its place with a blank.
-  std::string d = Levag(hatsz);
-  for (char& c : d)
-    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-  return SzamitasKulcs(ssz, jvssz, hanyadik) + "/L" + d;
+  return SzamitasKulcs(ssz, jvssz, hanyadik) + "/L" + LetiltasDontesNeve(hatsz);
 }
 
 AtutalasiLista SzakaszSzures(const AtutalasiLista& lista, bool jarulek, bool tartkot, bool lakossagi) {

@@ -132,6 +132,10 @@ void THBform::Haladas(int szazalek) {
 void THBform::FormActivate() {
   CONFIGfile.Assign(EvFajl("CONFIG.DTA"));
   CONFIGnyitas();
+  // An open company file holds the company's shared lock: a window standing open across the
+  // clerk's questions would keep a colleague's export waiting. Each act reads what it needs under
+  // its own lock.
+  CONFIGfile.Close();
   Ekivalasztva.Clear();
   CBHonap.ItemIndex = static_cast<int>(SzamErtek(MunkaDatum.substr(5, 2)));
   kereses_->Show();

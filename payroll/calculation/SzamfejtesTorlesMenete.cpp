@@ -28,6 +28,34 @@ std::string FeladasNevek(const BankiFeladasok& feladasok) {
   return nevek;
 }
 
+// Whether only the pay of a calculation went, whichever batches hold it.
+bool CsakBer(const BankiFeladasok& feladasok) {
+  return std::all_of(feladasok.begin(), feladasok.end(), [](const auto& f) { return f.second.empty(); });
+}
+
+// What of the calculation each batch holds, the batches joined by `kozott`.
+std::string FeladasTartalma(const BankiFeladasok& feladasok, const std::string& kozott) {
+  std::string s;
+  for (const auto& [f, mi] : feladasok) s += (s.empty() ? "" : kozott) + f + ": " + (mi.empty() ? "a bér" : mi);
+  return s;
+}
+
+// Whether a batch holds the calculation's pay (`dontes` empty) or its garnishment of decision `dontes`.
+bool Elkuldve(const BankiFeladasok& feladasok, const std::string& dontes) {
+  return std::any_of(feladasok.begin(), feladasok.end(), [&](const auto& f) {
+    const std::string& mi = f.second;
+    if (dontes.empty()) return mi.empty() || mi == "a bér" || mi.starts_with("a bér, ");
+    return mi.find("a(z) " + dontes + " letiltás") != std::string::npos;
+  });
+}
+
+// A remaining calculation's money as the deletion may move it: its payable and what it deducted for
+// each garnishment.
+struct Penzei {
+  double fizetendo = 0;
+  std::map<std::string, double> letiltasok;
+};
+
 }  // namespace
 
 bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott, const JVtype& jv,
@@ -47,18 +75,18 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
   Torles t;
   std::string befejezetlen;  // the failure past the delete's commit, when there was one
   bool munkaidotIs = false;
-  std::vector<std::string> elkuldottValtozott;  // sent calculations whose payable the deletion moved
+  std::vector<std::string> elkuldottValtozott;  // sent calculations whose sent money the deletion moved
+  bool letiltasMozdult = false;                 // a sent garnishment among them
   for (;;) {
     std::string kerdes = "Biztosan töröljem?";
     // What went is named: a garnishment sent while the pay went in cash is no pay the bank has.
-    if (std::all_of(feladasok.begin(), feladasok.end(), [](const auto& f) { return f.second.empty(); })) {
+    if (CsakBer(feladasok)) {
       if (!feladasok.empty())
         kerdes = "A számfejtés utalását már tartalmazza a(z) " + FeladasNevek(feladasok) +
                  " banki feladás, így a bank megkaphatta.\rBiztosan töröljem?";
     } else {
-      kerdes = "A számfejtés alábbi utalásait már tartalmazza banki feladás, így a bank megkaphatta:";
-      for (const auto& [f, mi] : feladasok) kerdes += "\r" + f + ": " + (mi.empty() ? "a bér" : mi);
-      kerdes += "\rBiztosan töröljem?";
+      kerdes = "A számfejtés alábbi utalásait már tartalmazza banki feladás, így a bank megkaphatta:\r" +
+               FeladasTartalma(feladasok, "\r") + "\rBiztosan töröljem?";
     }
     if (!ui::ConfirmDelete(kerdes, mi)) return false;
     auto& megerosites = ui::Ablak<THMIDtorlesForm>();
@@ -75,14 +103,15 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
     // A remaining calculation whose payable the deletion moves, and whose pay a batch already
     // holds, was sent at its old figure: the clerk hears it with the deletion, not only if he
     // happens to make another batch of the month.
-    const auto fizetendok = [&] {
-      std::map<int32_t, double> m;
+    const auto penzek = [&] {
+      std::map<int32_t, Penzei> m;
       if (SzamfejtesBankiFeladasai)
         for (const BJtype& x : ReadAllRecords<BJtype>(BERJutvonal(honap)))
-          if (x.ssz == r.ssz && x.jvssz == r.jvssz && x.hanyadik != r.hanyadik) m[x.hanyadik] = Kerekit(0, NettoKifizetendo(x));
+          if (x.ssz == r.ssz && x.jvssz == r.jvssz && x.hanyadik != r.hanyadik)
+            m[x.hanyadik] = {Kerekit(0, NettoKifizetendo(x)), SzamfejtesLevonasai(honap, x)};
       return m;
     };
-    const std::map<int32_t, double> elotte = fizetendok();
+    const std::map<int32_t, Penzei> elotte = penzek();
     try {
       t = SzamfejtesTorlese(honap, pozicio, r, munkaidotIs);
     } catch (const ElkotelezettValtozasHiba& e) {
@@ -90,17 +119,37 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
       befejezetlen = e.Eredeti();
     }
     if (t.eredmeny == TorlesEredmeny::Torolve && befejezetlen.empty())
-      for (const auto& [szam, most] : fizetendok()) {
+      for (const auto& [szam, most] : penzek()) {
         const auto volt = elotte.find(szam);
-        if (volt == elotte.end() || volt->second == most) continue;
+        if (volt == elotte.end()) continue;
         BJtype masik = r;
         masik.hanyadik = szam;
         const BankiFeladasok feladasai = SzamfejtesBankiFeladasai(honap, masik);
         if (feladasai.empty()) continue;
-        const std::string nevek = FeladasNevek(feladasai);
-        elkuldottValtozott.push_back(std::to_string(szam) + ". számfejtés: a fizetendő " +
-                                     SzamTagol(0, '\'', volt->second) + " Ft helyett " + SzamTagol(0, '\'', most) +
-                                     " Ft, az utalását már tartalmazza: " + nevek);
+        // Only money a batch holds and the deletion moved is money the bank may have at its old
+        // figure: a pay paid in cash moving beside a sent garnishment is no concern of the bank's.
+        const auto ft = [](double v) { return SzamTagol(0, '\'', v) + " Ft"; };
+        std::vector<std::string> mozdult;
+        if (volt->second.fizetendo != most.fizetendo && Elkuldve(feladasai, ""))
+          mozdult.push_back("a fizetendő " + ft(volt->second.fizetendo) + " helyett " + ft(most.fizetendo));
+        std::map<std::string, double> dontesek = volt->second.letiltasok;
+        dontesek.insert(most.letiltasok.begin(), most.letiltasok.end());
+        for (const auto& [dontes, _] : dontesek) {
+          const auto ertek = [&](const Penzei& p) {
+            const auto it = p.letiltasok.find(dontes);
+            return it == p.letiltasok.end() ? 0.0 : it->second;
+          };
+          if (ertek(volt->second) != ertek(most) && Elkuldve(feladasai, dontes)) {
+            mozdult.push_back("a(z) " + dontes + " letiltás " + ft(ertek(volt->second)) + " helyett " + ft(ertek(most)));
+            letiltasMozdult = true;
+          }
+        }
+        if (mozdult.empty()) continue;
+        std::string u = std::to_string(szam) + ". számfejtés: ";
+        for (size_t i = 0; i < mozdult.size(); ++i) u += (i ? ", " : "") + mozdult[i];
+        if (CsakBer(feladasai)) u += ", az utalását már tartalmazza: " + FeladasNevek(feladasai);
+        else u += ", a banki feladás már tartalmazza: " + FeladasTartalma(feladasai, "; ");
+        elkuldottValtozott.push_back(std::move(u));
       }
     break;
   }
@@ -125,8 +174,9 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
   // A remaining calculation whose withholding moved is named, with its figures before and after.
   for (const std::string& u : t.ujraertekelve) ui::ShowMessage(u);
   if (!elkuldottValtozott.empty())
-    ui::ShowMessage("Figyelem! A törlés megváltoztatta az alábbi számfejtés fizetendőjét, pedig a bank a korábbi "
-                    "összeget kaphatta meg; a különbözetet vagy a túlfizetést a hónap következő banki feladása "
+    ui::ShowMessage("Figyelem! A törlés megváltoztatta az alábbi számfejtés " +
+                    std::string(letiltasMozdult ? "elküldött utalásainak összegét" : "fizetendőjét") +
+                    ", pedig a bank a korábbi összeget kaphatta meg; a különbözetet vagy a túlfizetést a hónap következő banki feladása "
                     "megnevezi:\r" + ui::Felsorolas(elkuldottValtozott, 20, "\r", "számfejtés"));
   // The deletion stands; a copy that cannot be refreshed after it is told about on its own, and
   // the list is not filled from it.

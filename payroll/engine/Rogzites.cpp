@@ -1335,3 +1335,17 @@ bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKM
   IndexFrissites(v, berj, HMIDutvonal(honap), r, -1, berjPecset, ujHely);
   return true;
 }
+
+std::string LetiltasDontesNeve(const std::string& hatsz) {
+  std::string d = Levag(hatsz);
+  for (char& c : d)
+    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+  return d;
+}
+
+std::map<std::string, double> SzamfejtesLevonasai(int honap, const BJtype& r) {
+  std::map<std::string, double> m;
+  for (const TKMtype& t : Dekodol<TKMtype>(Beolvasas(CegFajl("TARTKOTMOZG.DTA"), TKMtype::kSize)))
+    if (LevontMozgas(t) && SzamfejtesMozgasa(t, honap, r)) m[LetiltasDontesNeve(t.hatsz)] += t.osszeg;
+  return m;
+}

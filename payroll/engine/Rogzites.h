@@ -6,6 +6,8 @@
 // (`TobbFajlosValtozas`), made under the company's exclusive lock; a change left half done by
 // a failure is finished before the next one begins.
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "payroll/engine/SzamfejtesKornyezet.h"
@@ -46,6 +48,14 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
 // stand otherwise now nothing is written (`akadaly` says which of the two refused).
 bool EgyszerusitettRogzites(int honap, BJtype& r, bool uj, const std::vector<TKMtype>& mozgasok,
                             const LetiltasKep& olvasott, RogzitesAkadaly* akadaly = nullptr);
+
+// A garnishment's decision number as its transfers and the record of what was sent name it:
+// trimmed, a TAB or line end in it a blank (the record splits fields and lines at them).
+std::string LetiltasDontesNeve(const std::string& hatsz);
+
+// What calculation `r` of month `honap` deducted for each garnishment as the company's movements
+// stand now, by decision (`LetiltasDontesNeve`).
+std::map<std::string, double> SzamfejtesLevonasai(int honap, const BJtype& r);
 
 // Finishes a recording or delete of the current company that a failure left half done.
 void FuggoRogzitesBefejezese();

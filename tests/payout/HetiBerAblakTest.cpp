@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/dialogs/TAdatlapForm.h"
+#include "core/files/CompanyLock.h"
 #include "core/print/NyomtUnit.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "kit/Children.h"
 #include "kit/Naplo.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
@@ -273,14 +275,24 @@ TEST_F(HetiAblak, DeletingASentAdvanceSaysItWasSent) {
       EXPECT_TRUE(h::WasShownContaining("Egészen biztosan törölhetem?\n\n"));
       EXPECT_EQ(f.HBlista.Items.Count(), 2) << "\"Nem\" deletes nothing";
     }
-    // A colleague's weekly export sends the 9,000 while the plain question stands: "Igen" to it
-    // deletes nothing, and the clerk is asked again with the item named as sent.
+    // A colleague's weekly export, another process, sends the 9,000 under the company's lock
+    // while the plain question stands: the open window holds no file of the company, so it is not
+    // kept waiting. "Igen" to the question deletes nothing, and the clerk is asked again with the
+    // item named as sent.
     std::vector<std::string> kerdesek;
     h::OnQuestion([&](const std::string& szoveg) {
       kerdesek.push_back(szoveg);
-      if (kerdesek.size() == 1)
-        kit::WriteText(EvFajl("HETIUTAL.TXT"), "1;1;1;2015.03.06;14000;2015.03.06 10:00;c01.dat\r\n"
-                                               "1;1;2;2015.03.13;9000;2015.03.13 10:00;c02.dat\r\n");
+      if (kerdesek.size() == 1) {
+        EXPECT_EQ(kit::RunInOwnGroup(
+                      [] {
+                        ExclusiveLock zar(CegUtvonal());
+                        kit::WriteText(EvFajl("HETIUTAL.TXT"), "1;1;1;2015.03.06;14000;2015.03.06 10:00;c01.dat\r\n"
+                                                               "1;1;2;2015.03.13;9000;2015.03.13 10:00;c02.dat\r\n");
+                        return true;
+                      },
+                      60000),
+                  0);
+      }
       return kerdesek.size() == 1;
     });
     h::Select(f.HBlista, 1);

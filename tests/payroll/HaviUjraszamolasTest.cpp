@@ -11,9 +11,12 @@
 #include "kit/FaultSweep.h"
 #include "kit/RecordFiles.h"
 #include "kit/RogzitettHonap.h"
+#include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
 #include "payroll/SzamfejtesKit.h"
+#include "payroll/calculation/SzamfejtesTorlesMenete.h"
+#include "payroll/calculation/THMIDtorlesForm.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/results/NettoKifizetes.h"
 
@@ -199,6 +202,65 @@ TEST_F(HaviUjra, TheGarnishmentAndALineOnTheNetFollowADeletion) {
         EXPECT_EQ(Hatra(), 500000 - e.levontElotte[0]);
         EXPECT_TRUE(t.ujraertekelve.empty());
       }
+    }
+  }
+}
+
+// The case above, 294,000 recorded first and deleted from the run window, with calculation 2
+// (150,000) already in bank batches: its payable moves from 66,330 to 79,530 and its garnishment
+// deduction from 33,165 to 39,765. The warning names only what a batch holds and the deletion
+// moved, each with its figure before and after, and what each batch holds of it; a pay in cash
+// beside a batch holding another decision's money moves nothing the bank has.
+TEST_F(HaviUjra, ADeletionNamesWhatOfAMovedCalculationWasSent) {
+  Eltartott();
+  const std::string c01 = "c01.dat (2015.04.02 09:05)", c02 = "c02.dat (2015.04.02 10:30)";
+  const std::string ber = "Figyelem! A törlés megváltoztatta az alábbi számfejtés fizetendőjét, pedig a bank a korábbi "
+                          "összeget kaphatta meg; a különbözetet vagy a túlfizetést a hónap következő banki feladása "
+                          "megnevezi:\r2. számfejtés: ";
+  const std::string letiltas = "Figyelem! A törlés megváltoztatta az alábbi számfejtés elküldött utalásainak összegét, "
+                               "pedig a bank a korábbi összeget kaphatta meg; a különbözetet vagy a túlfizetést a hónap "
+                               "következő banki feladása megnevezi:\r2. számfejtés: ";
+  struct Eset {
+    const char* nev;
+    BankiFeladasok feladasok;  // what the record of sent batches holds of calculation 2
+    std::string figyelmeztetes;  // empty: no warning
+  } esetek[] = {
+      {"pay sent only", {{c01, ""}},
+       ber + "a fizetendő 66'330 Ft helyett 79'530 Ft, az utalását már tartalmazza: " + c01},
+      {"garnishment sent only", {{c01, "a(z) V-1 letiltás"}},
+       letiltas + "a(z) V-1 letiltás 33'165 Ft helyett 39'765 Ft, a banki feladás már tartalmazza: " + c01 +
+           ": a(z) V-1 letiltás"},
+      {"both, in two batches", {{c01, ""}, {c02, "a(z) V-1 letiltás"}},
+       letiltas + "a fizetendő 66'330 Ft helyett 79'530 Ft, a(z) V-1 letiltás 33'165 Ft helyett 39'765 Ft, a banki "
+                  "feladás már tartalmazza: " + c01 + ": a bér; " + c02 + ": a(z) V-1 letiltás"},
+      {"both, in one batch", {{c01, "a bér, a(z) V-1 letiltás"}},
+       letiltas + "a fizetendő 66'330 Ft helyett 79'530 Ft, a(z) V-1 letiltás 33'165 Ft helyett 39'765 Ft, a banki "
+                  "feladás már tartalmazza: " + c01 + ": a bér, a(z) V-1 letiltás"},
+      // A decision whose name holds the moved one's is other money.
+      {"another decision sent", {{c01, "a(z) XV-1 letiltás"}}, ""},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ures();
+    Letiltas();
+    Rogzit(Ber(294000, 1));
+    Rogzit(Ber(150000, 1));
+    SzamfejtesBankiFeladasai = [&](int honap, const BJtype& r) {
+      return honap == 3 && r.hanyadik == 2 ? e.feladasok : BankiFeladasok{};
+    };
+    ui::headless::Reset();
+    ui::headless::QueueYes();
+    ui::headless::OnShow<THMIDtorlesForm>([](THMIDtorlesForm& f) { ui::headless::Click(f.RendbenGomb); });
+    const bool ok = SzamfejtesTorlesMenete(3, 0, Szamu(1), alap.jogviszony);
+    SzamfejtesBankiFeladasai = nullptr;
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Konyvelt(2), 39765);
+    const auto uzenetek = ui::headless::Messages();
+    ASSERT_FALSE(uzenetek.empty());
+    if (e.figyelmeztetes.empty()) {
+      EXPECT_FALSE(uzenetek.back().starts_with("Figyelem!")) << uzenetek.back();
+    } else {
+      EXPECT_EQ(uzenetek.back(), e.figyelmeztetes);
     }
   }
 }
