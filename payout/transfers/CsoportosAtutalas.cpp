@@ -639,7 +639,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
           // Two garnishments of one beneficiary are told apart by their decisions.
           const std::string penz = Reszek(t.kulcs).penz;
           const std::string nev = Levag(t.nev) + (penz.starts_with("L") ? " (" + penz.substr(1) + ")" : "");
-          nevezettek.push_back({nev, szamla, elkuldve(honnan), 0, osszesen(honnan), {}});
+          nevezettek.push_back({nev, szamla, elkuldve(honnan), 0, osszesen(honnan), {}, {}});
         } else if ((", " + nevezettek[c->second].szamlak + ",").find(", " + szamla + ",") == std::string::npos) {
           nevezettek[c->second].szamlak += ", " + szamla;
         }
@@ -655,7 +655,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
       if (!j) continue;
       nevezettSor[i] = true;
       nevezettek.push_back({Levag(t.nev), szamla, Forint(korabbiak[*j].ertek) + " Ft (" + kiirt(korabbiak[*j].fajl) + ")",
-                            t.ertek, korabbiak[*j].ertek, {i}});
+                            t.ertek, korabbiak[*j].ertek, {i}, {}});
     }
     std::vector<std::string> nevek;
     for (const Nevezett& n : nevezettek) {
