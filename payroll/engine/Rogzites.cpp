@@ -644,7 +644,7 @@ double MozgasokOsszege(const std::vector<TKMtype>& mozgasok, int honap, const BJ
 }
 
 // Decides the garnishments again for the calculations of `honap` whose garnishment base moved and
-// which deducted for one; `torolt`: the calculation a deletion takes out, whose rows are given
+// which deducted for one, or whose employee has one to deduct; `torolt`: the calculation a deletion takes out, whose rows are given
 // back in the same step. The results' deductions follow (`egyeble`). Nothing is read when no base
 // moved.
 LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& honapSz, const BJtype* torolt) {
@@ -661,7 +661,13 @@ LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& h
   u.mozgUt = CegFajl("TARTKOTMOZG.DTA");
   u.mozgNyers = Beolvasas(u.mozgUt, TKMtype::kSize);
   const std::vector<TKMtype> mind = Dekodol<TKMtype>(u.mozgNyers);
-  std::erase_if(jeloltek, [&](size_t i) { return MozgasokOsszege(mind, honap, honapSz[i].tarolt) == 0; });
+  // A calculation that deducted nothing is decided again too where the employee has a garnishment
+  // to deduct: a net risen past the minimum pension, or room freed, is garnished by the same rule.
+  const bool levonando = std::ranges::any_of(
+      DolgozoLetiltasai(CegFajl("TARTASIKOT.DTA"), honapSz[jeloltek.front()].tarolt.ssz), [](const TKtype& t) {
+        return t.aktiv && ((t.ossz > 0 && t.hatra != 0) || (t.ossz == 0 && (t.hszaz != 0 || t.hmin != 0)));
+      });
+  std::erase_if(jeloltek, [&](size_t i) { return !levonando && MozgasokOsszege(mind, honap, honapSz[i].tarolt) == 0; });
   for (size_t i = 0; i < honapSz.size(); ++i) {
     const double s = MozgasokOsszege(mind, honap, honapSz[i].tarolt);
     u.levonas[i] = {s, s};
@@ -702,9 +708,10 @@ LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& h
     for (const TKtype& t : u.letiltasok)
       if (t.ssz == ssz) sajat.push_back(t);
     // What the calculation deducted for each garnishment, and what of it the clerk gave by hand:
-    // an amount other than the rule's on the net it was calculated on. Its answer to the minimum
-    // pension question stands: a net below the minimum pension that still deducted was given by
-    // hand below it; any other net was held above it unasked.
+    // an amount other than the rule's on the net it was calculated on, a 0 typed where the rule
+    // offered more among them (that garnishment stays 0). Its answer to the minimum pension
+    // question stands: a net below the minimum pension that still deducted was given by hand below
+    // it; any other net was held above it, asked or not.
     std::map<std::string, double> tarolt, beirt;
     double osszesen = 0;
     for (const TKMtype& m : mind)
@@ -715,6 +722,7 @@ LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& h
     const double regiN = LetiltasAlapja(sz.tarolt);
     const double vedett = regiN < MinimalNyugdij && osszesen > 0 ? 0 : MinimalNyugdij;
     const std::vector<LetiltasResz> szabaly = LetiltasUjraDontes(sajat, regiN, vedett);
+    for (const LetiltasResz& l : szabaly) tarolt.try_emplace(JobbLevag(l.hatsz), 0.0);
     for (const auto& [hatsz, osszeg] : tarolt) {
       double szerint = 0;
       for (const LetiltasResz& l : szabaly)

@@ -371,6 +371,90 @@ TEST_F(HaviUjra, AReDecidedGarnishmentKeepsTheClerksAmountAndTheMinimumPension) 
   }
 }
 
+// A calculation that deducted nothing is decided again by the same rule when a deletion raises its
+// net: the garnishment is taken once the net carries it, unless the clerk typed 0 where the rule
+// offered more. With the dependants (125,000 of base, 20,000 of tax) held by the first recorded:
+//  - 150,000, then 40,000 (kept below the minimum wage): 150,000 nets 120,500 (tax 24,000 -
+//    20,000), 33 % = 39,765 within half, 60,250. 40,000 without the allowance: contributions 6,800,
+//    tax 6,400, net 26,800, below the minimum pension (28,500); the clerk keeps it protected
+//    ("Nem") and agrees to the 0 the protection leaves: nothing deducted, payable 26,800.
+//    Deleting 150,000 gives 40,000 the allowance (tax 0): net 33,200, half 16,600, protected
+//    28,500 leaves 4,700 (33 % would be 10,956): 4,700 deducted and sent to the beneficiary, the
+//    debt 500,000 - 4,700 = 495,300, payable 28,500. Deleting 40,000 moves nothing.
+//  - 150,000 twice, the second's box answered 0: it nets 100,500 (33 % = 33,165 offered) and
+//    deducts nothing. Deleting the first gives it the allowance, net 120,500 (33 % = 39,765): the
+//    clerk's 0 stays, payable 120,500. The other order (the first answered 0): deleting it gives
+//    the second the allowance, 33,165 -> 39,765 (payable 100,500 - 33,165 = 67,335 -> 120,500 -
+//    39,765 = 80,735); deleting the second leaves the first's 0.
+TEST_F(HaviUjra, AGarnishmentThatTookNothingIsDecidedAgainWhenTheNetRises) {
+  Eltartott();
+  auto rogzit = [&](double ber, std::deque<std::optional<std::string>> ertekek, std::deque<bool> igenNem) {
+    SzamfejtesKornyezet c = alap;
+    c.kerdes = &kerdes;
+    c.tetelek = Ber(ber);
+    c.jelolt.assign(c.tetelek.size(), true);
+    kerdes = SzkriptesKerdes{};
+    kerdes.ertekek = std::move(ertekek);
+    kerdes.igenNem = std::move(igenNem);
+    SzamfejtesFuttatas(c);
+    ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+  };
+  struct Eset {
+    const char* nev;
+    double ber[2];
+    std::deque<std::optional<std::string>> ertekek[2];  // the minimum wage's box, the garnishment's box
+    std::deque<bool> igenNem[2];                        // the minimum pension kept, the lowering
+    double levontElotte[2], fizElotte, levontUtan, fizUtan;
+    const char* szol;  // the remaining one's change, named at the first's deletion
+  };
+  const Eset esetek[] = {
+      {"a net raised past the minimum pension", {150000, 40000}, {{}, {"40000", std::nullopt}}, {{}, {false, true}},
+       {39765, 0}, 26800, 4700, 28500,
+       "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg 6'400 "
+       "Ft helyett 0 Ft, a kifizetendő 26'800 Ft helyett 28'500 Ft. A letiltások levonása 0 Ft helyett 4'700 Ft"},
+      {"0 typed for the second", {150000, 150000}, {{}, {"0"}}, {{}, {}}, {39765, 0}, 100500, 0, 120500,
+       "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg 24'000 "
+       "Ft helyett 4'000 Ft, a kifizetendő 100'500 Ft helyett 120'500 Ft."},
+      {"0 typed for the first", {150000, 150000}, {{"0"}, {}}, {{}, {}}, {0, 33165}, 67335, 39765, 80735,
+       "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg 24'000 "
+       "Ft helyett 4'000 Ft, a kifizetendő 67'335 Ft helyett 80'735 Ft. A letiltások levonása 33'165 Ft helyett "
+       "39'765 Ft"},
+  };
+  for (const Eset& e : esetek) {
+    for (int32_t torolt = 1; torolt <= 2; ++torolt) {
+      SCOPED_TRACE(std::string(e.nev) + ", deleting " + std::to_string(torolt));
+      Ures();
+      Letiltas();
+      rogzit(e.ber[0], e.ertekek[0], e.igenNem[0]);
+      rogzit(e.ber[1], e.ertekek[1], e.igenNem[1]);
+      EXPECT_EQ(Konyvelt(1), e.levontElotte[0]);
+      EXPECT_EQ(Konyvelt(2), e.levontElotte[1]);
+      EXPECT_EQ(NettoKifizetendo(Szamu(2)), e.fizElotte);
+      const BJtype elso = Szamu(1);
+      const Torles t = Torol(torolt);
+      if (torolt == 1) {
+        const BJtype m = Szamu(2);
+        EXPECT_EQ(Konyvelt(2), e.levontUtan);
+        EXPECT_EQ(Kedvezmenyezett(2), e.levontUtan);
+        EXPECT_EQ(Hatra(), 500000 - e.levontUtan);
+        EXPECT_EQ(m.egyeble, e.levontUtan);
+        EXPECT_EQ(NettoKifizetendo(m), e.fizUtan);
+        ASSERT_EQ(t.ujraertekelve.size(), 1u);
+        EXPECT_EQ(t.ujraertekelve[0].substr(0, std::string(e.szol).size()), e.szol);
+        if (e.levontUtan == e.levontElotte[1]) {
+          EXPECT_EQ(t.ujraertekelve[0].find("letiltás"), std::string::npos);
+        }
+      } else {
+        EXPECT_EQ(Szamu(1).ToBytes(), elso.ToBytes());
+        EXPECT_EQ(Konyvelt(1), e.levontElotte[0]);
+        EXPECT_EQ(Kedvezmenyezett(1), e.levontElotte[0]);
+        EXPECT_EQ(Hatra(), 500000 - e.levontElotte[0]);
+        EXPECT_TRUE(t.ujraertekelve.empty());
+      }
+    }
+  }
+}
+
 // The 14 % health contribution's yearly room counts the earlier months: a change of March re-works
 // the open 5111 lines of the later months in the same change and names each; a closed one keeps
 // its figures and the clerk is told what it would take. A March wage of 1,000,000 bears 7 % health
