@@ -776,17 +776,17 @@ void LetiltasUjraIrasa(TobbFajlosValtozas& v, LetiltasUjra& u, SzamfejtesKornyez
 }
 
 // The year's later months whose open 14 % health contribution lines follow a change of month `ho`
-// that makes it count `tobblet` more against the yearly ceiling, written in change `v`; a
-// calculation that deducted for a garnishment keeps its figures as a closed one does (its
-// garnishment is not decided again from here). The clerk's words for each one moved or kept.
+// that makes it count `tobblet` more against the yearly ceiling, written in change `v`. A
+// calculation that deducted for a garnishment is worked again like the others: its garnishment's
+// base leaves the 14 % health contribution out, so the same re-decision takes what it took and
+// only its payable follows. The clerk's words for each one moved or kept.
 std::vector<std::string> KesobbiEhoIrasok(TobbFajlosValtozas& v, const JVtype& jv, int ho, double tobblet) {
-  std::optional<std::vector<TKMtype>> mozgasok;
-  auto letiltott = [&](int m, const HaviUjraSzamfejtes& sz) {
-    if (!mozgasok) mozgasok = Dekodol<TKMtype>(Beolvasas(CegFajl("TARTKOTMOZG.DTA"), TKMtype::kSize));
-    return MozgasokOsszege(*mozgasok, m, sz.tarolt) != 0;
-  };
   std::vector<std::string> uzenetek;
-  for (const KesobbiEhoHonap& h : KesobbiHonapokEhoja(jv, ho, tobblet, letiltott))
+  for (KesobbiEhoHonap& h : KesobbiHonapokEhoja(jv, ho, tobblet)) {
+    // Nothing moves a garnishment here: a decision that did would write the garnishment files
+    // beside the month's own, so such a month is refused whole rather than half written.
+    if (LetiltasokUjraDontese(h.honap, h.szamfejtesek, nullptr).van)
+      throw std::logic_error("later month's garnishment base moved");
     for (const HaviUjraSzamfejtes& sz : h.szamfejtesek) {
       if (sz.hely < 0) continue;
       if (sz.eredmeny.ToBytes() != sz.tarolt.ToBytes())
@@ -796,6 +796,7 @@ std::vector<std::string> KesobbiEhoIrasok(TobbFajlosValtozas& v, const JVtype& j
           v.Iras(BERDutvonal(h.honap), JRtype::kSize, sz.tetelek[i].first, Bajtok(sz.tetelek[i].second));
       if (std::string u = KesobbiEhoUzenet(h, sz); !u.empty()) uzenetek.push_back(std::move(u));
     }
+  }
   return uzenetek;
 }
 

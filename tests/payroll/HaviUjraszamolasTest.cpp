@@ -549,6 +549,73 @@ TEST_F(HaviUjra, AChangeOfAMonthReWorksTheYearsLaterHealthContributionLines) {
                                  "éves EHO keret változása miatt a levont EHO 280'000 Ft helyett 240'000 Ft lenne."));
 }
 
+// A later month's calculation that deducted for a garnishment is worked again like the others when
+// the yearly 14 % room moves: the garnishment's base leaves the health contribution out, so it
+// keeps its deduction and its beneficiary's share, and only the payable follows. A 33 % running
+// garnishment (no debt caps it). March's wage of 1,000,000 bears 70,000 of health contributions;
+// April's dividend of 2,000,000 takes 14 % = 280,000 of the 380,000 left, its garnishment 33 % of
+// 2,000,000 = 660,000 (half is 1,000,000): payable 2,000,000 - 280,000 - 660,000 = 1,060,000.
+//  - A second March wage of 2,000,000 (140,000): the room is 450,000 - 210,000 = 240,000, April's
+//    line 240,000, payable 2,000,000 - 240,000 - 660,000 = 1,100,000, named at the recording.
+//  - It deleted: 280,000 and 1,060,000 again, named at the deletion.
+TEST_F(HaviUjra, ALaterMonthsGarnishedCalculationFollowsTheYearlyHealthContributionRoom) {
+  auto osztalek = [] {
+    JRtype o = Brutto("1401", 2000000);
+    o.TBalap = o.NYJalap = o.EGBalap = o.SZJAalp = 0;
+    return std::vector<JRtype>{o, Levonas("5111", 0, 14, 1)};
+  };
+  auto ber = [](double b) {
+    return std::vector<JRtype>{Brutto("1101", b), Levonas("2111", 6, 10, 1), Levonas("3111", 7, 4, 1),
+                               Levonas("3112", 7, 3, 1)};
+  };
+  auto aprilis = [] {
+    const auto v = kit::ReadRecords<BJtype>(BERJutvonal(4));
+    EXPECT_EQ(v.size(), 1u);
+    return v.empty() ? BJtype{} : v.front();
+  };
+  auto sor5111 = [] {
+    for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(4)))
+      if (JobbLevag(t.kod) == "5111") return t.sz_ert;
+    return -1.0;
+  };
+  // April's garnishment as the books and its beneficiary hold it.
+  auto aprilisLevonas = [] {
+    double levont = 0, kedvezmenyezett = 0;
+    for (const TKMtype& m : kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")))
+      if (m.ho == 4 && LevontMozgas(m)) levont += m.osszeg;
+    for (const TKBtype& b : kit::ReadRecords<TKBtype>(CegFajl("TKBA2015.DTA")))
+      if (b.ho == 4) kedvezmenyezett += b.osszeg;
+    return std::pair{levont, kedvezmenyezett};
+  };
+  std::filesystem::remove(BERJutvonal(4));
+  std::filesystem::remove(BERDutvonal(4));
+  Ures();
+  Letiltas("V-1", 0, 0);
+  Rogzit(ber(1000000));
+  Rogzit(osztalek(), 0, 4);
+  EXPECT_EQ(sor5111(), 280000);
+  EXPECT_EQ(aprilisLevonas(), (std::pair{660000.0, 660000.0}));
+  EXPECT_EQ(NettoKifizetendo(aprilis()), 1060000);
+
+  Rogzit(ber(2000000));
+  EXPECT_EQ(sor5111(), 240000);
+  EXPECT_EQ(aprilis().LevontEHO, 240000);
+  EXPECT_EQ(aprilisLevonas(), (std::pair{660000.0, 660000.0}));
+  EXPECT_EQ(aprilis().egyeble, 660000);
+  EXPECT_EQ(NettoKifizetendo(aprilis()), 1100000);
+  EXPECT_TRUE(Elhangzott(kerdes, "A(z) 1/1 jogviszony áprilisi 1. számfejtését az éves EHO keret változása miatt "
+                                 "újraszámoltam: a levont EHO 280'000 Ft helyett 240'000 Ft, a kifizetendő 1'060'000 "
+                                 "Ft helyett 1'100'000 Ft."));
+
+  const Torles t = Torol(2);
+  EXPECT_EQ(sor5111(), 280000);
+  EXPECT_EQ(aprilisLevonas(), (std::pair{660000.0, 660000.0}));
+  EXPECT_EQ(NettoKifizetendo(aprilis()), 1060000);
+  EXPECT_EQ(t.ujraertekelve, std::vector<std::string>{"A(z) 1/1 jogviszony áprilisi 1. számfejtését az éves EHO keret "
+                                                      "változása miatt újraszámoltam: a levont EHO 240'000 Ft helyett "
+                                                      "280'000 Ft, a kifizetendő 1'100'000 Ft helyett 1'060'000 Ft."});
+}
+
 // Random months of wages (130,000-400,000) and corrections (-10,000 to -50,000) recorded and
 // deleted in turn, each state held against the month's rule worked here on its own: contributions
 // 17 %, tax 16 % of the wage less the dependants' 125,000 for the one calculation that holds the
