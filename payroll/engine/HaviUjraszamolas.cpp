@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 
 #include "core/files/AdatFajlok.h"
@@ -190,9 +189,8 @@ std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(int honap, int32_t ssz, int3
   return UjraszamolandoHonap(r, kiveve, eredmenyAt, sorAt, ujSorok);
 }
 
-void EhoKeretMegosztas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho, double elozoTobblet,
-                       const std::function<bool(const HaviUjraSzamfejtes&)>& marad) {
-  auto nyitott = [&](const HaviUjraSzamfejtes& sz) { return !Lezart(sz.eredmeny) && !(marad && marad(sz)); };
+void EhoKeretMegosztas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho, double elozoTobblet) {
+  auto nyitott = [](const HaviUjraSzamfejtes& sz) { return !Lezart(sz.eredmeny); };
   // The year's ceiling less what the year's earlier months and the month's other calculations
   // count against it; of two such lines the earlier takes first.
   bool vanEho = false;
@@ -237,8 +235,7 @@ bool KesobbiEhoSor(int32_t ssz, int32_t jvssz, int ho) {
   return false;
 }
 
-std::vector<KesobbiEhoHonap> KesobbiHonapokEhoja(const JVtype& jv, int ho, double tobblet,
-                                                 const std::function<bool(int, const HaviUjraSzamfejtes&)>& marad) {
+std::vector<KesobbiEhoHonap> KesobbiHonapokEhoja(const JVtype& jv, int ho, double tobblet) {
   std::vector<KesobbiEhoHonap> ki;
   for (int m = ho + 1; m <= 12 && Mas(tobblet, 0); ++m) {
     // Only a month holding a 14 % line of the relationship is read whole.
@@ -249,17 +246,16 @@ std::vector<KesobbiEhoHonap> KesobbiHonapokEhoja(const JVtype& jv, int ho, doubl
     KesobbiEhoHonap h;
     h.honap = m;
     h.szamfejtesek = UjraszamolandoHonap(m, jv.ssz, jv.jvssz, 0, {}, {}, {});
-    const auto tartja = [&](const HaviUjraSzamfejtes& sz) { return marad && marad(m, sz); };
     // What a calculation that keeps its figures would take were it open: the clerk is told.
     std::vector<HaviUjraSzamfejtes> haNyitott = h.szamfejtesek;
     for (HaviUjraSzamfejtes& sz : haNyitott) sz.eredmeny.zdatum = sz.tarolt.zdatum = "";
     EhoKeretMegosztas(haNyitott, jv, m, tobblet);
-    EhoKeretMegosztas(h.szamfejtesek, jv, m, tobblet, tartja);
+    EhoKeretMegosztas(h.szamfejtesek, jv, m, tobblet);
     for (size_t i = 0; i < h.szamfejtesek.size(); ++i) {
       HaviUjraSzamfejtes& sz = h.szamfejtesek[i];
       tobblet += EhoKeretTerhe(sz.eredmeny, jv) - EhoKeretTerhe(sz.tarolt, jv);
       if (!Mas(haNyitott[i].eredmeny.LevontEHO, sz.tarolt.LevontEHO)) continue;
-      if (Lezart(sz.tarolt) || tartja(sz)) {
+      if (Lezart(sz.tarolt)) {
         h.marad.push_back({sz.tarolt.hanyadik, haNyitott[i].eredmeny.LevontEHO});
         continue;
       }
@@ -276,8 +272,7 @@ std::string KesobbiEhoUzenet(const KesobbiEhoHonap& h, const HaviUjraSzamfejtes&
                           HonapNev(h.honap) + "i " + std::to_string(r.hanyadik) + ". számfejtés";
   for (const auto& [hanyadik, lenne] : h.marad)
     if (hanyadik == r.hanyadik)
-      return nev + "ének adatai maradnak (" + (Lezart(r) ? "lezárt" : "letiltást vont le") +
-             "), pedig az éves EHO keret változása miatt a levont EHO " + Ft(r.LevontEHO) + " helyett " + Ft(lenne) +
+      return nev + "ének adatai maradnak (lezárt), pedig az éves EHO keret változása miatt a levont EHO " + Ft(r.LevontEHO) + " helyett " + Ft(lenne) +
              " lenne.";
   if (!Mas(sz.eredmeny.LevontEHO, r.LevontEHO)) return "";
   return nev + "ét az éves EHO keret változása miatt újraszámoltam: a levont EHO " + Ft(r.LevontEHO) + " helyett " +

@@ -8,7 +8,6 @@
 // is not its rule's amount of its stored base was given by hand and stays.
 #include <cstdint>
 #include <map>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,18 +47,16 @@ std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(const JogviszonyHaviRekordja
 // monthly line: its own figures were made from the month a moment ago.
 void HaviSzarmaztatottSorok(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho);
 
-// The 14 % health contribution lines of the open calculations of month `ho` (those `marad` keeps
-// aside too) held to what the year's ceiling leaves beside the earlier months, which count
+// The 14 % health contribution lines of the open calculations of month `ho` held to what the year's ceiling leaves beside the earlier months, which count
 // `elozoTobblet` more than their files hold (a change of theirs not yet written), and the month's
 // other calculations.
-void EhoKeretMegosztas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho, double elozoTobblet,
-                       const std::function<bool(const HaviUjraSzamfejtes&)>& marad = {});
+void EhoKeretMegosztas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho, double elozoTobblet);
 // What a result counts against the relationship's yearly 14 % health contribution ceiling.
 double EhoKeretTerhe(const BJtype& b, const JVtype& jv);
 
 // A later month of the year whose open calculations' 14 % health contribution lines a change of an
-// earlier month moves: its calculations as the change writes them, and those that keep their
-// figures though the room moved (closed, or kept by the caller) with the amount they would take.
+// earlier month moves: its calculations as the change writes them, and the closed ones that keep
+// their figures though the room moved with the amount they would take.
 struct KesobbiEhoHonap {
   int honap = 0;
   std::vector<HaviUjraSzamfejtes> szamfejtesek;
@@ -69,9 +66,7 @@ struct KesobbiEhoHonap {
 bool KesobbiEhoSor(int32_t ssz, int32_t jvssz, int ho);
 // The year's later months after a change of month `ho` that makes it count `tobblet` more against
 // the yearly ceiling than its file holds, each month counted as the change leaves it for the next.
-// `marad` names a calculation that keeps its figures (besides a closed one).
-std::vector<KesobbiEhoHonap> KesobbiHonapokEhoja(const JVtype& jv, int ho, double tobblet,
-                                                 const std::function<bool(int, const HaviUjraSzamfejtes&)>& marad);
+std::vector<KesobbiEhoHonap> KesobbiHonapokEhoja(const JVtype& jv, int ho, double tobblet);
 // The clerk's words for a later month's calculation the change moved, or would move were it open;
 // empty when nothing moved.
 std::string KesobbiEhoUzenet(const KesobbiEhoHonap& h, const HaviUjraSzamfejtes& sz);

@@ -644,7 +644,7 @@ double MozgasokOsszege(const std::vector<TKMtype>& mozgasok, int honap, const BJ
 }
 
 // Decides the garnishments again for the calculations of `honap` whose garnishment base moved and
-// which deducted for one; `torolt`: the calculation a deletion takes out, whose rows are given
+// which deducted for one, or whose employee has one to deduct; `torolt`: the calculation a deletion takes out, whose rows are given
 // back in the same step. The results' deductions follow (`egyeble`). Nothing is read when no base
 // moved.
 LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& honapSz, const BJtype* torolt) {
@@ -661,7 +661,13 @@ LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& h
   u.mozgUt = CegFajl("TARTKOTMOZG.DTA");
   u.mozgNyers = Beolvasas(u.mozgUt, TKMtype::kSize);
   const std::vector<TKMtype> mind = Dekodol<TKMtype>(u.mozgNyers);
-  std::erase_if(jeloltek, [&](size_t i) { return MozgasokOsszege(mind, honap, honapSz[i].tarolt) == 0; });
+  // A calculation that deducted nothing is decided again too where the employee has a garnishment
+  // to deduct: a net risen past the minimum pension, or room freed, is garnished by the same rule.
+  const bool levonando = std::ranges::any_of(
+      DolgozoLetiltasai(CegFajl("TARTASIKOT.DTA"), honapSz[jeloltek.front()].tarolt.ssz), [](const TKtype& t) {
+        return t.aktiv && ((t.ossz > 0 && t.hatra != 0) || (t.ossz == 0 && (t.hszaz != 0 || t.hmin != 0)));
+      });
+  std::erase_if(jeloltek, [&](size_t i) { return !levonando && MozgasokOsszege(mind, honap, honapSz[i].tarolt) == 0; });
   for (size_t i = 0; i < honapSz.size(); ++i) {
     const double s = MozgasokOsszege(mind, honap, honapSz[i].tarolt);
     u.levonas[i] = {s, s};
@@ -702,9 +708,10 @@ LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& h
     for (const TKtype& t : u.letiltasok)
       if (t.ssz == ssz) sajat.push_back(t);
     // What the calculation deducted for each garnishment, and what of it the clerk gave by hand:
-    // an amount other than the rule's on the net it was calculated on. Its answer to the minimum
-    // pension question stands: a net below the minimum pension that still deducted was given by
-    // hand below it; any other net was held above it unasked.
+    // an amount other than the rule's on the net it was calculated on, a 0 typed where the rule
+    // offered more among them (that garnishment stays 0). Its answer to the minimum pension
+    // question stands: a net below the minimum pension that still deducted was given by hand below
+    // it; any other net was held above it, asked or not.
     std::map<std::string, double> tarolt, beirt;
     double osszesen = 0;
     for (const TKMtype& m : mind)
@@ -715,6 +722,7 @@ LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& h
     const double regiN = LetiltasAlapja(sz.tarolt);
     const double vedett = regiN < MinimalNyugdij && osszesen > 0 ? 0 : MinimalNyugdij;
     const std::vector<LetiltasResz> szabaly = LetiltasUjraDontes(sajat, regiN, vedett);
+    for (const LetiltasResz& l : szabaly) tarolt.try_emplace(JobbLevag(l.hatsz), 0.0);
     for (const auto& [hatsz, osszeg] : tarolt) {
       double szerint = 0;
       for (const LetiltasResz& l : szabaly)
@@ -768,17 +776,17 @@ void LetiltasUjraIrasa(TobbFajlosValtozas& v, LetiltasUjra& u, SzamfejtesKornyez
 }
 
 // The year's later months whose open 14 % health contribution lines follow a change of month `ho`
-// that makes it count `tobblet` more against the yearly ceiling, written in change `v`; a
-// calculation that deducted for a garnishment keeps its figures as a closed one does (its
-// garnishment is not decided again from here). The clerk's words for each one moved or kept.
+// that makes it count `tobblet` more against the yearly ceiling, written in change `v`. A
+// calculation that deducted for a garnishment is worked again like the others: its garnishment's
+// base leaves the 14 % health contribution out, so the same re-decision takes what it took and
+// only its payable follows. The clerk's words for each one moved or kept.
 std::vector<std::string> KesobbiEhoIrasok(TobbFajlosValtozas& v, const JVtype& jv, int ho, double tobblet) {
-  std::optional<std::vector<TKMtype>> mozgasok;
-  auto letiltott = [&](int m, const HaviUjraSzamfejtes& sz) {
-    if (!mozgasok) mozgasok = Dekodol<TKMtype>(Beolvasas(CegFajl("TARTKOTMOZG.DTA"), TKMtype::kSize));
-    return MozgasokOsszege(*mozgasok, m, sz.tarolt) != 0;
-  };
   std::vector<std::string> uzenetek;
-  for (const KesobbiEhoHonap& h : KesobbiHonapokEhoja(jv, ho, tobblet, letiltott))
+  for (KesobbiEhoHonap& h : KesobbiHonapokEhoja(jv, ho, tobblet)) {
+    // Nothing moves a garnishment here: a decision that did would write the garnishment files
+    // beside the month's own, so such a month is refused whole rather than half written.
+    if (LetiltasokUjraDontese(h.honap, h.szamfejtesek, nullptr).van)
+      throw std::logic_error("later month's garnishment base moved");
     for (const HaviUjraSzamfejtes& sz : h.szamfejtesek) {
       if (sz.hely < 0) continue;
       if (sz.eredmeny.ToBytes() != sz.tarolt.ToBytes())
@@ -788,6 +796,7 @@ std::vector<std::string> KesobbiEhoIrasok(TobbFajlosValtozas& v, const JVtype& j
           v.Iras(BERDutvonal(h.honap), JRtype::kSize, sz.tetelek[i].first, Bajtok(sz.tetelek[i].second));
       if (std::string u = KesobbiEhoUzenet(h, sz); !u.empty()) uzenetek.push_back(std::move(u));
     }
+  }
   return uzenetek;
 }
 

@@ -433,6 +433,90 @@ TEST_F(HaviUjra, AReDecidedGarnishmentKeepsTheClerksAmountAndTheMinimumPension) 
   }
 }
 
+// A calculation that deducted nothing is decided again by the same rule when a deletion raises its
+// net: the garnishment is taken once the net carries it, unless the clerk typed 0 where the rule
+// offered more. With the dependants (125,000 of base, 20,000 of tax) held by the first recorded:
+//  - 150,000, then 40,000 (kept below the minimum wage): 150,000 nets 120,500 (tax 24,000 -
+//    20,000), 33 % = 39,765 within half, 60,250. 40,000 without the allowance: contributions 6,800,
+//    tax 6,400, net 26,800, below the minimum pension (28,500); the clerk keeps it protected
+//    ("Nem") and agrees to the 0 the protection leaves: nothing deducted, payable 26,800.
+//    Deleting 150,000 gives 40,000 the allowance (tax 0): net 33,200, half 16,600, protected
+//    28,500 leaves 4,700 (33 % would be 10,956): 4,700 deducted and sent to the beneficiary, the
+//    debt 500,000 - 4,700 = 495,300, payable 28,500. Deleting 40,000 moves nothing.
+//  - 150,000 twice, the second's box answered 0: it nets 100,500 (33 % = 33,165 offered) and
+//    deducts nothing. Deleting the first gives it the allowance, net 120,500 (33 % = 39,765): the
+//    clerk's 0 stays, payable 120,500. The other order (the first answered 0): deleting it gives
+//    the second the allowance, 33,165 -> 39,765 (payable 100,500 - 33,165 = 67,335 -> 120,500 -
+//    39,765 = 80,735); deleting the second leaves the first's 0.
+TEST_F(HaviUjra, AGarnishmentThatTookNothingIsDecidedAgainWhenTheNetRises) {
+  Eltartott();
+  auto rogzit = [&](double ber, std::deque<std::optional<std::string>> ertekek, std::deque<bool> igenNem) {
+    SzamfejtesKornyezet c = alap;
+    c.kerdes = &kerdes;
+    c.tetelek = Ber(ber);
+    c.jelolt.assign(c.tetelek.size(), true);
+    kerdes = SzkriptesKerdes{};
+    kerdes.ertekek = std::move(ertekek);
+    kerdes.igenNem = std::move(igenNem);
+    SzamfejtesFuttatas(c);
+    ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+  };
+  struct Eset {
+    const char* nev;
+    double ber[2];
+    std::deque<std::optional<std::string>> ertekek[2];  // the minimum wage's box, the garnishment's box
+    std::deque<bool> igenNem[2];                        // the minimum pension kept, the lowering
+    double levontElotte[2], fizElotte, levontUtan, fizUtan;
+    const char* szol;  // the remaining one's change, named at the first's deletion
+  };
+  const Eset esetek[] = {
+      {"a net raised past the minimum pension", {150000, 40000}, {{}, {"40000", std::nullopt}}, {{}, {false, true}},
+       {39765, 0}, 26800, 4700, 28500,
+       "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg 6'400 "
+       "Ft helyett 0 Ft, a kifizetendő 26'800 Ft helyett 28'500 Ft. A letiltások levonása 0 Ft helyett 4'700 Ft"},
+      {"0 typed for the second", {150000, 150000}, {{}, {"0"}}, {{}, {}}, {39765, 0}, 100500, 0, 120500,
+       "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg 24'000 "
+       "Ft helyett 4'000 Ft, a kifizetendő 100'500 Ft helyett 120'500 Ft."},
+      {"0 typed for the first", {150000, 150000}, {{"0"}, {}}, {{}, {}}, {0, 33165}, 67335, 39765, 80735,
+       "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg 24'000 "
+       "Ft helyett 4'000 Ft, a kifizetendő 67'335 Ft helyett 80'735 Ft. A letiltások levonása 33'165 Ft helyett "
+       "39'765 Ft"},
+  };
+  for (const Eset& e : esetek) {
+    for (int32_t torolt = 1; torolt <= 2; ++torolt) {
+      SCOPED_TRACE(std::string(e.nev) + ", deleting " + std::to_string(torolt));
+      Ures();
+      Letiltas();
+      rogzit(e.ber[0], e.ertekek[0], e.igenNem[0]);
+      rogzit(e.ber[1], e.ertekek[1], e.igenNem[1]);
+      EXPECT_EQ(Konyvelt(1), e.levontElotte[0]);
+      EXPECT_EQ(Konyvelt(2), e.levontElotte[1]);
+      EXPECT_EQ(NettoKifizetendo(Szamu(2)), e.fizElotte);
+      const BJtype elso = Szamu(1);
+      const Torles t = Torol(torolt);
+      if (torolt == 1) {
+        const BJtype m = Szamu(2);
+        EXPECT_EQ(Konyvelt(2), e.levontUtan);
+        EXPECT_EQ(Kedvezmenyezett(2), e.levontUtan);
+        EXPECT_EQ(Hatra(), 500000 - e.levontUtan);
+        EXPECT_EQ(m.egyeble, e.levontUtan);
+        EXPECT_EQ(NettoKifizetendo(m), e.fizUtan);
+        ASSERT_EQ(t.ujraertekelve.size(), 1u);
+        EXPECT_EQ(t.ujraertekelve[0].substr(0, std::string(e.szol).size()), e.szol);
+        if (e.levontUtan == e.levontElotte[1]) {
+          EXPECT_EQ(t.ujraertekelve[0].find("letiltás"), std::string::npos);
+        }
+      } else {
+        EXPECT_EQ(Szamu(1).ToBytes(), elso.ToBytes());
+        EXPECT_EQ(Konyvelt(1), e.levontElotte[0]);
+        EXPECT_EQ(Kedvezmenyezett(1), e.levontElotte[0]);
+        EXPECT_EQ(Hatra(), 500000 - e.levontElotte[0]);
+        EXPECT_TRUE(t.ujraertekelve.empty());
+      }
+    }
+  }
+}
+
 // The 14 % health contribution's yearly room counts the earlier months: a change of March re-works
 // the open 5111 lines of the later months in the same change and names each; a closed one keeps
 // its figures and the clerk is told what it would take. A March wage of 1,000,000 bears 7 % health
@@ -525,6 +609,73 @@ TEST_F(HaviUjra, AChangeOfAMonthReWorksTheYearsLaterHealthContributionLines) {
   EXPECT_EQ(sor5111(5), 0);
   EXPECT_TRUE(Elhangzott(kerdes, "A(z) 1/1 jogviszony áprilisi 1. számfejtésének adatai maradnak (lezárt), pedig az "
                                  "éves EHO keret változása miatt a levont EHO 280'000 Ft helyett 240'000 Ft lenne."));
+}
+
+// A later month's calculation that deducted for a garnishment is worked again like the others when
+// the yearly 14 % room moves: the garnishment's base leaves the health contribution out, so it
+// keeps its deduction and its beneficiary's share, and only the payable follows. A 33 % running
+// garnishment (no debt caps it). March's wage of 1,000,000 bears 70,000 of health contributions;
+// April's dividend of 2,000,000 takes 14 % = 280,000 of the 380,000 left, its garnishment 33 % of
+// 2,000,000 = 660,000 (half is 1,000,000): payable 2,000,000 - 280,000 - 660,000 = 1,060,000.
+//  - A second March wage of 2,000,000 (140,000): the room is 450,000 - 210,000 = 240,000, April's
+//    line 240,000, payable 2,000,000 - 240,000 - 660,000 = 1,100,000, named at the recording.
+//  - It deleted: 280,000 and 1,060,000 again, named at the deletion.
+TEST_F(HaviUjra, ALaterMonthsGarnishedCalculationFollowsTheYearlyHealthContributionRoom) {
+  auto osztalek = [] {
+    JRtype o = Brutto("1401", 2000000);
+    o.TBalap = o.NYJalap = o.EGBalap = o.SZJAalp = 0;
+    return std::vector<JRtype>{o, Levonas("5111", 0, 14, 1)};
+  };
+  auto ber = [](double b) {
+    return std::vector<JRtype>{Brutto("1101", b), Levonas("2111", 6, 10, 1), Levonas("3111", 7, 4, 1),
+                               Levonas("3112", 7, 3, 1)};
+  };
+  auto aprilis = [] {
+    const auto v = kit::ReadRecords<BJtype>(BERJutvonal(4));
+    EXPECT_EQ(v.size(), 1u);
+    return v.empty() ? BJtype{} : v.front();
+  };
+  auto sor5111 = [] {
+    for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(4)))
+      if (JobbLevag(t.kod) == "5111") return t.sz_ert;
+    return -1.0;
+  };
+  // April's garnishment as the books and its beneficiary hold it.
+  auto aprilisLevonas = [] {
+    double levont = 0, kedvezmenyezett = 0;
+    for (const TKMtype& m : kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")))
+      if (m.ho == 4 && LevontMozgas(m)) levont += m.osszeg;
+    for (const TKBtype& b : kit::ReadRecords<TKBtype>(CegFajl("TKBA2015.DTA")))
+      if (b.ho == 4) kedvezmenyezett += b.osszeg;
+    return std::pair{levont, kedvezmenyezett};
+  };
+  std::filesystem::remove(BERJutvonal(4));
+  std::filesystem::remove(BERDutvonal(4));
+  Ures();
+  Letiltas("V-1", 0, 0);
+  Rogzit(ber(1000000));
+  Rogzit(osztalek(), 0, 4);
+  EXPECT_EQ(sor5111(), 280000);
+  EXPECT_EQ(aprilisLevonas(), (std::pair{660000.0, 660000.0}));
+  EXPECT_EQ(NettoKifizetendo(aprilis()), 1060000);
+
+  Rogzit(ber(2000000));
+  EXPECT_EQ(sor5111(), 240000);
+  EXPECT_EQ(aprilis().LevontEHO, 240000);
+  EXPECT_EQ(aprilisLevonas(), (std::pair{660000.0, 660000.0}));
+  EXPECT_EQ(aprilis().egyeble, 660000);
+  EXPECT_EQ(NettoKifizetendo(aprilis()), 1100000);
+  EXPECT_TRUE(Elhangzott(kerdes, "A(z) 1/1 jogviszony áprilisi 1. számfejtését az éves EHO keret változása miatt "
+                                 "újraszámoltam: a levont EHO 280'000 Ft helyett 240'000 Ft, a kifizetendő 1'060'000 "
+                                 "Ft helyett 1'100'000 Ft."));
+
+  const Torles t = Torol(2);
+  EXPECT_EQ(sor5111(), 280000);
+  EXPECT_EQ(aprilisLevonas(), (std::pair{660000.0, 660000.0}));
+  EXPECT_EQ(NettoKifizetendo(aprilis()), 1060000);
+  EXPECT_EQ(t.ujraertekelve, std::vector<std::string>{"A(z) 1/1 jogviszony áprilisi 1. számfejtését az éves EHO keret "
+                                                      "változása miatt újraszámoltam: a levont EHO 240'000 Ft helyett "
+                                                      "280'000 Ft, a kifizetendő 1'100'000 Ft helyett 1'060'000 Ft."});
 }
 
 // Random months of wages (130,000-400,000) and corrections (-10,000 to -50,000) recorded and
