@@ -128,7 +128,7 @@ TEST_F(LetiltasRogzites, TheRemainingSumGetsBackExactlyWhatEachCalculationTook) 
     enum { Szamfejt, Torol, Egyszerusitett, Modosit } mi;
     int32_t jvssz = 1;
     double netto = 0;
-    std::optional<std::string> beirt;
+    std::optional<std::string> beirt = std::nullopt;
     double levont = 0;  // the step's deduction (a delete: none)
     double hatra = 0;   // the remaining sum after it
   };
@@ -157,7 +157,7 @@ TEST_F(LetiltasRogzites, TheRemainingSumGetsBackExactlyWhatEachCalculationTook) 
       {"a simplified payment edited and deleted", 100000,
        {{Lepes::Egyszerusitett, 3, 150650, {}, 49714, 50286},
         {Lepes::Modosit, 3, 150650, {}, 49714, 50286},
-        {Lepes::Torol, 3, 0, {}},
+        {Lepes::Torol, 3},
         {Lepes::Egyszerusitett, 3, 150650, {}, 49714, 50286}}},
   };
   for (const Eset& e : esetek) {
