@@ -17,7 +17,6 @@
 #include "payroll/engine/SzjaHonap.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/results/NettoKifizetes.h"
-#include "payroll/results/SzochoBevallas.h"
 
 namespace {
 
@@ -397,10 +396,12 @@ std::vector<LetiltasResz> LetiltasUjraDontes(const std::vector<TKtype>& letiltas
 }
 
 double MunkaltatoiFizetendo(const BJtype& r, const std::vector<JRtype>& sorok) {
-  SzochoHonap h;
-  h.eredmenyek.push_back(&r);
-  for (const JRtype& t : sorok) h.tetelek.push_back(&t);
-  return MunkaltatoiEkho(r) + r.euszolg + r.Szakk + SzochoFizetendo(h);
+  // The social contribution tax as the month's charge counts it: less the rehabilitation card's
+  // allowance, the other allowances and the START card's lines.
+  double szocho = SzochoRehabUtan(r) - r.EgyebSzochoKedv;
+  for (const JRtype& t : sorok)
+    if (KodKezdete(t.kod, "4301") || KodKezdete(t.kod, "4302")) szocho -= t.sz_ert;
+  return MunkaltatoiEkho(r) + r.euszolg + r.Szakk + szocho;
 }
 
 std::string UjraszamoltUzenet(const HaviUjraSzamfejtes& sz, double letiltasElotte, double letiltasUtana,
