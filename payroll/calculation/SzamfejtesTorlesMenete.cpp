@@ -167,7 +167,7 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
                     "\nA program a törlést a cég következő megnyitásakor vagy a következő rögzítés előtt befejezi.");
   else {
     std::string uzenet = munkaidotIs ? "A számfejtést és a beállított munkaidő adatot töröltem." : "A számfejtést töröltem.";
-    if (const std::string u = UjraertekeltSzoveg(t.ujraertekelt, !t.ujraertekelve.empty()); !u.empty())
+    if (const std::string u = UjraertekeltSzoveg(t.ujraertekelt); !u.empty())
       uzenet += "\r" + u;
     ui::ShowMessage(uzenet);
   }

@@ -527,7 +527,8 @@ void Ellenorzo::SzjaSzabaly(const JogviszonyHonap& honap) {
     nevez(r.hanyadik, "első házas SZJA kedvezmény", ehErt, eh > 0 ? AdoalapKedvezmenyAdoja(eh) : 0);
     if (adoSor) nevez(r.hanyadik, "levont SZJA előleg", r.szjam, szjam);
     const SzjaHaviKedvezmeny e = SzjaKedvezmenyeElvett(r, sorok);
-    vett.csalad += e.csalad;
+    // The return declares each calculation's whole contribution part, what it deducted or not.
+    vett.csalad += CsaladiBevallott(r);
     vett.elsoHazas += e.elsoHazas;
     vett.adoalap += r.adoalap;
     vett.adobanElvett += cs + eh;

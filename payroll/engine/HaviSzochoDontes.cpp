@@ -549,10 +549,10 @@ HaviAtertekeles HaviSzochoAtertekeles(const HaviDontesAlapja& alap, BJtype* uj, 
   return eredmeny;
 }
 
-std::string UjraertekeltSzoveg(const std::vector<int32_t>& szamok, bool nettoIs) {
+std::string UjraertekeltSzoveg(const std::vector<int32_t>& szamok) {
   if (szamok.empty()) return "";
   std::string s;
   for (int32_t n : szamok) s += (s.empty() ? "" : ", ") + std::to_string(n) + ".";
   return "A hónap kedvezményei és plafonjai miatt a munkáltatói terheket újraértékeltem a(z) " + s +
-         (nettoIs ? " számfejtésben." : " számfejtésben (a dolgozó nettója nem változott).");
+         " számfejtésben (a dolgozó nettója nem változott).";
 }

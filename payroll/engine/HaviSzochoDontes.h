@@ -92,8 +92,6 @@ HaviAtertekeles HaviSzochoAtertekelesTorleskor(int honap, int32_t ssz, int32_t j
                                                const std::vector<std::pair<int64_t, BJtype>>& eredmenyAtirasok = {},
                                                const std::vector<std::pair<int64_t, JRtype>>& sorAtirasok = {});
 
-// The clerk's words for the re-valued calculations, empty when there were none. Only the employer's
-// charges moved, so the employee's net is said to be unchanged, unless `nettoIs`: a deletion that
-// also gave the month's income tax allowances to a remaining calculation, whose new payable the
-// clerk is told next.
-std::string UjraertekeltSzoveg(const std::vector<int32_t>& szamok, bool nettoIs = false);
+// The clerk's words for the re-valued calculations whose employer's charges alone moved, empty
+// when there were none: one whose pay moved too is named on its own with both.
+std::string UjraertekeltSzoveg(const std::vector<int32_t>& szamok);

@@ -154,8 +154,9 @@ std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(const JogviszonyHaviRekordja
     const auto it = szama.find(rec::GetI32(b.data() + 12));
     if (it == szama.end()) continue;
     JRtype t;
+    t.FromBytes(b.data());
+    ki[it->second].fajlTetelek.push_back(t);
     if (auto a = sAt.find(hely); a != sAt.end()) t = a->second;
-    else t.FromBytes(b.data());
     ki[it->second].tetelek.emplace_back(hely, t);
   }
   for (size_t i = 0; i < ujSorok.size(); ++i) {
@@ -389,8 +390,18 @@ std::vector<LetiltasResz> LetiltasUjraDontes(const std::vector<TKtype>& letiltas
   return ki;
 }
 
-std::string UjraszamoltUzenet(const BJtype& elotte, const BJtype& utana, double letiltasElotte,
-                              double letiltasUtana, bool alapokIs) {
+double MunkaltatoiFizetendo(const BJtype& r, const std::vector<JRtype>& sorok) {
+  // The social contribution tax as the month's charge counts it: less the rehabilitation card's
+  // allowance, the other allowances and the START card's lines.
+  double szocho = SzochoRehabUtan(r) - r.EgyebSzochoKedv;
+  for (const JRtype& t : sorok)
+    if (KodKezdete(t.kod, "4301") || KodKezdete(t.kod, "4302")) szocho -= t.sz_ert;
+  return MunkaltatoiEkho(r) + r.euszolg + r.Szakk + szocho;
+}
+
+std::string UjraszamoltUzenet(const HaviUjraSzamfejtes& sz, double letiltasElotte, double letiltasUtana,
+                              bool alapokIs) {
+  const BJtype &elotte = sz.tarolt, &utana = sz.eredmeny;
   const double adoElotte = elotte.szjam - elotte.szjakem, adoUtana = utana.szjam - utana.szjakem;
   const double fizElotte = NettoKifizetendo(elotte), fizUtana = NettoKifizetendo(utana);
   const bool ado = Mas(adoElotte, adoUtana), letiltas = Mas(letiltasElotte, letiltasUtana);
@@ -416,6 +427,11 @@ std::string UjraszamoltUzenet(const BJtype& elotte, const BJtype& utana, double 
   if (letiltas)
     s += " A letiltások levonása " + Ft(letiltasElotte) + " helyett " + Ft(letiltasUtana) +
          " (a kedvezményezett ennyit kap, a hátralévő tartozás ennek megfelelően változik).";
+  // Named here, the calculation is not named again among those whose employer charges alone moved.
+  if (const double teherElotte = MunkaltatoiFizetendo(elotte, sz.fajlTetelek),
+      teherUtana = MunkaltatoiFizetendo(utana, Sorai(sz));
+      Kerekit(0, teherElotte) != Kerekit(0, teherUtana))
+    s += " A munkáltatói terhek " + Ft(teherElotte) + " helyett " + Ft(teherUtana) + ".";
   return s;
 }
 
@@ -468,13 +484,15 @@ void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, con
   }
   alapMarad = std::max(0.0, alapMarad);
   jarMarad = std::max(0.0, jarMarad);
-  // A closed calculation keeps what it holds; the one being recorded took a moment ago what the
-  // month left it beside all the others, its tax base first.
+  // A closed calculation keeps what it holds, and its return declared its whole contribution part
+  // (a remainder it held beyond its deduction too): the open ones share the month less that, so
+  // no forint is declared twice. The one being recorded took a moment ago what the month left it
+  // beside all the others, its tax base first.
   for (const HaviUjraSzamfejtes& sz : honap)
     if (!nyitott(sz)) {
       alapMarad -= AdobanElvett(sz.eredmeny);
       jarMarad -= sz.eredmeny.csalkedvjar_t;
-      jus -= std::max(0.0, sz.eredmeny.csalkedv) + (sz.uj ? 0 : JarulekElvettAlapja(sz.eredmeny));
+      jus -= sz.uj ? std::max(0.0, sz.eredmeny.csalkedv) : CsaladiBevallott(sz.eredmeny);
     }
 
   // Every open calculation's tax base takes of the allowance first, in order, within what the

@@ -24,6 +24,7 @@ struct HaviUjraSzamfejtes {
   // Its lines with their places in the month's lines (-1 - i: the i-th line the change adds).
   std::vector<std::pair<int64_t, JRtype>> tetelek;
   std::vector<JRtype> taroltTetelek;  // its lines as they stood before this pass
+  std::vector<JRtype> fajlTetelek;    // its lines as the month file holds them before the change
   bool uj = false;                    // the calculation being recorded: only the month's shares move
 };
 
@@ -94,11 +95,14 @@ struct LetiltasResz {
 std::vector<LetiltasResz> LetiltasUjraDontes(const std::vector<TKtype>& letiltasok, double N, double vedett = 0,
                                             const std::map<std::string, double>& beirt = {});
 
-// The clerk's words for a calculation the change moved: its payable, tax and garnishment as stored
-// before and as written now (`letiltasElotte`/`Utana`: its garnishment deductions), once for it,
-// whatever rule moved it. Empty when nothing the employee is paid moved.
-std::string UjraszamoltUzenet(const BJtype& elotte, const BJtype& utana, double letiltasElotte,
-                              double letiltasUtana, bool alapokIs);
+// The clerk's words for a calculation the change moved: its payable, tax, garnishment and employer
+// charges as stored before and as written now (`letiltasElotte`/`Utana`: its garnishment
+// deductions), once for it, whatever rule moved it. Empty when nothing the employee is paid moved.
+std::string UjraszamoltUzenet(const HaviUjraSzamfejtes& sz, double letiltasElotte, double letiltasUtana,
+                              bool alapokIs);
+// The employer's charges of a calculation (`sorok`: its lines): the EKHO and health service
+// contributions, the vocational contribution and the social contribution tax less its allowances.
+double MunkaltatoiFizetendo(const BJtype& r, const std::vector<JRtype>& sorok);
 
 // At a recording, with the calculation being recorded among them: the open calculations of the
 // month (in order) set against their tax bases no more than the month's tax base leaves beside

@@ -1113,7 +1113,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
       const HaviUjraSzamfejtes& sz = honapSz[i];
       if (sz.uj) continue;
       const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
-      std::string u = UjraszamoltUzenet(sz.tarolt, sz.eredmeny, elotte, utana, false);
+      std::string u = UjraszamoltUzenet(sz, elotte, utana, false);
       if (!letiltas.nemFedezett.empty()) u += u.empty() ? Levag(letiltas.nemFedezett[i]) : letiltas.nemFedezett[i];
       if (!u.empty()) {
         mozdult.push_back(std::move(u));
@@ -1241,11 +1241,12 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     const bool alapokIs = std::any_of(alapok.elotte.begin(), alapok.elotte.end(),
                                       [&](const auto& e) { return e.first == sz.hely; });
     const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
-    std::string u = UjraszamoltUzenet(sz.tarolt, sz.eredmeny, elotte, utana, alapokIs);
+    std::string u = UjraszamoltUzenet(sz, elotte, utana, alapokIs);
     if (!letiltas.nemFedezett.empty()) u += u.empty() ? Levag(letiltas.nemFedezett[i]) : letiltas.nemFedezett[i];
-    if (!u.empty())
+    if (!u.empty()) {
       t.ujraertekelve.push_back(std::move(u));
-    else if (MunkaltatoiTeher(sz.eredmeny) != MunkaltatoiTeher(sz.tarolt) &&
+      std::erase(t.ujraertekelt, sz.tarolt.hanyadik);
+    } else if (MunkaltatoiTeher(sz.eredmeny) != MunkaltatoiTeher(sz.tarolt) &&
              !std::count(t.ujraertekelt.begin(), t.ujraertekelt.end(), sz.tarolt.hanyadik))
       t.ujraertekelt.push_back(sz.tarolt.hanyadik);
   }

@@ -111,6 +111,8 @@ SzjaHaviKedvezmeny SzjaKedvezmenyeElvett(const BJtype& r, const std::vector<JRty
   return h;
 }
 
+double CsaladiBevallott(const BJtype& r) { return std::max(0.0, r.csalkedv) + std::max(0.0, r.csalkedvjar_a); }
+
 double AdobanElvett(const BJtype& r) { return std::max(0.0, r.csalkedv) + std::max(0.0, r.EHkedv); }
 
 double HaviAdoalapMaradek(const SzjaHaviKedvezmeny& masok, double adoalap) {
@@ -138,7 +140,9 @@ SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_
   auto sajat = [&](int32_t s, int32_t j, int32_t n) { return s == ssz && j == jvssz && (kiveve == 0 || n != kiveve); };
   for (const BJtype& r : DolgozoEredmenyei(BERJutvonal(honap), ssz))
     if (sajat(r.ssz, r.jvssz, r.hanyadik)) {
-      Hozza(h, SzjaKedvezmenyeElvett(r, {}));
+      SzjaHaviKedvezmeny e = SzjaKedvezmenyeElvett(r, {});
+      if (Lezart(r)) e.csalad = CsaladiBevallott(r);
+      Hozza(h, e);
       h.adoalap += r.adoalap;
       h.adobanElvett += AdobanElvett(r);
       h.jarulek += Jarulekok(r);
@@ -304,7 +308,7 @@ SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32
   SzjaHaviKedvezmeny szabad = HonapJussa(honap, *jv);
   for (const auto& [hely, r] : eredmenyek) {
     const SzjaHaviKedvezmeny e = SzjaKedvezmenyeElvett(r, sorVektor(r.hanyadik));
-    szabad.csalad -= e.csalad;
+    szabad.csalad -= Lezart(r) ? CsaladiBevallott(r) : e.csalad;
     szabad.elsoHazas -= e.elsoHazas;
     szabad.szemelyi -= e.szemelyi;
   }

@@ -34,6 +34,11 @@ SzjaHaviKedvezmeny SzjaKedvezmenyeElvett(const BJtype& r, const std::vector<JRty
 // month never grants more than 16 % of what it leaves.
 double JarulekElvettAlapja(const BJtype& r);
 
+// What of the family allowance calculation `r`'s return declares: what it set against its tax
+// base and its whole contribution part, deducted or not. A closed calculation's return was filed
+// so: the month's other calculations share what that leaves.
+double CsaladiBevallott(const BJtype& r);
+
 // What of the family and first-married allowances calculation `r` set against its tax base.
 double AdobanElvett(const BJtype& r);
 // The month's tax base bounds what its calculations set against it: what it leaves calculation

@@ -58,7 +58,7 @@ struct Torles {
   double visszavontEloleg = 0;   // the amounts of the lines that took weekly advances back
   // What the clerk is told of the month's other calculations re-valued after the delete.
   std::vector<std::string> ujraertekelve;
-  std::vector<int32_t> ujraertekelt;  // the month's other calculations whose employer charges moved
+  std::vector<int32_t> ujraertekelt;  // those whose employer charges alone moved (not named above)
 };
 
 // The net earnings of `JOGVISZrek` (`NettoKereset` of each result) in month `ho` of year `ev`,

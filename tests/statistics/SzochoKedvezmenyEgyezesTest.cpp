@@ -1377,7 +1377,8 @@ TEST_F(HaviAlapminimum, TheMonthCarriesTheFloorOnceWhicheverIsRecordedFirstOrDel
                     "/1 jogviszony 2. számfejtése viseli a hónap vállalkozói járulékalap-minimumát: a "
                     "nyugdíjbiztosítási alap 15'000 Ft helyett 105'000 Ft, az egészségbiztosítási alap 0 Ft helyett "
                     "157'500 Ft, a szocho alap 1'875 Ft helyett 118'125 Ft; a levont járulékok 1'500 Ft helyett "
-                    "21'525 Ft, a kifizetendő 48'900 Ft helyett 28'875 Ft.");
+                    "21'525 Ft, a kifizetendő 48'900 Ft helyett 28'875 Ft. A munkáltatói terhek 506 Ft helyett "
+                    "31'894 Ft.");
       // Its net changed: it is not among those whose employer charges alone moved.
       EXPECT_TRUE(t.ujraertekelt.empty());
     } else {
@@ -1417,7 +1418,8 @@ TEST_F(HaviAlapminimum, TheMonthCarriesTheFloorOnceWhicheverIsRecordedFirstOrDel
 //   2,400 + 1,800 = 10,200 for 1,500, payable 60,000 - 10,200 - 9,600 = 40,200 for 48,900.
 // - The individual one deleted: the normal one carries the floor again, 105,000 / 157,500 /
 //   118,125 (31,894); individual first, it moves from 60,000 / 97,500 / 60,000: contributions
-//   6,000 + 6,825 = 12,825 -> 10,500 + 11,025 = 21,525, payable 37,575 -> 28,875.
+//   6,000 + 6,825 = 12,825 -> 10,500 + 11,025 = 21,525, payable 37,575 -> 28,875, its social
+//   contribution tax 16,200 -> 31,894 named with them (506 -> 16,200 where the normal one goes).
 // - Two individual ones alone: no floor, each its own 60,000 / 60,000 / 60,000, month 120,000 /
 //   120,000 / 120,000, 32,400.
 TEST_F(HaviAlapminimum, AnIndividualCalculationCountsInTheMonthButClaimsNoFloor) {
@@ -1440,13 +1442,14 @@ TEST_F(HaviAlapminimum, AnIndividualCalculationCountsInTheMonthButClaimsNoFloor)
       {"normal, individual; normal deleted", normal, egyedi, 0, padlo, {15000, 0, 1875}, 1, csakSajat,
        "2. számfejtése viseli a hónap vállalkozói járulékalap-minimumát: a nyugdíjbiztosítási alap 15'000 Ft "
        "helyett 60'000 Ft, az egészségbiztosítási alap 0 Ft helyett 60'000 Ft, a szocho alap 1'875 Ft helyett "
-       "60'000 Ft; a levont járulékok 1'500 Ft helyett 10'200 Ft, a kifizetendő 48'900 Ft helyett 40'200 Ft."},
+       "60'000 Ft; a levont járulékok 1'500 Ft helyett 10'200 Ft, a kifizetendő 48'900 Ft helyett 40'200 Ft. A "
+       "munkáltatói terhek 506 Ft helyett 16'200 Ft."},
       {"normal, individual; individual deleted", normal, egyedi, 0, padlo, {15000, 0, 1875}, 2, csakPadlo, ""},
       {"individual, normal; individual deleted", egyedi, normal, 1, sajat, {60000, 97500, 60000}, 1, csakPadlo,
        "2. számfejtése viseli a hónap vállalkozói járulékalap-minimumát: a nyugdíjbiztosítási alap 60'000 Ft "
        "helyett 105'000 Ft, az egészségbiztosítási alap 97'500 Ft helyett 157'500 Ft, a szocho alap 60'000 Ft "
        "helyett 118'125 Ft; a levont járulékok 12'825 Ft helyett 21'525 Ft, a kifizetendő 37'575 Ft helyett "
-       "28'875 Ft."},
+       "28'875 Ft. A munkáltatói terhek 16'200 Ft helyett 31'894 Ft."},
       {"individual, normal; normal deleted", egyedi, normal, 1, sajat, {60000, 97500, 60000}, 2, csakSajat, ""},
       {"individual, individual", egyedi, egyedi, 0, sajat, sajat, 0, {120000, 120000, 120000, 32400}, ""},
   };
@@ -1765,6 +1768,108 @@ TEST_F(HaviAlapminimum, TheFamilyAllowanceTakesEveryTaxBaseBeforeTheContribution
   }
 }
 
+
+// A closed calculation's return declared its whole family allowance, the contribution part it held
+// beyond its deduction too: the month's open calculations share only what that leaves, so each
+// forint is declared once. A partner with dependants worth 125,000 (the relationship takes it
+// against the contributions too); the first calculation of 60,000 alone carries the floor (pension
+// 10,500, health 11,025) and sets 60,000 against its tax base (tax 0), holds the rest 65,000 as its
+// contribution part and deducts 16 % x 65,000 = 10,400 cut to a partner's 17 % x 60,000 = 10,200:
+// payable 60,000 - 21,525 + 10,200 = 48,675. It is closed. A second 60,000 finds 125,000 - 60,000 -
+// 65,000 = 0 left (it used to take the 1,250 of the rest the first could not deduct: 9,400 withheld,
+// 61,250 + 65,000 = 126,250 declared): tax 16 % x 60,000 = 9,600, pension 10 % x (120,000 - 105,000)
+// = 1,500, health 0 (the floor 157,500 is the first's), payable 60,000 - 1,500 - 9,600 = 48,900.
+// The month: tax 9,600, against the tax 60,000, the contribution part 65,000 (24178: 16 % = 10,400),
+// deducted 10,200, contributions 21,525 + 1,500 = 23,025, payable 97,575. A third 60,000 beside
+// them: tax 9,600, pension 10 % x 60,000 = 6,000, health 7 % x (180,000 - 157,500) = 1,575, payable
+// 42,825; the month's tax 19,200, contributions 30,600 (17 % x 180,000), payable 140,400. The
+// second then deleted: the third takes the second's figures (48,900), the month as with two. The
+// transfer register, the 1508 and the monthly check show each state.
+TEST_F(HaviAlapminimum, AClosedCalculationsDeclaredRemainderIsNotDeclaredAgain) {
+  auto mezo = [](const std::string& m, const char* kod) {
+    const std::string v = Ertek(m, kod);
+    return v == "<nincs>" ? 0.0 : std::stod(v);
+  };
+  struct Honap {
+    double levont, csalkedv, jarAlap, jarKedv, jarulek, kifizetendo;
+  };
+  UTALfile.Assign(utalas_teszt::UtalFajl());
+  Tag(1);
+  Eltartottak(1, {125000});
+  Beolvasas();
+  Rogzit(1, {60000});
+  Beolvasas();
+  ASSERT_EQ(eredmenyek.size(), 1u);
+  EXPECT_EQ(eredmenyek[0].csalkedv, 60000);
+  EXPECT_EQ(eredmenyek[0].csalkedvjar_a, 65000);
+  EXPECT_EQ(eredmenyek[0].csalkedvjar_t, 10200);
+  EXPECT_EQ(NettoKifizetendo(eredmenyek[0]), 48675);
+  eredmenyek[0].zdatum = "2015.04.05";
+  Kiiras();
+  const auto lezart = eredmenyek[0].ToBytes();
+  const Honap ketto{9600, 60000, 65000, 10200, 23025, 97575};
+  const Honap harom{19200, 60000, 65000, 10200, 30600, 140400};
+  const struct Lepes {
+    const char* nev;
+    std::function<void()> tesz;
+    Honap vart;
+  } lepesek[] = {
+      {"a second recorded", [&] { EXPECT_EQ(Levonasai(Rogzit(1, {60000})), (std::array<double, 3>{1500, 0, 48900})); },
+       ketto},
+      {"a third recorded", [&] { EXPECT_EQ(Levonasai(Rogzit(1, {60000})), (std::array<double, 3>{6000, 1575, 42825})); },
+       harom},
+      {"the second deleted",
+       [&] {
+         ASSERT_EQ(Torol(1, 2).eredmeny, TorlesEredmeny::Torolve);
+         EXPECT_EQ(Levonasai(Rogzitett(1, 3)), (std::array<double, 3>{1500, 0, 48900}));
+       },
+       ketto},
+  };
+  for (const Lepes& l : lepesek) {
+    SCOPED_TRACE(l.nev);
+    l.tesz();
+    Honap h{};
+    for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(3))) {
+      if (r.hanyadik == 1) EXPECT_EQ(r.ToBytes(), lezart);
+      if (r.hanyadik != 1) EXPECT_EQ(r.csalkedv, 0);
+      h.levont += r.szjam - r.szjakem;
+      h.csalkedv += r.csalkedv;
+      h.jarAlap += r.csalkedvjar_a;
+      h.jarKedv += r.csalkedvjar_t;
+      h.jarulek += r.nyugdd + r.egbiztd;
+      h.kifizetendo += NettoKifizetendo(r);
+    }
+    const Honap& v = l.vart;
+    EXPECT_EQ(h.levont, v.levont);
+    EXPECT_EQ(h.csalkedv, v.csalkedv);
+    EXPECT_EQ(h.jarAlap, v.jarAlap);
+    EXPECT_EQ(h.jarKedv, v.jarKedv);
+    EXPECT_EQ(h.jarulek, v.jarulek);
+    EXPECT_EQ(h.kifizetendo, v.kifizetendo);
+    EXPECT_EQ(Utalando(4), v.levont);
+    EXPECT_EQ(Utalando(1) + Utalando(2), v.jarulek - v.jarKedv);
+    Beolvasas();
+    munkaidok.clear();
+    Munkaido(3, 1, 1);
+    Export();
+    const std::string m = Dolgozoi(1);
+    EXPECT_EQ(mezo(m, "22830"), v.levont);
+    EXPECT_EQ(mezo(m, "22819"), v.csalkedv);
+    EXPECT_EQ(mezo(m, "24177"), v.jarAlap);
+    EXPECT_EQ(mezo(m, "24178"), 10400);
+    EXPECT_EQ(mezo(m, "24182") + mezo(m, "24184") + mezo(m, "24186"), v.jarKedv);
+    const std::string lista = HaviEllenorzes();
+    EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+  }
+  // The monthly check counts what the month declares: the closed one's contribution part one
+  // forint above its 65,000 makes 125,001 of the 125,000.
+  Beolvasas();
+  eredmenyek[0].csalkedvjar_a += 1;
+  Kiiras();
+  EXPECT_NE(HaviEllenorzes().find("családi kedvezmény számfejtve:   125'001 Ft, havi szabály szerint legfeljebb:   "
+                                  "125'000 Ft"),
+            std::string::npos);
+}
 
 // The income tax re-valuation of a deletion sees the lines the deletion already adds: on the
 // worked month above, before the first is deleted, the second is handed an added pension family
@@ -2158,22 +2263,30 @@ constexpr Szamitott kHaromHarmadikElsoNelkul{100000, 1, 100000, 271250, {4000, 3
 TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesInEitherOrder) {
   const std::string kTorolve = "A számfejtést és a beállított munkaidő adatot töröltem.";
   const std::string kUjraertekelve = "\rA hónap kedvezményei és plafonjai miatt a munkáltatói terheket újraértékeltem a(z) ";
-  const std::string kKetto = kTorolve + kUjraertekelve + "2. számfejtésben.";
   const std::string kNettoNem = " számfejtésben (a dolgozó nettója nem változott).";
+  // A calculation whose pay moved is named once, its employer charges (the social contribution tax
+  // less "4401", and the vocational contribution 1.5 %) with it: 120,000 beside the correction
+  // 23,650 + 1,800 = 25,450, alone 19,900 + 1,800 = 21,700.
   auto javitasTorolve = [](int hanyadik) {
     return "A(z) 1/1 jogviszony " + std::to_string(hanyadik) +
            ". számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg 8'000 Ft helyett 0 "
-           "Ft, a kifizetendő 100'400 Ft helyett 100'400 Ft.";
+           "Ft, a kifizetendő 100'400 Ft helyett 100'400 Ft. A munkáltatói terhek 25'450 Ft helyett 21'700 Ft.";
   };
-  auto ujra = [](int hanyadik, const char* elotte, const char* utana) {
+  auto teher = [](const char* elotte, const char* utana) {
+    return elotte ? std::string(" A munkáltatói terhek ") + elotte + " Ft helyett " + utana + " Ft." : std::string();
+  };
+  auto ujra = [&](int hanyadik, const char* elotte, const char* utana, const char* terhElotte = nullptr,
+                  const char* terhUtana = nullptr) {
     return "A(z) 1/1 jogviszony " + std::to_string(hanyadik) +
            ". számfejtését a hónap változása miatt újraszámoltam: a kifizetendő " + elotte + " Ft helyett " + utana +
-           " Ft.";
+           " Ft." + teher(terhElotte, terhUtana);
   };
-  auto szja = [](const char* elotte, const char* utana, const char* kifElotte, const char* kifUtana) {
+  auto szja = [&](const char* elotte, const char* utana, const char* kifElotte, const char* kifUtana,
+                  const char* terhElotte, const char* terhUtana) {
     return std::string("A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont "
                        "adóelőleg ") +
-           elotte + " Ft helyett " + utana + " Ft, a kifizetendő " + kifElotte + " Ft helyett " + kifUtana + " Ft.";
+           elotte + " Ft helyett " + utana + " Ft, a kifizetendő " + kifElotte + " Ft helyett " + kifUtana + " Ft." +
+           teher(terhElotte, terhUtana);
   };
   struct Eset {
     const char* nev;
@@ -2188,35 +2301,40 @@ TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesI
   const Eset esetek[] = {
       {"160,000 then 120,000", {8}, {kNagyElso, kKicsiMasodik}, 0, {}, {}},
       {"160,000 then 120,000, the first deleted", {8}, {kNagyElso, kKicsiMasodik}, 1, {kKicsiElso},
-       {kKetto, szja("19'200", "0", "80'400", "100'400")}},
+       // Its employer charges 32,400 + 1,800 = 34,200 -> 19,900 + 1,800 = 21,700.
+       {kTorolve, szja("19'200", "0", "80'400", "100'400", "34'200", "21'700")}},
       {"160,000 then 120,000, the second deleted", {8}, {kNagyElso, kKicsiMasodik}, 2, {kNagyElso}, {kTorolve}},
       {"120,000 then 160,000", {8}, {kKicsiElsoNagyMellett, kNagyMasodikKicsiUtan}, 0, {}, {}},
       {"120,000 then 160,000, the first deleted", {8}, {kKicsiElsoNagyMellett, kNagyMasodikKicsiUtan}, 1,
-       {kNagyElso}, {kKetto, szja("24'800", "5'600", "108'000", "127'200")}},
+       // 43,200 + 2,400 = 45,600 -> 30,700 + 2,400 = 33,100.
+       {kNagyElso}, {kTorolve, szja("24'800", "5'600", "108'000", "127'200", "45'600", "33'100")}},
       // The second deleted, the first's contributions take the 5,000 its base cannot back.
       {"120,000 then 160,000, the second deleted", {8}, {kKicsiElsoNagyMellett, kNagyMasodikKicsiUtan}, 2,
        {kKicsiElso}, {kTorolve, ujra(1, "99'600", "100'400")}},
       {"8 hours then 4", {8, 4}, {kNyolcElsoNegyMellett, kNegyMasodikNyolcUtan}, 0, {}, {}},
       {"8 hours then 4, the first deleted", {8, 4}, {kNyolcElsoNegyMellett, kNegyMasodikNyolcUtan}, 1, {kNegyElso},
-       {kKetto, szja("8'800", "0", "49'300", "66'900")}},
+       // 18,900 + 1,050 = 19,950 -> 12,650 + 1,050 = 13,700.
+       {kTorolve, szja("8'800", "0", "49'300", "66'900", "19'950", "13'700")}},
       {"8 hours then 4, the second deleted", {8, 4}, {kNyolcElsoNegyMellett, kNegyMasodikNyolcUtan}, 2,
        {kNyolcElso}, {kTorolve, ujra(1, "91'300", "93'700")}},
       {"4 hours then 8", {8, 4}, {kNegyElsoNyolcMellettAdoban, kNyolcMasodikNegyUtan}, 0, {}, {}},
       {"4 hours then 8, the first deleted", {8, 4}, {kNegyElsoNyolcMellettAdoban, kNyolcMasodikNegyUtan}, 1,
-       {kNyolcElso}, {kKetto, szja("8'800", "0", "82'500", "93'700")}},
+       // 25,950 + 1,650 = 27,600 -> 17,200 + 1,650 = 18,850.
+       {kNyolcElso}, {kTorolve, szja("8'800", "0", "82'500", "93'700", "27'600", "18'850")}},
       // The second deleted, the first takes its 55,000 against its contributions again (8,800)
-      // and the 4-hour ceiling again ("4401" 6,250).
+      // and the 4-hour ceiling again ("4401" 6,250): its charges 10,150 + 1,050 = 11,200 -> 12,650 +
+      // 1,050 = 13,700, named with its pay.
       {"4 hours then 8, the second deleted", {8, 4}, {kNegyElsoNyolcMellettAdoban, kNyolcMasodikNegyUtan}, 2,
-       {kNegyElso}, {kTorolve + kUjraertekelve + "1. számfejtésben.", ujra(1, "58'100", "66'900")}},
+       {kNegyElso}, {kTorolve, ujra(1, "58'100", "66'900", "11'200", "13'700")}},
       {"120,000 then a correction", {8}, {kKicsiJavitassal, kJavitas}, 0, {}, {}},
       {"120,000 then a correction, the first deleted", {8}, {kKicsiJavitassal, kJavitas}, 1, {kJavitas}, {kTorolve}},
       // The correction deleted, the month's base takes the whole allowance again: the advance
       // falls 8,000 -> 0 and the contributions give back 800 in place of 8,800, the payable stays.
       {"120,000 then a correction, the correction deleted", {8}, {kKicsiJavitassal, kJavitas}, 2, {kKicsiElso},
-       {kTorolve + kUjraertekelve + "1. számfejtésben.", javitasTorolve(1)}},
+       {kTorolve, javitasTorolve(1)}},
       {"a correction then 120,000", {8}, {kJavitas, kKicsiJavitassal}, 0, {}, {}},
       {"a correction then 120,000, the correction deleted", {8}, {kJavitas, kKicsiJavitassal}, 1, {kKicsiElso},
-       {kTorolve + kUjraertekelve + "2. számfejtésben.", javitasTorolve(2)}},
+       {kTorolve, javitasTorolve(2)}},
       {"a correction then 120,000, the second deleted", {8}, {kJavitas, kKicsiJavitassal}, 2, {kJavitas}, {kTorolve}},
       // Three children: what one calculation's contributions cannot take goes to the next, and a
       // deletion gives it back; the employee's net moves only where an advance does.
