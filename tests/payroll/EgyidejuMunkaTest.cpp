@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -142,6 +143,11 @@ class MasikMunkaallomas {
     int n = 0;
     bool ok = true;
     try {
+      // Another workstation has a program folder of its own, with its own work files and local
+      // copies: its deletions never remove this one's calculation work files.
+      const std::string sajat = ProgramKonyvtar + "-masik";
+      std::filesystem::copy(ProgramKonyvtar, sajat, std::filesystem::copy_options::recursive);
+      ProgramKonyvtar = sajat;
       const auto hatar = std::chrono::steady_clock::now() + std::chrono::seconds(60);
       char c = 0;
       for (; ::read(leall_[0], &c, 1) != 1 && std::chrono::steady_clock::now() < hatar; ++n)
