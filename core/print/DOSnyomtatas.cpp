@@ -86,7 +86,9 @@ std::vector<NyersSor> NyersSorok(std::string_view nyomtatas, const NyersBeallita
   return sorok;
 }
 
-std::string NyersFajlNev() { return PFajl("wnyomtat.txt"); }
+// Two copies started from one program folder may print to the file at once: each writes its own,
+// with the mark its print file has.
+std::string NyersFajlNev() { return SajatPeldanyFajlNev("wnyomtat.txt"); }
 
 std::string NyersPortCel(int portIndex) {
   if (portIndex == 2) return NyersFajlNev();

@@ -27,12 +27,12 @@ struct NyersSor {
 };
 std::vector<NyersSor> NyersSorok(std::string_view nyomtatas, const NyersBeallitas& b);
 
-// The printer ports of the port list: index 0 LPT1, 1 LPT2, 2 the file P/wnyomtat.txt (for the
-// printer driver). LPT1 and LPT2 are installation settings ("lpt1", "lpt2" in P/telepites.txt);
-// a target is a device path or "cups:" + a raw print queue. Without a setting LPT1 is /dev/lp0
-// and LPT2 /dev/lp1.
+// The printer ports of the port list: index 0 LPT1, 1 LPT2, 2 this copy's file P/wnyomtat.txt
+// (for the printer driver). LPT1 and LPT2 are installation settings ("lpt1", "lpt2" in
+// P/telepites.txt); a target is a device path or "cups:" + a raw print queue. Without a setting
+// LPT1 is /dev/lp0 and LPT2 /dev/lp1.
 std::string NyersPortCel(int portIndex);
-std::string NyersFajlNev();   // P/wnyomtat.txt
+std::string NyersFajlNev();   // P/wnyomtat.txt with this copy's mark (SajatPeldanyFajlNev)
 
 // Sends the print file P/nyomtat.txt to the port. A port that is missing or cannot be opened
 // sends the output to P/wnyomtat.txt instead, and the operator is told where it went (that file

@@ -72,7 +72,9 @@ void SajatNyomtatFajl() {
 // copies started from one program folder (two workstations, or one the clerk let in beside another)
 // each print into, and preview, their own; the program folder's clean-up at a start removes the file
 // of a copy that is gone.
-std::string NyomtatFajlNev() { return PFajl("nyomtat.txt") + Sajat().jel + platform::os::kSajatFajlVeg; }
+std::string NyomtatFajlNev() { return SajatPeldanyFajlNev("nyomtat.txt"); }
+
+std::string SajatPeldanyFajlNev(const std::string& nev) { return PFajl(nev) + Sajat().jel + platform::os::kSajatFajlVeg; }
 
 void NyomtatasKezdes() {
   if (NYCONFfile.Path().empty()) NYCONFfile.Assign(CegFajl("NYCONF.DTA"));

@@ -355,7 +355,7 @@ void LevelMasolatokRendezese(const std::string& hely) {
   }
 }
 
-// A folder of this mail's own in the company's local folder, holding the copy under the name the
+// A folder of this package's own in the company's local folder, holding the copy under the name a
 // mail attaches ("csomag.dcf").
 std::string LevelMasolatHelye() {
   const std::string hely = HelyiCegUtvonal();
@@ -368,24 +368,26 @@ std::string LevelMasolatHelye() {
 }
 }  // namespace
 
-void Becsomagolja(CsomagKijelzo& kijelzo, bool cegAdatok, std::string* levelMasolat) {
+void SajatCsomagMasolatTorlese(const std::string& sajatMasolat) {
+  if (sajatMasolat.empty()) return;
+  os::RemoveFile(sajatMasolat);
+  os::RemoveDir(os::DirName(sajatMasolat));
+}
+
+void Becsomagolja(CsomagKijelzo& kijelzo, bool cegAdatok, std::string* sajatMasolat) {
   if (kijelzo.sor) {
     kijelzo.sor("Csomagolás megkezdése...");
     kijelzo.sor("");
   }
-  const std::string masolat = levelMasolat ? LevelMasolatHelye() : std::string();
+  const std::string masolat = sajatMasolat ? LevelMasolatHelye() : std::string();
   try {
     CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo, cegAdatok, masolat);
   } catch (...) {
-    // A mail that does not go leaves no copy: the package may already be in with its folder not
-    // yet flushed.
-    if (!masolat.empty()) {
-      os::RemoveFile(masolat);
-      os::RemoveDir(os::DirName(masolat));
-    }
+    // A package told failed leaves no copy: it may already be in with its folder not yet flushed.
+    SajatCsomagMasolatTorlese(masolat);
     throw;
   }
-  if (levelMasolat) *levelMasolat = masolat;
+  if (sajatMasolat) *sajatMasolat = masolat;
   if (kijelzo.sor) kijelzo.sor("Csomagolás vége...");
 }
 

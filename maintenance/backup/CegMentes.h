@@ -80,12 +80,16 @@ bool CsomagVisszaolvasoBeallitasa(CsomagVisszaolvaso olvaso);
 // judged as a restore judges them (`cegAdatok`; the package for the maker's support, which must
 // carry a damaged company as it is, is read back as a package only), with its opening and closing
 // list lines.
-// With `levelMasolat` the package is for a mail: it also goes, before it takes its name, into a
-// folder of this mail's own in the company's local folder as "csomag.dcf", whose path
-// `*levelMasolat` receives. The mail program reads its attachment when it sends, and by then
-// CSOMAG.DCF may hold a colleague's later backup (another year's); the copy is surely this run's.
-// Such folders of copies of the program that have ended are removed first.
-void Becsomagolja(CsomagKijelzo& kijelzo, bool cegAdatok = true, std::string* levelMasolat = nullptr);
+// With `sajatMasolat` the package also goes, before it takes its name, into a folder of this
+// run's own in the company's local folder as "csomag.dcf", whose path `*sajatMasolat` receives.
+// Whatever reads the package once it is made (the mail program when it sends, the save to a
+// folder, the upload to the support) reads that copy: by then CSOMAG.DCF may hold a colleague's
+// later backup (another year's); the copy is surely this run's. Such folders of copies of the
+// program that have ended are removed first.
+void Becsomagolja(CsomagKijelzo& kijelzo, bool cegAdatok = true, std::string* sajatMasolat = nullptr);
+// Removes such a copy and its folder once it has been read (a mail's stays for the mail program
+// until the run ends). One that cannot be removed now goes with the folders of ended runs.
+void SajatCsomagMasolatTorlese(const std::string& sajatMasolat);
 
 // The folder of the safety copies, W/C/Y/AUTOMENT (made when missing).
 std::string AutomentMappa();

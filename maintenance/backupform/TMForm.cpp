@@ -191,21 +191,30 @@ bool TMForm::FloppyrolMasol(const std::string& cel, std::string* cimke) {
   return ::FloppyrolMasol(Hely(), cel, k, cimke);
 }
 
-void TMForm::Csomagolas(bool mentes, std::string* levelMasolat) {
+void TMForm::Csomagolas(bool mentes, std::string* sajatMasolat) {
   CsomagKijelzo k = Kijelzo(Csik1);
-  Becsomagolja(k, mentes, levelMasolat);
+  Becsomagolja(k, mentes, sajatMasolat);
   // The bar follows each file; once the package is whole it says so.
   Csik1.Position = Csik1.Max;
 }
 
 void TMForm::MentesGombClick() {
   if (!KezeloJogaKeres(kAdatmentesJog)) return;   // the right may have gone while the window was open
-  Csomagolas();
+  // The folder gets the package made now, from a copy of its own: a colleague's backup (another
+  // year's) may take the company's package name before it is read.
+  std::string csomag;
+  Csomagolas(true, &csomag);
   UresSor();
   Sor("Lemezre írás megkezdése...");
   UresSor();
   bool ok = false;
-  FloppyraMasol(CegCsomagUtvonal(), false, ok);
+  try {
+    FloppyraMasol(csomag, false, ok);
+  } catch (...) {
+    SajatCsomagMasolatTorlese(csomag);
+    throw;
+  }
+  SajatCsomagMasolatTorlese(csomag);
   UresSor();
   if (ok) {
     mentve = true;

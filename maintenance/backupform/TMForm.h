@@ -68,7 +68,7 @@ class TMForm : public ui::Form {
   void Sor(const std::string& s);
   void UresSor() { Sor(""); }
   // `mentes`: the package is a backup, judged as a restore judges it (not one for the support).
-  void Csomagolas(bool mentes = true, std::string* levelMasolat = nullptr);
+  void Csomagolas(bool mentes = true, std::string* sajatMasolat = nullptr);
   void Kuldes(int mit);
   // The question, the safety package, the unpacking and the reopening shared by both restores.
   // `csomagBeszerzes` brings the package and gives the company name of the label beside it; the

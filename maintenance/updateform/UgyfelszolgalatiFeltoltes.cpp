@@ -13,17 +13,9 @@
 
 namespace os = platform::os;
 
-bool FeltoltesUgyfelszolgalatnak(const std::function<void(const std::string&)>& sor) {
-  auto lista = [&](const std::string& s) {
-    if (sor) sor(s);
-  };
-  if (!EngedelyKodKeres()) return false;
-  CsomagKijelzo ck;
-  ck.sor = lista;
-  // The package is made beside and renamed in, so the old one needs no removal first. The support
-  // gets a damaged company as it is: the package is read back as a package, not judged as a backup.
-  Becsomagolja(ck, false);
-
+namespace {
+// The message asked for and `csomag` sent with it and the system information.
+bool CsomagFeltoltese(const std::string& csomag, const std::function<void(const std::string&)>& lista) {
   auto& komm = ui::Ablak<TFTPkomm>();
   komm.ShowModal();
   if (!komm.ok) {
@@ -33,7 +25,6 @@ bool FeltoltesUgyfelszolgalatnak(const std::function<void(const std::string&)>& 
   lista("");
   lista("Adatok küldésének megkezdése...");
   lista("");
-  const std::string csomag = CegCsomagUtvonal();
   if (!FajlVan(csomag)) {
     lista("*** A küldés nem volt sikeres! ***");
     lista("");
@@ -70,4 +61,28 @@ bool FeltoltesUgyfelszolgalatnak(const std::function<void(const std::string&)>& 
   w.LetoltesGomb.Visible = true;
   lista("");
   return ok;
+}
+}  // namespace
+
+bool FeltoltesUgyfelszolgalatnak(const std::function<void(const std::string&)>& sor) {
+  auto lista = [&](const std::string& s) {
+    if (sor) sor(s);
+  };
+  if (!EngedelyKodKeres()) return false;
+  CsomagKijelzo ck;
+  ck.sor = lista;
+  // The package is made beside and renamed in, so the old one needs no removal first. The support
+  // gets a damaged company as it is: the package is read back as a package, not judged as a backup.
+  // What goes up is a copy of the package made now: while the message is typed, a colleague's
+  // backup (another year's) may take the company's package name.
+  std::string csomag;
+  Becsomagolja(ck, false, &csomag);
+  try {
+    const bool ok = CsomagFeltoltese(csomag, lista);
+    SajatCsomagMasolatTorlese(csomag);
+    return ok;
+  } catch (...) {
+    SajatCsomagMasolatTorlese(csomag);
+    throw;
+  }
 }

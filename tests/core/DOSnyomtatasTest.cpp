@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +23,7 @@ class DOSnyomtatasTest : public kit::TestEnv {
   std::string Kuldes(const std::string& nyomtatas, NyersBeallitas b = {}) {
     kit::WriteText(NyomtatFajlNev(), nyomtatas);
     EXPECT_TRUE(NyersNyomtatas(b, 2));
-    return kit::ReadText(P + "/wnyomtat.txt");
+    return kit::ReadText(NyersFajlNev());
   }
   void Portok(const std::string& sorok) {
     kit::WriteText(P + "/telepites.txt", sorok);
@@ -88,13 +90,13 @@ TEST_F(DOSnyomtatasTest, PortsComeFromTheWorkstationSettings) {
   Portok("lpt1 = " + P + "/port1\r\nLPT2=cups:Irodai\r\n");
   EXPECT_EQ(NyersPortCel(0), P + "/port1");
   EXPECT_EQ(NyersPortCel(1), "cups:Irodai");
-  EXPECT_EQ(NyersPortCel(2), P + "/wnyomtat.txt");
+  EXPECT_EQ(NyersPortCel(2), NyersFajlNev());
 
   kit::WriteText(NyomtatFajlNev(), "a\x01" "b\r\n");
   kit::WriteText(P + "/port1", "earlier job");   // a port that is a plain file takes this job alone
   EXPECT_FALSE(NyersNyomtatas({}, 0));
   EXPECT_EQ(kit::ReadText(P + "/port1"), "a" + ESC + "(s4Bb\r\n");
-  EXPECT_FALSE(kit::Exists(P + "/wnyomtat.txt"));
+  EXPECT_FALSE(kit::Exists(NyersFajlNev()));
 }
 
 // A missing port is a missing printer: it is never created (as a plain file in /dev would be),
@@ -107,14 +109,46 @@ TEST_F(DOSnyomtatasTest, MissingPortIsNotCreatedAndTheOperatorIsToldWhereTheOutp
     kit::WriteText(NyomtatFajlNev(), "a\r\n");
     EXPECT_TRUE(NyersNyomtatas({}, 0));
     EXPECT_FALSE(kit::Exists(port));
-    EXPECT_EQ(kit::ReadText(P + "/wnyomtat.txt"), "a\r\n");
-    EXPECT_TRUE(ui::headless::WasShown("A nyomtató port nem érhető el: " + port + "\nA nyomtatás ide került: " + P +
-                                       "/wnyomtat.txt"));
+    EXPECT_EQ(kit::ReadText(NyersFajlNev()), "a\r\n");
+    EXPECT_TRUE(ui::headless::WasShown("A nyomtató port nem érhető el: " + port + "\nA nyomtatás ide került: " + 
+                                       NyersFajlNev()));
   }
   // The file chosen on purpose needs no word.
   ui::headless::Reset();
   EXPECT_TRUE(NyersNyomtatas({}, 2));
   EXPECT_TRUE(ui::headless::Log().empty());
+}
+
+// Two copies started from one program folder print to the file each into one of its own, named
+// with the mark its print file has: the other copy's raw print leaves this copy's as it was.
+TEST_F(DOSnyomtatasTest, EachCopyPrintsToAFileOfItsOwn) {
+  const std::string jel = NyomtatFajlNev().substr((P + "/nyomtat.txt").size());
+  ASSERT_FALSE(jel.empty());
+  EXPECT_EQ(NyersFajlNev(), P + "/wnyomtat.txt" + jel);
+  EXPECT_EQ(Kuldes("A\r\n"), "A\r\n");
+  int cso[2];
+  ASSERT_EQ(::pipe(cso), 0);
+  const pid_t gyerek = ::fork();
+  if (gyerek == 0) {
+    ::close(cso[0]);
+    kit::WriteText(NyomtatFajlNev(), "B\r\n");
+    const bool fajlba = NyersNyomtatas({}, 2);
+    const std::string sajat = NyersFajlNev();
+    const bool jo = fajlba && ::write(cso[1], sajat.data(), sajat.size()) == static_cast<ssize_t>(sajat.size());
+    ::_exit(jo ? 0 : 1);
+  }
+  ::close(cso[1]);
+  std::string masik;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(cso[0], buf, sizeof buf)) > 0;) masik.append(buf, static_cast<size_t>(n));
+  ::close(cso[0]);
+  int allapot = 0;
+  ASSERT_EQ(::waitpid(gyerek, &allapot, 0), gyerek);
+  ASSERT_TRUE(WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0);
+  EXPECT_NE(masik, NyersFajlNev());
+  EXPECT_EQ(masik.rfind(P + "/wnyomtat.txt~", 0), 0u) << masik;
+  EXPECT_EQ(kit::ReadText(masik), "B\r\n");
+  EXPECT_EQ(kit::ReadText(NyersFajlNev()), "A\r\n");
 }
 
 TEST_F(DOSnyomtatasTest, WriteErrorAsksAndNoEndsThePrintout) {

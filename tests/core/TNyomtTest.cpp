@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/files/AdatFajlok.h"
+#include "core/print/DOSnyomtatas.h"
 #include "core/print/NyomtUnit.h"
 #include "core/print/NyomtatasFestes.h"
 #include "core/runtime/RunState.h"
@@ -466,7 +467,7 @@ TEST_F(TNyomtTest, RawOutputOfTheShownPageThenThePrinterForTheFile) {
     });
     h::Click(f.DOSnyomtGomb);
   });
-  EXPECT_EQ(kit::ReadText(P + "/wnyomtat.txt"), "ketto\r\n\x1BP\x0C");
+  EXPECT_EQ(kit::ReadText(NyersFajlNev()), "ketto\r\n\x1BP\x0C");
   ASSERT_EQ(nyomtato.munkak.size(), 1u);
   EXPECT_TRUE(nyomtato.munkak[0].second.egyOldal);
   EXPECT_EQ(nyomtato.munkak[0].second.oldal, 2);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -126,6 +127,30 @@ class MentesKotetekTest : public kit::TestEnv {
     bool ok = false;
     FloppyraMasol({cel, false}, CegCsomagUtvonal(), false, ok, kijelzo);
     ASSERT_TRUE(ok);
+  }
+
+  // The folders of the copies a package made for a reader of its own (a mail, a save to a folder)
+  // left in the company's local folder.
+  static std::vector<std::string> SajatMasolatMappak() {
+    std::vector<std::string> v;
+    if (!os::DirExists(HelyiCegUtvonal())) return v;
+    for (const std::string& n : os::ListDir(HelyiCegUtvonal()))
+      if (n.rfind("levelcsomag", 0) == 0) v.push_back(n);
+    return v;
+  }
+  // A colleague's backup (another year's) renamed in as the company's package, as its save does.
+  // Callable from a fault hook: it goes around the file layer.
+  static void KollegaCsomagja(const std::string& rendszerUt, const Bajtok& b) {
+    const std::string munka = rendszerUt + ".kollega";
+    {
+      std::ofstream ki(munka, std::ios::binary | std::ios::trunc);
+      ki.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    }
+    std::filesystem::rename(munka, rendszerUt);
+  }
+  static Bajtok RendszerBajtok(const std::string& rendszerUt) {
+    std::ifstream be(rendszerUt, std::ios::binary);
+    return {std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>()};
   }
 
   CsomagKijelzo kijelzo;
@@ -784,12 +809,7 @@ TEST_F(MentesKotetekTest, MailingThePackageLogsOnlyAMailHandedOver) {
 // last backup as it was and no copy, nor a folder of one.
 TEST_F(MentesKotetekTest, APackageForAMailFaultSweep) {
   Adatok(1);
-  const auto masolatMappak = [] {
-    std::vector<std::string> v;
-    for (const std::string& n : os::ListDir(HelyiCegUtvonal()))
-      if (n.rfind("levelcsomag", 0) == 0) v.push_back(n);
-    return v;
-  };
+  const auto masolatMappak = SajatMasolatMappak;
   int esetek = 0;
   for (os::Op op : {os::Op::Open, os::Op::Create, os::Op::Read, os::Op::Write, os::Op::Close, os::Op::Stat,
                     os::Op::MakeDir, os::Op::Rename, os::Op::Sync, os::Op::Remove}) {
@@ -820,6 +840,96 @@ TEST_F(MentesKotetekTest, APackageForAMailFaultSweep) {
     }
   }
   EXPECT_GT(esetek, 20);
+}
+
+// The window's save to a folder takes the package this run made: a colleague's backup (another
+// year's) renamed in as CSOMAG.DCF between the packing and the copy goes nowhere, and the copy the
+// save read is gone once it is made.
+TEST_F(MentesKotetekTest, TheWindowsSaveToAFolderTakesThePackageThisRunMade) {
+  Adatok(1);
+  const Bajtok kollegae = Minta(4321);
+  const std::string csomagUt = os::ToSystemPath(CegCsomagUtvonal());
+  Bajtok sajat;
+  std::vector<std::string> sorok;
+  kit::Drive<TMForm>([&](TMForm& f) {
+    ui::headless::Fill(f.EUtvonal, cel);
+    f.EUtvonalExit();
+    // The save's first look at its folder comes once the package is made: the colleague's
+    // package takes the name then.
+    os::SetFaultHook([&](os::Op, const std::string& ut) {
+      if (sajat.empty() && ut.rfind(cel, 0) == 0) {
+        sajat = RendszerBajtok(csomagUt);
+        KollegaCsomagja(csomagUt, kollegae);
+      }
+      return 0;
+    });
+    ui::headless::Click(f.MentesGomb);
+    os::ClearFaults();
+    sorok = f.Flista.Items.Lines();
+    ui::headless::Click(f.BezarasGomb);
+  });
+  ASSERT_GT(sajat.size(), 1000u);
+  EXPECT_NE(std::find(sorok.begin(), sorok.end(), "A mentés megtörtént."), sorok.end());
+  EXPECT_EQ(kit::ReadBytes(cel + "/csomag.000"), sajat);
+  EXPECT_EQ(kit::ReadBytes(cel + "/file_len.dta"), Le4(static_cast<int32_t>(sajat.size())));
+  EXPECT_EQ(kit::ReadText(cel + "/ceg_neve.txt"), "Próba Kft.");
+  EXPECT_EQ(kit::ReadBytes(CegCsomagUtvonal()), kollegae) << "the colleague's package is left as it is";
+  EXPECT_TRUE(SajatMasolatMappak().empty());
+}
+
+// Every system call of the window's save to a folder failed in turn, over a folder holding an
+// earlier backup: a save told made leaves in the folder the package the company's name holds, byte
+// for byte; one that failed leaves the folder's earlier backup as it was. Neither leaves the copy
+// the save read, nor its folder, unless that removal itself was the call that failed (the next run
+// clears it then).
+TEST_F(MentesKotetekTest, TheWindowsSaveToAFolderFaultSweep) {
+  ASSERT_NO_FATAL_FAILURE(MappabaMentve());
+  Adatok(2);
+  int esetek = 0, keszek = 0;
+  for (os::Op op : {os::Op::Open, os::Op::Create, os::Op::Read, os::Op::Write, os::Op::Close, os::Op::Stat,
+                    os::Op::MakeDir, os::Op::Rename, os::Op::Sync, os::Op::Remove}) {
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(op) << " #" << n);
+      const auto elotte = kit::TakeSnapshot({cel});
+      int hivasok = 0;
+      std::string hibasUt;
+      std::vector<std::string> sorok;
+      kit::Drive<TMForm>([&](TMForm& f) {
+        ui::headless::Fill(f.EUtvonal, cel);
+        f.EUtvonalExit();
+        ui::headless::QueueYes();  // Van korábbi mentés a lemezen ... Felülírhatom?
+        os::SetFaultHook([&](os::Op o, const std::string& ut) {
+          if (o != op || ++hivasok != n) return 0;
+          hibasUt = ut;
+          return EIO;
+        });
+        try {
+          ui::headless::Click(f.MentesGomb);
+        } catch (...) {
+        }
+        os::ClearFaults();
+        sorok = f.Flista.Items.Lines();
+        ui::headless::Click(f.BezarasGomb);
+      });
+      if (hivasok < n) break;
+      ++esetek;
+      if (std::find(sorok.begin(), sorok.end(), "A mentés megtörtént.") != sorok.end()) {
+        ++keszek;
+        EXPECT_EQ(kit::ReadBytes(cel + "/csomag.000"), kit::ReadBytes(CegCsomagUtvonal()));
+        EXPECT_EQ(kit::ReadBytes(cel + "/file_len.dta"), Le4(static_cast<int32_t>(kit::ReadBytes(CegCsomagUtvonal()).size())));
+      } else {
+        EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({cel})), "");
+      }
+      if (!(op == os::Op::Remove && hibasUt.find("levelcsomag") != std::string::npos)) {
+        EXPECT_EQ(SajatMasolatMappak(), std::vector<std::string>{});
+      }
+      for (const std::string& m : SajatMasolatMappak())
+        std::filesystem::remove_all(os::ToSystemPath(os::Join(HelyiCegUtvonal(), m)));
+      ui::headless::Reset();
+    }
+  }
+  EXPECT_GT(esetek, 20);
+  EXPECT_GT(keszek, 0);
 }
 
 // A medium's failures are told as the drive's were: write-protected, no such drive, or the code.

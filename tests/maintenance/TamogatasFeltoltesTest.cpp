@@ -61,6 +61,14 @@ class TamogatasFeltoltesTest : public kit::TestEnv {
   std::function<void(const std::string&)> Sor() {
     return [this](const std::string& s) { lista.push_back(s); };
   }
+  // The folders of package copies left in the company's local folder.
+  static std::vector<std::string> SajatMasolatok() {
+    std::vector<std::string> v;
+    if (!os::DirExists(HelyiCegUtvonal())) return v;
+    for (const std::string& n : os::ListDir(HelyiCegUtvonal()))
+      if (n.rfind("levelcsomag", 0) == 0) v.push_back(n);
+    return v;
+  }
   kit::FtpSzerver ftp;
 };
 
@@ -115,10 +123,17 @@ TEST_F(TamogatasFeltoltesTest, AFileGoesUpInPiecesOf4096Bytes) {
   EXPECT_TRUE(ui::headless::WasShown("Csatlakozási hiba"));
 }
 
+// The package that goes up is the one made for it: a colleague's backup (another year's) renamed
+// in as CSOMAG.DCF while the message is typed stays where it is, and the copy read is gone after.
 TEST_F(TamogatasFeltoltesTest, ThePackageTheMessageAndTheSystemInformationGoUp) {
   kit::WriteText(CegFajl("FFKINEK.TXT"), "Ügyfélszolgálat\r\n");
   Engedely();
-  ui::headless::OnShow<TFTPkomm>([](TFTPkomm& f) {
+  std::string sajat;
+  const std::string kollegae = "egy kolléga későbbi mentése";
+  ui::headless::OnShow<TFTPkomm>([&](TFTPkomm& f) {
+    sajat = kit::ReadText(CegCsomagUtvonal());
+    kit::WriteText(W + "/kollega.dcf", kollegae);
+    ASSERT_EQ(os::RenameFile(W + "/kollega.dcf", CegCsomagUtvonal()), 0);
     EXPECT_EQ(f.EKinek.Text, "Ügyfélszolgálat");
     EXPECT_EQ(f.EKitol.Text, "");
     ui::headless::Fill(f.EKitol, " Kiss Anna ");
@@ -129,7 +144,10 @@ TEST_F(TamogatasFeltoltesTest, ThePackageTheMessageAndTheSystemInformationGoUp) 
   EXPECT_EQ(kit::ReadText(CegFajl("FFKITOL.TXT")), "Kiss Anna\r\n");
   EXPECT_EQ(kit::ReadText(CegFajl("UZENET.TXT")), "KINEK: Ügyfélszolgálat\r\nKITOL: Kiss Anna\r\nA márciusi bérjegyzék hibás.\r\n");
   auto fajlok = ftp.Fajlok();
-  EXPECT_EQ(fajlok["/data/feltolt/SVX00123csomag12345678.dcf"], kit::ReadText(CegCsomagUtvonal()));
+  ASSERT_GT(sajat.size(), 100u);
+  EXPECT_EQ(fajlok["/data/feltolt/SVX00123csomag12345678.dcf"], sajat);
+  EXPECT_EQ(kit::ReadText(CegCsomagUtvonal()), kollegae);
+  EXPECT_EQ(SajatMasolatok(), std::vector<std::string>{});
   EXPECT_EQ(fajlok["/data/feltolt/SVX00123uzenet12345678.txt"], kit::ReadText(CegFajl("UZENET.TXT")));
   EXPECT_EQ(fajlok["/data/feltolt/SVX00123rendinfo12345678.txt"], kit::ReadText(P + "/rendinfo.txt"));
   EXPECT_EQ(lista.back(), "");
@@ -185,8 +203,10 @@ TEST_F(TamogatasFeltoltesTest, WhatEndsAnUploadEarly) {
     if (e.uzenet) {
       EXPECT_TRUE(ui::headless::WasShownContaining(e.uzenet));
     }
-    // The package was made all the same and stays for the next attempt.
+    // The package was made all the same and stays for the next attempt; the copy made for the
+    // upload goes.
     EXPECT_TRUE(kit::Exists(CegCsomagUtvonal()));
+    EXPECT_EQ(SajatMasolatok(), std::vector<std::string>{});
     EXPECT_TRUE(ftp.Darabok().empty());
   }
 }
