@@ -513,7 +513,7 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
         hiba = true;
         continue;
       }
-      char szam[8];
+      char szam[16];
       std::snprintf(szam, sizeof szam, "%03d", n);
       e.masolat = "AUTOMENT/" + platform::UpperCase(e.nev.substr(0, 6)) + "." + szam;
       e.cel = os::Join(hova, e.masolat);

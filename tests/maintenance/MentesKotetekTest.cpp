@@ -2208,7 +2208,7 @@ TEST_F(VisszatoltesUtjaTest, ABackupAfterCodeReplacementsComesBackThroughEveryWa
     EXPECT_EQ(std::count_if(fejek.begin(), fejek.end(),
                             [](const CsomagFej& f) { return f.tarolt.find("\\AUTOMENT\\BERD") != std::string::npos; }),
               12 * cserek);
-    if (cserek == 12) EXPECT_GT(fejek.size(), KatalogusFajljai());
+    if (cserek == 12) { EXPECT_GT(fejek.size(), KatalogusFajljai()); }
 
     const auto visszajott = [&](uint8_t jel) {
       for (const auto& [ut, b] : honapok) EXPECT_EQ(kit::ReadBytes(ut), b) << ut;
