@@ -1830,8 +1830,8 @@ TEST_F(HaviAlapminimum, AClosedCalculationsDeclaredRemainderIsNotDeclaredAgain) 
     l.tesz();
     Honap h{};
     for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(3))) {
-      if (r.hanyadik == 1) EXPECT_EQ(r.ToBytes(), lezart);
-      if (r.hanyadik != 1) EXPECT_EQ(r.csalkedv, 0);
+      if (r.hanyadik == 1) { EXPECT_EQ(r.ToBytes(), lezart); }
+      if (r.hanyadik != 1) { EXPECT_EQ(r.csalkedv, 0); }
       h.levont += r.szjam - r.szjakem;
       h.csalkedv += r.csalkedv;
       h.jarAlap += r.csalkedvjar_a;
