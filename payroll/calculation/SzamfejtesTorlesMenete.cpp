@@ -134,7 +134,8 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
           mozdult.push_back("a fizetendő " + ft(volt->second.fizetendo) + " helyett " + ft(most.fizetendo));
         std::map<std::string, double> dontesek = volt->second.letiltasok;
         dontesek.insert(most.letiltasok.begin(), most.letiltasok.end());
-        for (const auto& [dontes, _] : dontesek) {
+        for (const auto& par : dontesek) {
+          const std::string& dontes = par.first;
           const auto ertek = [&](const Penzei& p) {
             const auto it = p.letiltasok.find(dontes);
             return it == p.letiltasok.end() ? 0.0 : it->second;
