@@ -89,8 +89,9 @@ void TTartasListaForm::TorlesGombClick() {
     ui::ShowMessage("Jelölje ki, melyiket töröljük!");
     return;
   }
-  if (!ui::ConfirmDelete("Biztosan törölni szeretné a tételt?", Lista.Items[Lista.ItemIndex])) return;
-  if (!Torles(Lista.ItemIndex)) ui::ShowMessage("A kijelölt tétel időközben törlődött a listából.");
+  const std::string sor = Lista.Items[Lista.ItemIndex];
+  if (!ui::ConfirmDelete("Biztosan törölni szeretné a tételt?", sor)) return;
+  if (!Torles(Lista.ItemIndex)) ui::ShowMessageAbout("A kijelölt tétel időközben törlődött a listából.", sor);
   ListaBetoltes();
   Lista.SetFocus();
 }

@@ -211,7 +211,7 @@ BontasListaEredmeny BontasLista(const std::string& utvonal, int32_t ssz, const s
   for (size_t i = 0; i < rek.size(); ++i) {
     const TKBtype& b = rek[i];
     if (b.ssz != ssz || b.hatsz != hatsz) continue;
-    e.tetelek.push_back({BontasListaSor(b, static_cast<int64_t>(i)), b.nemcs, b.hatsz});
+    e.tetelek.push_back({BontasListaSor(b, static_cast<int64_t>(i)), b.nemcs, b.hatsz, b.bssz});
     if (b.nemcs) {
       e.szazOssz += b.szaz;
       e.fixOssz += b.fixft;

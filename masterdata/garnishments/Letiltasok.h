@@ -24,6 +24,7 @@ struct LetiltasTetel {
   std::string sor;
   bool jeloles = false;  // drawn marked
   std::string hatsz;     // the key of the line's record, with the employee's code
+  int32_t bssz = 0;      // a split's number, the rest of its key
 };
 // The lines of employee `ssz`'s garnishments in `utvonal`, in file (deduction) order; finished
 // ones marked.

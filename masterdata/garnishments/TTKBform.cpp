@@ -55,7 +55,7 @@ void TTKBform::ListaBetoltes() {
   bsszek_.clear();
   for (const auto& t : e.tetelek) {
     sorok.push_back(t.sor);
-    bsszek_.push_back(WholeNumber32(Levag(t.sor.substr(0, 4))));
+    bsszek_.push_back(t.bssz);
   }
   Lista.Items.Assign(sorok);
   for (size_t i = 0; i < e.tetelek.size(); ++i) Lista.SetMarked(static_cast<int>(i), e.tetelek[i].jeloles);

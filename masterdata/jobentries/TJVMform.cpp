@@ -90,7 +90,7 @@ int64_t TJVMform::KijeloltBetoltes() {
     JOGVMUNKfile.Read(JOGVMUNKrek);
   }
   z.Close();
-  if (n < 0) ui::ShowMessage(kElveszett);
+  if (n < 0) ui::ShowMessageAbout(kElveszett, Lista.Items[i]);
   return n;
 }
 
@@ -142,7 +142,7 @@ void TJVMform::TorlesGombClick() {
     ui::ShowMessage("Nem törölhető, mert van rá rögzítve adat!");
     return;
   }
-  if (e.allapot == MunkaTorlesEredmeny::NemTalalhato) ui::ShowMessage(kElveszett);
+  if (e.allapot == MunkaTorlesEredmeny::NemTalalhato) ui::ShowMessageAbout(kElveszett, Lista.Items[i]);
   ListaBetoltes();
 }
 

@@ -41,7 +41,15 @@ void TTFform::FormActivate() {
   ListaFeltoltes();
 }
 
-void TTFform::ListaFeltoltes() { ListaKitoltes(TobbesLista(dolgozo, jogviszony)); }
+void TTFform::ListaFeltoltes() {
+  std::vector<std::string> sorok;
+  sszek_.clear();
+  for (TobbesListaTetel& t : TobbesListaTetelek(dolgozo, jogviszony)) {
+    sorok.push_back(std::move(t.sor));
+    sszek_.push_back(t.ssz);
+  }
+  ListaKitoltes(sorok);
+}
 
 void TTFform::ListaClick() { ListaKattintas(); }
 
@@ -49,7 +57,10 @@ void TTFform::ListaKeyPress(char& key) {
   if (Lista.ItemIndex >= 0) ListaBillentyu(key, [this] { ModositGombClick(); });
 }
 
-int32_t TTFform::KijeloltSsz() const { return WholeNumber32(Levag(Lista.Items[Lista.ItemIndex].substr(0, 4))); }
+int32_t TTFform::KijeloltSsz() const {
+  const int i = Lista.ItemIndex;
+  return i >= 0 && i < static_cast<int>(sszek_.size()) ? sszek_[static_cast<size_t>(i)] : -1;
+}
 
 void TTFform::Adatlap(int64_t n) {
   auto& lap = ui::Ablak<TTFlapForm>();

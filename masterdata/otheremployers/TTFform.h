@@ -2,6 +2,7 @@
 // "Többes foglalkoztatók": the company's database of other employers (`dolgozo` 0) or the other
 // employers of one relationship, with adding, changing and deleting them.
 #include <cstdint>
+#include <vector>
 
 #include "core/dialogs/ExtListBox.h"
 #include "core/dialogs/TListaForm.h"
@@ -35,4 +36,5 @@ class TTFform : public TListaForm {
   // Shows the sheet of record `n` (-1: a new one), then refills.
   void Adatlap(int64_t n);
   int pozi = -1;
+  std::vector<int32_t> sszek_;  // the serial of each line's employer
 };

@@ -57,14 +57,19 @@ std::vector<TFtype> TobbesRekordok(int32_t dolgozo) {
   return rekordok;
 }
 
-std::vector<std::string> TobbesLista(int32_t dolgozo, int32_t jogviszony) {
-  std::vector<std::string> v;
+std::vector<TobbesListaTetel> TobbesListaTetelek(int32_t dolgozo, int32_t jogviszony) {
+  std::vector<TobbesListaTetel> v;
   const auto rekordok = TobbesRekordok(dolgozo);
   for (size_t n = 0; n < rekordok.size(); ++n) {
     const TFtype& r = rekordok[n];
-    if (r.dolgozo == dolgozo && r.jogviszony == jogviszony)
-      v.push_back(TobbesListaSor(r, static_cast<int64_t>(n)));
+    if (r.dolgozo == dolgozo && r.jogviszony == jogviszony) v.push_back({TobbesListaSor(r, static_cast<int64_t>(n)), r.ssz});
   }
+  return v;
+}
+
+std::vector<std::string> TobbesLista(int32_t dolgozo, int32_t jogviszony) {
+  std::vector<std::string> v;
+  for (TobbesListaTetel& t : TobbesListaTetelek(dolgozo, jogviszony)) v.push_back(std::move(t.sor));
   return v;
 }
 

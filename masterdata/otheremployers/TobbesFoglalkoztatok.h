@@ -20,6 +20,12 @@ std::string TobbesListaSor(const TFtype& r, int64_t n);
 // The lines of the records of employee `dolgozo`, relationship `jogviszony` in the file of the
 // employee code, in file order.
 std::vector<std::string> TobbesLista(int32_t dolgozo, int32_t jogviszony);
+// The same lines, each with the serial of its record: what an act finds it again by.
+struct TobbesListaTetel {
+  std::string sor;
+  int32_t ssz = 0;
+};
+std::vector<TobbesListaTetel> TobbesListaTetelek(int32_t dolgozo, int32_t jogviszony);
 // Every record of the file of `dolgozo`, in file order (record n is element n).
 std::vector<TFtype> TobbesRekordok(int32_t dolgozo);
 // The record of `dolgozo`, `jogviszony` and `ssz` into `r`, looked for at `n` first: a colleague's

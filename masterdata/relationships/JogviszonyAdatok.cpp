@@ -167,7 +167,8 @@ std::vector<JogviszonyListaTetel> JogviszonyLista(const std::string& utvonal, in
   OpenForBlock z(f);
   const auto rekordok = Jogviszonyok(f);
   for (size_t n = 0; n < rekordok.size(); ++n)
-    if (rekordok[n].ssz == ssz) v.push_back({JogviszonyListaSor(rekordok[n], static_cast<int64_t>(n)), !rekordok[n].aktiv});
+    if (rekordok[n].ssz == ssz) v.push_back({JogviszonyListaSor(rekordok[n], static_cast<int64_t>(n)), !rekordok[n].aktiv, rekordok[n].ssz,
+                   rekordok[n].jvssz});
   return v;
 }
 
@@ -212,7 +213,7 @@ JogviszonyValasztoLista JogviszonyValasztoKeszites(const std::string& jogviszFaj
       l.arvak.push_back(r);
       continue;
     }
-    l.tetelek.push_back({JogviszonyValasztoSor(r, *d, static_cast<int64_t>(n)), !DatumUres(r.kilep)});
+    l.tetelek.push_back({JogviszonyValasztoSor(r, *d, static_cast<int64_t>(n)), !DatumUres(r.kilep), r.ssz, r.jvssz});
   }
   DOLGOZOKrek = mentett;
   return l;
@@ -277,21 +278,23 @@ JogviszonyTorlesEredmeny JogviszonyTorles(int64_t n, int32_t ssz, int32_t jvssz)
   return {JogviszonyTorlesEredmeny::Torolve, 0};
 }
 
-std::optional<ValasztottJogviszony> JogviszonyBetoltes(int64_t n) {
-  const std::string jvFajl = HelyiMasolat(EvFajl("JOGVISZ.DTA"));
+std::optional<ValasztottJogviszony> JogviszonyBetoltes(int64_t n, int32_t ssz, int32_t jvssz, bool& eltunt) {
+  eltunt = false;
   RecordFile f(JVtype::kSize);
-  f.Assign(jvFajl);
+  f.Assign(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")));
+  eltunt = true;
   if (!OpenExisting(f)) return std::nullopt;
   {
     OpenForBlock z(f);
-    if (n < 0 || n >= f.FileSize()) return std::nullopt;
+    n = RekordUjrakeres(f, n, Kulcs<JVtype>([ssz, jvssz](const JVtype& j) { return j.ssz == ssz && j.jvssz == jvssz; }));
+    if (n < 0) return std::nullopt;
     f.Seek(n);
     f.Read(JOGVISZrek);
   }
-  const int32_t ssz = JOGVISZrek.ssz;
+  eltunt = false;
   bool megvan = false;
   RecordFile df(DOLGOZOKtype::kSize);
-  df.Assign(HelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  df.Assign(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
   if (OpenExisting(df)) {
     OpenForBlock z(df);
     for (const auto& raw : ReadAllRecordsRaw(df)) {

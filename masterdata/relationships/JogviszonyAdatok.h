@@ -76,6 +76,9 @@ std::string JogviszonyListaSor(const JVtype& r, int64_t n);
 struct JogviszonyListaTetel {
   std::string sor;
   bool jeloles = false;  // drawn marked
+  // The relationship the line was made from: what an act finds it again by, whatever the line shows.
+  int32_t ssz = 0;
+  int32_t jvssz = 0;
 };
 // The lines of employee `ssz`'s relationships in `utvonal`, in file order; inactive ones marked.
 std::vector<JogviszonyListaTetel> JogviszonyLista(const std::string& utvonal, int32_t ssz);
@@ -126,8 +129,9 @@ struct ValasztottJogviszony {
   JVtype jogviszony;
   JVMtype munka;
 };
-// Reads the relationship at record `n` of the local copy of JOGVISZ.DTA, its employee and job
-// entry; they are also left in `JOGVISZrek`, `DOLGOZOKrek` and `JOGVMUNKrek` for the windows
-// that read the buffers. Nothing when the record or its employee is missing (the employee's
-// absence is told in a message).
-std::optional<ValasztottJogviszony> JogviszonyBetoltes(int64_t n);
+// Reads relationship `ssz`/`jvssz`, listed as record `n`, from a fresh copy of JOGVISZ.DTA (found
+// again by its key when a colleague has moved it), its employee and job entry; they are also left
+// in `JOGVISZrek`, `DOLGOZOKrek` and `JOGVMUNKrek` for the windows that read the buffers. Nothing
+// when the relationship is gone (`eltunt` set, the caller names its line) or its employee is
+// missing (told in a message).
+std::optional<ValasztottJogviszony> JogviszonyBetoltes(int64_t n, int32_t ssz, int32_t jvssz, bool& eltunt);

@@ -85,7 +85,7 @@ void TJVform::ListaBetoltes() {
   std::vector<std::string> sorok;
   for (const auto& t : tetelek) {
     sorok.push_back(t.sor);
-    jvsszek_.push_back(WholeNumber32(Levag(t.sor.substr(0, 3))));
+    jvsszek_.push_back(t.jvssz);
   }
   poz_ = 0;
   ListaKitoltes(sorok, true);

@@ -47,7 +47,8 @@ void TJVvalForm::JVlistaBetoltes() {
   const auto lista = JogviszonyValasztoKeszites(FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")),
                                                 FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")), szures);
   for (const JVtype& arva : lista.arvak) ui::ShowMessage(ArvaUzenet(arva));
-  for (const auto& t : lista.tetelek) JVlista.SetMarked(AddListLine(JVlista.Items, t.sor), t.jeloles);
+  tetelek_ = lista.tetelek;
+  for (const auto& t : tetelek_) JVlista.SetMarked(AddListLine(JVlista.Items, t.sor), t.jeloles);
   if (jvpozi_ >= 0 && jvpozi_ < JVlista.Items.Count()) JVlista.ItemIndex = jvpozi_;
   TetelLabel.Caption =
       std::to_string(JVlista.ItemIndex + 1) + "/" + std::to_string(JVlista.Items.Count()) + " tétel";
@@ -65,15 +66,23 @@ void TJVvalForm::JVlistaKeyPress(char& key) { search_.KeyPress(key); }
 void TJVvalForm::JVlistaKeyDown(int& key, ui::Shift) { search_.KeyDown(key); }
 
 void TJVvalForm::RendbenGombClick() {
+  const int i = JVlista.ItemIndex;
   const int32_t n = search_.RecordNumber();
-  if (n < 0) {
+  if (n < 0 || i < 0 || i >= static_cast<int>(tetelek_.size())) {
     ui::ShowMessage("Először válasszon jogviszonyt!");
     return;
   }
-  jvpozi_ = JVlista.ItemIndex;
-  valasztott = JogviszonyBetoltes(n);
+  jvpozi_ = i;
+  const JogviszonyListaTetel& t = tetelek_[static_cast<size_t>(i)];
+  bool eltunt = false;
+  valasztott = JogviszonyBetoltes(n, t.ssz, t.jvssz, eltunt);
   ok = valasztott.has_value();
-  if (ok) ModalResult = ui::mrOk;
+  if (ok) {
+    ModalResult = ui::mrOk;
+  } else if (eltunt) {
+    ui::ShowMessageAbout("A kijelölt jogviszony időközben törlődött a listából.", JVlista.Items[i]);
+    JVlistaBetoltes();
+  }
 }
 
 void TJVvalForm::MegseGombClick() {

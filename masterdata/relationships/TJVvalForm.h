@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/dialogs/ExtListBox.h"
 #include "core/dialogs/SearchList.h"
@@ -39,6 +40,7 @@ class TJVvalForm : public ui::Form {
 
  private:
   int jvpozi_ = -1;
+  std::vector<JogviszonyListaTetel> tetelek_;  // each line's relationship, by the line's place
   SearchList search_{JVlista, KeresoLabel, TajekLabel, kereso};
 };
 

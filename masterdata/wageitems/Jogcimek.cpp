@@ -175,6 +175,24 @@ bool JogcimOlvasas(const std::string& utvonal, int64_t n, JRtype& r) {
   return true;
 }
 
+int64_t JogcimUjrakeres(const std::string& utvonal, int64_t n, const std::string& sor, JRtype& r) {
+  // The record tail is the program's own; a "[" typed into the name stays part of the text.
+  auto szoveg = [](const std::string& s) { return s.substr(0, RecordTailStart(s)); };
+  const std::string mutatott = szoveg(sor);
+  RecordFile f(JRtype::kSize);
+  f.Assign(utvonal);
+  OpenOrCreate(f);
+  OpenForBlock nyitva(f);
+  const int64_t m = RekordUjrakeres(
+      f, n, Kulcs<JRtype>([&](const JRtype& x) { return szoveg(JogcimListaSor(x, 0)) == mutatott; }));
+  if (m >= 0) {
+    f.Seek(m);
+    f.Read(r);
+  }
+  nyitva.Close();
+  return m;
+}
+
 std::string ReferenciaBertabla(const JVtype& jv) {
   const std::string fajta = KodtablaTetel(JellegTabla(), jv.jelleg);
   const int j = jv.jelleg;

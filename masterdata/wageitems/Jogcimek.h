@@ -51,6 +51,10 @@ std::vector<JogcimSor> JogcimSorok(const std::string& utvonal, const std::option
 std::vector<JRtype> JogcimRekordok(const std::string& utvonal);
 // Record `n` of the file; false when there is none.
 bool JogcimOlvasas(const std::string& utvonal, int64_t n, JRtype& r);
+// The item whose list line shows what `sor` (a line of JogcimListaSor) shows, looked for at record
+// `n` first, then from the start of the file: a colleague's sort or deletion moves an item, never
+// changes it. Read into `r`; its number, -1 when no such item is left.
+int64_t JogcimUjrakeres(const std::string& utvonal, int64_t n, const std::string& sor, JRtype& r);
 
 // The wage table the relationship `jv` receives items from; the empty text, after the message,
 // when its kind has none.

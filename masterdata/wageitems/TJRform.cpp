@@ -197,9 +197,9 @@ int64_t TJRform::KijeloltOlvasas() {
     return -1;
   }
   const std::string sor = Lista.Items.Full(Lista.ItemIndex);
-  const int64_t n = LineRecordNumber(sor);
   JRtype r;
-  if (!JogcimOlvasas(fajl_, n, r) || JogcimListaSor(r, n) != sor) {
+  const int64_t n = JogcimUjrakeres(fajl_, LineRecordNumber(sor), sor, r);
+  if (n < 0) {
     ui::ShowMessageAbout("A kijelölt tétel időközben megváltozott vagy törlődött a listából.", Lista.Items[Lista.ItemIndex]);
     ListaBetoltes();
     return -1;
@@ -258,10 +258,10 @@ void TJRform::TorlesGombClick() {
   }
   if (!ui::ConfirmDelete("Biztosan töröljem a jogcímet?", Lista.Items[Lista.ItemIndex])) return;
   const std::string sor = Lista.Items.Full(Lista.ItemIndex);
-  const int64_t n = LineRecordNumber(sor);
   JRtype r;
   // Only the item the line shows goes, wherever another workstation has moved it.
-  if (!JogcimOlvasas(fajl_, n, r) || JogcimListaSor(r, n) != sor || !JogcimTorles(fajl_, n, r))
+  const int64_t n = JogcimUjrakeres(fajl_, LineRecordNumber(sor), sor, r);
+  if (n < 0 || !JogcimTorles(fajl_, n, r))
     ui::ShowMessageAbout("A kijelölt tétel időközben megváltozott vagy törlődött a listából.", Lista.Items[Lista.ItemIndex]);
   ListaBetoltes();
 }

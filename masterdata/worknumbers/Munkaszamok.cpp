@@ -173,7 +173,8 @@ std::vector<HaviTetel> HaviLista(int honap, const std::string& jogviszFajl, cons
       }
     const int db = static_cast<int>(std::count_if(
         sorok.begin(), sorok.end(), [&](const MSZHtype& m) { return m.ssz == jv.ssz && m.jvssz == jv.jvssz; }));
-    v.push_back({HaviListaSor(jv, d, JOGVMUNKrek.munkakor, db, static_cast<int64_t>(i)), static_cast<int64_t>(i)});
+    v.push_back({HaviListaSor(jv, d, JOGVMUNKrek.munkakor, db, static_cast<int64_t>(i)), static_cast<int64_t>(i), jv.ssz,
+                 jv.jvssz});
   }
   nyitva.Close();
   JOGVMUNKfile.Assign(wMunka.empty() ? EvFajl("JOGVMUNK.DTA") : wMunka);

@@ -44,6 +44,9 @@ extern const char* const kHaviFejlec;
 struct HaviTetel {
   std::string sor;
   int64_t jogviszonyPoz = 0;  // record number in JOGVISZ.DTA
+  // The relationship the line was made from: what an act finds it again by, whatever the line shows.
+  int32_t ssz = 0;
+  int32_t jvssz = 0;
 };
 // The relationships in force in month `honap` of the data year with the number of their split
 // lines, read from the files given.

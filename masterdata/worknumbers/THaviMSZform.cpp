@@ -62,30 +62,31 @@ void THaviMSZform::HonapComboChange() {
 void THaviMSZform::ListaFeltoltes() {
   Lista.Items.Clear();
   Lista.ItemIndex = -1;
+  tetelek_.clear();
   const int ho = Honap();
   if (ho == 0) return;
   MSZHfile.Assign(MSZHFajl(ho));
   MSZHnyitas();
   MSZHfile.Close();
-  const auto tetelek = HaviLista(ho, FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")), FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")),
+  tetelek_ = HaviLista(ho, FrissHelyiMasolat(EvFajl("JOGVISZ.DTA")), FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")),
                                  FrissHelyiMasolat(EvFajl("JOGVMUNK.DTA")), FrissHelyiMasolat(MSZHFajl(ho)));
   std::vector<std::string> sorok;
-  for (const auto& t : tetelek) sorok.push_back(t.sor);
+  for (const auto& t : tetelek_) sorok.push_back(t.sor);
   Lista.Items.Assign(sorok);
   if (poz_ >= 0 && poz_ < static_cast<int>(sorok.size())) Lista.ItemIndex = poz_;
 }
 
 void THaviMSZform::MegnyitasGombClick() {
   const int i = Lista.ItemIndex;
-  if (i < 0 || Honap() == 0) {
+  if (i < 0 || i >= static_cast<int>(tetelek_.size()) || Honap() == 0) {
     ui::ShowMessage("Válasszon ki egy dolgozót!");
     return;
   }
   poz_ = i;
   // The list was read from a copy: the relationship is found again by its serials, so that a
   // file changed meanwhile on another workstation never opens somebody else's split.
-  const int32_t ssz = ListaSorSzama(Lista.Items[i], 0);
-  const int32_t jvssz = ListaSorSzama(Lista.Items[i], 1);
+  const int32_t ssz = tetelek_[static_cast<size_t>(i)].ssz;
+  const int32_t jvssz = tetelek_[static_cast<size_t>(i)].jvssz;
   JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
   JOGVISZnyitas();
   int64_t n = -1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/dialogs/TListaForm.h"
+#include "masterdata/worknumbers/Munkaszamok.h"
 
 class THaviMSZform : public TListaForm {
  public:
@@ -30,6 +31,7 @@ class THaviMSZform : public TListaForm {
 
  private:
   int poz_ = 0;
+  std::vector<HaviTetel> tetelek_;  // each line's relationship, by the line's place
 };
 
 // "Január" .. "December" after the no-choice item `elso`.

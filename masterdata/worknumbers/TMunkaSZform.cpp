@@ -1,6 +1,7 @@
 #include "masterdata/worknumbers/TMunkaSZform.h"
 #include "core/company/Kezelok.h"
 
+#include "core/dialogs/SearchList.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/OpenForBlock.h"
 #include "core/runtime/RunState.h"
@@ -75,8 +76,9 @@ int64_t TMunkaSZform::KijeloltOlvasas() {
   // The work number is found again by its line: after a change on another workstation the
   // record at the line's number may be another work number, which must not be changed or
   // deleted in its place.
-  const std::string sor = Lista.Items[Lista.ItemIndex];
-  auto szoveg = [](const std::string& s) { return s.substr(0, s.rfind('[')); };
+  const std::string sor = Lista.Items.Full(Lista.ItemIndex);
+  // Without the record tail the program put at the end: a "[" typed into the name is text.
+  auto szoveg = [](const std::string& s) { return s.substr(0, RecordTailStart(s)); };
   MSZAMOKfile.Assign(EvFajl("MSZAMOK.DTA"));
   MSZAMOKnyitas();
   OpenForBlock nyitva(MSZAMOKfile);

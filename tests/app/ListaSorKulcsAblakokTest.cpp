@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "core/files/AdatFajlKatalogus.h"
 #include "core/files/AdatFajlok.h"
+#include "core/runtime/Hozzaferes.h"
+#include "core/settings/Telepites.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -36,12 +39,27 @@
 #include "masterdata/otheremployers/TTFlapForm.h"
 #include "masterdata/relationships/TJVform.h"
 #include "masterdata/relationships/TJVlapForm.h"
+#include "masterdata/relationships/TJVvalForm.h"
+#include "masterdata/jobentries/TJVMform.h"
+#include "masterdata/jobentries/TJVMlapForm.h"
+#include "masterdata/worknumbers/THaviMSZform.h"
+#include "masterdata/worknumbers/TMHSZreszlForm.h"
+#include "masterdata/datasheets/TAdatbeForm.h"
+#include "masterdata/datasheets/TAdatbeLapForm.h"
+#include "maintenance/closing/TBJlistaForm.h"
+#include "maintenance/garnishmentlist/TartasMozgasLista.h"
+#include "maintenance/garnishmentlistform/TTKBAform.h"
+#include "maintenance/garnishmentlistform/TTKDBform.h"
+#include "payroll/calculation/TBJreszlForm.h"
+#include "platform/Os.h"
+#include "tests/maintenance/KarbantartasKit.h"
 #include "masterdata/worknumbers/TMUSZlapForm.h"
 #include "masterdata/worknumbers/TMunkaSZform.h"
 #include "masterdata/wageitems/Jogcimek.h"
 #include "masterdata/wageitems/TJRform.h"
 #include "masterdata/wageitems/TJRlapForm.h"
 #include "payout/Rekordok.h"
+#include "payroll/AdatFajlok.h"
 #include "payout/posting/KontirSzabalyok.h"
 #include "payout/posting/TTKbeallForm.h"
 #include "payroll/results/THJRform.h"
@@ -190,6 +208,30 @@ std::vector<std::string> JogviszonyAzonositok() {
   return v;
 }
 
+// Four employees named by kNevek (codes 1..4), each with relationship 1 in force all year.
+std::vector<DOLGOZOKtype> NevesDolgozok() {
+  std::vector<DOLGOZOKtype> v;
+  for (size_t i = 0; i < kNevek.size(); ++i) v.push_back(karb::Dolgozo(static_cast<int32_t>(i + 1), kNevek[i]));
+  return v;
+}
+std::vector<JVtype> NevesJogviszonyok() {
+  std::vector<JVtype> v;
+  for (int32_t i = 1; i <= static_cast<int32_t>(kNevek.size()); ++i) {
+    JVtype j = Jogviszonyok()[0];
+    j.ssz = i;
+    j.jvssz = 1;
+    j.azon = "0-20-150101-00" + std::to_string(i);
+    v.push_back(j);
+  }
+  return v;
+}
+// The family name of employee `ssz` among NevesDolgozok.
+std::string NevesNev(int32_t ssz) {
+  for (const DOLGOZOKtype& d : NevesDolgozok())
+    if (d.ssz == ssz) return Levag(d.vez_nev1);
+  return "";
+}
+
 // The garnishment whose splits the split window lists.
 void BontottLetiltas() {
   TARTKOTalapertek();
@@ -219,6 +261,11 @@ class ListaSorKulcs : public kit::TestEnv {
   };
 
   std::string Munkamappa() const { return W; }
+  // A development installation, where the garnishment lists show their delete button.
+  void Fejleszto() {
+    kit::WriteText(P + "/telepites.txt", "fejleszto_munkakonyvtar=" + platform::os::BaseName(W) + "\n");
+    TelepitesiBeallitasokBetoltese();
+  }
   std::string Db() { return EvFajl("TOBBESFOGL.DTA"); }
   std::vector<TFtype> Foglalkoztatok() {
     std::vector<TFtype> v;
@@ -585,6 +632,179 @@ std::vector<ListaSorKulcs::Ablak> Ablakok() {
           });
           return mutatott;
         }},
+      A{"masterdata/relationships/TJVvalForm.cpp", "Kiválaszt",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), NevesDolgozok());
+          kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), NevesJogviszonyok());
+          h::OnShow<TJVvalForm>([&](TJVvalForm& f) {
+            h::Select(f.JVlista, v);
+            kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), Utana(NevesJogviszonyok(), k, v));
+            h::Click(f.RendbenGomb);
+            if (f.Showing()) h::Click(f.MegseGomb);
+          });
+          const auto valasztott = JogviszonyValasztasa(0);
+          return valasztott ? NevesNev(valasztott->jogviszony.ssz) : std::string();
+        }},
+      A{"masterdata/worknumbers/THaviMSZform.cpp", "Megnyitás",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), NevesDolgozok());
+          kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), NevesJogviszonyok());
+          MunkaDatum = "2015.04.10";
+          std::string megnyitott;
+          kit::Drive<THaviMSZform>([&](THaviMSZform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), Utana(NevesJogviszonyok(), k, v));
+            h::OnEveryShow<TMHSZreszlForm>([&](TMHSZreszlForm& r) {
+              megnyitott = NevesNev(JOGVISZrek.ssz);
+              r.Close();
+            });
+            h::Click(f.MegnyitasGomb);
+            h::Click(f.BezarasGomb);
+          });
+          return megnyitott;
+        }},
+      A{"masterdata/jobentries/TJVMform.cpp", "Módosít",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          JOGVISZrek = Jogviszonyok()[0];
+          JOGVISZrek.jelleg = 20;
+          std::vector<JVMtype> elotte;
+          for (size_t i = 0; i < kNevek.size(); ++i) {
+            JVMtype m = ElsoMunkaBejegyzes(JOGVISZrek);
+            m.JVMssz = static_cast<int32_t>(i + 1);
+            m.munkakor = kNevek[i];
+            elotte.push_back(m);
+          }
+          kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), elotte);
+          ui::Ablak<TJVMform>().ok = true;
+          std::string mutatott;
+          kit::Drive<TJVMform>([&](TJVMform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), Utana(elotte, k, v));
+            h::OnEveryShow<TJVMlapForm>([&](TJVMlapForm& lap) {
+              mutatott = Levag(lap.EMKor.Text);
+              lap.Close();
+            });
+            h::Click(f.ModositGomb);
+            h::Click(f.BezarasGomb);
+          });
+          return mutatott;
+        }},
+      A{"maintenance/garnishmentlistform/TTKBAform.cpp", "Törlés",
+        [](ListaSorKulcs& t, int v, Kollega k) {
+          t.Fejleszto();
+          const std::string fajl = Utvonal(kTKBAfajl);
+          std::vector<TKBtype> elotte = Bontasok();
+          for (TKBtype& b : elotte) b.ho = 3;
+          kit::WriteRecords<TKBtype>(fajl, elotte);
+          const auto utana = Utana(elotte, k, v);
+          kit::Drive<TTKBAform>([&](TTKBAform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<TKBtype>(fajl, utana);
+            h::Click(f.TorlesGomb);
+            h::Click(f.BezarasGomb);
+          });
+          const auto maradt = kit::ReadRecords<TKBtype>(fajl);
+          for (const TKBtype& b : utana)
+            if (std::none_of(maradt.begin(), maradt.end(), [&](const TKBtype& m) { return m.kedvn == b.kedvn; }))
+              return Levag(b.kedvn);
+          return std::string();
+        }},
+      A{"maintenance/garnishmentlistform/TTKDBform.cpp", "Törlés",
+        [](ListaSorKulcs& t, int v, Kollega k) {
+          t.Fejleszto();
+          const std::string fajl = Utvonal(kTARTKOTMOZGfajl);
+          std::vector<TKMtype> elotte;
+          for (size_t i = 0; i < kNevek.size(); ++i) {
+            TKMtype m;
+            m.ssz = 17;
+            m.jvssz = 1;
+            m.hanyadik = 1;
+            m.ev = 2015;
+            m.ho = 3;
+            m.hatsz = kNevek[i];  // a decision's number as the clerk typed it
+            m.osszeg = 1000;
+            elotte.push_back(m);
+          }
+          kit::WriteRecords<TKMtype>(fajl, elotte);
+          const auto utana = Utana(elotte, k, v);
+          kit::Drive<TTKDBform>([&](TTKDBform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<TKMtype>(fajl, utana);
+            h::Click(f.TorlesGomb);
+            h::Click(f.BezarasGomb);
+          });
+          const auto maradt = kit::ReadRecords<TKMtype>(fajl);
+          for (const TKMtype& b : utana)
+            if (std::none_of(maradt.begin(), maradt.end(), [&](const TKMtype& m) { return m.hatsz == b.hatsz; }))
+              return Levag(b.hatsz);
+          return std::string();
+        }},
+      A{"maintenance/closing/TBJlistaForm.cpp", "a számfejtés megnyitása",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), NevesDolgozok());
+          std::vector<BJtype> elotte;
+          for (int32_t i = 1; i <= static_cast<int32_t>(kNevek.size()); ++i) elotte.push_back(karb::Eredmeny(i, 1, 1, 1));
+          const std::string fajl = EvFajl("BERJ03.DTA");
+          kit::WriteRecords<BJtype>(fajl, elotte);
+          std::string mutatott;
+          kit::Drive<TBJlistaForm>([&](TBJlistaForm& f) {
+            h::Select(f.CBhonap, 3);
+            h::Select(f.Lista, v);
+            kit::WriteRecords<BJtype>(fajl, Utana(elotte, k, v));
+            h::OnEveryShow<TBJreszlForm>([&](TBJreszlForm& r) {
+              mutatott = NevesNev(r.berj.ssz);
+              r.Close();
+            });
+            h::DblClick(f.Lista);
+            h::Click(f.BezarasGomb);
+          });
+          return mutatott;
+        }},
+      A{"masterdata/datasheets/TAdatbeForm.cpp", "a sor megnyitása és rögzítése",
+        [](ListaSorKulcs& t, int v, Kollega k) {
+          // The sheet's rows come from the definitions; the colleague rewrites the shared sheet
+          // storing another relationship's opening data.
+          std::vector<TABLADEFtype> sorok;
+          std::vector<ADATLAPtype> masik;
+          for (size_t i = 0; i < kNevek.size(); ++i) {
+            TABLADEFtype d;
+            d.kod = std::to_string(i + 1) + std::string(7, ' ');
+            d.nev = kNevek[i];
+            d.enged.fill(true);
+            sorok.push_back(d);
+            ADATLAPtype r;
+            r.ssz = 3;
+            r.jvssz = 1;
+            r.kod = d.kod;
+            r.nev = d.nev;
+            r.ertek[0] = 5;
+            masik.push_back(r);
+          }
+          kit::WriteRecords<TABLADEFtype>(t.Munkamappa() + "/ADATLAP2015.DEF", sorok);
+          const std::string fajl = EvFajl("ADATLAP2015.DTA");
+          kit::WriteRecords<ADATLAPtype>(fajl, masik);
+          JOGVISZrek = JVtype{};
+          JOGVISZrek.ssz = 7;
+          JOGVISZrek.jvssz = 2;
+          ui::Ablak<TAdatbeForm>().fnev = "ADATLAP2015";
+          kit::Drive<TAdatbeForm>([&](TAdatbeForm& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<ADATLAPtype>(fajl, Utana(masik, k, v));
+            h::OnShow<TAdatbeLapForm>([](TAdatbeLapForm& l) {
+              h::Fill(*l.Edit[0], "1234");
+              h::Click(*l.RogzitesGomb);
+            });
+            h::DblClick(f.Lista);
+            h::Click(f.RogzitesGomb);
+            if (f.Showing()) {
+              h::QueueYes();
+              h::Click(f.BezarasGomb);
+            }
+          });
+          for (const ADATLAPtype& r : kit::ReadRecords<ADATLAPtype>(fajl))
+            if (r.ssz == 7 && r.ertek[0] == 1234) return kNevek.at(static_cast<size_t>(std::stoi(r.kod) - 1));
+          return std::string();
+        }},
   };
 }
 
@@ -606,10 +826,16 @@ TEST_F(ListaSorKulcs, EachListWindowActsOnTheChosenRecordOrRefusesNamingIt) {
         const bool megnevezte = std::any_of(uzenetek.begin(), uzenetek.end(), [&](const std::string& m) {
           return m.find(nev) != std::string::npos;
         });
-        // An editor may open on the chosen record as listed (its save then refuses a record gone).
-        EXPECT_TRUE(tett == nev || tett.empty()) << tett;
-        if (tett.empty()) {
-          EXPECT_TRUE(megnevezte) << testing::PrintToString(uzenetek);
+        // A record still there is acted on, whatever its name holds: a refusal for a moved one
+        // would lock it out. A record gone may still open in an editor as listed (its save then
+        // refuses it), or is refused naming the line.
+        if (k != Kollega::ATorol) {
+          EXPECT_EQ(tett, nev) << testing::PrintToString(uzenetek);
+        } else {
+          EXPECT_TRUE(tett == nev || tett.empty()) << tett;
+          if (tett.empty()) {
+            EXPECT_TRUE(megnevezte) << testing::PrintToString(uzenetek);
+          }
         }
         EXPECT_TRUE(kit::AllAnswered());
       }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -395,6 +396,57 @@ TEST_F(Bejelentes, ExportButtonOfTheWindowWritesTheNotice) {
   EXPECT_EQ(Ertek(s, "$d_lap1"), "13Pótlap,1");
   EXPECT_EQ(Ertek(s, "3155[1]"), "8123456701");
   EXPECT_EQ(Ertek(s, "3069"), DatumErtek(MunkaDatum));
+}
+
+// Names and a job title holding brackets, as a clerk may type them: both notices, made from the
+// window's list, write every ticked person once and leave none out. (A line read for its first
+// "[" took "[Dr] Kovács" for another line and "Kovács [1]" for the second person.)
+TEST_F(Bejelentes, EveryTickedPersonIsWrittenOnceWhateverHisNameOrJobTitleHolds) {
+  struct Eset {
+    const char* nyomtatvany;
+    int32_t jelleg;
+  };
+  for (const Eset& e : {Eset{"15T1041 bejelentés", 0}, Eset{"15T1042 bejelentés", 47}}) {
+    SCOPED_TRACE(e.nyomtatvany);
+    h::Reset();
+    dolgozok.clear();
+    jogviszonyok.clear();
+    munkak.clear();
+    v.jvlista.clear();
+    eredmenyek.clear();
+    Dolgozo(1, "[Dr] Kovács", "Anna");
+    Dolgozo(2, "Kovács [1]", "Béla");
+    Dolgozo(3, "Alfa [X] Kft.", "Cecil");
+    for (int32_t ssz = 1; ssz <= 3; ++ssz) {
+      JVtype& j = Jogviszony(ssz, 1, e.jelleg);
+      if (e.jelleg == 47) {
+        j.belep = j.kilep = "2015.03.03";
+        Fizetes(3, ssz, 1, 3, "03", "03");
+      }
+    }
+    munkak[0].munkakor = "Eladó [bolt]";
+    Iras();
+    kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+    for (auto& [ho, r] : eredmenyek) kit::WriteRecords(BERJutvonal(ho), r);
+    kit::WriteText(HelyiCegUtvonal() + "/ABEVUTV.TXT", root + "/EXPORT/\r\n");
+    ui::Ablak<TABEVeForm>().nyomtatvany = e.nyomtatvany;
+    kit::Drive<TABEVeForm>([](TABEVeForm& f) {
+      if (f.CBhonap.Enabled) h::Select(f.CBhonap, 3);
+      ASSERT_EQ(f.JVlista.Items.Count(), 3);
+      h::Click(f.MindetGomb);
+      h::QueueNo();  // no data check first
+      h::Click(f.ExportGomb);
+      f.Close();
+    });
+    // The name list holds a line for each person written, his tax number in it.
+    std::multiset<std::string> irt;
+    for (const std::string& sor : Sorok(kit::ReadText(PFajl("nevlista.txt"))))
+      for (const char* azon : {"8123456701", "8123456702", "8123456703"})
+        if (sor.find(azon) != std::string::npos) irt.insert(azon);
+    EXPECT_EQ(irt, (std::multiset<std::string>{"8123456701", "8123456702", "8123456703"}));
+    EXPECT_TRUE(h::WasShownContaining("Az exportálás sikeresen lezajlott."));
+  }
 }
 
 }  // namespace
