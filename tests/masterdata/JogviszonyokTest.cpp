@@ -542,7 +542,7 @@ TEST_F(Jogviszonyok, ChoiceOfARelationshipWhoseEmployeeVanishedIsNoChoice) {
   DOLGOZOKrek = Dolgozo(3, "Előző");
   h::OnShow<TJVvalForm>([](TJVvalForm& f) {
     // Another workstation deleted the employee after the list was read.
-    kit::WriteRecords<DOLGOZOKtype>(HelyiMasolat(EvFajl("DOLGOZOK.DTA")), {});
+    kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {});
     h::Select(f.JVlista, 0);
     h::Click(f.RendbenGomb);
     EXPECT_TRUE(h::WasShown("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot! (7/1)"));
