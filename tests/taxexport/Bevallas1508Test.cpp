@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "Bevallas1508Kit.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -112,6 +113,36 @@ TEST_F(Bevallas1508, TheQuestionNamesALineByItsWholeText) {
   Export1508(k, v);
   EXPECT_TRUE(kit::AskedWithNemUnderEnter("jogviszonyokra:\n2    1 [Dr] Második Éva\nA munkáltatói lapok"));
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// Names and a job title holding brackets, as a clerk may type them, in the lines of the list:
+// every ticked relationship's sheet is written once, for its own employee, none left out.
+TEST_F(Bevallas1508, EveryTickedLineIsWrittenOnceWhateverItsNameHolds) {
+  KetDolgozo();
+  dolgozok.clear();
+  jogviszonyok.clear();
+  munkak.clear();
+  const std::vector<std::string> nevek = {"[Dr] Kovács", "Kovács [1]", "Alfa [X] Kft."};
+  for (int32_t ssz = 1; ssz <= 3; ++ssz) {
+    dolgozok.push_back(Dolgozo(ssz, nevek[static_cast<size_t>(ssz - 1)], "Éva"));
+    Jogviszony(ssz, 1, 0);
+    eredmenyek.push_back(Eredmeny(ssz, 1, 300000));
+    tetelek.push_back(Tetel(ssz, 1, "1101", 300000));
+  }
+  munkak[0].munkakor = "Eladó [bolt]";
+  Kiiras();
+  // The lines as the window shows them: codes, name, job title, and the hidden record tail.
+  for (size_t i = 0; i < v.jvlista.size(); ++i)
+    v.jvlista[i].szoveg = JobbraIgazit(std::to_string(i + 1), 4) + "    1 " + nevek[i] + " Éva Eladó [bolt] [" +
+                          std::to_string(i) + "]";
+  k.szamlalo = 0;
+  Export1508(k, v);
+  std::multiset<std::string> irt;
+  for (int n = 1; n <= 3; ++n)
+    for (const char* azon : {"8400000001", "8400000002", "8400000003"})
+      if (Dolgozoi(n).find(azon) != std::string::npos) irt.insert(azon);
+  EXPECT_EQ(irt, (std::multiset<std::string>{"8400000001", "8400000002", "8400000003"}));
+  EXPECT_FALSE(kit::Exists(root + "/EXPORT/" + Nev1508M(4)));
 }
 
 // March: employee 1 recorded (300,000), employee 2 not yet; the list ticks 1 and leaves 2, which
