@@ -74,7 +74,7 @@ void TMHSZreszlForm::TorlesGombClick() {
   if (!VanKijelolt(kValassza)) return;
   const int i = Lista.ItemIndex;
   if (!MegosztasTorles(MSZHfile.Path(), Rekordszam(i), rekordok_[static_cast<size_t>(i)]))
-    ui::ShowMessage("A kijelölt tétel időközben törlődött a listából.");
+    KijeloltEltunt("A kijelölt tétel időközben törlődött a listából.");
   ListaFeltoltes();
   Lista.SetFocus();
 }

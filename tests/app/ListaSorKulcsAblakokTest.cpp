@@ -1,9 +1,19 @@
 // The list windows act on the record a line was made from, wherever a colleague's sort or deletion
 // has moved it between the clerk's choice and the act; when it is gone they refuse, naming the line
 // the clerk chose. The names hold brackets a clerk may type, so a line read for its first "[" would
-// name another record. The monthly check, the run window, the weekly windows and the certificate
-// windows' ticked lines have their own tables of a colleague's sort and deletion beside their
-// other tests (HibaEllenorzesTest, SzamfejtesAblakTest, HetiBerAblakTest, JelenletiIvTest).
+// name another record.
+//
+// Every window that acts on a chosen line, as a search of the code for the line's record number
+// and key (LineRecordNumber, Rekordszam, KijeloltUjrakeres, Items.Data, KijeloltTorlese) finds them;
+// a new list window belongs here or in one of the tables named below:
+//   in this table  TTFform, TTFlapForm (F1), TJRform, TDRform, TTKform, TTKBform, TJVform, TJVvalForm,
+//                  TJVMform, TDolgBankForm, TEGPform (PenztarAblakok), TMunkaSZform, THaviMSZform,
+//                  TTKbeallForm, TTablaDefForm, TAdatbeForm, THJRform, TBJlistaForm, TTKBAform, TTKDBform;
+//   elsewhere      THibaEllForm (HibaEllenorzesTest), TBSZform (SzamfejtesAblakTest), THBform and
+//                  THBlForm (HetiBerAblakTest), TJelNyForm, TFoglNaptForm and TTobbJVvalForm
+//                  (JelenletiIvTest), the T1041/T1042 notices (BejelentoLapokTest) and the 1508's list
+//                  (Bevallas1508Test), each with lines whose names hold brackets;
+//   TMHSZreszlForm keeps each line's whole record and deletes only an equal one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -477,6 +487,25 @@ std::vector<ListaSorKulcs::Ablak> Ablakok() {
           return mutatott;
         },
         // A relationship's line shows its identifier.
+        JogviszonyAzonositok()},
+      A{"masterdata/relationships/TJVform.cpp", "Töröl",
+        [](ListaSorKulcs&, int v, Kollega k) {
+          DOLGOZOKrek.ssz = 17;
+          const std::string fajl = EvFajl("JOGVISZ.DTA");
+          kit::WriteRecords<JVtype>(fajl, Jogviszonyok());
+          const auto utana = Utana(Jogviszonyok(), k, v);
+          kit::Drive<TJVform>([&](TJVform& f) {
+            h::Select(f.Lista, v);
+            kit::WriteRecords<JVtype>(fajl, utana);
+            h::Click(f.TorlesGomb);
+            h::Click(f.BezarasGomb);
+          });
+          const auto maradt = kit::ReadRecords<JVtype>(fajl);
+          for (const JVtype& j : utana)
+            if (std::none_of(maradt.begin(), maradt.end(), [&](const JVtype& m) { return m.jvssz == j.jvssz; }))
+              return FoglKodKijelzes(j.azon);
+          return std::string();
+        },
         JogviszonyAzonositok()},
       A{"masterdata/bankaccounts/TDolgBankForm.cpp", "Töröl",
         [](ListaSorKulcs&, int v, Kollega k) {
