@@ -10,9 +10,9 @@
 //                  TJVMform, TDolgBankForm, TEGPform (PenztarAblakok), TMunkaSZform, THaviMSZform,
 //                  TTKbeallForm, TTablaDefForm, TAdatbeForm, THJRform, TBJlistaForm, TTKBAform, TTKDBform;
 //   elsewhere      THibaEllForm (HibaEllenorzesTest), TBSZform (SzamfejtesAblakTest), THBform and
-//                  THBlForm (HetiBerAblakTest), TJelNyForm, TFoglNaptForm and TTobbJVvalForm
-//                  (JelenletiIvTest), the T1041/T1042 notices (BejelentoLapokTest) and the 1508's list
-//                  (Bevallas1508Test), each with lines whose names hold brackets;
+//                  THBlForm (HetiBerAblakTest), TJelNyForm (JelenletiIvTest), TFoglNaptForm
+//                  (FoglalkoztatasiNaptarTest), TTobbJVvalForm (TTobbJVvalFormTest), the T1041/T1042
+//                  notices (BejelentoLapokTest) and the 1508's list (Bevallas1508Test);
 //   TMHSZreszlForm keeps each line's whole record and deletes only an equal one.
 #include <gtest/gtest.h>
 
