@@ -92,12 +92,7 @@ Valasztas1508 Elokeszites(int honap) {
     r.Szakk = Kerekit(0, r.brutto * 0.015);
     eredmenyek.push_back(r);
     for (const char* kod : {"1101    ", "1153    ", "6301    "}) {
-      JRtype t;
-      t.ssz = jv.ssz;
-      t.jvssz = jv.jvssz;
-      t.JVMssz = 1;
-      t.hanyadik = 1;
-      t.kod = kod;
+      JRtype t = ElsoTetel(jv, kod);
       t.sz_ert = kod[1] == '1' ? r.brutto : 5000;
       tetelek.push_back(t);
     }

@@ -16,6 +16,7 @@
 #include "app/AutoFrisForm.h"
 #include "app/FoformUnit.h"
 #include "core/company/CegRegiszter.h"
+#include "bench/pelda/BetegNapok.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
 #include "core/runtime/Clock.h"
@@ -314,14 +315,7 @@ HMIDtype Munkaido(HMIDtype h, int ho, int ssz, int jvssz, const Beosztas& b) {
     if (h.tipus[c] != naptipus::Ledolgozott) continue;
     h.ora[c] = b.napiOra;
     if (ho != kFutoHonap || h.nap[c] < elsoBeteg) continue;
-    if (beteg > 0) {
-      h.tipus[c] = naptipus::BetegSzabadsag;
-      --beteg;
-    } else if (tappenz > 0) {
-      h.tipus[c] = naptipus::Tappenz;
-      --tappenz;
-    }
-    if (h.tipus[c] != naptipus::Ledolgozott) h.ora[c] = 0;
+    BetegNapJeloles(h, c, beteg, tappenz);
   }
   NapTipusSzamlalas(h);
   return h;
@@ -590,6 +584,26 @@ void Masol(const std::string& honnan, const std::string& hova) {
 void Torol(const std::string& ut) {
   std::error_code ec;
   fs::remove_all(ut, ec);
+}
+
+BJtype ElsoEredmeny(const JVtype& jv) {
+  BJtype r;
+  BJalapertek(r);
+  r.ssz = jv.ssz;
+  r.jvssz = jv.jvssz;
+  r.JVMssz = 1;
+  r.hanyadik = 1;
+  return r;
+}
+
+JRtype ElsoTetel(const JVtype& jv, const std::string& kod) {
+  JRtype t;
+  t.ssz = jv.ssz;
+  t.jvssz = jv.jvssz;
+  t.JVMssz = 1;
+  t.hanyadik = 1;
+  t.kod = kod;
+  return t;
 }
 
 }  // namespace bench

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "masterdata/Rekordok.h"
 #include "payroll/Rekordok.h"
 #include "payroll/engine/KezeloKerdes.h"
 
@@ -93,5 +94,10 @@ std::string GiroBlokk(std::string blokk);
 void Masol(const std::string& honnan, const std::string& hova);
 // Removes a folder tree (ignores a missing one).
 void Torol(const std::string& ut);
+
+// The first calculation of relationship `jv`, on job entry 1: its result with a new result's
+// defaults, and an item line of it with the code `kod` as given.
+BJtype ElsoEredmeny(const JVtype& jv);
+JRtype ElsoTetel(const JVtype& jv, const std::string& kod);
 
 }  // namespace bench

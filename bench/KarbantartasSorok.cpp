@@ -33,12 +33,7 @@ void KarbantartasiEv(const std::vector<JVtype>& jogviszonyok) {
     ReplaceFileByWriting(BERJutvonal(ho), BJtype::kSize, [&](RecordFile& f) {
       f.WriteBehind(true);
       for (const JVtype& jv : jogviszonyok) {
-        BJtype r;
-        BJalapertek(r);
-        r.ssz = jv.ssz;
-        r.jvssz = jv.jvssz;
-        r.JVMssz = 1;
-        r.hanyadik = 1;
+        BJtype r = ElsoEredmeny(jv);
         r.brutto = 250000;
         f.Write(r);
       }
@@ -47,12 +42,7 @@ void KarbantartasiEv(const std::vector<JVtype>& jogviszonyok) {
       f.WriteBehind(true);
       for (const JVtype& jv : jogviszonyok) {
         auto tetel = [&](const char* kod, double ertek) {
-          JRtype l;
-          l.ssz = jv.ssz;
-          l.jvssz = jv.jvssz;
-          l.JVMssz = 1;
-          l.hanyadik = 1;
-          l.kod = BalraIgazit(kod, 8);
+          JRtype l = ElsoTetel(jv, BalraIgazit(kod, 8));
           l.sz_ert = ertek;
           f.Write(l);
         };

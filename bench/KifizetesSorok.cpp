@@ -37,12 +37,7 @@ void HaviEredmenyek() {
   std::vector<BJtype> eredmenyek;
   std::vector<JRtype> tetelek;
   for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
-    BJtype r;
-    BJalapertek(r);
-    r.ssz = jv.ssz;
-    r.jvssz = jv.jvssz;
-    r.JVMssz = 1;
-    r.hanyadik = 1;
+    BJtype r = ElsoEredmeny(jv);
     r.brutto = 250000 + jv.ssz % 1000;
     r.nyugdd = 25000;
     r.szjam = 37500;
@@ -50,12 +45,7 @@ void HaviEredmenyek() {
     eredmenyek.push_back(r);
     for (const auto& [kod, ertek] : {std::pair{"1101    ", 250000.0}, std::pair{"2111    ", 25000.0},
                                      std::pair{"6101    ", 37500.0}, std::pair{"2121    ", 67500.0}}) {
-      JRtype t;
-      t.ssz = jv.ssz;
-      t.jvssz = jv.jvssz;
-      t.JVMssz = 1;
-      t.hanyadik = 1;
-      t.kod = kod;
+      JRtype t = ElsoTetel(jv, kod);
       t.nev = "Tétel";
       t.sz_ert = ertek + jv.ssz % 7;
       tetelek.push_back(t);

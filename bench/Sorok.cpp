@@ -736,12 +736,7 @@ void UtalasiHonap() {
   std::vector<BJtype> eredmenyek;
   std::vector<JRtype> tetelek;
   for (const JVtype& jv : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA"))) {
-    BJtype r;
-    BJalapertek(r);
-    r.ssz = jv.ssz;
-    r.jvssz = jv.jvssz;
-    r.JVMssz = 1;
-    r.hanyadik = 1;
+    BJtype r = ElsoEredmeny(jv);
     r.brutto = 300000 + jv.ssz % 97 * 1000;
     r.nyugdd = r.brutto * 0.1;
     r.egbiztd = r.brutto * 0.07;
@@ -750,12 +745,7 @@ void UtalasiHonap() {
     r.Szakk = r.brutto * 0.015;
     eredmenyek.push_back(r);
     for (const char* kod : {"1101    ", "1803    ", "3202    "}) {
-      JRtype t;
-      t.ssz = r.ssz;
-      t.jvssz = r.jvssz;
-      t.JVMssz = 1;
-      t.hanyadik = 1;
-      t.kod = kod;
+      JRtype t = ElsoTetel(jv, kod);
       t.sz_ert = 5000;
       tetelek.push_back(t);
     }
@@ -979,21 +969,11 @@ std::vector<Sor> RogzitesEsTorles(const Ceg& c) {
     berd.Rewrite();
     berd.WriteBehind(true);
     for (const JVtype& jv : jogviszonyok) {
-      BJtype r;
-      BJalapertek(r);
-      r.ssz = jv.ssz;
-      r.jvssz = jv.jvssz;
-      r.JVMssz = 1;
-      r.hanyadik = 1;
+      BJtype r = ElsoEredmeny(jv);
       r.brutto = 250000;
       berj.Write(r);
       for (int i = 0; i < kSorok; ++i) {
-        JRtype t;
-        t.ssz = jv.ssz;
-        t.jvssz = jv.jvssz;
-        t.JVMssz = 1;
-        t.hanyadik = 1;
-        t.kod = Kod8(std::to_string(1101 + i));
+        JRtype t = ElsoTetel(jv, Kod8(std::to_string(1101 + i)));
         t.sz_ert = 1000 * (i + 1);
         berd.Write(t);
       }
@@ -1083,12 +1063,7 @@ Sor HaviAdatEllenorzesSor(const Ceg& c) {
   const std::string berj = BERJutvonal(kHonap), berd = BERDutvonal(kHonap);
   ReplaceFileByWriting(berj, BJtype::kSize, [&](RecordFile& f) {
     for (const JVtype& jv : jogviszonyok) {
-      BJtype r;
-      BJalapertek(r);
-      r.ssz = jv.ssz;
-      r.jvssz = jv.jvssz;
-      r.JVMssz = 1;
-      r.hanyadik = 1;
+      BJtype r = ElsoEredmeny(jv);
       r.TBalap = 250000;
       r.Szakk = 3750;
       f.Write(r);
@@ -1097,12 +1072,7 @@ Sor HaviAdatEllenorzesSor(const Ceg& c) {
   ReplaceFileByWriting(berd, JRtype::kSize, [&](RecordFile& f) {
     for (const JVtype& jv : jogviszonyok)
       for (int k = 0; k < 6; ++k) {
-        JRtype t;
-        t.ssz = jv.ssz;
-        t.jvssz = jv.jvssz;
-        t.JVMssz = 1;
-        t.hanyadik = 1;
-        t.kod = std::to_string(1000 + k * 7) + "    ";
+        JRtype t = ElsoTetel(jv, std::to_string(1000 + k * 7) + "    ");
         t.nev = "Jogcím " + std::to_string(k + 1);
         t.sz_ert = 1000.0 * (k + 1);
         f.Write(t);

@@ -141,6 +141,16 @@ bool HelyiUtvonal(const std::string& url, std::string& ut) {
   return ok;
 }
 
+std::string HibasCim(const std::string& url) { return "Nem biztonságos vagy hibás cím: " + url; }
+
+// The path of a file:// address as `HelyiUtvonal` gives it; where there is none, `e` names the
+// address as refused.
+bool HelyiCel(const std::string& url, std::string& ut, AtvitelEredmeny& e) {
+  if (HelyiUtvonal(url, ut)) return true;
+  e.hiba = HibasCim(url);
+  return false;
+}
+
 // Why a file of a file:// folder could not be read or written.
 std::string HelyiHiba(const std::string& mi, const std::string& ut, int err, const std::string& mihez,
                       const std::string& nemMegy) {
@@ -161,10 +171,7 @@ AtvitelEredmeny HelyiLetoltes(const std::string& url, std::string& tartalom, siz
   AtvitelEredmeny e;
   const std::string mi = "A(z) " + url + " letöltése";
   std::string ut;
-  if (!HelyiUtvonal(url, ut)) {
-    e.hiba = "Nem biztonságos vagy hibás cím: " + url;
-    return e;
-  }
+  if (!HelyiCel(url, ut, e)) return e;
   int fd = -1;
   int err = os::Open(ut, false, fd);
   // A file larger than the maximum is refused by its size, before a byte of it is held.
@@ -204,10 +211,7 @@ AtvitelEredmeny HelyiLetoltes(const std::string& url, std::string& tartalom, siz
 AtvitelEredmeny HelyiFeltoltes(const std::string& url, std::string_view adat, bool hozzafuz) {
   AtvitelEredmeny e;
   std::string ut;
-  if (!HelyiUtvonal(url, ut)) {
-    e.hiba = "Nem biztonságos vagy hibás cím: " + url;
-    return e;
-  }
+  if (!HelyiCel(url, ut, e)) return e;
   int fd = -1;
   // Looked at first without waiting: an open for writing could wait on a pipe's reader.
   int err = os::Open(ut, false, fd);
@@ -351,7 +355,7 @@ class CurlAtvitelImpl : public Atvitel {
   bool Elokeszites(const std::string& url, CURL*& h, AtvitelEredmeny& e) {
     CimReszek r;
     if (!CimBontas(url, r) || !AtvitelCimRendben(url)) {
-      e.hiba = "Nem biztonságos vagy hibás cím: " + url;
+      e.hiba = HibasCim(url);
       return false;
     }
     h = curl_easy_init();

@@ -644,6 +644,26 @@ int CreateNew(const std::string& path, int& fd) {
   return Jegyezve(0, fd, path);
 }
 
+namespace {
+// Moves `len` bytes by calls of `io(done)`, each reading or writing what is left, until all moved,
+// the end of the file, or an error; a call a signal cut short is made again. Where a call moves
+// nothing the move ends with `semmiKor`: 0 for a read (the end of the file), ENOSPC for a write.
+template <class Hivas>
+int Mindet(size_t len, size_t& done, int semmiKor, Hivas io) {
+  done = 0;
+  while (done < len) {
+    const ssize_t n = io(done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return semmiKor;
+    done += static_cast<size_t>(n);
+  }
+  return 0;
+}
+}  // namespace
+
 int Read(int fd, void* buf, size_t len, size_t& got) {
   got = 0;
   if (int e = InjectedFd(Op::Read, fd)) return e;
@@ -652,16 +672,7 @@ int Read(int fd, void* buf, size_t len, size_t& got) {
     int err = Read(fd, buf, len, got);
     return err ? err : after;
   }
-  while (got < len) {
-    ssize_t n = ::read(fd, static_cast<char*>(buf) + got, len - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  return 0;
+  return Mindet(len, got, 0, [&](size_t kesz) { return ::read(fd, static_cast<char*>(buf) + kesz, len - kesz); });
 }
 
 int Write(int fd, const void* buf, size_t len, size_t& put) {
@@ -672,16 +683,8 @@ int Write(int fd, const void* buf, size_t len, size_t& put) {
     int err = Write(fd, buf, len, put);
     return err ? err : after;
   }
-  while (put < len) {
-    ssize_t n = ::write(fd, static_cast<const char*>(buf) + put, len - put);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) return ENOSPC;
-    put += static_cast<size_t>(n);
-  }
-  return 0;
+  return Mindet(len, put, ENOSPC,
+                [&](size_t kesz) { return ::write(fd, static_cast<const char*>(buf) + kesz, len - kesz); });
 }
 
 int Seek(int fd, int64_t offset) {
@@ -692,55 +695,36 @@ int Seek(int fd, int64_t offset) {
 namespace {
 // pread/pwrite until the whole length moved, the end of the file, or an error.
 int PreadAll(int fd, void* buf, size_t len, int64_t offset, size_t& got) {
-  got = 0;
-  while (got < len) {
-    ssize_t n = ::pread(fd, static_cast<char*>(buf) + got, len - got, static_cast<off_t>(offset) + static_cast<off_t>(got));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  return 0;
+  return Mindet(len, got, 0, [&](size_t kesz) {
+    return ::pread(fd, static_cast<char*>(buf) + kesz, len - kesz, static_cast<off_t>(offset) + static_cast<off_t>(kesz));
+  });
 }
 
 int PwriteAll(int fd, const void* buf, size_t len, int64_t offset, size_t& put) {
-  put = 0;
-  while (put < len) {
-    ssize_t n =
-        ::pwrite(fd, static_cast<const char*>(buf) + put, len - put, static_cast<off_t>(offset) + static_cast<off_t>(put));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) return ENOSPC;
-    put += static_cast<size_t>(n);
-  }
-  return 0;
+  return Mindet(len, put, ENOSPC, [&](size_t kesz) {
+    return ::pwrite(fd, static_cast<const char*>(buf) + kesz, len - kesz,
+                    static_cast<off_t>(offset) + static_cast<off_t>(kesz));
+  });
 }
 }  // namespace
 
+// A cut the test seam asked for moves what it keeps and then fails with the seam's error.
 int ReadAt(int fd, void* buf, size_t len, int64_t offset, size_t& got) {
   got = 0;
   if (int e = InjectedFd(Op::Read, fd)) return e;
   int after = 0;
-  if (Torn(Op::Read, len, after)) {
-    int err = PreadAll(fd, buf, len, offset, got);
-    return err ? err : after;
-  }
-  return PreadAll(fd, buf, len, offset, got);
+  const bool vagott = Torn(Op::Read, len, after);
+  const int err = PreadAll(fd, buf, len, offset, got);
+  return err || !vagott ? err : after;
 }
 
 int WriteAt(int fd, const void* buf, size_t len, int64_t offset, size_t& put) {
   put = 0;
   if (int e = Injected(Op::Write, "")) return e;
   int after = 0;
-  if (Torn(Op::Write, len, after)) {
-    int err = PwriteAll(fd, buf, len, offset, put);
-    return err ? err : after;
-  }
-  return PwriteAll(fd, buf, len, offset, put);
+  const bool vagott = Torn(Op::Write, len, after);
+  const int err = PwriteAll(fd, buf, len, offset, put);
+  return err || !vagott ? err : after;
 }
 
 int Identity(int fd, uint64_t& device, uint64_t& inode) {

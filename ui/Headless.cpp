@@ -70,6 +70,14 @@ bool FocusIfPossible(Control& c) {
   return !c.Focusable() || input::Focus(c);
 }
 
+// The edit box or memo `c` to be written into; a read-only one is the script's mistake, said at once.
+template <class Mezo>
+Mezo& Irhato(Control& c) {
+  auto& m = static_cast<Mezo&>(c);
+  if (m.ReadOnly) throw std::logic_error("A(z) " + c.Name() + " mező csak olvasható");
+  return m;
+}
+
 int VirtualKey(char ch) {
   unsigned char u = static_cast<unsigned char>(ch);
   if (u >= 'a' && u <= 'z') return u - 'a' + 'A';
@@ -374,8 +382,7 @@ void Fill(Control& c, const std::string& text) {
   if (!FocusIfPossible(c)) return;
   switch (c.GetKind()) {
     case Kind::Edit: {
-      auto& e = static_cast<Edit&>(c);
-      if (e.ReadOnly) throw std::logic_error("A(z) " + c.Name() + " mező csak olvasható");
+      auto& e = Irhato<Edit>(c);
       std::string empty = e.EditMask.empty() ? std::string() : mask::TextOf(mask::Parse(e.EditMask), mask::Empty(mask::Parse(e.EditMask)));
       if (e.Text != empty) {
         e.Text = empty;
@@ -410,8 +417,7 @@ void Paste(Control& c, const std::string& text, bool kodlaponKivul) {
   if (!FocusIfPossible(c)) return;
   switch (c.GetKind()) {
     case Kind::Edit: {
-      auto& e = static_cast<Edit&>(c);
-      if (e.ReadOnly) throw std::logic_error("A(z) " + c.Name() + " mező csak olvasható");
+      auto& e = Irhato<Edit>(c);
       e.Text = text;
       e.KodlaponKivul = kodlaponKivul;
       break;
@@ -425,8 +431,7 @@ void Paste(Control& c, const std::string& text, bool kodlaponKivul) {
       break;
     }
     case Kind::Memo: {
-      auto& m = static_cast<Memo&>(c);
-      if (m.ReadOnly) throw std::logic_error("A(z) " + c.Name() + " mező csak olvasható");
+      auto& m = Irhato<Memo>(c);
       m.Lines.SetText(text);
       KodlaponKivulJelzes(m, kodlaponKivul);
       break;

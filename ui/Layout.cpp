@@ -8,82 +8,64 @@ void Layout::Adopt(Control& c) {
   if (container_ && &c != container_) c.SetParent(container_);
 }
 
+Layout::Item& Layout::Elem(Control* c) {
+  if (c) Adopt(*c);
+  Item& it = items_.emplace_back();
+  it.control = c;
+  return it;
+}
+
+Layout::Item& Layout::Cella(Control* c, int row, int col, int rowSpan, int colSpan) {
+  Item& it = Elem(c);
+  it.row = row;
+  it.col = col;
+  it.rowSpan = rowSpan;
+  it.colSpan = colSpan;
+  return it;
+}
+
 Layout& Layout::Add(Control& c, int stretch) {
-  Adopt(c);
-  Item it;
-  it.control = &c;
-  it.stretch = stretch;
-  items_.push_back(std::move(it));
+  Elem(&c).stretch = stretch;
   return *this;
 }
 
 Layout& Layout::Field(Label& label, Control& field) {
   Adopt(label);
-  Adopt(field);
+  Elem(&field).label = &label;
   if (!label.FocusControl) label.FocusControl = &field;
-  Item it;
-  it.control = &field;
-  it.label = &label;
-  items_.push_back(std::move(it));
   return *this;
 }
 
 Layout& Layout::Field(const std::string& caption, Control& field) {
-  Adopt(field);
-  Item it;
-  it.control = &field;
-  it.text = caption;
-  items_.push_back(std::move(it));
+  Elem(&field).text = caption;
   return *this;
 }
 
 Layout& Layout::Field(Control& field) { return Field(std::string(), field); }
 
 Layout& Layout::Cell(int row, int col, Control& c, int rowSpan, int colSpan) {
-  Adopt(c);
-  Item it;
-  it.control = &c;
-  it.row = row;
-  it.col = col;
-  it.rowSpan = rowSpan;
-  it.colSpan = colSpan;
-  items_.push_back(std::move(it));
+  Cella(&c, row, col, rowSpan, colSpan);
   return *this;
 }
 
 Layout& Layout::Cell(int row, int col, const std::string& text, int rowSpan, int colSpan) {
-  Item it;
-  it.text = text;
-  it.row = row;
-  it.col = col;
-  it.rowSpan = rowSpan;
-  it.colSpan = colSpan;
-  items_.push_back(std::move(it));
+  Cella(nullptr, row, col, rowSpan, colSpan).text = text;
   return *this;
 }
 
 Layout& Layout::Cell(int row, int col, Layout::Kind k, Layout** nested, int rowSpan, int colSpan) {
-  Item it;
+  Item& it = Cella(nullptr, row, col, rowSpan, colSpan);
   it.box = std::make_unique<Layout>(k, container_);
-  it.row = row;
-  it.col = col;
-  it.rowSpan = rowSpan;
-  it.colSpan = colSpan;
-  Layout* raw = it.box.get();
-  items_.push_back(std::move(it));
-  if (nested) *nested = raw;
+  if (nested) *nested = it.box.get();
   return *this;
 }
 
 Layout& Layout::Nested(Kind k, int stretch) {
-  Item it;
+  Item& it = Elem(nullptr);
   it.box = std::make_unique<Layout>(k, container_);
   it.stretch = stretch;
-  Layout* raw = it.box.get();
-  items_.push_back(std::move(it));
-  return *raw;
+  return *it.box;
 }
-
 Layout& Layout::Row(int stretch) { return Nested(Kind::Row, stretch); }
 Layout& Layout::Column(int stretch) { return Nested(Kind::Column, stretch); }
 Layout& Layout::Fields(int stretch) { return Nested(Kind::Fields, stretch); }
@@ -91,9 +73,7 @@ Layout& Layout::Grid(int stretch) { return Nested(Kind::Grid, stretch); }
 Layout& Layout::Buttons() { return Nested(Kind::Buttons, 0); }
 
 Layout& Layout::Stretch(int factor) {
-  Item it;
-  it.stretch = factor;
-  items_.push_back(std::move(it));
+  Elem(nullptr).stretch = factor;
   return *this;
 }
 

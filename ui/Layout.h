@@ -59,6 +59,10 @@ class Layout {
  private:
   Layout& Nested(Kind k, int stretch);
   void Adopt(Control& c);
+  // A new item of control `c` (none: a gap or a text), adopted into the container.
+  Item& Elem(Control* c);
+  // A new grid cell of control `c` (none: a text or a nested layout).
+  Item& Cella(Control* c, int row, int col, int rowSpan, int colSpan);
   Kind kind_;
   Control* container_;
   std::vector<Item> items_;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "bench/pelda/BetegNapok.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/RecordFile.h"
 #include "core/runtime/RunState.h"
@@ -62,14 +63,7 @@ HMIDtype Munkaido(const Bemenet& be, double napiOra) {
     }
     ++h.munkanap;
     h.ora[c] = napiOra;
-    if (beteg > 0) {
-      h.tipus[c] = naptipus::BetegSzabadsag;
-      --beteg;
-    } else if (tappenz > 0) {
-      h.tipus[c] = naptipus::Tappenz;
-      --tappenz;
-    }
-    if (h.tipus[c] != naptipus::Ledolgozott) h.ora[c] = 0;
+    BetegNapJeloles(h, c, beteg, tappenz);
   }
   NapTipusSzamlalas(h);
   return h;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/print/NyomtUnit.h"
 #include "core/print/NyomtathatoSzoveg.h"
 #include "certificates/AdatFajlok.h"
 #include "core/files/AdatFajlok.h"
@@ -263,3 +264,12 @@ std::string KeltSor(const std::string& behuzas, const std::string& kelte) {
 }
 
 bool MegadottCegnev() { return CONFIGrek.kif_nev == 1; }
+
+bool KeltEsCegAlairas(const std::string& kelte) {
+  NyomtatFile.WriteLn(KeltSor("    ", kelte));
+  for (int i = 0; i < 3; ++i) NyomtatFile.WriteLn("");
+  if (!MegadottCegnev()) return false;
+  NyomtatFile.WriteLn("                                                                 __________________");
+  NyomtatFile.WriteLn(std::string(64, ' ') + Kozepre(NyomtathatoSzoveg(CONFIGrek.cegnev), 20));
+  return true;
+}

@@ -162,3 +162,7 @@ std::string KeltSor(const std::string& behuzas, const std::string& kelte);
 // The company's name as the "Kilépő papírokon" setting wants it signed: true and the name when
 // a given name is printed.
 bool MegadottCegnev();
+// Prints the date line (`KeltSor` indented by four) and, three empty lines below, where a name is
+// given (`MegadottCegnev`), the line to sign over the company's name; false where none is given,
+// for the paper to sign as it does.
+bool KeltEsCegAlairas(const std::string& kelte);

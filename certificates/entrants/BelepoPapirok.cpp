@@ -40,10 +40,16 @@ void ErtekSor(const std::string& cimke, const std::string& ertek) {
   }
 }
 
-void MunkaltatoBlokk(const PELTAtype& c) {
+// A page's head: the page header, then the employer's name, address and tax number between empty
+// lines.
+void MunkaltatoFej(const PELTAtype& c) {
+  FejlecIras();
+  PapirSor();
+  PapirSor();
   PapirSor("    A munkáltató neve: " + Levag(c.nev));
   PapirSor("                 címe: " + Levag(c.irsz) + " " + Levag(c.varos) + " " + Levag(c.cim));
   PapirSor("             adószáma: " + Levag(c.adosz));
+  PapirSor();
 }
 
 void BelepoAzonositas(const Szemely& sz) {
@@ -125,11 +131,7 @@ std::string KiallitasHelye(const std::string& bevallasiVaros, const PELTAtype& c
 void NyilvantartasbaVetel(const BelepoKozos& k, const BelepoAdat& a, int peldany) {
   const Szemely& sz = a.sz;
   for (int p = 0; p < peldany; ++p) {
-    FejlecIras();
-    PapirSor();
-    PapirSor();
-    MunkaltatoBlokk(k.ceg);
-    PapirSor();
+    MunkaltatoFej(k.ceg);
     PapirSor("                                 Nyilatkozat");
     PapirSor("                  és igazolás a biztosított bejelentéséről");
     PapirSor();
@@ -176,11 +178,7 @@ void NyilvantartasbaVetel(const BelepoKozos& k, const BelepoAdat& a, int peldany
 void EvesSzabadsagMegallapitas(const BelepoKozos& k, const BelepoAdat& a, int peldany) {
   const Szemely& sz = a.sz;
   for (int p = 0; p < peldany; ++p) {
-    FejlecIras();
-    PapirSor();
-    PapirSor();
-    MunkaltatoBlokk(k.ceg);
-    PapirSor();
+    MunkaltatoFej(k.ceg);
     PapirSor("                        Éves szabadság megállapítás");
     PapirSor();
     BelepoAzonositas(sz);

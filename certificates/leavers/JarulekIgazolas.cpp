@@ -109,13 +109,7 @@ void Igazolas(const Lap& l) {
   }
   Ir("");
   Ir("");
-  Ir(KeltSor("    ", l.a.kelte));
-  Ir("");
-  Ir("");
-  Ir("");
-  if (MegadottCegnev()) {
-    Ir("                                                                 __________________");
-    Ir(std::string(64, ' ') + Kozepre(NyomtathatoSzoveg(CONFIGrek.cegnev), 20));
+  if (KeltEsCegAlairas(l.a.kelte)) {
     Ir("");
   } else {
     Ir("                                                             _________________");

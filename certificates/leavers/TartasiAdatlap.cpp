@@ -98,16 +98,7 @@ void Adatlap(const Lap& l) {
   Ir("kifizetése a bejelentési, nyilvántartási, adatszolgáltatási kötelezettség elmulasztásának vagy valótlan adatszolgál-");
   Ir("tatásnak következménye és az ellátás a 37.§ alapján visszakövetelni nem lehet." + NyomtKod4);
   Ir(NyomtKod7);
-  Ir(KeltSor("    ", l.a.kelte));
-  Ir("");
-  Ir("");
-  Ir("");
-  if (MegadottCegnev()) {
-    Ir("                                                                 __________________");
-    Ir(std::string(64, ' ') + Kozepre(NyomtathatoSzoveg(CONFIGrek.cegnev), 20));
-  } else {
-    Ir("                                                          Kifizető");
-  }
+  if (!KeltEsCegAlairas(l.a.kelte)) Ir("                                                          Kifizető");
 }
 
 }  // namespace

@@ -179,23 +179,33 @@ std::string ReadFilePatiently(const std::string& path, bool createMissing) {
   return out;
 }
 
-void ReplaceTextFile(const std::string& path, const std::function<void(TextFile&)>& fill, bool lemezre) {
-  const std::string work = SajatMunkaNev(path);
-  {
-    TextFile f;
-    f.Assign(work);
+namespace {
+// Writes the work file `work` anew with what `fill` writes; on a failure the file is closed and
+// the failure goes on (the caller decides what becomes of the half-written file).
+void MunkaIrasa(const std::string& work, const std::function<void(TextFile&)>& fill) {
+  TextFile f;
+  f.Assign(work);
+  try {
+    f.Rewrite();
+    fill(f);
+    f.Close();
+  } catch (...) {
     try {
-      f.Rewrite();
-      fill(f);
       f.Close();
     } catch (...) {
-      try {
-        f.Close();
-      } catch (...) {
-      }
-      os::RemoveFile(work);
-      throw;
     }
+    throw;
+  }
+}
+}  // namespace
+
+void ReplaceTextFile(const std::string& path, const std::function<void(TextFile&)>& fill, bool lemezre) {
+  const std::string work = SajatMunkaNev(path);
+  try {
+    MunkaIrasa(work, fill);
+  } catch (...) {
+    os::RemoveFile(work);
+    throw;
   }
   if (lemezre) {
     RenameIntoPlace(work, path);
@@ -913,19 +923,7 @@ bool TextFileSet::Commit() {
   try {
     for (const auto& [path, fill] : files_) {
       works.push_back(KeszletMunka(path, jel));
-      TextFile f;
-      f.Assign(works.back());
-      try {
-        f.Rewrite();
-        fill(f);
-        f.Close();
-      } catch (...) {
-        try {
-          f.Close();
-        } catch (...) {
-        }
-        throw;
-      }
+      MunkaIrasa(works.back(), fill);
     }
     if (elotte_) elotte_();
     // A power cut must find the work files whole under their names, and the record (with the

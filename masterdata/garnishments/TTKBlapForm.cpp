@@ -3,6 +3,7 @@
 #include "core/text/MezoEllenorzes.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/garnishments/KedvezmenyezettMezok.h"
 #include "masterdata/garnishments/Letiltasok.h"
 #include "ui/Keys.h"
 #include "ui/Messages.h"
@@ -11,26 +12,15 @@ TTKBlapForm::TTKBlapForm() : TAdatlapForm("TTKBlapForm") {
   Caption = "Tartási kötelezettség / letiltás megbontása";
   Ehatsz.ReadOnly = true;
   Emegn.MaxLength = 50;
-  for (auto* e : {&Ekedvn, &Ekcim, &Ebankn, &Ebcim}) e->MaxLength = 40;
-  Ekirsz.EditMask = "9999;1; ";
-  Ebirsz.EditMask = "9999;1; ";
-  Ebanksz.EditMask = "99999999\\-99999999\\-99999999;1; ";
-  EIBAN.EditMask = ">LL99\\-9999\\-9999\\-9999\\-9999\\-9999\\-9999;1; ";
+  KedvezmenyezettMaszkok(*this);
   MegseGomb.Cancel = true;
 
   using B = TKBtype;
   kotes_.Padded(Emegn, &B::megn, 50)
       .Check(CBnemcs, &B::nemcs, true)
       .Decimal(Eszaz, &B::szaz, AltalanosSzam, TizedesOlvaso("Levonás %-a", 0, kMaxSzazalek))
-      .Decimal(Efixft, &B::fixft, AltalanosSzam, TizedesOlvaso("Havi fix összeg", 0, kMaxOsszeg))
-      .Padded(Ekedvn, &B::kedvn, 40)
-      .MaskText(Ekirsz, &B::kirsz)
-      .Padded(Ekcim, &B::kcim, 40)
-      .CheckedText(Ebanksz, &B::banksz, [](const std::string& t) { return SzamlaszamHiba(t, "Bankszámlaszám"); })
-      .MaskText(EIBAN, &B::IBAN)
-      .Padded(Ebankn, &B::bankn, 40)
-      .MaskText(Ebirsz, &B::birsz)
-      .Padded(Ebcim, &B::bcim, 40);
+      .Decimal(Efixft, &B::fixft, AltalanosSzam, TizedesOlvaso("Havi fix összeg", 0, kMaxOsszeg));
+  KedvezmenyezettKotes(kotes_, *this);
 
   OnActivate = On(&TTKBlapForm::FormActivate);
   // The decision number belongs to the garnishment: the focus passes it by.
@@ -39,19 +29,12 @@ TTKBlapForm::TTKBlapForm() : TAdatlapForm("TTKBlapForm") {
   MegseGomb.OnClick = On(&TTKBlapForm::MegseGombClick);
 
   auto& l = Layout();
-  l.Fields()
-      .Field("Határozat száma", Ehatsz)
-      .Field("Megnevezés", Emegn)
-      .Field("Levonás %-a", Eszaz)
-      .Field("Havi fix összeg", Efixft)
-      .Field("Kedvezményezett neve", Ekedvn)
-      .Field("Irányítószám", Ekirsz)
-      .Field("Címe", Ekcim)
-      .Field("Bankszámlaszám", Ebanksz)
-      .Field("IBAN", EIBAN)
-      .Field("Bank neve", Ebankn)
-      .Field("Bank irányítószáma", Ebirsz)
-      .Field("Bank címe", Ebcim);
+  KedvezmenyezettSorok(l.Fields()
+                           .Field("Határozat száma", Ehatsz)
+                           .Field("Megnevezés", Emegn)
+                           .Field("Levonás %-a", Eszaz)
+                           .Field("Havi fix összeg", Efixft),
+                       *this);
   l.Add(CBnemcs);
   l.Buttons().Add(RogzitesGomb).Add(MegseGomb);
 }

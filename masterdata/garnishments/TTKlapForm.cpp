@@ -6,6 +6,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
+#include "masterdata/garnishments/KedvezmenyezettMezok.h"
 #include "masterdata/garnishments/Letiltasok.h"
 #include "ui/Keys.h"
 #include "ui/Messages.h"
@@ -20,25 +21,14 @@ TTKlapForm::TTKlapForm() : TAdatlapForm("TTKlapForm") {
   CBfajta.Items.Assign(TartozasFajtaTabla());
   Ehatsz.MaxLength = 20;
   EKelte.EditMask = kDatumMaszk;
-  Ekirsz.EditMask = "9999;1; ";
-  Ebirsz.EditMask = "9999;1; ";
-  Ebanksz.EditMask = "99999999\\-99999999\\-99999999;1; ";
-  EIBAN.EditMask = ">LL99\\-9999\\-9999\\-9999\\-9999\\-9999\\-9999;1; ";
-  for (auto* e : {&Ekedvn, &Ekcim, &Ebankn, &Ebcim}) e->MaxLength = 40;
+  KedvezmenyezettMaszkok(*this);
   Emegj.MaxLength = 50;
   Megjegyzes.Font.Color = 0xCC0000;
   MegseGomb.Cancel = true;
   RogzitesGomb.Default = false;
 
   using T = TKtype;
-  kotes_.Padded(Ekedvn, &T::kedvn, 40)
-      .MaskText(Ekirsz, &T::kirsz)
-      .Padded(Ekcim, &T::kcim, 40)
-      .CheckedText(Ebanksz, &T::banksz, [](const std::string& t) { return SzamlaszamHiba(t, "Bankszámlaszám"); })
-      .MaskText(EIBAN, &T::IBAN)
-      .Padded(Ebankn, &T::bankn, 40)
-      .MaskText(Ebirsz, &T::birsz)
-      .Padded(Ebcim, &T::bcim, 40)
+  KedvezmenyezettKotes(kotes_, *this)
       .Padded(Emegj, &T::megj, 50)
       .CheckedText(EKelte, &T::kelte, DatumEllenorzo("Kelte"))
       .Decimal(Eossz, &T::ossz, AltalanosSzam, TizedesOlvaso("Teljes összeg", 0, kMaxOsszeg))
@@ -74,15 +64,7 @@ TTKlapForm::TTKlapForm() : TAdatlapForm("TTKlapForm") {
       .Field("Havi levonás %", Ehszaz)
       .Field("Még hátravan", Ehatra)
       .Field("Hat.kiadója/megjegyzés", Emegj);
-  sor.Fields()
-      .Field("Kedvezményezett neve", Ekedvn)
-      .Field("Irányítószám", Ekirsz)
-      .Field("Címe", Ekcim)
-      .Field("Bankszámlaszám", Ebanksz)
-      .Field("IBAN", EIBAN)
-      .Field("Bank neve", Ebankn)
-      .Field("Bank irányítószáma", Ebirsz)
-      .Field("Bank címe", Ebcim);
+  KedvezmenyezettSorok(sor.Fields(), *this);
   l.Buttons().Add(RogzitesGomb).Add(MegseGomb);
 }
 

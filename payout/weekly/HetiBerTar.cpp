@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <optional>
 
 #include "core/files/CompanyLock.h"
@@ -173,37 +174,37 @@ double HetiVisszavonando(const std::vector<HBtype>& tetelek, int32_t ssz, int32_
   return HetiNyitottOsszeg(HonapAllapota(tetelek, ssz, jvssz, honap).allapot);
 }
 
-void HetiBerVisszavonas(int32_t ssz, int32_t jvssz, int honap, double osszeg, const std::string& datum) {
+namespace {
+// Spreads `osszeg` over the month's weekly items of the relationship by `elosztas` and writes back
+// each item it moved, marked by `jeloles`. The items are read and written back as one step: an
+// editor's save in between would be wiped.
+void HetiTetelekAtirasa(int32_t ssz, int32_t jvssz, int honap, double osszeg,
+                        std::vector<size_t> (*elosztas)(std::vector<HetiVisszavonasAllapot>&, double),
+                        const std::function<void(HBtype&)>& jeloles) {
   if (Kerekit(0, osszeg) <= 0) return;
   BerTarMegnyitas();
   OpenForBlock nyitva(HETIBERfile);
-  // The items are read and written back as one step: an editor's save in between would be wiped.
   RekordIrasLepes lepes(HETIBERfile);
   auto tetelek = MindenTetel(HETIBERfile);
   HonapTetelei h = HonapAllapota(tetelek, ssz, jvssz, honap);
-  for (size_t j : HetiVisszavonasElosztas(h.allapot, osszeg)) {
+  for (size_t j : elosztas(h.allapot, osszeg)) {
     HBtype& t = tetelek[h.helyek[j]];
     t.visszavont = h.allapot[j].visszavont;
-    t.vvdatum = datum;
+    jeloles(t);
     Visszairas(HETIBERfile, static_cast<int64_t>(h.helyek[j]), t);
   }
   nyitva.Close();
 }
+}  // namespace
+
+void HetiBerVisszavonas(int32_t ssz, int32_t jvssz, int honap, double osszeg, const std::string& datum) {
+  HetiTetelekAtirasa(ssz, jvssz, honap, osszeg, HetiVisszavonasElosztas, [&](HBtype& t) { t.vvdatum = datum; });
+}
 
 void HetiBerVisszaadas(int32_t ssz, int32_t jvssz, int honap, double osszeg) {
-  if (Kerekit(0, osszeg) <= 0) return;
-  BerTarMegnyitas();
-  OpenForBlock nyitva(HETIBERfile);
-  RekordIrasLepes lepes(HETIBERfile);
-  auto tetelek = MindenTetel(HETIBERfile);
-  HonapTetelei h = HonapAllapota(tetelek, ssz, jvssz, honap);
-  for (size_t j : HetiVisszaadasElosztas(h.allapot, osszeg)) {
-    HBtype& t = tetelek[h.helyek[j]];
-    t.visszavont = h.allapot[j].visszavont;
+  HetiTetelekAtirasa(ssz, jvssz, honap, osszeg, HetiVisszaadasElosztas, [](HBtype& t) {
     if (t.visszavont == 0) t.vvdatum = UresDatum;
-    Visszairas(HETIBERfile, static_cast<int64_t>(h.helyek[j]), t);
-  }
-  nyitva.Close();
+  });
 }
 
 std::string HetiTetelNaplo(const std::string& mi, int32_t ssz, int32_t jvssz, int32_t sorszam) {

@@ -145,12 +145,9 @@ EvesStatEredmeny EvesStatSzamitas(const EvesStatOpciok& o, const TorzsAdatok& to
     const KulcsIndex<Kulcs2> munkaido(naptarak, [](const Naptar& h) { return Kulcs2{h.ssz, h.jvssz}; });
     // The one-off calculations no working time is tied to: a bonus paid on its own is counted
     // with its relationship all the same, with no day.
-    std::vector<Kulcs3> naptarral;
-    naptarral.reserve(naptarak.size());
-    for (const Naptar& h : naptarak) naptarral.push_back({h.ssz, h.jvssz, h.hanyadik});
-    const std::vector<Kulcs3> egyediek = EgyediekNaptarNelkul(std::move(naptarral), ho.kivonatok);
-    const KulcsIndex<Kulcs2> egyediIndex(egyediek,
-                                         [](const Kulcs3& k) { return Kulcs2{std::get<0>(k), std::get<1>(k)}; });
+    const NaptarNelkuliEgyediek naptarNelkul = EgyediekNaptarakNelkul(naptarak, ho.kivonatok);
+    const std::vector<Kulcs3>& egyediek = naptarNelkul.egyediek;
+    const KulcsIndex<Kulcs2>& egyediIndex = naptarNelkul.index;
 
     for (size_t ri = 0; ri < resztvevok.size(); ++ri) {
       if (csik && resztvevok.size()) csik(static_cast<int>(KerekitParosra(100.0 * ri / resztvevok.size())));

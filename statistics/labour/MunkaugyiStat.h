@@ -70,6 +70,22 @@ bool EgyediNaptarNelkul(int32_t modszer, const Kulcs3& kulcs, const std::vector<
 // The month's one-off calculations no working time is tied to, sorted and each once; `naptarral`
 // the calculations a working-time record is tied to, in any order.
 std::vector<Kulcs3> EgyediekNaptarNelkul(std::vector<Kulcs3> naptarral, const std::vector<EredmenyKivonat>& kivonatok);
+// The same for a month's calendars as a report keeps them (each with `ssz`, `jvssz` and
+// `hanyadik`), with the calculations found by relationship.
+struct NaptarNelkuliEgyediek {
+  std::vector<Kulcs3> egyediek;
+  KulcsIndex<Kulcs2> index;   // employee, relationship
+};
+template <class Naptar>
+NaptarNelkuliEgyediek EgyediekNaptarakNelkul(const std::vector<Naptar>& naptarak,
+                                            const std::vector<EredmenyKivonat>& kivonatok) {
+  std::vector<Kulcs3> naptarral;
+  naptarral.reserve(naptarak.size());
+  for (const Naptar& h : naptarak) naptarral.push_back({h.ssz, h.jvssz, h.hanyadik});
+  NaptarNelkuliEgyediek e{EgyediekNaptarNelkul(std::move(naptarral), kivonatok), {}};
+  e.index = KulcsIndex<Kulcs2>(e.egyediek, [](const Kulcs3& k) { return Kulcs2{std::get<0>(k), std::get<1>(k)}; });
+  return e;
+}
 
 // The days of the month each relationship has brought to a labour report: a relationship is one
 // person however many calendars it has in the month (one tied to a one-off calculation, or one

@@ -100,12 +100,9 @@ std::array<std::vector<ReszletesSor>, 8> ReszletesGyujtes(const ReszletesOpciok&
     const KulcsIndex<Kulcs2> munkaido(naptarak, [](const Naptar& h) { return Kulcs2{h.ssz, h.jvssz}; });
     // A one-off calculation no working time is tied to is listed with its relationship all the
     // same: its amounts count, it brings no hour.
-    std::vector<Kulcs3> naptarral;
-    naptarral.reserve(naptarak.size());
-    for (const Naptar& h : naptarak) naptarral.push_back({h.ssz, h.jvssz, h.hanyadik});
-    const std::vector<Kulcs3> egyediek = EgyediekNaptarNelkul(std::move(naptarral), ho.kivonatok);
-    const KulcsIndex<Kulcs2> egyediIndex(egyediek,
-                                         [](const Kulcs3& k) { return Kulcs2{std::get<0>(k), std::get<1>(k)}; });
+    const NaptarNelkuliEgyediek naptarNelkul = EgyediekNaptarakNelkul(naptarak, ho.kivonatok);
+    const std::vector<Kulcs3>& egyediek = naptarNelkul.egyediek;
+    const KulcsIndex<Kulcs2>& egyediIndex = naptarNelkul.index;
     for (const Hely& hl : helyek) {
       ReszletesSor& s = r[hl.kat][hl.index];
       auto szamfejtes = [&](int32_t hanyadik) {

@@ -17,6 +17,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/Rekordok.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/common/EvesNevsor.h"
 #include "statistics/common/MezoOlvaso.h"
 #include "statistics/wageitems/TetelSorok.h"
 #include "ui/Messages.h"
@@ -140,34 +141,16 @@ JogcimDolgozokraEredmeny JogcimDolgozokraGyujtes(const std::string& jogcim, cons
   JogcimDolgozokraEredmeny e;
   if (!JogcimKeres(jogcim, e.kod, e.nev)) return e;
   e.van = true;
-  // Of the master data the table prints the relationships' kinds and the employees' names, and
-  // narrows by the job entries' workplaces: only those fields are read, the relationships' dates
-  // and the entries only to narrow.
-  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl)));
-  std::vector<JogviszonyFajta> jogviszonyok;
-  TorzsAdatok szukito;
-  if (irszam.empty()) {
-    jogviszonyok = JogviszonyFajtak(FrissHelyiMasolat(Utvonal(kJOGVISZfajl)));
-  } else {
-    szukito = TorzsAlapadatok(true);
-    for (const JVtype& j : szukito.jogviszonyok) jogviszonyok.push_back({j.ssz, j.jvssz, j.jelleg});
-  }
-  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
-  for (const JVMtype& m : szukito.munkak) bejegyzesek[m.ssz].push_back(m);
-  const std::vector<JVMtype> nincs;
-  const std::string datum = AdatEv + ".12.31";
+  const EvesNevsor nevsor(irszam);
+  const std::vector<JogviszonyFajta>& jogviszonyok = nevsor.jogviszonyok;
   std::unordered_map<std::pair<int32_t, int32_t>, std::vector<size_t>, ParKulcs> hol;
   const size_t n = jogviszonyok.size();
   for (size_t i = 0; i < n; ++i) {
     if (allas) allas(static_cast<int>(std::lround(static_cast<double>(i + 1) / static_cast<double>(n) * 100)));
     const JogviszonyFajta& j = jogviszonyok[i];
     if (j.jelleg == 47 || j.jelleg == 48) continue;
-    if (!irszam.empty()) {
-      const auto b = bejegyzesek.find(j.ssz);
-      const JVMtype munka = ErvenyesMunka(szukito.jogviszonyok[i], datum, b == bejegyzesek.end() ? nincs : b->second);
-      if (munka.mhirsz.rfind(irszam, 0) != 0) continue;
-    }
-    const std::string* nev = nevek.Nev(j.ssz);
+    if (!nevsor.Helyen(i)) continue;
+    const std::string* nev = nevsor.nevek.Nev(j.ssz);
     // Without its employee the row keeps its amounts under an empty name: left out, the total
     // would no longer be the item's; under the name last read it would be someone else's.
     if (!nev) ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó alap adatait! Hívja az ügyfélszolgálatot!");

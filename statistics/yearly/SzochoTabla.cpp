@@ -20,6 +20,7 @@
 #include "payroll/Rekordok.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "statistics/common/HaviAdatok.h"
+#include "statistics/common/EvesNevsor.h"
 #include "statistics/common/MezoOlvaso.h"
 #include "statistics/yearly/EvesOszlopok.h"
 #include "ui/Messages.h"
@@ -47,22 +48,8 @@ bool SzochoNyomtatando(const SzochoSor& s) {
 
 SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
   const std::string elotag = Levag(irsz);
-  // Of the master data the table prints the relationships' kinds and the employees' names, and
-  // narrows by the job entries' workplaces: only those fields are read, the relationships' dates
-  // and the entries only to narrow.
-  const DolgozoNevek nevek = DolgozoNevek::Beolvasas(FrissHelyiMasolat(Utvonal(kDOLGOZOKfajl)));
-  std::vector<JogviszonyFajta> jogviszonyok;
-  TorzsAdatok szukito;
-  if (elotag.empty()) {
-    jogviszonyok = JogviszonyFajtak(FrissHelyiMasolat(Utvonal(kJOGVISZfajl)));
-  } else {
-    szukito = TorzsAlapadatok(true);
-    for (const JVtype& j : szukito.jogviszonyok) jogviszonyok.push_back({j.ssz, j.jvssz, j.jelleg});
-  }
-  std::unordered_map<int32_t, std::vector<JVMtype>> bejegyzesek;
-  for (const JVMtype& m : szukito.munkak) bejegyzesek[m.ssz].push_back(m);
-  const std::vector<JVMtype> nincs;
-  const std::string evVege = AdatEv + ".12.31";
+  const EvesNevsor nevsor(elotag);
+  const std::vector<JogviszonyFajta>& jogviszonyok = nevsor.jogviszonyok;
 
   SzochoEredmeny e;
   e.sorok.reserve(jogviszonyok.size());
@@ -71,12 +58,8 @@ SzochoEredmeny SzochoGyujtes(const std::string& irsz) {
   for (size_t i = 0; i < jogviszonyok.size(); ++i) {
     const JogviszonyFajta& j = jogviszonyok[i];
     if (j.jelleg == kNyugdijasTag || j.jelleg == kKiegEV) continue;
-    if (!elotag.empty()) {
-      const auto b = bejegyzesek.find(j.ssz);
-      const JVMtype munka = ErvenyesMunka(szukito.jogviszonyok[i], evVege, b == bejegyzesek.end() ? nincs : b->second);
-      if (munka.mhirsz.rfind(elotag, 0) != 0) continue;
-    }
-    const std::string* nev = nevek.Nev(j.ssz);
+    if (!nevsor.Helyen(i)) continue;
+    const std::string* nev = nevsor.nevek.Nev(j.ssz);
     if (!nev) {
       e.hianyzoDolgozo.emplace_back(j.ssz, j.jvssz);
       continue;

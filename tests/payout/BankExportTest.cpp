@@ -57,6 +57,8 @@ HBtype Heti(int32_t ssz, const std::string& datum, double utalva) {
 const std::string kMitKuldjek = "Mit küldjek el? Különbözetet: csak ami a korábbi feladáson felül még jár; Egészet: a teljes összeget újra; Nem: kimaradnak ebből a feladásból";
 const char* const kNincsMitKuldeni =
     "Nincs mit elküldeni a bankba: a feladásban egy tétel sincs, ezért fájl sem készült.";
+const char* const kMindElkuldve = "Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már "
+                                  "tartalmazza, ezért fájl sem készült.";
 const char* const kKovacs = "11773016-01234527-00000000";
 const char* const kKuldo = "11773016-11111018-00000000";
 const char* const kNagy = "10400078-50505050-        ";
@@ -93,6 +95,30 @@ class BankExportTest : public kit::TestEnv {
       script(w);
       h::Click(w.BezarasGomb);
     });
+  }
+  // The weekly export's script: the range typed, then "Rendben".
+  static std::function<void(TBankExpForm&)> HetiIdoszak(const char* kezd, const char* vege) {
+    return [=](TBankExpForm& f) {
+      h::Fill(f.EKezd, kezd);
+      h::Fill(f.EVege, vege);
+      h::Click(f.RendbenGomb);
+    };
+  }
+  // How the question names one earlier sending of an item: its date, the batch's time (the clock
+  // fixed at 2015.03.10 09:30) and file.
+  std::string Feladva(const char* datum, const char* fajl) const {
+    return std::string("(") + datum + ", feladva 2015.03.10 09:30, " + mappa + "/" + fajl + ")";
+  }
+  // Kovács's weekly advance of 14,000 by bank (5,000 more in cash) sent in the batch c01.dat on
+  // 2015.03.10, the week's range 2015.03.01 to 2015.03.10; the item as stored.
+  HBtype ElkuldottHetiEloleg() {
+    kit::FixToday(2015, 3, 10, 9, 30);
+    const HBtype kovacs = Heti(1, "2015.03.06", 14000);
+    kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs});
+    h::Reset();
+    h::QueueNo();
+    Megnyit(2, 1, HetiIdoszak("2015.03.01", "2015.03.10"));
+    return kovacs;
   }
   std::vector<std::string> Tetelek() {
     std::vector<std::string> r;
@@ -543,13 +569,7 @@ TEST_F(BankExportTest, AWeeklyRangeOverlappingAnEarlierRunNamesWhatWasSent) {
   kit::FixToday(2015, 3, 10, 9, 30);
   HBtype kovacs = Heti(1, "2015.03.06", 14000);
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs, Heti(2, "2015.03.13", 6000)});
-  const auto heti = [](const char* kezd, const char* vege) {
-    return [=](TBankExpForm& f) {
-      h::Fill(f.EKezd, kezd);
-      h::Fill(f.EVege, vege);
-      h::Click(f.RendbenGomb);
-    };
-  };
+  const auto heti = HetiIdoszak;
   h::QueueNo();
   Megnyit(2, 1, heti("2015.03.01", "2015.03.10"));
   EXPECT_FALSE(h::WasShownContaining("már elküldte"));
@@ -559,8 +579,8 @@ TEST_F(BankExportTest, AWeeklyRangeOverlappingAnEarlierRunNamesWhatWasSent) {
   kovacs.vvdatum = "2015.03.31";
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs, Heti(2, "2015.03.13", 6000)});
   const std::string kerdes = "Az időszak alábbi tételeit egy korábbi feladás már elküldte a bankprogramnak:\r"
-                             "Kovács Anna (1) 2015.03.06 már elküldve 14'000 Ft (2015.03.06, feladva 2015.03.10 "
-                             "09:30, " + mappa + "/c01.dat), most 14'000 Ft\r" + kMitKuldjek;
+                             "Kovács Anna (1) 2015.03.06 már elküldve 14'000 Ft " + Feladva("2015.03.06", "c01.dat") +
+                             ", most 14'000 Ft\r" + kMitKuldjek;
   h::Reset();
   h::QueueNo();
   h::QueueNo();
@@ -577,8 +597,8 @@ TEST_F(BankExportTest, AWeeklyRangeOverlappingAnEarlierRunNamesWhatWasSent) {
   h::QueueChoice("Egészet");
   h::QueueNo();
   Megnyit(2, 1, heti("2015.03.01", "2015.03.15"));
-  EXPECT_TRUE(h::WasShownContaining("Nagy Anna (2) 2015.03.13 már elküldve 6'000 Ft (2015.03.13, feladva 2015.03.10 "
-                                    "09:30, " + mappa + "/c02.dat), most 6'000 Ft"));
+  EXPECT_TRUE(h::WasShownContaining("Nagy Anna (2) 2015.03.13 már elküldve 6'000 Ft " +
+                                    Feladva("2015.03.13", "c02.dat") + ", most 6'000 Ft"));
   EXPECT_EQ(Tetelek().size(), 2u);
   const std::string naplo = kit::ReadText(EvFajl("HETIUTAL.TXT"));
   EXPECT_NE(naplo.find("1;1;1;2015.03.06;000000014000;2015.03.10 09:30;" + mappa + "/c03.dat\r\n"), std::string::npos) << naplo;
@@ -586,13 +606,11 @@ TEST_F(BankExportTest, AWeeklyRangeOverlappingAnEarlierRunNamesWhatWasSent) {
   h::Reset();
   h::QueueNo();
   Megnyit(2, 1, heti("2015.03.01", "2015.03.15"));
-  EXPECT_TRUE(h::WasShownContaining("Kovács Anna (1) 2015.03.06 már elküldve 14'000 Ft (2015.03.06, feladva 2015.03.10 "
-                                    "09:30, " + mappa + "/c01.dat), 14'000 Ft (2015.03.06, feladva 2015.03.10 09:30, " +
-                                    mappa + "/c03.dat), most 14'000 Ft, túlfizetés 14'000 Ft"))
+  EXPECT_TRUE(h::WasShownContaining("Kovács Anna (1) 2015.03.06 már elküldve 14'000 Ft " +
+                                    Feladva("2015.03.06", "c01.dat") + ", 14'000 Ft " + Feladva("2015.03.06", "c03.dat") +
+                                    ", most 14'000 Ft, túlfizetés 14'000 Ft"))
       << Naplo();
-  EXPECT_TRUE(h::WasShown("Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már tartalmazza, "
-                          "ezért fájl sem készült."))
-      << Naplo();
+  EXPECT_TRUE(h::WasShown(kMindElkuldve)) << Naplo();
   EXPECT_TRUE(kit::AllAnswered());
 }
 
@@ -602,13 +620,10 @@ TEST_F(BankExportTest, AWeeklyRangeOverlappingAnEarlierRunNamesWhatWasSent) {
 // "Különbözetet" sends only what is due beyond what went, "Egészet" the whole again, Enter nothing;
 // what stays owed, or went beyond what is due, is told by name.
 TEST_F(BankExportTest, ACorrectedWeeklyAdvanceIsOfferedItsDifference) {
-  const std::string c01 = ", feladva 2015.03.10 09:30, " + mappa + "/c01.dat)";
   const std::string nev = "Kovács Anna (1) 2015.03.07";
   const std::string kihagyva = "A banki feladás nem készült el, fájl sem készült: minden tételét egy korábbi feladás "
                                "már tartalmazza.\rEgy korábbi feladás miatt nem ment el a bankba, pedig még jár:\r";
   const std::string tobbet = "A korábbi feladásokkal együtt többet utalt, mint ami jár (a túlfizetést vissza kell kérni):\r";
-  const std::string mindKesz = "Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már "
-                               "tartalmazza, ezért fájl sem készült.";
   struct Eset {
     const char* mi;
     double utalva, visszavont;  // the item as corrected; what March took back of it
@@ -623,10 +638,10 @@ TEST_F(BankExportTest, ACorrectedWeeklyAdvanceIsOfferedItsDifference) {
       // The whole 14,500 again: 14,000 + 14,500 = 28,500 for 14,500, 14,000 too much.
       {"up, whole", 14500, 0, "Egészet", "most 14'500 Ft, különbözet 500 Ft", tobbet + nev + ": 14'000 Ft", "0000014500"},
       // 13,500 due, 14,000 went: nothing to send; the month takes back the 14,000 that went.
-      {"down, difference", 13500, 0, "Különbözetet", "most 13'500 Ft, túlfizetés 500 Ft", mindKesz, nullptr},
+      {"down, difference", 13500, 0, "Különbözetet", "most 13'500 Ft, túlfizetés 500 Ft", kMindElkuldve, nullptr},
       // March took back what was paid, the 5,000 cash part and the 14,000 that went (19,000), and
       // paid the rest itself: nothing is due by bank.
-      {"up, March recorded", 14500, 19000, "Különbözetet", "most 14'000 Ft", mindKesz, nullptr},
+      {"up, March recorded", 14500, 19000, "Különbözetet", "most 14'000 Ft", kMindElkuldve, nullptr},
       // March took back 5,000 + 14,500 = 19,500 (an older version's withdrawal at the corrected
       // amount): 19,500 − 5,000 − 14,000 = 500 is owed.
       {"up, March took 14,500", 14500, 19500, "Különbözetet", "most 14'500 Ft, különbözet 500 Ft", "", "0000000500"},
@@ -635,17 +650,8 @@ TEST_F(BankExportTest, ACorrectedWeeklyAdvanceIsOfferedItsDifference) {
     SCOPED_TRACE(e.mi);
     for (const char* f : {"c01.dat", "t01.dat", "c02.dat", "t02.dat", "b_export.txt"}) std::filesystem::remove(mappa + "/" + f);
     std::filesystem::remove(EvFajl("HETIUTAL.TXT"));
-    kit::FixToday(2015, 3, 10, 9, 30);
-    HBtype kovacs = Heti(1, "2015.03.06", 14000);
-    kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs});
-    const auto heti = [](TBankExpForm& f) {
-      h::Fill(f.EKezd, "2015.03.01");
-      h::Fill(f.EVege, "2015.03.10");
-      h::Click(f.RendbenGomb);
-    };
-    h::Reset();
-    h::QueueNo();
-    Megnyit(2, 1, heti);
+    HBtype kovacs = ElkuldottHetiEloleg();
+    const auto heti = HetiIdoszak("2015.03.01", "2015.03.10");
     ASSERT_EQ(Tetelek().size(), 1u) << Naplo();
     const std::string naplo = kit::ReadText(EvFajl("HETIUTAL.TXT"));
 
@@ -660,7 +666,7 @@ TEST_F(BankExportTest, ACorrectedWeeklyAdvanceIsOfferedItsDifference) {
     if (e.kuldve) h::QueueNo();
     Megnyit(2, 1, heti);
     const std::string kerdes = "Az időszak alábbi tételeit egy korábbi feladás már elküldte a bankprogramnak:\r" + nev +
-                               " már elküldve 14'000 Ft (2015.03.06" + c01 + ", " + e.most + "\r" + kMitKuldjek;
+                               " már elküldve 14'000 Ft " + Feladva("2015.03.06", "c01.dat") + ", " + e.most + "\r" + kMitKuldjek;
     bool alapNem = false;
     for (const auto& l : h::Log()) alapNem = alapNem || (l.text == kerdes && l.defaultNo);
     EXPECT_TRUE(alapNem) << Naplo();
@@ -687,16 +693,8 @@ TEST_F(BankExportTest, ACorrectedWeeklyAdvanceIsOfferedItsDifference) {
 // After the difference went, the item is named with both sendings and nothing is left to send; the
 // month takes back what went, 14,000 + 500.
 TEST_F(BankExportTest, AWeeklyDifferenceSentIsCountedWithWhatWentFirst) {
-  kit::FixToday(2015, 3, 10, 9, 30);
-  HBtype kovacs = Heti(1, "2015.03.06", 14000);
-  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs});
-  const auto heti = [](TBankExpForm& f) {
-    h::Fill(f.EKezd, "2015.03.01");
-    h::Fill(f.EVege, "2015.03.10");
-    h::Click(f.RendbenGomb);
-  };
-  h::QueueNo();
-  Megnyit(2, 1, heti);
+  HBtype kovacs = ElkuldottHetiEloleg();
+  const auto heti = HetiIdoszak("2015.03.01", "2015.03.10");
   kovacs.utalva = 14500;
   kovacs.elszam = 19500;
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {kovacs});
@@ -710,13 +708,11 @@ TEST_F(BankExportTest, AWeeklyDifferenceSentIsCountedWithWhatWentFirst) {
   h::Reset();
   h::QueueChoice("Különbözetet");
   Megnyit(2, 1, heti);
-  EXPECT_TRUE(h::WasShownContaining("Kovács Anna (1) 2015.03.06 már elküldve 14'000 Ft (2015.03.06, feladva 2015.03.10 "
-                                    "09:30, " + mappa + "/c01.dat), 500 Ft (2015.03.06, feladva 2015.03.10 09:30, " +
-                                    mappa + "/c02.dat), most 14'500 Ft\r"))
+  EXPECT_TRUE(h::WasShownContaining("Kovács Anna (1) 2015.03.06 már elküldve 14'000 Ft " +
+                                    Feladva("2015.03.06", "c01.dat") + ", 500 Ft " + Feladva("2015.03.06", "c02.dat") +
+                                    ", most 14'500 Ft\r"))
       << Naplo();
-  EXPECT_TRUE(h::WasShown("Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már tartalmazza, "
-                          "ezért fájl sem készült."))
-      << Naplo();
+  EXPECT_TRUE(h::WasShown(kMindElkuldve)) << Naplo();
   EXPECT_TRUE(kit::AllAnswered());
 }
 
@@ -747,11 +743,7 @@ TEST_F(BankExportTest, WeeklyAdvanceIsSentOnceSplitOverTheAccounts) {
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(1, "2015.03.06", 20000), Heti(2, "2015.03.06", 0),
                                                    Heti(2, "2015.02.27", 15000), Heti(9, "2015.03.06", 1000)});
   h::QueueNo();
-  Megnyit(2, 3, [](TBankExpForm& f) {
-    h::Fill(f.EKezd, "2015.03.01");
-    h::Fill(f.EVege, "2015.03.10");
-    h::Click(f.RendbenGomb);
-  });
+  Megnyit(2, 3, HetiIdoszak("2015.03.01", "2015.03.10"));
   EXPECT_TRUE(kit::AllAnswered());
   EXPECT_EQ(kit::ReadText(CegFajl("bankexpf.txt")),
             "[LAKOSSAGI]\r\n"
@@ -773,11 +765,7 @@ TEST_F(BankExportTest, WeeklyAdvanceIsSentOnceSplitOverTheAccounts) {
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(2, "2015.03.06", 5000)});
   const std::string elozo = kit::ReadText(mappa + "/b_export.txt");
   h::Reset();
-  Megnyit(2, 3, [](TBankExpForm& f) {
-    h::Fill(f.EKezd, "2015.03.01");
-    h::Fill(f.EVege, "2015.03.10");
-    h::Click(f.RendbenGomb);
-  });
+  Megnyit(2, 3, HetiIdoszak("2015.03.01", "2015.03.10"));
   EXPECT_TRUE(h::WasShownContaining("nincs a dátumra érvényes bankszámlája"));
   EXPECT_TRUE(h::WasShownContaining("(2) 2015.03.06"));
   // ... and with it the batch has no item: nothing is sent, the last batch stays.
@@ -992,8 +980,7 @@ TEST_F(BankExportTest, ACalculationDeletedAndDoneAgainIsNamedWithBothAmounts) {
     for (const auto& l : h::Log()) alapNem = alapNem || (l.text == kerdes && l.defaultNo);
     EXPECT_TRUE(alapNem) << Naplo();
     // 214,185 sent against 194,714 due: 19,471 to be asked back.
-    EXPECT_TRUE(h::WasShown("Nincs mit elküldeni a bankba: a feladás minden tételét egy korábbi feladás már "
-                            "tartalmazza, ezért fájl sem készült.\rA korábbi feladásokkal együtt többet utalt, mint "
+    EXPECT_TRUE(h::WasShown(std::string(kMindElkuldve) + "\rA korábbi feladásokkal együtt többet utalt, mint "
                             "ami jár (a túlfizetést vissza kell kérni):\rKovács Anna: 19'471 Ft"))
         << Naplo();
     EXPECT_FALSE(kit::Exists(mappa + "/c03.dat"));

@@ -1312,6 +1312,55 @@ class HaviAlapminimum : public HaviDontes {
   }
   // Pension contribution, health contributions, payable.
   static std::array<double, 3> Levonasai(const BJtype& r) { return {r.nyugdd, r.egbiztd, NettoKifizetendo(r)}; }
+
+  // March's family-allowance figures summed over its stored calculations: the tax withheld, the
+  // allowance against the tax base, the contribution part's base and deduction, the contributions
+  // and the payable.
+  struct CsaladiHonap {
+    double levont, csalkedv, jarAlap, jarKedv, jarulek, kifizetendo;
+  };
+  static CsaladiHonap CsaladiHonapja() {
+    CsaladiHonap h{};
+    for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(3))) {
+      h.levont += r.szjam - r.szjakem;
+      h.csalkedv += r.csalkedv;
+      h.jarAlap += r.csalkedvjar_a;
+      h.jarKedv += r.csalkedvjar_t;
+      h.jarulek += r.nyugdd + r.egbiztd;
+      h.kifizetendo += NettoKifizetendo(r);
+    }
+    return h;
+  }
+  // March as stored is `vart` on every paper: the calculations' sums, the transfer register (the
+  // tax advance; the contributions less the allowance), the 1508 of employee 1 (24178 declares
+  // `jarKedvBevallott`, what the contribution part grants before any cut) and the monthly check.
+  void CsaladiHonapEgyezik(const CsaladiHonap& vart, double jarKedvBevallott) {
+    const auto mezo = [](const std::string& m, const char* kod) {
+      const std::string v = Ertek(m, kod);
+      return v == "<nincs>" ? 0.0 : std::stod(v);
+    };
+    const CsaladiHonap h = CsaladiHonapja();
+    EXPECT_EQ(h.levont, vart.levont);
+    EXPECT_EQ(h.csalkedv, vart.csalkedv);
+    EXPECT_EQ(h.jarAlap, vart.jarAlap);
+    EXPECT_EQ(h.jarKedv, vart.jarKedv);
+    EXPECT_EQ(h.jarulek, vart.jarulek);
+    EXPECT_EQ(h.kifizetendo, vart.kifizetendo);
+    EXPECT_EQ(Utalando(4), vart.levont);
+    EXPECT_EQ(Utalando(1) + Utalando(2), vart.jarulek - vart.jarKedv);
+    Beolvasas();
+    munkaidok.clear();
+    Munkaido(3, 1, 1);
+    Export();
+    const std::string m = Dolgozoi(1);
+    EXPECT_EQ(mezo(m, "22830"), vart.levont);
+    EXPECT_EQ(mezo(m, "22819"), vart.csalkedv);
+    EXPECT_EQ(mezo(m, "24177"), vart.jarAlap);
+    EXPECT_EQ(mezo(m, "24178"), jarKedvBevallott);
+    EXPECT_EQ(mezo(m, "24182") + mezo(m, "24184") + mezo(m, "24186"), vart.jarKedv);
+    const std::string lista = HaviEllenorzes();
+    EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+  }
 };
 
 // A partner with two normal March calculations of 60,000, no day uninsured; minimum wage 105,000,
@@ -1705,25 +1754,6 @@ TEST_F(HaviAlapminimum, TheFamilyAllowanceIsTakenAgainstTheMovedContributions) {
 // 10 % x 120,000 + 7 % x 157,500 = 23,025, less 800 to pay; the net 120,000 - 23,025 + 800 =
 // 97,775. The transfer register, the 1508 and the monthly check each show it.
 TEST_F(HaviAlapminimum, TheFamilyAllowanceTakesEveryTaxBaseBeforeTheContributions) {
-  auto mezo = [](const std::string& m, const char* kod) {
-    const std::string v = Ertek(m, kod);
-    return v == "<nincs>" ? 0.0 : std::stod(v);
-  };
-  struct Honap {
-    double levont, csalkedv, jarAlap, jarKedv, jarulek, kifizetendo;
-  };
-  auto honap = [] {
-    Honap h{};
-    for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(3))) {
-      h.levont += r.szjam - r.szjakem;
-      h.csalkedv += r.csalkedv;
-      h.jarAlap += r.csalkedvjar_a;
-      h.jarKedv += r.csalkedvjar_t;
-      h.jarulek += r.nyugdd + r.egbiztd;
-      h.kifizetendo += NettoKifizetendo(r);
-    }
-    return h;
-  };
   UTALfile.Assign(utalas_teszt::UtalFajl());
   for (int32_t torolt : {0, 1, 2, 3}) {
     SCOPED_TRACE(torolt);
@@ -1742,29 +1772,9 @@ TEST_F(HaviAlapminimum, TheFamilyAllowanceTakesEveryTaxBaseBeforeTheContribution
     if (torolt) {
       ASSERT_EQ(Torol(1, torolt).eredmeny, TorlesEredmeny::Torolve);
     }
-    const Honap h = honap();
-    const Honap vart = torolt ? Honap{0, 120000, 5000, 800, 23025, 97775} : Honap{8800, 125000, 0, 0, 30600, 140600};
-    EXPECT_EQ(h.levont, vart.levont);
-    EXPECT_EQ(h.csalkedv, vart.csalkedv);
-    EXPECT_EQ(h.jarAlap, vart.jarAlap);
-    EXPECT_EQ(h.jarKedv, vart.jarKedv);
-    EXPECT_EQ(h.jarulek, vart.jarulek);
-    EXPECT_EQ(h.kifizetendo, vart.kifizetendo);
-    // The register: the tax advance, and the contributions less the allowance.
-    EXPECT_EQ(Utalando(4), vart.levont);
-    EXPECT_EQ(Utalando(1) + Utalando(2), vart.jarulek - vart.jarKedv);
-    Beolvasas();
-    munkaidok.clear();
-    Munkaido(3, 1, 1);
-    Export();
-    const std::string m = Dolgozoi(1);
-    EXPECT_EQ(mezo(m, "22830"), vart.levont);
-    EXPECT_EQ(mezo(m, "22819"), vart.csalkedv);
-    EXPECT_EQ(mezo(m, "24177"), vart.jarAlap);
-    EXPECT_EQ(mezo(m, "24178"), vart.jarKedv);
-    EXPECT_EQ(mezo(m, "24182") + mezo(m, "24184") + mezo(m, "24186"), vart.jarKedv);
-    const std::string lista = HaviEllenorzes();
-    EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+    const CsaladiHonap vart =
+        torolt ? CsaladiHonap{0, 120000, 5000, 800, 23025, 97775} : CsaladiHonap{8800, 125000, 0, 0, 30600, 140600};
+    CsaladiHonapEgyezik(vart, vart.jarKedv);
   }
 }
 
@@ -1786,13 +1796,6 @@ TEST_F(HaviAlapminimum, TheFamilyAllowanceTakesEveryTaxBaseBeforeTheContribution
 // second then deleted: the third takes the second's figures (48,900), the month as with two. The
 // transfer register, the 1508 and the monthly check show each state.
 TEST_F(HaviAlapminimum, AClosedCalculationsDeclaredRemainderIsNotDeclaredAgain) {
-  auto mezo = [](const std::string& m, const char* kod) {
-    const std::string v = Ertek(m, kod);
-    return v == "<nincs>" ? 0.0 : std::stod(v);
-  };
-  struct Honap {
-    double levont, csalkedv, jarAlap, jarKedv, jarulek, kifizetendo;
-  };
   UTALfile.Assign(utalas_teszt::UtalFajl());
   Tag(1);
   Eltartottak(1, {125000});
@@ -1807,12 +1810,12 @@ TEST_F(HaviAlapminimum, AClosedCalculationsDeclaredRemainderIsNotDeclaredAgain) 
   eredmenyek[0].zdatum = "2015.04.05";
   Kiiras();
   const auto lezart = eredmenyek[0].ToBytes();
-  const Honap ketto{9600, 60000, 65000, 10200, 23025, 97575};
-  const Honap harom{19200, 60000, 65000, 10200, 30600, 140400};
+  const CsaladiHonap ketto{9600, 60000, 65000, 10200, 23025, 97575};
+  const CsaladiHonap harom{19200, 60000, 65000, 10200, 30600, 140400};
   const struct Lepes {
     const char* nev;
     std::function<void()> tesz;
-    Honap vart;
+    CsaladiHonap vart;
   } lepesek[] = {
       {"a second recorded", [&] { EXPECT_EQ(Levonasai(Rogzit(1, {60000})), (std::array<double, 3>{1500, 0, 48900})); },
        ketto},
@@ -1828,38 +1831,12 @@ TEST_F(HaviAlapminimum, AClosedCalculationsDeclaredRemainderIsNotDeclaredAgain) 
   for (const Lepes& l : lepesek) {
     SCOPED_TRACE(l.nev);
     l.tesz();
-    Honap h{};
     for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(3))) {
       if (r.hanyadik == 1) { EXPECT_EQ(r.ToBytes(), lezart); }
       if (r.hanyadik != 1) { EXPECT_EQ(r.csalkedv, 0); }
-      h.levont += r.szjam - r.szjakem;
-      h.csalkedv += r.csalkedv;
-      h.jarAlap += r.csalkedvjar_a;
-      h.jarKedv += r.csalkedvjar_t;
-      h.jarulek += r.nyugdd + r.egbiztd;
-      h.kifizetendo += NettoKifizetendo(r);
     }
-    const Honap& v = l.vart;
-    EXPECT_EQ(h.levont, v.levont);
-    EXPECT_EQ(h.csalkedv, v.csalkedv);
-    EXPECT_EQ(h.jarAlap, v.jarAlap);
-    EXPECT_EQ(h.jarKedv, v.jarKedv);
-    EXPECT_EQ(h.jarulek, v.jarulek);
-    EXPECT_EQ(h.kifizetendo, v.kifizetendo);
-    EXPECT_EQ(Utalando(4), v.levont);
-    EXPECT_EQ(Utalando(1) + Utalando(2), v.jarulek - v.jarKedv);
-    Beolvasas();
-    munkaidok.clear();
-    Munkaido(3, 1, 1);
-    Export();
-    const std::string m = Dolgozoi(1);
-    EXPECT_EQ(mezo(m, "22830"), v.levont);
-    EXPECT_EQ(mezo(m, "22819"), v.csalkedv);
-    EXPECT_EQ(mezo(m, "24177"), v.jarAlap);
-    EXPECT_EQ(mezo(m, "24178"), 10400);
-    EXPECT_EQ(mezo(m, "24182") + mezo(m, "24184") + mezo(m, "24186"), v.jarKedv);
-    const std::string lista = HaviEllenorzes();
-    EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+    // 24178 declares the closed one's whole contribution part, 16 % x 65,000, not the 10,200 it deducted.
+    CsaladiHonapEgyezik(l.vart, 10400);
   }
   // The monthly check counts what the month declares: the closed one's contribution part one
   // forint above its 65,000 makes 125,001 of the 125,000.
