@@ -2914,6 +2914,8 @@ class HonapValtozasa : public HaviDontes {
   struct Szf {
     std::vector<JRtype> sorok;
     int32_t modszer = 0;
+    int32_t JVMssz = 1;  // the job entry
+    int kieso = 0;       // March's first days of unpaid leave
   };
 
   static JRtype Tetel(const char* kod, int32_t szamol, double erteke, int32_t egyseg = 1, bool munkaltatoi = false) {
@@ -2931,18 +2933,25 @@ class HonapValtozasa : public HaviDontes {
   // contribution 10 %, the health contributions 4 % and 3 %, the tax 16 % and the social
   // contribution tax 27 %, and `tobb` after them.
   static Szf Ber(double ber, std::vector<JRtype> tobb = {}, int32_t modszer = 0) {
-    JRtype b = ber < 0 ? Tetel("1154", 8, ber, 0) : Tetel("1101", 0, ber, 0);
+    return Ber(ber, std::move(tobb), modszer, 1, 0);
+  }
+  // The same on job entry `JVMssz`, with `kieso` days of unpaid leave; a wage beside days off is
+  // the amount given.
+  static Szf Ber(double ber, std::vector<JRtype> tobb, int32_t modszer, int32_t JVMssz, int kieso) {
+    JRtype b = ber < 0 || kieso > 0 ? Tetel(ber < 0 ? "1154" : "1101", 8, ber, 0) : Tetel("1101", 0, ber, 0);
     b.noveli = true;
     b.TBalap = b.NYJalap = b.EGBalap = b.SZJAalp = 100;
     Szf s{{b, Tetel("2111", 6, 10), Tetel("3111", 7, 4), Tetel("3112", 7, 3), Tetel("6101", 5, 16),
            Tetel("2121", 4, 27, 1, true)},
-          modszer};
+          modszer, JVMssz, kieso};
     s.sorok.insert(s.sorok.end(), tobb.begin(), tobb.end());
     return s;
   }
 
-  // A March with no calculation and no garnishment, employee 1 with the relationship `jelleg`.
-  void UjHonap(int32_t jelleg) {
+  // A March with no calculation and no garnishment, employee 1 with the relationship `jelleg`
+  // (`jvfajt`: a card over the whole year) on a job entry of `orak[0]` daily hours, and of
+  // `orak[1]` from the 16th when given.
+  void UjHonap(int32_t jelleg, const std::vector<double>& orak = {8}, int32_t jvfajt = 0) {
     Ures();
     szabadsagok.clear();
     for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3), HMIDutvonal(3),
@@ -2950,7 +2959,26 @@ class HonapValtozasa : public HaviDontes {
                                  CegFajl("TARTKOTBONTAS.DTA"), CegFajl("TARTKOTMOZG.DTA"), CegFajl("TKBA2015.DTA")})
       std::filesystem::remove(f);
     dolgozok.push_back(Dolgozo(1, "Havi", "Éva"));
-    Jogviszony(1, 1, jelleg).tavdij = 100;
+    JVtype& jv = Jogviszony(1, 1, jelleg);
+    jv.tavdij = 100;
+    if (jvfajt != 0) {
+      jv.jvfajt = jvfajt;
+      jv.spkezd = "2015.01.01";
+      jv.spvege = "2016.12.31";
+    }
+    JVMtype& m = Munka(1, 1);
+    m.napiora = orak[0];
+    m.hetiora = orak[0] * 5;
+    if (orak.size() > 1) {
+      m.JVMvege = "2015.03.15";
+      JVMtype masodik = m;
+      masodik.JVMssz = 2;
+      masodik.JVMkezd = "2015.03.16";
+      masodik.JVMvege = kUresDatum;
+      masodik.napiora = orak[1];
+      masodik.hetiora = orak[1] * 5;
+      munkak.push_back(masodik);
+    }
   }
   // A garnishment of 33 % on a debt of 1,000,000 of which 500,000 remains, all to one beneficiary.
   static void Letiltas() {
@@ -2980,14 +3008,16 @@ class HonapValtozasa : public HaviDontes {
     ValasztottJogviszony v;
     v.dolgozo = dolgozok.front();
     v.jogviszony = jogviszonyok.front();
-    v.munka = munkak.front();
+    v.munka = munkak.at(static_cast<size_t>(sf.JVMssz - 1));
     Kerdes kerdes;
     SzamfejtesKornyezet sz = UjSzamfejtes(v, 3);
     sz.kerdes = &kerdes;
     sz.eredmeny.modszer = sf.modszer;
     HMIDtype h;
-    h.ssz = h.jvssz = h.JVMssz = 1;
+    h.ssz = h.jvssz = 1;
+    h.JVMssz = sf.JVMssz;
     NapokRacsba(h, 2015, 3, naptipus::Ledolgozott);
+    for (int nap = 1; nap <= sf.kieso; ++nap) h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))] = naptipus::FizNelkSzabadsag;
     NapTipusSzamlalas(h);
     h.munkanap = 31;  // every one of its days a working day: the wage is the month's whole
     sz.munkaido = h;
@@ -3134,6 +3164,8 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
   struct Eset {
     const char* nev;
     int32_t jelleg;              // 0 an employee, 1 a partner
+    std::vector<double> orak;    // the job entries' daily hours
+    int32_t jvfajt;              // 6: a rehabilitation card
     std::vector<double> eltartottak;
     uint8_t csalkedv;            // 1: the family allowance against the contributions too
     bool letiltas;
@@ -3166,10 +3198,10 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
       // = 39,765 + 65,003 = 104,768; paid 317,480 - 3,175 - 104,768 = 209,537. Social
       // contribution tax 27 % of 444,000 = 119,880. Alone: 294,000 pays 216,980 - 2,170 - 71,603
       // = 143,207, 79,380 of tax on it; 150,000 pays 120,500 - 1,205 - 39,765 = 79,530, 40,500.
-      {"a garnishment beside a freed family allowance", 0, {125000}, 0, true,
+      {"a garnishment beside a freed family allowance", 0, {8}, 0, {125000}, 0, true,
        {Ber(294000, {szazalekNetto}), Ber(150000, {szazalekNetto})}, false, M::Letiltas,
        {51040, 209537, 119880, 104768}, {27040, 143207, 79380, 71603}, {4000, 79530, 40500, 39765}},
-      {"a line of 1 % of the net beside a freed family allowance", 0, {125000}, 0, false,
+      {"a line of 1 % of the net beside a freed family allowance", 0, {8}, 0, {125000}, 0, false,
        {Ber(294000, {szazalekNetto}), Ber(150000, {szazalekNetto})}, false, M::SorANetton,
        {51040, 317480 - 3175, 119880, 3175}, {27040, 216980 - 2170, 79380, 2170}, {4000, 120500 - 1205, 40500, 1205}},
       // 294,000 with the family allowance (125,000) and a correction of -250,000: the month's tax
@@ -3178,7 +3210,7 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
       // tax 79,380 - 67,500 = 11,880. Alone, 294,000 as above; the correction takes no allowance
       // (its base below nothing): -40,000 withheld, -250,000 + 42,500 + 40,000 = -167,500 paid,
       // -67,500. The correction is never offered the minimum wage.
-      {"a correction beside the family allowance", 0, {125000}, 0, false, {Ber(294000), Ber(-250000)}, false,
+      {"a correction beside the family allowance", 0, {8}, 0, {125000}, 0, false, {Ber(294000), Ber(-250000)}, false,
        M::Semmi, {0, 36520, 11880, 0}, {27040, 216980, 79380, 0}, {-40000, -167500, -67500, 0}},
       // 120,000 with "4401" (12.5 % of at most 100,000) closed, and a correction of -50,000: the
       // month's base 70,000, its allowance 8,750, tax 18,900 - 8,750 = 10,150; the tax advance
@@ -3186,21 +3218,21 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
       // one takes the month's rest, in either order. The open one deleted: 120,000 alone, 19,200
       // withheld, 120,000 - 20,400 - 19,200 = 80,400 paid, 32,400 - 12,500 = 19,900; the
       // correction alone -8,000, -50,000 + 8,500 + 8,000 = -33,500, -13,500.
-      {"a correction beside a closed pay with a monthly allowance", 0, {}, 0, false,
+      {"a correction beside a closed pay with a monthly allowance", 0, {8}, 0, {}, 0, false,
        {Ber(120000, {kedvezmeny4401}), Ber(-50000, {kedvezmeny4401})}, true, M::Semmi,
        {11200, 46900, 10150, 0}, {19200, 80400, 19900, 0}, {-8000, -33500, -13500, 0}},
       // The health service contribution, 6,930 a month, on a normal calculation of 200,000 and an
       // individual one of 50,000: charged once, whichever stands. Tax 32,000 + 8,000; paid
       // 200,000 - 34,000 - 32,000 = 134,000 and 50,000 - 8,500 - 8,000 = 33,500; 27 %: 54,000 and
       // 13,500.
-      {"the health service contribution", 0, {}, 0, false, {Ber(200000, {eusz}), Ber(50000, {eusz}, 1)}, false,
+      {"the health service contribution", 0, {8}, 0, {}, 0, false, {Ber(200000, {eusz}), Ber(50000, {eusz}, 1)}, false,
        M::Euszolg, {40000, 167500, 67500, 6930}, {32000, 134000, 54000, 6930}, {8000, 33500, 13500, 6930}},
       // A wage of 3,000,000 (health contributions 7 % = 210,000 of the year's 450,000 room of the
       // 14 % health tax) and a dividend of 2,000,000 with the 14 % health tax: 240,000 beside the
       // wage, 280,000 alone. The wage: tax 480,000, paid 3,000,000 - 510,000 - 480,000 =
       // 2,010,000, 27 % 810,000; the dividend pays 2,000,000 - 240,000 = 1,760,000 beside it,
       // 1,720,000 alone, and no other tax.
-      {"the 14 % health tax's yearly room", 0, {}, 0, false,
+      {"the 14 % health tax's yearly room", 0, {8}, 0, {}, 0, false,
        {Ber(3000000), Szf{{osztalek, Tetel("5111", 0, 14)}}}, false, M::Eho,
        {480000, 3770000, 810000, 240000}, {480000, 2010000, 810000, 0}, {0, 1720000, 0, 280000}},
       // A partner on 60,000 and 50,000 with dependants of 125,000 taken against the contributions
@@ -3211,8 +3243,27 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
       // carries the floor (10,500 + 11,025) and takes its own base of the allowance, the rest from
       // the contributions at most a partner's 17 % of the gross: 60,000 + 10,200 - 21,525 =
       // 48,675; 50,000 + 8,500 - 21,525 = 36,975; each 31,894.
-      {"a partner's family allowance split by the month", 1, {125000}, 1, false, {Ber(60000), Ber(50000)}, false,
+      {"a partner's family allowance split by the month", 1, {8}, 0, {125000}, 1, false, {Ber(60000), Ber(50000)}, false,
        M::Semmi, {0, 90375, 31894, 0}, {0, 48675, 31894, 0}, {0, 36975, 31894, 0}},
+      // 70,000 on 4 hours (entry 1) and 110,000 on 8 hours (entry 2), both "4401", the first
+      // recorded closed: the month's ceiling is the 8-hour 100,000, its allowance 12,500, the tax
+      // 27 % of 180,000 = 48,600 - 12,500 = 36,100 in either order (the closed 4-hour one keeps
+      // 6,250 and the other takes 6,250; the closed 8-hour one keeps 12,500 and the other takes
+      // none). Tax 11,200 + 17,600 = 28,800, paid 180,000 - 30,600 - 28,800 = 120,600. The open
+      // one deleted: 70,000 alone 11,200 withheld, 70,000 - 11,900 - 11,200 = 46,900 paid,
+      // 18,900 - 50,000 x 12.5 % = 12,650; 110,000 alone 17,600, 110,000 - 18,700 - 17,600 =
+      // 73,700, 29,700 - 12,500 = 17,200.
+      {"a closed calculation on the lower ceiling", 0, {4, 8}, 0, {}, 0, false,
+       {Ber(70000, {kedvezmeny4401}, 0, 1, 0), Ber(110000, {kedvezmeny4401}, 0, 2, 0)}, true, M::Semmi,
+       {28800, 120600, 36100, 0}, {11200, 46900, 12650, 0}, {17600, 73700, 17200, 0}},
+      // A rehabilitation card and five days of unpaid leave: the card's ceiling 2 x 105,000 x 26
+      // / 31 = 176,129.03 -> 176,129, 27 % 47,554.83 -> 47,555 once a month. 300,000 and 50,000:
+      // tax 27 % 94,500 - 47,555 = 46,945; 300,000 alone 81,000 - 47,555 = 33,445; 50,000 alone
+      // under the ceiling, 13,500 - 13,500 = 0. Tax 48,000 + 8,000; paid 300,000 - 51,000 -
+      // 48,000 = 201,000 and 50,000 - 8,500 - 8,000 = 33,500.
+      {"a rehabilitation card's ceiling beside days off", 0, {8}, 6, {}, 0, false,
+       {Ber(300000, {}, 0, 1, 5), Ber(50000, {}, 0, 1, 5)}, false, M::Semmi,
+       {56000, 234500, 46945, 0}, {48000, 201000, 33445, 0}, {8000, 33500, 0, 0}},
   };
   for (const Eset& e : esetek) {
     for (const bool forditva : {false, true}) {
@@ -3222,7 +3273,7 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
         if (e.elsoZart && torolt == elsoRogzitett + 1) continue;
         SCOPED_TRACE(std::string(e.nev) + (forditva ? ", the other way round" : "") +
                      (torolt ? ", deleting the listed " + std::to_string(torolt) : ""));
-        UjHonap(e.jelleg);
+        UjHonap(e.jelleg, e.orak, e.jvfajt);
         if (!e.eltartottak.empty()) {
           Eltartottak(1, e.eltartottak);
           jogviszonyok.back().csalkedv = e.csalkedv;
