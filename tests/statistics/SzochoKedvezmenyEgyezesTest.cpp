@@ -2916,7 +2916,28 @@ class HonapValtozasa : public HaviDontes {
     int32_t modszer = 0;
     int32_t JVMssz = 1;  // the job entry
     int kieso = 0;       // March's first days of unpaid leave
+    bool naptarbol = false;  // the working time the clerk stored for the job entry, looked up
   };
+
+  // March 2015 has 22 working days. Entry 1 works the weekdays of 1-17 March (12 days), entry 2
+  // those of 18-31 March (10 days); each calendar marks the other entry's days as outside the
+  // relationship.
+  static HMIDtype Naptar(int32_t jvm) {
+    HMIDtype h;
+    h.ssz = 1;
+    h.jvssz = 1;
+    h.JVMssz = jvm;
+    h.munkanap = 22;
+    NapokRacsba(h, 2015, 3, naptipus::Pihenonap);
+    for (int nap = 1; nap <= 31; ++nap) {
+      const bool sajat = jvm == 1 ? nap <= 17 : nap >= 18;
+      const int hetnap = (ElsoNapCellaja(2015, 3) - 1 + nap - 1) % 7;  // 0 Monday .. 6 Sunday
+      auto& t = h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))];
+      t = !sajat ? naptipus::NemJogviszony : hetnap < 5 ? naptipus::Ledolgozott : naptipus::Pihenonap;
+    }
+    NapTipusSzamlalas(h);
+    return h;
+  }
 
   static JRtype Tetel(const char* kod, int32_t szamol, double erteke, int32_t egyseg = 1, bool munkaltatoi = false) {
     JRtype t;
@@ -2945,6 +2966,11 @@ class HonapValtozasa : public HaviDontes {
            Tetel("2121", 4, 27, 1, true)},
           modszer, JVMssz, kieso};
     s.sorok.insert(s.sorok.end(), tobb.begin(), tobb.end());
+    return s;
+  }
+
+  static Szf Naptarbol(Szf s) {
+    s.naptarbol = true;
     return s;
   }
 
@@ -3013,6 +3039,15 @@ class HonapValtozasa : public HaviDontes {
     SzamfejtesKornyezet sz = UjSzamfejtes(v, 3);
     sz.kerdes = &kerdes;
     sz.eredmeny.modszer = sf.modszer;
+    if (sf.naptarbol) {
+      sz.munka.JVMssz = sz.eredmeny.JVMssz = sf.JVMssz;
+      EXPECT_TRUE(MunkaidoBetoltes(sz));
+      sz.tetelek = sf.sorok;
+      sz.jelolt.assign(sz.tetelek.size(), true);
+      SzamfejtesFuttatas(sz);
+      EXPECT_TRUE(SzamfejtesRogzitese(sz, sz.tetelek));
+      return kerdes.elhangzott;
+    }
     HMIDtype h;
     h.ssz = h.jvssz = 1;
     h.JVMssz = sf.JVMssz;
@@ -3264,15 +3299,26 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
       {"a rehabilitation card's ceiling beside days off", 0, {8}, 6, {}, 0, false,
        {Ber(300000, {}, 0, 1, 5), Ber(50000, {}, 0, 1, 5)}, false, M::Semmi,
        {56000, 234500, 46945, 0}, {48000, 201000, 33445, 0}, {8000, 33500, 0, 0}},
+      // Two job entries, each calculation on its own entry's working time (12 and 10 of March's 22
+      // working days), whatever order the calendars were stored and the calculations made in:
+      // 110,000 / 22 x 12 = 60,000 and 220,000 / 22 x 10 = 100,000 (with the calendars swapped
+      // 50,000 and 120,000). 60,000: contributions 10,200, tax 9,600, paid 40,200, 27 % 16,200;
+      // 100,000: 17,000, 16,000, 67,000, 27,000.
+      {"two job entries' own working time", 0, {8, 8}, 0, {}, 0, false,
+       {Naptarbol(Ber(110000, {}, 0, 1, 0)), Naptarbol(Ber(220000, {}, 0, 2, 0))}, false, M::Semmi,
+       {25600, 107200, 43200, 0}, {9600, 40200, 16200, 0}, {16000, 67000, 27000, 0}},
   };
   for (const Eset& e : esetek) {
     for (const bool forditva : {false, true}) {
-      for (int torolt = 0; torolt <= 2; ++torolt) {
-        // torolt: 0 none, 1 the listed first, 2 the listed second (by the list, not the order).
+      for (int torolt = 0; torolt <= 3; ++torolt) {
+        // torolt: 0 none, 1 the listed first, 2 the listed second (by the list, not the order),
+        // 3 both, and then both made again the other way round.
         const int elsoRogzitett = forditva ? 1 : 0;
-        if (e.elsoZart && torolt == elsoRogzitett + 1) continue;
+        if (e.elsoZart && torolt != 0 && torolt != 2 - elsoRogzitett) continue;
         SCOPED_TRACE(std::string(e.nev) + (forditva ? ", the other way round" : "") +
-                     (torolt ? ", deleting the listed " + std::to_string(torolt) : ""));
+                     (torolt == 3   ? ", both deleted and made again"
+                      : torolt != 0 ? ", deleting the listed " + std::to_string(torolt)
+                                    : ""));
         UjHonap(e.jelleg, e.orak, e.jvfajt);
         if (!e.eltartottak.empty()) {
           Eltartottak(1, e.eltartottak);
@@ -3280,28 +3326,33 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
         }
         if (e.letiltas) Letiltas();
         Beolvasas();
-        for (int i = 0; i < 2; ++i) {
-          const Szf& sf = e.sz[forditva ? 1 - i : i];
-          const std::vector<std::string> kerdesek = Rogzites(sf);
-          if (sf.sorok.front().erteke < 0) {
-            for (const std::string& k : kerdesek) EXPECT_EQ(k.find("minimálbér"), std::string::npos) << k;
+        auto rogzit = [&](bool forditott) {
+          if (e.sz[0].naptarbol) {
+            for (int i = 0; i < 2; ++i) {
+              HMIDtype h = Naptar(e.sz[forditott ? 1 - i : i].JVMssz);
+              MunkaidoMentes(3, h);
+            }
           }
-          if (i == 0 && e.elsoZart) {
-            std::vector<BJtype> berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
-            for (BJtype& r : berj) r.zdatum = "2015.04.05";
-            kit::WriteRecords(BERJutvonal(3), berj);
+          for (int i = 0; i < 2; ++i) {
+            const Szf& sf = e.sz[forditott ? 1 - i : i];
+            const std::vector<std::string> kerdesek = Rogzites(sf);
+            if (sf.sorok.front().erteke < 0) {
+              for (const std::string& k : kerdesek) EXPECT_EQ(k.find("minimálbér"), std::string::npos) << k;
+            }
+            if (i == 0 && e.elsoZart) {
+              std::vector<BJtype> berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
+              for (BJtype& r : berj) r.zdatum = "2015.04.05";
+              kit::WriteRecords(BERJutvonal(3), berj);
+            }
           }
-        }
-        Allapot vart = e.mindketto;
-        if (torolt) {
-          // The listed calculation's number is its place in the recording order.
-          const int32_t hanyadik = (torolt - 1 == elsoRogzitett) ? 1 : 2;
+        };
+        // What the clerk is told a calculation held and now holds is what it stored, and each
+        // calculation whose pay moved is told once.
+        auto torol = [&](int32_t hanyadik) {
           const std::map<int32_t, double> elotte = Kifizetendok();
           const Torles t = Torol(1, hanyadik);
           ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
           const std::map<int32_t, double> utana = Kifizetendok();
-          // What the clerk is told a calculation held and now holds is what it stored, and each
-          // calculation whose pay moved is told once.
           std::map<int32_t, int> elmondva;
           for (const auto& [szam, volt, lett] : Elmondott(t.ujraertekelve)) {
             ++elmondva[szam];
@@ -3311,6 +3362,17 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
           for (const auto& [szam, lett] : utana) {
             EXPECT_EQ(elmondva[szam], lett != elotte.at(szam) ? 1 : 0) << szam;
           }
+        };
+        rogzit(forditva);
+        Allapot vart = e.mindketto;
+        if (torolt == 3) {
+          torol(2);
+          torol(1);
+          if (e.sz[0].naptarbol) std::filesystem::remove(HMIDutvonal(3));
+          rogzit(!forditva);
+        } else if (torolt != 0) {
+          // The listed calculation's number is its place in the recording order.
+          torol(torolt - 1 == elsoRogzitett ? 1 : 2);
           vart = torolt == 1 ? e.csakMasodik : e.csakElso;
         }
         Papirok(vart, e.mi);
