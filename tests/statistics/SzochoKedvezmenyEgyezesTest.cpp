@@ -3326,13 +3326,15 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
         }
         if (e.letiltas) Letiltas();
         Beolvasas();
-        auto rogzit = [&](bool forditott) {
-          if (e.sz[0].naptarbol) {
-            for (int i = 0; i < 2; ++i) {
-              HMIDtype h = Naptar(e.sz[forditott ? 1 - i : i].JVMssz);
-              MunkaidoMentes(3, h);
-            }
+        // The job entries' working time is stored first, in the listed order whatever order the
+        // calculations are made in; a deletion leaves it untied for the calculation made again.
+        if (e.sz[0].naptarbol) {
+          for (const Szf& sf : e.sz) {
+            HMIDtype h = Naptar(sf.JVMssz);
+            MunkaidoMentes(3, h);
           }
+        }
+        auto rogzit = [&](bool forditott) {
           for (int i = 0; i < 2; ++i) {
             const Szf& sf = e.sz[forditott ? 1 - i : i];
             const std::vector<std::string> kerdesek = Rogzites(sf);
@@ -3368,7 +3370,6 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
         if (torolt == 3) {
           torol(2);
           torol(1);
-          if (e.sz[0].naptarbol) std::filesystem::remove(HMIDutvonal(3));
           rogzit(!forditva);
         } else if (torolt != 0) {
           // The listed calculation's number is its place in the recording order.
