@@ -3068,6 +3068,24 @@ class HonapValtozasa : public HaviDontes {
     return kerdes.elhangzott;
   }
 
+  // Deletes calculation `hanyadik`. What the clerk is told a calculation held and now holds is
+  // what it stored, and each calculation whose pay moved is told once.
+  void Torles(int32_t hanyadik) {
+    const std::map<int32_t, double> elotte = Kifizetendok();
+    const ::Torles t = Torol(1, hanyadik);
+    ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+    const std::map<int32_t, double> utana = Kifizetendok();
+    std::map<int32_t, int> elmondva;
+    for (const auto& [szam, volt, lett] : Elmondott(t.ujraertekelve)) {
+      ++elmondva[szam];
+      EXPECT_EQ(volt, elotte.at(szam)) << szam;
+      EXPECT_EQ(lett, utana.at(szam)) << szam;
+    }
+    for (const auto& [szam, lett] : utana) {
+      EXPECT_EQ(elmondva[szam], lett != elotte.at(szam) ? 1 : 0) << szam;
+    }
+  }
+
   static std::map<int32_t, double> Kifizetendok() {
     std::map<int32_t, double> m;
     for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(3))) m[r.hanyadik] = NettoKifizetendo(r);
@@ -3348,23 +3366,7 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
             }
           }
         };
-        // What the clerk is told a calculation held and now holds is what it stored, and each
-        // calculation whose pay moved is told once.
-        auto torol = [&](int32_t hanyadik) {
-          const std::map<int32_t, double> elotte = Kifizetendok();
-          const Torles t = Torol(1, hanyadik);
-          ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
-          const std::map<int32_t, double> utana = Kifizetendok();
-          std::map<int32_t, int> elmondva;
-          for (const auto& [szam, volt, lett] : Elmondott(t.ujraertekelve)) {
-            ++elmondva[szam];
-            EXPECT_EQ(volt, elotte.at(szam)) << szam;
-            EXPECT_EQ(lett, utana.at(szam)) << szam;
-          }
-          for (const auto& [szam, lett] : utana) {
-            EXPECT_EQ(elmondva[szam], lett != elotte.at(szam) ? 1 : 0) << szam;
-          }
-        };
+        auto torol = [&](int32_t hanyadik) { Torles(hanyadik); };
         rogzit(forditva);
         Allapot vart = e.mindketto;
         if (torolt == 3) {
@@ -3379,6 +3381,25 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
         Papirok(vart, e.mi);
       }
     }
+  }
+}
+
+// A partner with two dependants (62,500 each, 20,000 of tax) taken against the contributions too,
+// and three calculations of 60,000; each deleted in turn. Three: pension 10 % of 180,000 =
+// 18,000, health 7 % of max(180,000; 157,500) = 12,600; tax 28,800 - 20,000 = 8,800; paid 180,000
+// - 30,600 - 8,800 = 140,600; 27 % of 180,000 = 48,600. Two left: pension 12,000, health 7 % of
+// the floor 157,500 = 11,025; the tax base 120,000 takes 120,000 (tax 19,200 - 19,200 = 0), the
+// rest 5,000 x 16 % = 800 from the contributions: paid 120,000 - 23,025 + 800 = 97,775; 27 % of
+// max(120,000; 118,125) = 32,400. Every box of a deletion tells a calculation's stored payable.
+TEST_F(HonapValtozasa, ThreeCalculationsEachDeletedInTurnTellWhatEachStored) {
+  for (int32_t torolt = 0; torolt <= 3; ++torolt) {
+    SCOPED_TRACE(torolt);
+    UjHonap(1);
+    Eltartottak(1, {62500, 62500});
+    Beolvasas();
+    for (int i = 0; i < 3; ++i) Rogzites(Ber(60000));
+    if (torolt) Torles(torolt);
+    Papirok(torolt ? Allapot{0, 97775, 32400, 0} : Allapot{8800, 140600, 48600, 0}, Mi::Semmi);
   }
 }
 
