@@ -1759,7 +1759,8 @@ TEST_F(HaviAlapminimum, TheFamilyAllowanceTakesEveryTaxBaseBeforeTheContribution
     EXPECT_EQ(Utalando(4), vart.levont);
     EXPECT_EQ(Utalando(1) + Utalando(2), vart.jarulek - vart.jarKedv);
     Beolvasas();
-    munkaidok = {{3, kit::ReadRecords<HMIDtype>(HMIDutvonal(3))}};
+    munkaidok.clear();
+    Munkaido(3, 1, 1);
     Export();
     const std::string m = Dolgozoi(1);
     EXPECT_EQ(mezo(m, "22830"), vart.levont);
@@ -1853,7 +1854,8 @@ TEST_F(HaviAlapminimum, AClosedCalculationsDeclaredRemainderIsNotDeclaredAgain) 
     EXPECT_EQ(Utalando(4), v.levont);
     EXPECT_EQ(Utalando(1) + Utalando(2), v.jarulek - v.jarKedv);
     Beolvasas();
-    munkaidok = {{3, kit::ReadRecords<HMIDtype>(HMIDutvonal(3))}};
+    munkaidok.clear();
+    Munkaido(3, 1, 1);
     Export();
     const std::string m = Dolgozoi(1);
     EXPECT_EQ(mezo(m, "22830"), v.levont);
