@@ -4,9 +4,14 @@
 // that same ceiling, on a full day and on part of one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 #include "core/print/NyomtUnit.h"
 #include "kit/FaultSweep.h"
@@ -2854,3 +2859,527 @@ TEST_F(KetHaviSzabaly, TheMonthlyCheckNamesAVocationalDeductionTheReturnCannotDe
     Kiiras();
   }
 }
+
+namespace {
+
+// One March of one employee, each case its two calculations recorded in both orders and then
+// each deleted in turn, every state read through every paper: the stored results, the
+// tax-transfer register, the 1508, the contributions-and-taxes table by its print text and the
+// monthly check. What a deletion tells the clerk a calculation held before is what it stored.
+class HonapValtozasa : public HaviDontes {
+ protected:
+  void SetUp() override {
+    HaviDontes::SetUp();
+    UTALfile.Assign(utalas_teszt::UtalFajl());
+  }
+
+  // The question a calculation asks: a partner's floor is taken, everything else keeps what the
+  // calculation proposed (a box left empty).
+  class Kerdes : public SzkriptesKerdes {
+   public:
+    bool IgenNem(const std::string& kerdes) override {
+      elhangzott.push_back(kerdes);
+      return kerdes.find("Megemelhetem") != std::string::npos;
+    }
+  };
+
+  enum class Mi { Semmi, Letiltas, SorANetton, Eho, Euszolg };
+  struct Allapot {
+    double levont;       // the tax advance withheld, the month's
+    double kifizetendo;  // what the employee is paid, the month's
+    double szocho;       // the social contribution tax less its allowances
+    double egyeb;        // the case's own figure (`Mi`)
+  };
+  struct Szf {
+    std::vector<JRtype> sorok;
+    int32_t modszer = 0;
+    int32_t JVMssz = 1;  // the job entry
+    int kieso = 0;       // March's first days of unpaid leave
+    bool naptarbol = false;  // the working time the clerk stored for the job entry, looked up
+  };
+
+  // March 2015 has 22 working days. Entry 1 works the weekdays of 1-17 March (12 days), entry 2
+  // those of 18-31 March (10 days); each calendar marks the other entry's days as outside the
+  // relationship.
+  static HMIDtype Naptar(int32_t jvm) {
+    HMIDtype h;
+    h.ssz = 1;
+    h.jvssz = 1;
+    h.JVMssz = jvm;
+    h.munkanap = 22;
+    NapokRacsba(h, 2015, 3, naptipus::Pihenonap);
+    for (int nap = 1; nap <= 31; ++nap) {
+      const bool sajat = jvm == 1 ? nap <= 17 : nap >= 18;
+      const int hetnap = (ElsoNapCellaja(2015, 3) - 1 + nap - 1) % 7;  // 0 Monday .. 6 Sunday
+      auto& t = h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))];
+      t = !sajat ? naptipus::NemJogviszony : hetnap < 5 ? naptipus::Ledolgozott : naptipus::Pihenonap;
+    }
+    NapTipusSzamlalas(h);
+    return h;
+  }
+
+  static JRtype Tetel(const char* kod, int32_t szamol, double erteke, int32_t egyseg = 1, bool munkaltatoi = false) {
+    JRtype t;
+    t.kod = Kod8(kod);
+    t.nev = std::string("Tétel ") + kod;
+    t.szamol = szamol;
+    t.erteke = erteke;
+    t.egyseg = egyseg;
+    t.szorzo = 1;
+    t.foglalk = munkaltatoi;
+    return t;
+  }
+  // A wage (a bonus of the month clawed back, "1154", when below nothing) with the pension
+  // contribution 10 %, the health contributions 4 % and 3 %, the tax 16 % and the social
+  // contribution tax 27 %, and `tobb` after them.
+  static Szf Ber(double ber, std::vector<JRtype> tobb = {}, int32_t modszer = 0) {
+    return Ber(ber, std::move(tobb), modszer, 1, 0);
+  }
+  // The same on job entry `JVMssz`, with `kieso` days of unpaid leave; a wage beside days off is
+  // the amount given.
+  static Szf Ber(double ber, std::vector<JRtype> tobb, int32_t modszer, int32_t JVMssz, int kieso) {
+    JRtype b = ber < 0 || kieso > 0 ? Tetel(ber < 0 ? "1154" : "1101", 8, ber, 0) : Tetel("1101", 0, ber, 0);
+    b.noveli = true;
+    b.TBalap = b.NYJalap = b.EGBalap = b.SZJAalp = 100;
+    Szf s{{b, Tetel("2111", 6, 10), Tetel("3111", 7, 4), Tetel("3112", 7, 3), Tetel("6101", 5, 16),
+           Tetel("2121", 4, 27, 1, true)},
+          modszer, JVMssz, kieso};
+    s.sorok.insert(s.sorok.end(), tobb.begin(), tobb.end());
+    return s;
+  }
+
+  static Szf Naptarbol(Szf s) {
+    s.naptarbol = true;
+    return s;
+  }
+
+  // A March with no calculation and no garnishment, employee 1 with the relationship `jelleg`
+  // (`jvfajt`: a card over the whole year) on a job entry of `orak[0]` daily hours, and of
+  // `orak[1]` from the 16th when given.
+  void UjHonap(int32_t jelleg, const std::vector<double>& orak = {8}, int32_t jvfajt = 0) {
+    Ures();
+    szabadsagok.clear();
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3), HMIDutvonal(3),
+                                 HMTRutvonal(3), utalas_teszt::UtalFajl(), CegFajl("TARTASIKOT.DTA"),
+                                 CegFajl("TARTKOTBONTAS.DTA"), CegFajl("TARTKOTMOZG.DTA"), CegFajl("TKBA2015.DTA")})
+      std::filesystem::remove(f);
+    dolgozok.push_back(Dolgozo(1, "Havi", "Éva"));
+    JVtype& jv = Jogviszony(1, 1, jelleg);
+    jv.tavdij = 100;
+    if (jvfajt != 0) {
+      jv.jvfajt = jvfajt;
+      jv.spkezd = "2015.01.01";
+      jv.spvege = "2016.12.31";
+    }
+    JVMtype& m = Munka(1, 1);
+    m.napiora = orak[0];
+    m.hetiora = orak[0] * 5;
+    if (orak.size() > 1) {
+      m.JVMvege = "2015.03.15";
+      JVMtype masodik = m;
+      masodik.JVMssz = 2;
+      masodik.JVMkezd = "2015.03.16";
+      masodik.JVMvege = kUresDatum;
+      masodik.napiora = orak[1];
+      masodik.hetiora = orak[1] * 5;
+      munkak.push_back(masodik);
+    }
+  }
+  // A garnishment of 33 % on a debt of 1,000,000 of which 500,000 remains, all to one beneficiary.
+  static void Letiltas() {
+    TKtype t;
+    t.ssz = 1;
+    t.hatsz = "V-1";
+    t.ossz = 1000000;
+    t.hszaz = 33;
+    t.hatra = 500000;
+    t.aktiv = true;
+    t.kedvn = "Gyámhivatal";
+    kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {t});
+    TKBtype b;
+    b.ssz = 1;
+    b.hatsz = "V-1";
+    b.szaz = 100;
+    kit::WriteRecords<TKBtype>(CegFajl("TARTKOTBONTAS.DTA"), {b});
+  }
+
+  // Calculates `sf` from every day of March worked, the month's calculations recorded before it
+  // standing, and records it; the questions it asked.
+  std::vector<std::string> Rogzites(const Szf& sf) {
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+    kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
+    kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
+    kit::WriteRecords(EvFajl("DOLGSZAB.DTA"), szabadsagok);
+    ValasztottJogviszony v;
+    v.dolgozo = dolgozok.front();
+    v.jogviszony = jogviszonyok.front();
+    v.munka = munkak.at(static_cast<size_t>(sf.JVMssz - 1));
+    Kerdes kerdes;
+    SzamfejtesKornyezet sz = UjSzamfejtes(v, 3);
+    sz.kerdes = &kerdes;
+    sz.eredmeny.modszer = sf.modszer;
+    if (sf.naptarbol) {
+      sz.munka.JVMssz = sz.eredmeny.JVMssz = sf.JVMssz;
+      EXPECT_TRUE(MunkaidoBetoltes(sz));
+      sz.tetelek = sf.sorok;
+      sz.jelolt.assign(sz.tetelek.size(), true);
+      SzamfejtesFuttatas(sz);
+      EXPECT_TRUE(SzamfejtesRogzitese(sz, sz.tetelek));
+      return kerdes.elhangzott;
+    }
+    HMIDtype h;
+    h.ssz = h.jvssz = 1;
+    h.JVMssz = sf.JVMssz;
+    NapokRacsba(h, 2015, 3, naptipus::Ledolgozott);
+    for (int nap = 1; nap <= sf.kieso; ++nap) h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))] = naptipus::FizNelkSzabadsag;
+    NapTipusSzamlalas(h);
+    h.munkanap = 31;  // every one of its days a working day: the wage is the month's whole
+    sz.munkaido = h;
+    sz.vanMunkaido = true;
+    // The clerk stored the month's working time first; the recording ties it to the calculation.
+    std::vector<HMIDtype> hmid = kit::ReadRecords<HMIDtype>(HMIDutvonal(3));
+    hmid.push_back(h);
+    kit::WriteRecords(HMIDutvonal(3), hmid);
+    sz.tetelek = sf.sorok;
+    sz.jelolt.assign(sz.tetelek.size(), true);
+    SzamfejtesFuttatas(sz);
+    EXPECT_TRUE(SzamfejtesRogzitese(sz, sz.tetelek));
+    return kerdes.elhangzott;
+  }
+
+  // Deletes calculation `hanyadik`. What the clerk is told a calculation held and now holds is
+  // what it stored, and each calculation whose pay moved is told once.
+  void Torles(int32_t hanyadik) {
+    const std::map<int32_t, double> elotte = Kifizetendok();
+    const ::Torles t = Torol(1, hanyadik);
+    ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+    const std::map<int32_t, double> utana = Kifizetendok();
+    std::map<int32_t, int> elmondva;
+    for (const auto& [szam, volt, lett] : Elmondott(t.ujraertekelve)) {
+      ++elmondva[szam];
+      EXPECT_EQ(volt, elotte.at(szam)) << szam;
+      EXPECT_EQ(lett, utana.at(szam)) << szam;
+    }
+    for (const auto& [szam, lett] : utana) {
+      EXPECT_EQ(elmondva[szam], lett != elotte.at(szam) ? 1 : 0) << szam;
+    }
+  }
+
+  static std::map<int32_t, double> Kifizetendok() {
+    std::map<int32_t, double> m;
+    for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(3))) m[r.hanyadik] = NettoKifizetendo(r);
+    return m;
+  }
+  // Every "a kifizetendő X Ft helyett Y Ft" a deletion told: calculation, X, Y.
+  static std::vector<std::tuple<int32_t, double, double>> Elmondott(const std::vector<std::string>& uzenetek) {
+    auto szam = [](std::string s) {
+      std::erase(s, '\'');
+      return std::stod(s);
+    };
+    std::vector<std::tuple<int32_t, double, double>> v;
+    for (const std::string& u : uzenetek) {
+      const size_t jv = u.find("jogviszony "), sz = u.find(". számfejt"), k = u.find("a kifizetendő ");
+      if (jv == std::string::npos || sz == std::string::npos || k == std::string::npos) continue;
+      const size_t x = k + std::string("a kifizetendő ").size(), h = u.find(" Ft helyett ", x);
+      const size_t y = h + std::string(" Ft helyett ").size(), vege = u.find(" Ft", y);
+      v.emplace_back(std::stoi(u.substr(jv + 11, sz - jv - 11)), szam(u.substr(x, h - x)), szam(u.substr(y, vege - y)));
+    }
+    return v;
+  }
+
+  // The last figure of the table's line that starts with `cimke`.
+  static std::string TablaSor(const std::string& tabla, const std::string& cimke) {
+    std::istringstream be(tabla);
+    for (std::string s; std::getline(be, s);) {
+      if (s.find(cimke) == std::string::npos) continue;
+      // The print text's type marks (bold, size) are no part of a figure.
+      for (size_t p; (p = s.find('<')) != std::string::npos;) s.erase(p, s.find('>', p) - p + 1);
+      std::istringstream sor(s);
+      std::string szo, utolso;
+      while (sor >> szo)
+        if (std::isdigit(static_cast<unsigned char>(szo.back())) || szo.back() == '-') utolso = szo;
+      return utolso;
+    }
+    return "<nincs>";
+  }
+  static std::string Szamkent(double x) { return Levag(SzamFormaz(12, 0, x)); }
+
+  // Every paper of the month as it stands holds `vart`.
+  void Papirok(const Allapot& vart, Mi mi) {
+    Beolvasas();
+    double levont = 0, kifizetendo = 0, egyeb = 0;
+    for (const BJtype& r : eredmenyek) {
+      levont += r.szjam - r.szjakem;
+      kifizetendo += NettoKifizetendo(r);
+      if (mi == Mi::Eho) egyeb += r.LevontEHO;
+      if (mi == Mi::Euszolg) egyeb += r.euszolg;
+    }
+    if (mi == Mi::SorANetton)
+      for (const JRtype& t : tetelek)
+        if (t.kod.starts_with("9101")) egyeb += t.sz_ert;
+    if (mi == Mi::Letiltas) {
+      // What the books hold of the calculations that stand.
+      std::set<int32_t> all;
+      for (const BJtype& r : eredmenyek) all.insert(r.hanyadik);
+      for (const TKMtype& m : kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")))
+        if (LevontMozgas(m) && all.contains(m.hanyadik)) egyeb += m.osszeg;
+      double kedvezmenyezett = 0;
+      for (const TKBtype& b : kit::ReadRecords<TKBtype>(CegFajl("TKBA2015.DTA")))
+        if (all.contains(b.hanyadik)) kedvezmenyezett += b.osszeg;
+      EXPECT_EQ(kedvezmenyezett, vart.egyeb) << "the beneficiary's";
+      EXPECT_EQ(kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA")).at(0).hatra, 500000 - vart.egyeb) << "the debt";
+    }
+    EXPECT_EQ(levont, vart.levont);
+    EXPECT_EQ(kifizetendo, vart.kifizetendo);
+    EXPECT_EQ(Atutalando(1), vart.szocho);
+    if (mi != Mi::Semmi && mi != Mi::Letiltas) {
+      EXPECT_EQ(egyeb, vart.egyeb);
+    }
+    if (mi == Mi::Letiltas) {
+      EXPECT_EQ(egyeb, vart.egyeb) << "the books'";
+    }
+    // The tax-transfer register: the tax advance, the social contribution tax, the case's line.
+    EXPECT_EQ(Utalando(4), vart.levont);
+    EXPECT_EQ(Utalando(8), vart.szocho);
+    if (mi == Mi::Eho) {
+      EXPECT_EQ(Utalando(5), vart.egyeb);
+    }
+    if (mi == Mi::Euszolg) {
+      EXPECT_EQ(Utalando(7), vart.egyeb);
+    }
+    // The 1508.
+    munkaidok = {{3, kit::ReadRecords<HMIDtype>(HMIDutvonal(3))}};
+    Export();
+    const std::string m = Dolgozoi(1);
+    const std::string adoelo = Ertek(m, "22830");
+    EXPECT_EQ(adoelo == "<nincs>" ? 0.0 : std::stod(adoelo), vart.levont) << m;
+    EXPECT_EQ(Bevallasbol(m).fizetendo, vart.szocho) << m;
+    if (mi == Mi::Eho) {
+      EXPECT_EQ(Ertek(m, "15020"), vart.egyeb ? std::to_string(static_cast<long>(vart.egyeb)) : "<nincs>");
+    }
+    if (mi == Mi::Euszolg) {
+      EXPECT_NE(m.find("20595[1]=" + std::to_string(static_cast<long>(vart.egyeb)) + "\r\n"), std::string::npos) << m;
+    }
+    // The contributions-and-taxes table of March.
+    AdoesJarulekTabla(AJTOpciok{3, 3, 0, "", true, "Március", "Március"});
+    const std::string tabla = kit::PrintFileText(NyomtatFajlNev());
+    EXPECT_EQ(TablaSor(tabla, "Összesen"), Szamkent(vart.levont)) << tabla;
+    EXPECT_EQ(TablaSor(tabla, "Tényleges szociális hozzájárulási adó"), Szamkent(vart.szocho)) << tabla;
+    if (mi == Mi::Eho) {
+      EXPECT_EQ(TablaSor(tabla, "EHO 14%-os, levont"), Szamkent(vart.egyeb)) << tabla;
+    }
+    if (mi == Mi::Euszolg) {
+      EXPECT_EQ(TablaSor(tabla, "Egészségügyi szolgáltatási járulék"), Szamkent(vart.egyeb)) << tabla;
+    }
+    // The monthly check finds the month as its rules work it.
+    std::vector<JRtype> katalogus;
+    for (const char* kod : {"1101", "1154", "1401", "2111", "2121", "3111", "3112", "3121", "44", "5111", "6101", "9101"}) {
+      JRtype t;
+      t.kod = Kod8(kod);
+      katalogus.push_back(t);
+    }
+    kit::WriteRecords(WFajl("JOGC2015.DTA"), katalogus);
+    HibaEllOpciok o;
+    o.honap = 3;
+    o.tetelek.push_back({0, true, 1, 1});
+    HaviAdatEllenorzes(o);
+    const std::string lista = kit::PrintFileText(NyomtatFajlNev());
+    EXPECT_NE(lista.find("Talált hibák:  0"), std::string::npos) << lista;
+  }
+};
+
+// Each case in both recording orders, then with each calculation deleted in turn (a closed one
+// is never deleted: the open one is). A state with one calculation left holds what that one
+// holds alone; both standing hold the month's figures whichever came first.
+TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion) {
+  using M = Mi;
+  struct Eset {
+    const char* nev;
+    int32_t jelleg;              // 0 an employee, 1 a partner
+    std::vector<double> orak;    // the job entries' daily hours
+    int32_t jvfajt;              // 6: a rehabilitation card
+    std::vector<double> eltartottak;
+    uint8_t csalkedv;            // 1: the family allowance against the contributions too
+    bool letiltas;
+    Szf sz[2];
+    bool elsoZart;               // the first recorded is closed before the second is recorded
+    Mi mi;
+    Allapot mindketto, csakElso, csakMasodik;
+  };
+  const JRtype szazalekNetto = [] {
+    JRtype t = Tetel("9101", 1, 1);
+    t.mibol = 1;
+    return t;
+  }();
+  const JRtype kedvezmeny4401 = [] {
+    JRtype t = Tetel("4401", 4, 12.5, 1, true);
+    t.mibol = 8;
+    return t;
+  }();
+  const JRtype eusz = Tetel("3121", 8, 6930, 0, true);
+  JRtype osztalek = Tetel("1401", 0, 2000000, 0);
+  osztalek.noveli = true;
+  const std::vector<Eset> esetek = {
+      // A garnishment (33 % of the net) and a line of 1 % of the net on 294,000 and 150,000, the
+      // dependants' 125,000 (20,000 of tax) against the tax. Contributions 17 %: 49,980 and 25,500.
+      // 294,000 with the allowance: tax 47,040 - 20,000 = 27,040, net 216,980, garnishment
+      // 71,603.4 -> 71,603, line 2,169.8 -> 2,170; without: net 196,980, 65,003, 1,970.
+      // 150,000 with it: tax 24,000 - 20,000 = 4,000, net 120,500, 39,765, 1,205; without: net
+      // 100,500, 33,165, 1,005. Both: tax 71,040 - 20,000 = 51,040; nets 317,480 whichever took
+      // the allowance; lines 2,170 + 1,005 = 1,205 + 1,970 = 3,175; garnishments 71,603 + 33,165
+      // = 39,765 + 65,003 = 104,768; paid 317,480 - 3,175 - 104,768 = 209,537. Social
+      // contribution tax 27 % of 444,000 = 119,880. Alone: 294,000 pays 216,980 - 2,170 - 71,603
+      // = 143,207, 79,380 of tax on it; 150,000 pays 120,500 - 1,205 - 39,765 = 79,530, 40,500.
+      {"a garnishment beside a freed family allowance", 0, {8}, 0, {125000}, 0, true,
+       {Ber(294000, {szazalekNetto}), Ber(150000, {szazalekNetto})}, false, M::Letiltas,
+       {51040, 209537, 119880, 104768}, {27040, 143207, 79380, 71603}, {4000, 79530, 40500, 39765}},
+      {"a line of 1 % of the net beside a freed family allowance", 0, {8}, 0, {125000}, 0, false,
+       {Ber(294000, {szazalekNetto}), Ber(150000, {szazalekNetto})}, false, M::SorANetton,
+       {51040, 317480 - 3175, 119880, 3175}, {27040, 216980 - 2170, 79380, 2170}, {4000, 120500 - 1205, 40500, 1205}},
+      // 294,000 with the family allowance (125,000) and a correction of -250,000: the month's tax
+      // base 44,000 carries 44,000 of it, 7,040: the month withholds 47,040 - 40,000 - 7,040 = 0;
+      // contributions 49,980 - 42,500 = 7,480, paid 44,000 - 7,480 = 36,520; social contribution
+      // tax 79,380 - 67,500 = 11,880. Alone, 294,000 as above; the correction takes no allowance
+      // (its base below nothing): -40,000 withheld, -250,000 + 42,500 + 40,000 = -167,500 paid,
+      // -67,500. The correction is never offered the minimum wage.
+      {"a correction beside the family allowance", 0, {8}, 0, {125000}, 0, false, {Ber(294000), Ber(-250000)}, false,
+       M::Semmi, {0, 36520, 11880, 0}, {27040, 216980, 79380, 0}, {-40000, -167500, -67500, 0}},
+      // 120,000 with "4401" (12.5 % of at most 100,000) closed, and a correction of -50,000: the
+      // month's base 70,000, its allowance 8,750, tax 18,900 - 8,750 = 10,150; the tax advance
+      // 11,200, paid 70,000 - 11,900 - 11,200 = 46,900. The closed one keeps its share, the open
+      // one takes the month's rest, in either order. The open one deleted: 120,000 alone, 19,200
+      // withheld, 120,000 - 20,400 - 19,200 = 80,400 paid, 32,400 - 12,500 = 19,900; the
+      // correction alone -8,000, -50,000 + 8,500 + 8,000 = -33,500, -13,500.
+      {"a correction beside a closed pay with a monthly allowance", 0, {8}, 0, {}, 0, false,
+       {Ber(120000, {kedvezmeny4401}), Ber(-50000, {kedvezmeny4401})}, true, M::Semmi,
+       {11200, 46900, 10150, 0}, {19200, 80400, 19900, 0}, {-8000, -33500, -13500, 0}},
+      // The health service contribution, 6,930 a month, on a normal calculation of 200,000 and an
+      // individual one of 50,000: charged once, whichever stands. Tax 32,000 + 8,000; paid
+      // 200,000 - 34,000 - 32,000 = 134,000 and 50,000 - 8,500 - 8,000 = 33,500; 27 %: 54,000 and
+      // 13,500.
+      {"the health service contribution", 0, {8}, 0, {}, 0, false, {Ber(200000, {eusz}), Ber(50000, {eusz}, 1)}, false,
+       M::Euszolg, {40000, 167500, 67500, 6930}, {32000, 134000, 54000, 6930}, {8000, 33500, 13500, 6930}},
+      // A wage of 3,000,000 (health contributions 7 % = 210,000 of the year's 450,000 room of the
+      // 14 % health tax) and a dividend of 2,000,000 with the 14 % health tax: 240,000 beside the
+      // wage, 280,000 alone. The wage: tax 480,000, paid 3,000,000 - 510,000 - 480,000 =
+      // 2,010,000, 27 % 810,000; the dividend pays 2,000,000 - 240,000 = 1,760,000 beside it,
+      // 1,720,000 alone, and no other tax.
+      {"the 14 % health tax's yearly room", 0, {8}, 0, {}, 0, false,
+       {Ber(3000000), Szf{{osztalek, Tetel("5111", 0, 14)}}}, false, M::Eho,
+       {480000, 3770000, 810000, 240000}, {480000, 2010000, 810000, 0}, {0, 1720000, 0, 280000}},
+      // A partner on 60,000 and 50,000 with dependants of 125,000 taken against the contributions
+      // too. The month: pension 10 % of max(110,000; 105,000) = 11,000, health 7 % of the floor
+      // 157,500 = 11,025; the tax base 110,000 takes 110,000 of the allowance (tax 0), the rest
+      // 15,000 x 16 % = 2,400 from the contributions: paid 110,000 - 22,025 + 2,400 = 90,375;
+      // social contribution tax 27 % of max(110,000; 118,125) = 31,893.75 -> 31,894. Alone, each
+      // carries the floor (10,500 + 11,025) and takes its own base of the allowance, the rest from
+      // the contributions at most a partner's 17 % of the gross: 60,000 + 10,200 - 21,525 =
+      // 48,675; 50,000 + 8,500 - 21,525 = 36,975; each 31,894.
+      {"a partner's family allowance split by the month", 1, {8}, 0, {125000}, 1, false, {Ber(60000), Ber(50000)}, false,
+       M::Semmi, {0, 90375, 31894, 0}, {0, 48675, 31894, 0}, {0, 36975, 31894, 0}},
+      // 70,000 on 4 hours (entry 1) and 110,000 on 8 hours (entry 2), both "4401", the first
+      // recorded closed: the month's ceiling is the 8-hour 100,000, its allowance 12,500, the tax
+      // 27 % of 180,000 = 48,600 - 12,500 = 36,100 in either order (the closed 4-hour one keeps
+      // 6,250 and the other takes 6,250; the closed 8-hour one keeps 12,500 and the other takes
+      // none). Tax 11,200 + 17,600 = 28,800, paid 180,000 - 30,600 - 28,800 = 120,600. The open
+      // one deleted: 70,000 alone 11,200 withheld, 70,000 - 11,900 - 11,200 = 46,900 paid,
+      // 18,900 - 50,000 x 12.5 % = 12,650; 110,000 alone 17,600, 110,000 - 18,700 - 17,600 =
+      // 73,700, 29,700 - 12,500 = 17,200.
+      {"a closed calculation on the lower ceiling", 0, {4, 8}, 0, {}, 0, false,
+       {Ber(70000, {kedvezmeny4401}, 0, 1, 0), Ber(110000, {kedvezmeny4401}, 0, 2, 0)}, true, M::Semmi,
+       {28800, 120600, 36100, 0}, {11200, 46900, 12650, 0}, {17600, 73700, 17200, 0}},
+      // A rehabilitation card and five days of unpaid leave: the card's ceiling 2 x 105,000 x 26
+      // / 31 = 176,129.03 -> 176,129, 27 % 47,554.83 -> 47,555 once a month. 300,000 and 50,000:
+      // tax 27 % 94,500 - 47,555 = 46,945; 300,000 alone 81,000 - 47,555 = 33,445; 50,000 alone
+      // under the ceiling, 13,500 - 13,500 = 0. Tax 48,000 + 8,000; paid 300,000 - 51,000 -
+      // 48,000 = 201,000 and 50,000 - 8,500 - 8,000 = 33,500.
+      {"a rehabilitation card's ceiling beside days off", 0, {8}, 6, {}, 0, false,
+       {Ber(300000, {}, 0, 1, 5), Ber(50000, {}, 0, 1, 5)}, false, M::Semmi,
+       {56000, 234500, 46945, 0}, {48000, 201000, 33445, 0}, {8000, 33500, 0, 0}},
+      // Two job entries, each calculation on its own entry's working time (12 and 10 of March's 22
+      // working days), whatever order the calendars were stored and the calculations made in:
+      // 110,000 / 22 x 12 = 60,000 and 220,000 / 22 x 10 = 100,000 (with the calendars swapped
+      // 50,000 and 120,000). 60,000: contributions 10,200, tax 9,600, paid 40,200, 27 % 16,200;
+      // 100,000: 17,000, 16,000, 67,000, 27,000.
+      {"two job entries' own working time", 0, {8, 8}, 0, {}, 0, false,
+       {Naptarbol(Ber(110000, {}, 0, 1, 0)), Naptarbol(Ber(220000, {}, 0, 2, 0))}, false, M::Semmi,
+       {25600, 107200, 43200, 0}, {9600, 40200, 16200, 0}, {16000, 67000, 27000, 0}},
+  };
+  for (const Eset& e : esetek) {
+    for (const bool forditva : {false, true}) {
+      for (int torolt = 0; torolt <= 3; ++torolt) {
+        // torolt: 0 none, 1 the listed first, 2 the listed second (by the list, not the order),
+        // 3 both, and then both made again the other way round.
+        const int elsoRogzitett = forditva ? 1 : 0;
+        if (e.elsoZart && torolt != 0 && torolt != 2 - elsoRogzitett) continue;
+        SCOPED_TRACE(std::string(e.nev) + (forditva ? ", the other way round" : "") +
+                     (torolt == 3   ? ", both deleted and made again"
+                      : torolt != 0 ? ", deleting the listed " + std::to_string(torolt)
+                                    : ""));
+        UjHonap(e.jelleg, e.orak, e.jvfajt);
+        if (!e.eltartottak.empty()) {
+          Eltartottak(1, e.eltartottak);
+          jogviszonyok.back().csalkedv = e.csalkedv;
+        }
+        if (e.letiltas) Letiltas();
+        Beolvasas();
+        // The job entries' working time is stored first, in the listed order whatever order the
+        // calculations are made in; a deletion leaves it untied for the calculation made again.
+        if (e.sz[0].naptarbol) {
+          for (const Szf& sf : e.sz) {
+            HMIDtype h = Naptar(sf.JVMssz);
+            MunkaidoMentes(3, h);
+          }
+        }
+        auto rogzit = [&](bool forditott) {
+          for (int i = 0; i < 2; ++i) {
+            const Szf& sf = e.sz[forditott ? 1 - i : i];
+            const std::vector<std::string> kerdesek = Rogzites(sf);
+            if (sf.sorok.front().erteke < 0) {
+              for (const std::string& k : kerdesek) EXPECT_EQ(k.find("minimálbér"), std::string::npos) << k;
+            }
+            if (i == 0 && e.elsoZart) {
+              std::vector<BJtype> berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
+              for (BJtype& r : berj) r.zdatum = "2015.04.05";
+              kit::WriteRecords(BERJutvonal(3), berj);
+            }
+          }
+        };
+        auto torol = [&](int32_t hanyadik) { Torles(hanyadik); };
+        rogzit(forditva);
+        Allapot vart = e.mindketto;
+        if (torolt == 3) {
+          torol(2);
+          torol(1);
+          rogzit(!forditva);
+        } else if (torolt != 0) {
+          // The listed calculation's number is its place in the recording order.
+          torol(torolt - 1 == elsoRogzitett ? 1 : 2);
+          vart = torolt == 1 ? e.csakMasodik : e.csakElso;
+        }
+        Papirok(vart, e.mi);
+      }
+    }
+  }
+}
+
+// A partner with two dependants (62,500 each, 20,000 of tax) taken against the contributions too,
+// and three calculations of 60,000; each deleted in turn. Three: pension 10 % of 180,000 =
+// 18,000, health 7 % of max(180,000; 157,500) = 12,600; tax 28,800 - 20,000 = 8,800; paid 180,000
+// - 30,600 - 8,800 = 140,600; 27 % of 180,000 = 48,600. Two left: pension 12,000, health 7 % of
+// the floor 157,500 = 11,025; the tax base 120,000 takes 120,000 (tax 19,200 - 19,200 = 0), the
+// rest 5,000 x 16 % = 800 from the contributions: paid 120,000 - 23,025 + 800 = 97,775; 27 % of
+// max(120,000; 118,125) = 32,400. Every box of a deletion tells a calculation's stored payable.
+TEST_F(HonapValtozasa, ThreeCalculationsEachDeletedInTurnTellWhatEachStored) {
+  for (int32_t torolt = 0; torolt <= 3; ++torolt) {
+    SCOPED_TRACE(torolt);
+    UjHonap(1);
+    Eltartottak(1, {62500, 62500});
+    Beolvasas();
+    for (int i = 0; i < 3; ++i) Rogzites(Ber(60000));
+    if (torolt) Torles(torolt);
+    Papirok(torolt ? Allapot{0, 97775, 32400, 0} : Allapot{8800, 140600, 48600, 0}, Mi::Semmi);
+  }
+}
+
+}  // namespace
