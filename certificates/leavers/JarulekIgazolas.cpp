@@ -115,7 +115,7 @@ void Igazolas(const Lap& l) {
   Ir("");
   if (MegadottCegnev()) {
     Ir("                                                                 __________________");
-    Ir(std::string(64, ' ') + Kozepre(NyomtathatoSzoveg(CONFIGrek.cegnev), 20));
+    Ir(std::string(64, ' ') + NyomtathatoIgazitva(CONFIGrek.cegnev, 20, Kozepre));
     Ir("");
   } else {
     Ir("                                                             _________________");

@@ -104,7 +104,7 @@ void Adatlap(const Lap& l) {
   Ir("");
   if (MegadottCegnev()) {
     Ir("                                                                 __________________");
-    Ir(std::string(64, ' ') + Kozepre(NyomtathatoSzoveg(CONFIGrek.cegnev), 20));
+    Ir(std::string(64, ' ') + NyomtathatoIgazitva(CONFIGrek.cegnev, 20, Kozepre));
   } else {
     Ir("                                                          Kifizető");
   }
