@@ -13,6 +13,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/worktime/Munkaido.h"
@@ -78,7 +79,7 @@ void IvIras(const JelenletiIvAdatok& a, const std::vector<std::string>& racs) {
   Ir("");
   Ir(Kozepre(AdatEv + ". " + HonapNev(a.honap), 80));
   Ir(NyomtKod6);
-  Ir("    Foglalkoztató neve: " + BalraIgazitVag(PELTArek.nev, 34) + " Adószám : " + PELTArek.adosz);
+  Ir("    Foglalkoztató neve: " + NyomtathatoIgazitva(PELTArek.nev, 34, BalraIgazitVag) + " Adószám : " + PELTArek.adosz);
   Ir("    Dolgozó neve      : " + NyomtKod1 + BalraIgazitVag(sz.nev, 34) + NyomtKod2 + " Munkakör: " + sz.munka.munkakor);
   Ir("    M.hely ir.szám/név: " + Levag(sz.munka.mhirsz) + " " + sz.munka.mhnev);
   Ir("");

@@ -270,6 +270,6 @@ bool KeltEsCegAlairas(const std::string& kelte) {
   for (int i = 0; i < 3; ++i) NyomtatFile.WriteLn("");
   if (!MegadottCegnev()) return false;
   NyomtatFile.WriteLn("                                                                 __________________");
-  NyomtatFile.WriteLn(std::string(64, ' ') + Kozepre(NyomtathatoSzoveg(CONFIGrek.cegnev), 20));
+  NyomtatFile.WriteLn(std::string(64, ' ') + NyomtathatoIgazitva(CONFIGrek.cegnev, 20, Kozepre));
   return true;
 }

@@ -5,6 +5,7 @@
 #include "core/print/Urlap.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/results/NettoKifizetes.h"
@@ -43,9 +44,9 @@ void Igazolas(const Lap& l) {
   Ir(NyomtKod8 + Kozepre("Jövedelem igazolás", 40) + NyomtKod9);
   Ir("");
   Ir("");
-  Ir(kBehuzas + "A munkáltató, kifizető neve:  " + Kiemelt(PELTArek.nev, 69));
+  Ir(kBehuzas + "A munkáltató, kifizető neve:  " + Kiemelt(NyomtathatoSzoveg(PELTArek.nev), 69));
   Ir(kBehuzas + "                       címe:  " +
-     Kiemelt(Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim), 69));
+     Kiemelt(NyomtathatoSzoveg(Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim)), 69));
   Ir(kBehuzas + "                   adószáma:  " + Kiemelt(PELTArek.adosz, 69));
   Ir(NyomtKod2);
   Ir(kBehuzas + "Alulírott, mint a cég könyvelője igazolom, hogy" + NyomtKod2);

@@ -8,6 +8,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/results/NettoKifizetes.h"
 
@@ -59,8 +60,8 @@ void Igazolas(const Lap& l) {
   if (o.fajta != kKerIgNincsFajta) Ir(Kozepre(KerIgCim(o.fajta), 80));
   Ir("");
   Ir("");
-  Ir("    Munkáltató neve : " + PELTArek.nev);
-  Ir("    Munkáltató címe : " + Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim));
+  Ir("    Munkáltató neve : " + NyomtathatoSzoveg(PELTArek.nev));
+  Ir("    Munkáltató címe : " + NyomtathatoSzoveg(Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim)));
   Ir("    Munk. adószáma  : " + PELTArek.adosz);
   Ir("");
   Ir("    Dolgozó neve    : " + sz.nev);
@@ -100,7 +101,7 @@ void Igazolas(const Lap& l) {
     Ir("");
   }
   Ir(NyomtKod7);
-  Ir("   Kelt: " + BalraIgazitVag(Levag(PELTArek.varos) + ", " + o.datum, 50) + " _____________________");
+  Ir("   Kelt: " + NyomtathatoIgazitva(Levag(PELTArek.varos) + ", " + o.datum, 50, BalraIgazitVag) + " _____________________");
   Ir("                                                            A munkáltató aláírása");
 }
 

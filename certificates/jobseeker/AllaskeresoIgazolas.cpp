@@ -6,6 +6,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/AdatFajlok.h"
 
 namespace {
@@ -32,7 +33,7 @@ void Igazololap(const Lap& l) {
   Ir("      az álláskeresési járadék és az álláskeresési segély megállapításához");
   Ir("");
   Ir(Felkover("    Munkáltató adatai"));
-  Ir("       1. Neve:       " + PELTArek.nev);
+  Ir("       1. Neve:       " + NyomtathatoSzoveg(PELTArek.nev));
   Ir("       2. Címe:       " + CegCime());
   Ir("       3. Adószáma:   " + PELTArek.adosz);
   Ir("       4. TEÁOR szám: " + CONFIGrek.teaor);
@@ -103,7 +104,7 @@ void Igazololap(const Lap& l) {
   const std::string behuzas(49, ' ');
   if (MegadottCegnev()) {
     Ir(behuzas + Kozepre("____________________", 40));
-    Ir(behuzas + Kozepre(Levag(CONFIGrek.cegnev), 40));
+    Ir(behuzas + NyomtathatoIgazitva(Levag(CONFIGrek.cegnev), 40, Kozepre));
   } else {
     Ir("                                                              cégszerű aláírás");
   }

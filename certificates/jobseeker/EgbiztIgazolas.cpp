@@ -12,6 +12,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/KiesoIdo.h"
 #include "masterdata/domain/SzemelySzovegek.h"
@@ -101,8 +102,8 @@ void Igazolas(const KilepoAdatok& a, const EgbiztAdatok& e) {
   Ir("");
   Ir(NyomtKod1 + "         Jövedelemigazolás egészségbiztosítási ellátás megállapításához" + NyomtKod2);
   Ir("");
-  Ir("    A kiállító neve   : " + PELTArek.nev);
-  Ir("    Címe              : " + Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim));
+  Ir("    A kiállító neve   : " + NyomtathatoSzoveg(PELTArek.nev));
+  Ir("    Címe              : " + NyomtathatoSzoveg(Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim)));
   Ir("    Adószáma          : " + JobbraIgazit(PELTArek.adosz, 13) + "     Törzsszáma: ");
   Ir(std::string("    TB kifizetőhely   : ") + (CONFIGrek.kifizetohely ? "IGEN" : "NEM"));
   Ir("");
@@ -148,10 +149,10 @@ void Igazolas(const KilepoAdatok& a, const EgbiztAdatok& e) {
   Ir("");
   Ir("    Felelősségem tudatában kijelentem, hogy a közölt adatok a valóságnak megfelelnek.");
   Ir("");
-  const std::string kelt = (Levag(PELTArek.varos) + ", ").substr(0, 42) + a.kelte;
+  const std::string kelt = NyomtathatoSzoveg((Levag(PELTArek.varos) + ", ").substr(0, 42)) + a.kelte;
   if (MegadottCegnev()) {
     Ir("     " + BalraIgazitVag(kelt, 65) + "__________________");
-    Ir(std::string(69, ' ') + Kozepre(CONFIGrek.cegnev, 20));
+    Ir(std::string(69, ' ') + NyomtathatoIgazitva(CONFIGrek.cegnev, 20, Kozepre));
   } else {
     Ir("     " + BalraIgazitVag(kelt, 40) + " A munkáltató aláírása:  __________________");
   }

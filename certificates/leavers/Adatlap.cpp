@@ -264,7 +264,7 @@ void ElsoLap(const Lap& l) {
     Ir(s);
   Ir(NyomtKod4 + NyomtKod6);
   Ir("");
-  Ir(NyomtKod1 + "   A munkáltató (kifizető) neve: " + NyomtKod2 + BalraIgazit(NyomtathatoSzoveg(PELTArek.nev), 40));
+  Ir(NyomtKod1 + "   A munkáltató (kifizető) neve: " + NyomtKod2 + NyomtathatoIgazitva(PELTArek.nev, 40, BalraIgazit));
   Ir("                           címe: " + CegCime());
   Ir("                       adószáma: " + BalraIgazit(PELTArek.adosz, 13));
   std::string cim = "                   címe: " + BalraIgazitVag(sz.allandoLakcim, 40);
@@ -420,7 +420,7 @@ void MasodikLap(const Lap& l) {
   Ir(KeltSor("   ", l.a.kelte));
   if (MegadottCegnev()) {
     Ir(std::string(65, ' ') + "__________________");
-    Ir(std::string(64, ' ') + Kozepre(NyomtathatoSzoveg(CONFIGrek.cegnev), 20));
+    Ir(std::string(64, ' ') + NyomtathatoIgazitva(CONFIGrek.cegnev, 20, Kozepre));
     Ir("");
     Ir("   Az adatlapot átvettem.              A magánszemély aláírása:  __________________");
   } else {

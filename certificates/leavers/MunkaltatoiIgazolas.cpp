@@ -71,7 +71,7 @@ void TablaFej() {
 
 void Tartozas(const Keret& k, const TKtype& r) {
   k.Sor(kSor, {Cella(BalraIgazit(r.hatsz, 20)), Cella(BalraIgazitVag(KodtablaTetel(TartozasFajtaTabla(), r.fajta), 14)),
-               Cella(SzamFormaz(12, 0, r.hatra)), " " + ReszletSzoveg(r), Cella(BalraIgazitVag(NyomtathatoSzoveg(r.kedvn), 26))});
+               Cella(SzamFormaz(12, 0, r.hatra)), " " + ReszletSzoveg(r), Cella(NyomtathatoIgazitva(r.kedvn, 26, BalraIgazitVag))});
   k.Sor(kSor, {Cella(BalraIgazitVag(r.megj, 20)), "", "", "", Cella(BalraIgazitVag(Utalas(r), 26))});
   Ir(UresSor());
 }
@@ -150,7 +150,7 @@ void Igazolas(const Lap& l) {
   Ir("");
   if (MegadottCegnev()) {
     Ir("   _________________________                                     __________________");
-    Ir("    A magánszemély aláírása                                     " + Kozepre(NyomtathatoSzoveg(CONFIGrek.cegnev), 20));
+    Ir("    A magánszemély aláírása                                     " + NyomtathatoIgazitva(CONFIGrek.cegnev, 20, Kozepre));
     Ir("");
   } else {
     Ir("   .........................                    .......................");

@@ -10,6 +10,7 @@
 #include "core/print/Urlap.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 
 namespace {
@@ -31,7 +32,7 @@ std::string MunkaltatoCime() {
   std::string s = (PELTArek.irsz + " ").substr(0, 9);
   s = (s + PELTArek.varos).substr(0, 49);
   s = (s + " ").substr(0, 50);
-  return (s + PELTArek.cim).substr(0, 90);
+  return NyomtathatoSzoveg((s + PELTArek.cim).substr(0, 90));
 }
 
 void Nyilatkozat(const Szemely& sz) {
@@ -53,7 +54,7 @@ void Nyilatkozat(const Szemely& sz) {
   Ir("    születési helye :  " + d.szulhely);
   Ir("anyja születési neve:  " + Levag(d.avez_nev) + " " + Levag(d.aker_nev));
   Ures();
-  Ir("A munkáltató   neve :  " + PELTArek.nev);
+  Ir("A munkáltató   neve :  " + NyomtathatoSzoveg(PELTArek.nev));
   Ir("               címe :  " + MunkaltatoCime());
   Ir(" adóazonosító száma :  " + PELTArek.adosz);
   Ures();

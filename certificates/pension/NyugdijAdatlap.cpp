@@ -14,6 +14,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/KiesoIdo.h"
@@ -61,8 +62,8 @@ void Szunetek(const NYENYIadatok& a) {
     FejlecIras();
     Ir(NyugdijCimSor(AdatEv));
     Ir("");
-    Ir("  Foglalkoztató neve    : " + PELTArek.nev);
-    Ir("  Foglalkoztató címe    : " + PELTArek.cim);
+    Ir("  Foglalkoztató neve    : " + NyomtathatoSzoveg(PELTArek.nev));
+    Ir("  Foglalkoztató címe    : " + NyomtathatoSzoveg(PELTArek.cim));
     Ir("  Név                   : " + BalraIgazitVag(a.szemely.nev, 40));
     Ir("  Adóazonosító          : " + BalraIgazitVag(d.adoazon, 10) + " TAJ: " + d.tajszam);
     sor = 6;
@@ -81,7 +82,7 @@ void Lap(const NYENYIadatok& a) {
   Ir("");
   Ir("  Folyószámlaszám       : " + a.munkaltato.torzsszam);
   Ir("  Foglalkoztató adószáma: " + a.munkaltato.adoszam);
-  Ir("  Foglalkoztató neve    : " + PELTArek.nev);
+  Ir("  Foglalkoztató neve    : " + NyomtathatoSzoveg(PELTArek.nev));
   Ir("  Foglalkoztató címe    : " + CegCime());
   Ir(std::string("  TB kifizetőhely       : ") + (a.kifizetohely ? "IGEN" : "NEM"));
   Ir("");
@@ -130,7 +131,7 @@ void Lap(const NYENYIadatok& a) {
 
   const std::string fordulo = DatumUres(jv.kilep) ? i.ig : jv.kilep;
   const std::optional<NYPtype> p = KotelezoPenztar(a.penztarak, d.ssz, fordulo);
-  Ir("  Magánnyugdíjpénztár: " + (p ? p->kod + " " + p->nev : std::string("----")));
+  Ir("  Magánnyugdíjpénztár: " + (p ? NyomtathatoSzoveg(p->kod + " " + p->nev) : std::string("----")));
   Ir("  Tagsági viszony    : " + (p ? p->kezd + "-" + p->vege : std::string("----")));
   Ir("");
   Ir("  Biztosítás szüneteltetése, munkabérrel ellátatlanság");
@@ -140,7 +141,7 @@ void Lap(const NYENYIadatok& a) {
   Ir("  Megjegyzés: ");
   Ir("");
   Ir("");
-  Ir("     " + BalraIgazit(Levag(PELTArek.varos) + ", " + a.kelte, 35) + " A munkáltató aláírása:  __________________");
+  Ir("     " + BalraIgazit(NyomtathatoSzoveg(Levag(PELTArek.varos)) + ", " + a.kelte, 35) + " A munkáltató aláírása:  __________________");
   Ir("");
   Ir("");
   Ir("     Az adatlapot átvettem.                 A dolgozó aláírása:  __________________");

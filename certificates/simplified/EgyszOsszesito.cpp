@@ -9,6 +9,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
@@ -81,9 +82,9 @@ class Igazolas {
     Ir("");
     Ir(Kozepre(AdatEv + ". év, " + HonapNev(elso_) + " - " + HonapNev(utolso_), 80));
     Ir("");
-    Ir(Felkover("    Munkáltató  neve, megnevezése:     " + PELTArek.nev));
-    Ir("       székhelye, lakóhelye:           " + Felkover(Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " "));
-    Ir(std::string(39, ' ') + Felkover(PELTArek.cim));
+    Ir(Felkover("    Munkáltató  neve, megnevezése:     " + NyomtathatoSzoveg(PELTArek.nev)));
+    Ir("       székhelye, lakóhelye:           " + Felkover(NyomtathatoSzoveg(Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos)) + " "));
+    Ir(std::string(39, ' ') + Felkover(NyomtathatoSzoveg(PELTArek.cim)));
     Ir("       adószáma:                       " + Felkover(PELTArek.adosz));
     Ir("");
     Ir(Felkover("    Munkavállaló  neve:                " + sz.nev));

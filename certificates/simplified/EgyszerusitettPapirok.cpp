@@ -11,6 +11,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/AdatFajlok.h"
@@ -24,9 +25,9 @@ std::string Felkover(const std::string& s) { return NyomtKod1 + s + NyomtKod2; }
 void PapirVonal() { Ir("    " + KarakterIsmetles(static_cast<unsigned char>(doboz::kVizszintes), 74)); }
 
 void Munkaltato() {
-  Ir(Felkover("    Munkáltató  neve, megnevezése:     " + PELTArek.nev));
-  Ir("       székhelye, lakóhelye:           " + Felkover(Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " "));
-  Ir(std::string(39, ' ') + Felkover(PELTArek.cim));
+  Ir(Felkover("    Munkáltató  neve, megnevezése:     " + NyomtathatoSzoveg(PELTArek.nev)));
+  Ir("       székhelye, lakóhelye:           " + Felkover(NyomtathatoSzoveg(Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos)) + " "));
+  Ir(std::string(39, ' ') + Felkover(NyomtathatoSzoveg(PELTArek.cim)));
   Ir("       adószáma:                       " + Felkover(PELTArek.adosz));
   Ir("");
 }
@@ -169,7 +170,7 @@ bool EgyszMunkaszerzodes(const EgyszerusitettKifizetes& k, const std::string& ke
   Ir("    Munkavégzési hely: ***             " + Felkover(Munkahely(sz)));
   Ir("");
   const int ho = static_cast<int>(SzamErtek(kelte.substr(std::min<size_t>(5, kelte.size()), 2)));
-  Ir("    Kelt: " + PELTArek.varos + ", " + kelte.substr(0, 4) + " év " + HonapNev(ho) + " hó " +
+  Ir("    Kelt: " + NyomtathatoSzoveg(PELTArek.varos) + ", " + kelte.substr(0, 4) + " év " + HonapNev(ho) + " hó " +
      kelte.substr(std::min<size_t>(8, kelte.size()), 2) + ".nap");
   Ir("");
   Ir("");

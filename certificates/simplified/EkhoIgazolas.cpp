@@ -9,6 +9,7 @@
 #include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -93,7 +94,7 @@ void Peldany(const KilepoAdatok& a, const EkhoOsszegek& o, const Cellak& c) {
   Ir(Kozepre("bevételekről és a levont adóról, valamint a magánszemély által átvállalt kötelezettségről", 120));
   Ir(NyomtKod6);
   EkhoLapSor(NyomtKod1 + "1. Az igazolás kiállítójának " + NyomtKod2);
-  EkhoLapSor("1.1. megnevezése:       " + PELTArek.nev);
+  EkhoLapSor("1.1. megnevezése:       " + NyomtathatoSzoveg(PELTArek.nev));
   EkhoLapSor("1.2. székhelye:         " + CegCime());
   EkhoLapSor("1.3. adószáma:          " + PELTArek.adosz);
   Ir("");
@@ -120,7 +121,7 @@ void Peldany(const KilepoAdatok& a, const EkhoOsszegek& o, const Cellak& c) {
   EkhoLapSor("  bevétel oszlopa kitöltött.");
   Ir("");
   Ir("");
-  Ir(NyomtKod7 + kBehuzas + BalraIgazit((PELTArek.varos + ", ").substr(0, 42) + a.kelte, 72) +
+  Ir(NyomtKod7 + kBehuzas + BalraIgazit(NyomtathatoSzoveg((PELTArek.varos + ", ").substr(0, 42)) + a.kelte, 72) +
      "   __________________");
   Ir(NyomtKod6 + kBehuzas + NyomtKod7 + std::string(72, ' ') + "    cégszerű aláírás");
   Ir("");

@@ -124,6 +124,15 @@ class Layout {
     }
   }
 
+  // Each text member of `r`, its text arrays' elements included, in layout order: for a copy whose
+  // texts are changed as strings, unbounded by their fields' capacity.
+  void forEachText(R& r, const std::function<void(std::string&)>& f) const {
+    for (const auto& e : entries_) {
+      if (e.op == Op::Text) f(r.*e.m.text);
+      else if (e.szovegek) e.szovegek(r, f);
+    }
+  }
+
   // A field read and written by the caller's own functions (for shapes the others don't cover).
   Layout& custom(const std::string& name, int off, int width, Kind kind, int cap, Decoder dec, Encoder enc) {
     infos_.push_back({name, off, width, kind, cap});
@@ -195,6 +204,9 @@ class Layout {
         [=](const R& r, uint8_t* p) {
           for (size_t i = 0; i < N; ++i) PutText(p + i * static_cast<size_t>(st), cap, (r.*m)[i]);
         }));
+    entries_.back().szovegek = [=](R& r, const std::function<void(std::string&)>& f) {
+      for (std::string& t : r.*m) f(t);
+    };
     return *this;
   }
   template <size_t N>
@@ -258,6 +270,7 @@ class Layout {
     Tag m{};
     Decoder dec;
     Encoder enc;
+    std::function<void(R&, const std::function<void(std::string&)>&)> szovegek;  // a text array's elements
     static Entry Sajat(int off, Decoder d, Encoder e) {
       Entry x;
       x.offset = off;

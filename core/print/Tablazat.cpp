@@ -130,8 +130,11 @@ std::string SorSzoveg(const std::vector<Oszlop>& oszlopok, const std::vector<Ert
     for (size_t i = k + 1; i < utolso; ++i) szel += static_cast<int>(oszlopok[i].elotte.size()) + oszlopok[i].szel;
     s += o.elotte;
     if (e.osszeg && o.tizedes >= 0) s += SzamFormaz(szel, o.tizedes, e.szam);
-    // A row's values are data: a name holding a page break or a font escape prints as typed.
-    else s += Igazit(e.osszeg ? AltalanosSzam(e.szam) : NyomtathatoSzoveg(e.szoveg), szel, e.igazitas.value_or(o.igazitas));
+    else if (e.osszeg) s += Igazit(AltalanosSzam(e.szam), szel, e.igazitas.value_or(o.igazitas));
+    // A row's values are data: a name holding a page break or a font escape prints as typed, and
+    // fills its column with the characters it prints.
+    else
+      s += NyomtathatoIgazitva(e.szoveg, [&](const std::string& t) { return Igazit(t, szel, e.igazitas.value_or(o.igazitas)); });
     k = utolso;
   }
   return s;

@@ -13,6 +13,7 @@
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
@@ -258,7 +259,7 @@ void TorzslapIras(const DOLGOZOKtype& r, const TorzslapSzovegek& szovegek) {
   NyomtatFile.WriteLn();
   DolgozoBankszamlak(r.ssz);
   JogviszonyTabla(r.ssz);
-  NyomtatFile.WriteLn(BalraIgazit("Kelt: " + PELTArek.varos + ", " + MunkaDatum, 69));
+  NyomtatFile.WriteLn(BalraIgazit("Kelt: " + NyomtathatoSzoveg(PELTArek.varos) + ", " + MunkaDatum, 69));
   NyomtatFile.WriteLn();
   NyomtatFile.WriteLn("A fenti adatok a valóságnak megfelelnek. Dolgozó aláírása: _________________________");
   NyomtatasVege();

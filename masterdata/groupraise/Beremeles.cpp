@@ -8,6 +8,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
@@ -151,8 +152,8 @@ void AtsorolasErtesito(const std::string& regiFeor, double ujber, const std::str
   sor(NyomtKod6);
   sor("      Amely létrejött egyrészről a(z)");
   sor("");
-  sor("      " + F(Levag(PELTArek.nev)));
-  sor("      " + F(Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim)));
+  sor("      " + F(NyomtathatoSzoveg(Levag(PELTArek.nev))));
+  sor("      " + F(NyomtathatoSzoveg(Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim))));
   sor("      adószáma: " + F(PELTArek.adosz));
   sor("");
   sor("      mint Munkáltató, másrészről:");
@@ -183,7 +184,7 @@ void AtsorolasErtesito(const std::string& regiFeor, double ujber, const std::str
   sor(NyomtKod6 + "      A szerződés többi pontja változatlan marad.");
   sor("");
   sor("");
-  sor("      Kelt: " + BalraIgazit(Levag(PELTArek.varos) + ", " + kelt, 69));
+  sor("      Kelt: " + BalraIgazit(NyomtathatoSzoveg(Levag(PELTArek.varos)) + ", " + kelt, 69));
   sor("");
   sor("");
   sor("               ____________________                      ____________________");

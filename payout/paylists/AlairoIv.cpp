@@ -61,10 +61,10 @@ class AlairoLap {
   // One employee with the job entry `m`; an empty line before it when asked.
   void Sor(const DOLGOZOKtype& d, const JVMtype& m, bool uresSorral) {
     if (uresSorral) lap_.Line("");
-    std::string nev = CONFIGrek.helyNyomt ? BalraIgazitVag(NyomtathatoSzoveg(DolgozoNev(d)), 25) + " " + BalraIgazitVag(NyomtathatoSzoveg(m.mhnev), 14)
-                                          : BalraIgazitVag(NyomtathatoSzoveg(DolgozoNev(d)), 40);
+    std::string nev = CONFIGrek.helyNyomt ? NyomtathatoIgazitva(DolgozoNev(d), 25, BalraIgazitVag) + " " + NyomtathatoIgazitva(m.mhnev, 14, BalraIgazitVag)
+                                          : NyomtathatoIgazitva(DolgozoNev(d), 40, BalraIgazitVag);
     // The title is padded so that the tax number stays under its heading.
-    lap_.Line(Torzs(JobbraIgazit(std::to_string(d.ssz), 4) + " " + nev + " " + BalraIgazitVag(m.munkakor, 20) + " " +
+    lap_.Line(Torzs(JobbraIgazit(std::to_string(d.ssz), 4) + " " + nev + " " + NyomtathatoIgazitva(m.munkakor, 20, BalraIgazitVag) + " " +
                     d.adoazon + " ................"));
   }
   void Ellenorzes() { lap_.BreakIfFull(); }
@@ -118,7 +118,7 @@ class CimletLap {
     jarandosag_ += jarandosag;
     kifizetes_ += kifizetes;
     for (size_t i = 0; i < db.size(); ++i) osszesDb_[i] += db[i];
-    lap_.Line(JobbraIgazit(std::to_string(++sorszam_), 4) + " " + BalraIgazitVag(NyomtathatoSzoveg(DolgozoNev(d)), 22) + " " +
+    lap_.Line(JobbraIgazit(std::to_string(++sorszam_), 4) + " " + NyomtathatoIgazitva(DolgozoNev(d), 22, BalraIgazitVag) + " " +
               Szamok(db, jarandosag, kifizetes));
   }
   void Nyit() { lap_.Open(); }

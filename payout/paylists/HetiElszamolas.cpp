@@ -217,7 +217,7 @@ std::vector<HTFILEtype> ElszFeltolt(int honap, const std::function<void(int)>& c
     s.jvssz = jv.jvssz;
     s.irsz = munka.mhirsz.substr(0, 4);
     s.napiora = munka.napiora;
-    s.nev = BalraIgazitVag(NyomtathatoSzoveg(DolgozoNev(d)), 40);
+    s.nev = NyomtathatoIgazitva(DolgozoNev(d), 40, BalraIgazitVag);
     s.adoazon = d.adoazon;
     s.datum = ho + ".01";
     s.havi = true;
@@ -418,7 +418,7 @@ void ElszNyomt(int honap, const std::string& irszam, const std::vector<HTFILEtyp
   auto ellenorzes = [&](const std::string& nev) {
     lap.BreakIfFull();
     if (lap.PageOpen() || nev.empty()) return;
-    lap.Line(NyomtKod1 + Levag(nev) + " adatainak folytatása" + NyomtKod2);
+    lap.Line(NyomtKod1 + NyomtathatoSzoveg(Levag(nev)) + " adatainak folytatása" + NyomtKod2);
   };
 
   HTFILEtype osszes;

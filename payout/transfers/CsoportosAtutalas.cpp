@@ -861,6 +861,30 @@ int64_t SzamitasElkuldottBere(const std::string& haviNaplo, int honap, const std
   return osszeg;
 }
 
+std::map<std::string, ElkuldottBer> SzamitasokElkuldottBere(const std::string& haviNaplo, int honap,
+                                                           const HonapSzamitasai& sz,
+                                                           const std::vector<std::string>& kulcsok) {
+  std::map<std::string, int64_t> kuldott;
+  for (const NaploTetel& t : NaploOlvasas(haviNaplo).tetelek)
+    if (t.honap == honap && !t.kulcs.empty()) kuldott[t.kulcs] += t.ertek;
+  std::vector<AtutalasiTetel> tetelek(kulcsok.size());
+  for (size_t i = 0; i < kulcsok.size(); ++i) tetelek[i].kulcs = kulcsok[i];
+  // The same pools a batch of these calculations would hold their pay against.
+  const std::map<std::string, std::vector<std::string>> helyett = Potlasok(sz, kuldott, tetelek);
+  const std::set<std::string> sajat(kulcsok.begin(), kulcsok.end());
+  std::map<std::string, ElkuldottBer> v;
+  for (const std::string& k : kulcsok) {
+    const auto h = helyett.find(k);
+    const std::vector<std::string> penz = h != helyett.end() ? h->second : std::vector<std::string>{k};
+    ElkuldottBer& e = v[k];
+    for (const std::string& p : penz) {
+      if (const auto o = kuldott.find(p); o != kuldott.end()) e.osszeg += o->second;
+      if (sajat.count(p)) e.tarsak.push_back(p);
+    }
+  }
+  return v;
+}
+
 int32_t KuldottLegnagyobbSzam(const std::string& haviNaplo, int honap, int32_t ssz, int32_t jvssz) {
   // Asked at every recording: the record is read again only when it changed.
   using Szamok = std::map<std::string, int32_t>;  // "mm|employee/relationship" -> the highest number

@@ -215,6 +215,20 @@ std::vector<std::pair<std::string, std::string>> SzamitasFeladasai(const std::st
 // throws IoError.
 int64_t SzamitasElkuldottBere(const std::string& haviNaplo, int honap, const std::string& kulcs);
 
+// What the record `haviNaplo` holds as sent for a calculation of month `honap`, counted as a batch
+// of the month counts it (CsoportosBeallitas::szamitasok): a calculation done again in place of
+// sent ones deleted since carries what they sent, and shares it with the others that take the
+// same pool.
+struct ElkuldottBer {
+  std::vector<std::string> tarsak;  // the asked calculations counted together (itself among them)
+  int64_t osszeg = 0;               // the forints sent for them together
+};
+// The same for each of the pay keys `kulcsok` (SzamitasKulcs) of the month, whose calculations
+// `sz` tells (SzamitasokAllapota). An unreadable record throws IoError.
+std::map<std::string, ElkuldottBer> SzamitasokElkuldottBere(const std::string& haviNaplo, int honap,
+                                                           const HonapSzamitasai& sz,
+                                                           const std::vector<std::string>& kulcsok);
+
 // The highest calculation number of relationship `ssz`/`jvssz` in month `honap` that an item of the
 // record `haviNaplo` names (its pay or a garnishment it deducted); 0 when none. A number that named
 // money sent is never given again, a restore of older month files included.

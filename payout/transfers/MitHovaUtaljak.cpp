@@ -279,6 +279,12 @@ std::vector<std::string> KuldetlenBerUtalasok(const std::string& haviNaplo, int3
     if (eredmenyek.empty()) continue;
     const std::vector<JRtype> tetelek = DolgozoTetelei(BERDutvonal(honap), ssz);
     const std::string ho = AdatEv + "." + HoSzoveg(honap);
+    struct Utalando {
+      const BJtype* r;
+      int64_t osszeg;
+    };
+    std::map<std::string, Utalando> utalandok;
+    std::vector<std::string> kulcsok;
     for (const BJtype& r : eredmenyek) {
       // A closed month's transfers are settled history: its record is the bank's, not the clerk's.
       if (Lezart(r)) continue;
@@ -293,11 +299,24 @@ std::vector<std::string> KuldetlenBerUtalasok(const std::string& haviNaplo, int3
         if (t.jvssz == r.jvssz && t.JVMssz == r.JVMssz && t.hanyadik == r.hanyadik) sajat.push_back(t);
       const auto utalando = static_cast<int64_t>(Kerekit(0, EredmenyKifizetese(r, KulonTetelekOsszege(sajat), ervenyes).bank));
       if (utalando <= 0) continue;
-      const int64_t elkuldott = SzamitasElkuldottBere(haviNaplo, honap, SzamitasKulcs(ssz, r.jvssz, r.hanyadik));
-      if (elkuldott >= utalando) continue;
+      const std::string k = SzamitasKulcs(ssz, r.jvssz, r.hanyadik);
+      utalandok.emplace(k, Utalando{&r, utalando});
+      kulcsok.push_back(k);
+    }
+    if (kulcsok.empty()) continue;
+    // Sent is what the bank export counts as sent: a calculation done again in place of a sent
+    // one deleted since carries what that one sent.
+    const std::map<std::string, ElkuldottBer> elkuldott =
+        SzamitasokElkuldottBere(haviNaplo, honap, SzamitasokAllapota(honap), kulcsok);
+    for (const std::string& k : kulcsok) {
+      const ElkuldottBer& e = elkuldott.at(k);
+      int64_t egyutt = 0;
+      for (const std::string& t : e.tarsak) egyutt += utalandok.at(t).osszeg;
+      if (e.osszeg >= egyutt) continue;
+      const BJtype& r = *utalandok.at(k).r;
       v.push_back(ho + ". hó, " + std::to_string(r.jvssz) + ". jogviszony " + std::to_string(r.hanyadik) +
-                  ". számfejtése: utalandó " + SzamTagol(0, '\'', static_cast<double>(utalando)) + " Ft, elküldve " +
-                  SzamTagol(0, '\'', static_cast<double>(elkuldott)) + " Ft");
+                  ". számfejtése: utalandó " + SzamTagol(0, '\'', static_cast<double>(utalandok.at(k).osszeg)) +
+                  " Ft, elküldve " + SzamTagol(0, '\'', static_cast<double>(e.osszeg)) + " Ft");
     }
   }
   return v;

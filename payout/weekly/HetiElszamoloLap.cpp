@@ -7,6 +7,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/Szemely.h"
@@ -42,9 +43,9 @@ void HBlapNyomt(const HBtype& t, const Szemely& sz) {
   FejlecIras();
   LapSor(NyomtKod8 + "         Heti bérelőleg elszámolása" + NyomtKod9);
   LapSor();
-  LapSor(kLapMargo + "Kifizető neve    :" + PELTArek.nev);
+  LapSor(kLapMargo + "Kifizető neve    :" + NyomtathatoSzoveg(PELTArek.nev));
   LapSor(kLapMargo + "Kifizető adószáma:" + PELTArek.adosz);
-  LapSor(kLapMargo + "Kifizető címe    :" + Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim));
+  LapSor(kLapMargo + "Kifizető címe    :" + NyomtathatoSzoveg(Levag(PELTArek.irsz) + " " + Levag(PELTArek.varos) + " " + Levag(PELTArek.cim)));
   LapSor();
   LapSor(kLapMargo + "Dátum : " + t.datum);
   LapSor();

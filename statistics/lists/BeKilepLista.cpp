@@ -8,6 +8,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "statistics/common/HaviAdatok.h"
@@ -49,15 +50,16 @@ void Sorok(const TorzsAdatok& torzs, const BeKilepSor& s) {
   const DOLGOZOKtype d = torzs.Dolgozo(j.ssz).value_or(DOLGOZOKtype{});
   const JVMtype& m = s.munka ? *s.munka : nincs;
   const std::string b = "  " + std::string(8, ' ');
-  NyomtatFile.WriteLn("  " + NyomtKod1 + J(j.ssz, 4) + " " + J(j.jvssz, 2) + " " +
-                      BalraIgazitVag(DolgozoNev(d), 40) + " " + BalraIgazitVag(d.adoazon, 10) + " " +
-                      BalraIgazitVag(d.tajszam, 11) + " " + JobbraIgazit(j.belep, 10) + " " +
+  // The person's texts are data: each prints as typed, filling its column.
+  const auto V = [](const std::string& s, int szel) { return NyomtathatoIgazitva(s, szel, BalraIgazitVag); };
+  NyomtatFile.WriteLn("  " + NyomtKod1 + J(j.ssz, 4) + " " + J(j.jvssz, 2) + " " + V(DolgozoNev(d), 40) + " " +
+                      V(d.adoazon, 10) + " " + V(d.tajszam, 11) + " " + JobbraIgazit(j.belep, 10) + " " +
                       JobbraIgazit(j.kilep, 10) + NyomtKod2);
-  NyomtatFile.WriteLn(b + BalraIgazitVag(SzuletesiNev(d), 40) + " " + BalraIgazitVag(AnyjaNeve(d), 40));
-  NyomtatFile.WriteLn(b + BalraIgazitVag(d.szulido, 10) + " " + BalraIgazitVag(d.szulhely, 40));
-  NyomtatFile.WriteLn(b + BalraIgazitVag(AllandoLakcim(d), 40) + " " + BalraIgazitVag(TartozkodasiCim(d), 40));
-  NyomtatFile.WriteLn(b + JobbraIgazit(m.mhirsz, 4) + " " + BalraIgazitVag(m.mhnev, 30) + " " + JobbraIgazit(m.FEOR, 8) +
-                      " " + BalraIgazitVag(m.munkakor, 40));
+  NyomtatFile.WriteLn(b + V(SzuletesiNev(d), 40) + " " + V(AnyjaNeve(d), 40));
+  NyomtatFile.WriteLn(b + V(d.szulido, 10) + " " + V(d.szulhely, 40));
+  NyomtatFile.WriteLn(b + V(AllandoLakcim(d), 40) + " " + V(TartozkodasiCim(d), 40));
+  NyomtatFile.WriteLn(b + NyomtathatoIgazitva(m.mhirsz, 4, JobbraIgazit) + " " + V(m.mhnev, 30) + " " +
+                      NyomtathatoIgazitva(m.FEOR, 8, JobbraIgazit) + " " + V(m.munkakor, 40));
 }
 
 }  // namespace

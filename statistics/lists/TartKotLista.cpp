@@ -11,6 +11,7 @@
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/Rekordok.h"
 #include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/garnishments/Letiltasok.h"
@@ -108,8 +109,8 @@ void TartKotLista(bool reszletes, const TartKotListaJelzes& jelzes) {
     if (lap.sor == 0) lap.Fejlec();
     // The first record of a number names the employee; one missing leaves the name blank.
     const std::string* nev = nevek.Nev(t.ssz);
-    NyomtatFile.WriteLn((reszletes ? NyomtKod1 : "") + "    " + J(t.ssz, 5) + " " + BalraIgazitVag(nev ? *nev : "", 20) + " " +
-                        BalraIgazitVag(t.hatsz, 20) + " " + t.kelte + " " + SzamFormaz(13, 0, t.ossz) + " " +
+    NyomtatFile.WriteLn((reszletes ? NyomtKod1 : "") + "    " + J(t.ssz, 5) + " " + NyomtathatoIgazitva(nev ? *nev : "", 20, BalraIgazitVag) + " " +
+                        NyomtathatoIgazitva(t.hatsz, 20, BalraIgazitVag) + " " + t.kelte + " " + SzamFormaz(13, 0, t.ossz) + " " +
                         SzamFormaz(14, 0, t.hatra));
     if (reszletes) NyomtatFile.Write(NyomtKod2);
     ++lap.sor;

@@ -12,6 +12,7 @@
 #include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "payroll/Rekordok.h"
@@ -126,7 +127,7 @@ void IJTnyomtatas(const std::vector<IJTSor>& sorok, const IJTOpciok& o, int laps
   for (size_t i = 0; i < sorok.size(); ++i) {
     const IJTSor& s = sorok[i];
     if (sor == 0) sor = Fejlec(oldal, o);
-    NyomtatFile.WriteLn(NyomtKod1 + "     " + BalraIgazitVag(s.kod, 8) + " " + BalraIgazitVag(s.nev, 50) + NyomtKod2);
+    NyomtatFile.WriteLn(NyomtKod1 + "     " + NyomtathatoIgazitva(s.kod, 8, BalraIgazitVag) + " " + NyomtathatoIgazitva(s.nev, 50, BalraIgazitVag) + NyomtKod2);
     NyomtatFile.WriteLn(Honapok("Havi összesen", s.havi));
     NyomtatFile.WriteLn(Honapok("Göngyölített ", s.gongyolitett));
     NyomtatFile.WriteLn(Honapok("eFt kerekít. ", s.kerekitett));

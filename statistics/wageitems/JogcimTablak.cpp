@@ -12,6 +12,7 @@
 #include "core/print/Tablazat.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
+#include "core/print/NyomtathatoSzoveg.h"
 #include "masterdata/domain/DolgozoNevek.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
@@ -174,7 +175,7 @@ void JogcimDolgozokraNyomtatas(const JogcimDolgozokraEredmeny& e, const std::str
   HaviOsszegek osszesen{};
   for (size_t eleje = 0; eleje < e.sorok.size(); eleje += kLapSorok) {
     FejlecIras();
-    NyomtatFile.WriteLn("  Jogcím: " + BalraIgazitVag(e.kod, 8) + " " + BalraIgazitVag(e.nev, 50));
+    NyomtatFile.WriteLn("  Jogcím: " + NyomtathatoIgazitva(e.kod, 8, BalraIgazitVag) + " " + NyomtathatoIgazitva(e.nev, 50, BalraIgazitVag));
     if (!irszam.empty())
       NyomtatFile.WriteLn(Kozepre("A kimutatás szűkítve \"" + irszam + "\" irányítószámra.", 130));
     NyomtatFile.WriteLn("\\\\FONTSIZE=07\\ ");

@@ -7,6 +7,7 @@
 
 #include "app/FomenuBekotes.h"
 #include "core/runtime/RunState.h"
+#include "kit/BankiFeladas.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "kit/Windows.h"
@@ -31,6 +32,12 @@ const std::string kKeszpenzes =
 
 // Kovács (1) with February's pay of 250,000 (gross 260,000 less 10,000 pension contribution), the
 // whole of it to his accounts.
+// The same result as the relationship's second calculation of the month.
+BJtype Masodik(BJtype r) {
+  r.hanyadik = 2;
+  return r;
+}
+
 class BankszamlaTorlesUtalas : public kit::TestEnv {
  protected:
   void SetUp() override {
@@ -50,24 +57,12 @@ class BankszamlaTorlesUtalas : public kit::TestEnv {
     BankszamlaKuldetlenUtalasai = nullptr;
     kit::TestEnv::TearDown();
   }
-  // A batch of month 2 that sent `osszeg` forints as the pay of calculation 1/1/1.
-  void Elkuldve(int64_t osszeg) {
-    const std::string mappa = root + "/IMPORT";
-    if (!kit::Exists(mappa)) {
-      ASSERT_EQ(platform::os::MakeDir(mappa), 0);
-    }
-    CsoportosFejlec f;
-    f.adoszam = "12345678-2-41";
-    f.telephely = TelephelyKod("");
-    f.keszites = f.kuldes = "2015.03.05";
-    f.kuldoSzamla = "11773016-11111018-00000000";
-    f.cegnev = "Minta Kft.";
-    CsoportosBeallitas b;
-    b.honap = 2;
-    b.haviNaplo = EvFajl("HAVIUTAL.TXT");
-    b.kulcsok = {"", SzamitasKulcs(1, 1, 1)};
+  // A batch of month 2 that sent `osszeg` forints as the pay of calculation 1/1/`hanyadik`.
+  void Elkuldve(int64_t osszeg, int32_t hanyadik = 1) {
     const std::string mezo = std::string(12 - std::to_string(osszeg).size(), '0') + std::to_string(osszeg);
-    ASSERT_TRUE(CsoportosAtutalasIras(mappa, f, "2015.03.10", {"[LAKOSSAGI]", "Kovács Anna\t" + std::string(kKovacs) + "\t" + mezo}, b).ok);
+    ASSERT_TRUE(kit::BankiFeladas(root + "/IMPORT", 2, "2015.03.05", "2015.03.10",
+                                  {"[LAKOSSAGI]", "Kovács Anna\t" + std::string(kKovacs) + "\t" + mezo},
+                                  {"", SzamitasKulcs(1, 1, hanyadik)}));
   }
   // Asks to delete the first account of the window and answers `igen`; the question asked.
   std::string Torles(bool igen) {
@@ -91,6 +86,8 @@ TEST_F(BankszamlaTorlesUtalas, TheQuestionNamesThePayThatGoesToCash) {
     std::vector<BJtype> februar;
     int64_t elkuldve;  // 0: no batch
     std::string kerdes;
+    std::vector<BJtype> torolt = {};  // February's deleted calculations
+    int32_t kuldottSzam = 1;          // the calculation whose pay the batch sent
   } esetek[] = {
       {"last account, nothing sent", {Szamla(1, kKovacs, 0, 100)}, {Netto(1, 250000)}, 0, kKeszpenzes + nemKuldott + kKerdes},
       // 250,000 due, 249,999 sent: one forint short is not sent whole.
@@ -113,6 +110,22 @@ TEST_F(BankszamlaTorlesUtalas, TheQuestionNamesThePayThatGoesToCash) {
        0, kKerdes},
       // The account ended in January receives nothing of February.
       {"the account ended before the month", {Szamla(1, kKovacs, 0, 100, "2015.01.31")}, {Netto(1, 250000)}, 0, kKerdes},
+      // Calculation 1 sent whole, then deleted and done again as number 2: the bank export holds
+      // what went against number 2, so nothing is unsent; done again for 260,000, 10,000 is.
+      {"sent, deleted and redone the same", {Szamla(1, kKovacs, 0, 100)}, {Masodik(Netto(1, 250000))}, 250000, kKerdes,
+       {Netto(1, 250000)}},
+      {"sent, deleted and redone for more",
+       {Szamla(1, kKovacs, 0, 100)},
+       {Masodik(Netto(1, 260000))},
+       250000,
+       kKeszpenzes + "2015.02. hó, 1. jogviszony 2. számfejtése: utalandó 260'000 Ft, elküldve 250'000 Ft\r" + kKerdes,
+       {Netto(1, 250000)}},
+      // What went for a calculation still held is its own, not a pool for another.
+      {"number 1 sent and held, number 2 unsent",
+       {Szamla(1, kKovacs, 0, 100)},
+       {Netto(1, 250000), Masodik(Netto(1, 30000))},
+       250000,
+       kKeszpenzes + "2015.02. hó, 1. jogviszony 2. számfejtése: utalandó 30'000 Ft, elküldve 0 Ft\r" + kKerdes},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -120,8 +133,9 @@ TEST_F(BankszamlaTorlesUtalas, TheQuestionNamesThePayThatGoesToCash) {
     platform::os::RemoveFile(EvFajl("HAVIUTAL.TXT"));
     kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), e.szamlak);
     Honap(2, e.februar);
+    kit::WriteRecords<BJtype>(TBRJutvonal(2), e.torolt);
     if (e.elkuldve) {
-      Elkuldve(e.elkuldve);
+      Elkuldve(e.elkuldve, e.kuldottSzam);
     }
     EXPECT_EQ(Torles(false), e.kerdes);
     EXPECT_TRUE(h::Log().back().defaultNo);

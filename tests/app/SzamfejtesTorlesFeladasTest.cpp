@@ -6,6 +6,7 @@
 
 #include "app/FomenuBekotes.h"
 #include "core/runtime/RunState.h"
+#include "kit/BankiFeladas.h"
 #include "kit/Children.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -58,33 +59,21 @@ TEST_F(SzamfejtesTorlesFeladas, TheQuestionNamesTheBatchThatHoldsThePay) {
   const auto rekordok = kit::ReadRecords<BJtype>(BERJutvonal(5));
   ASSERT_EQ(rekordok.size(), 2u);
   const std::string mappa = root + "/IMPORT";
-  ASSERT_EQ(platform::os::MakeDir(mappa), 0);
-  CsoportosFejlec f;
-  f.adoszam = "12345678-2-41";
-  f.telephely = TelephelyKod("");
-  f.keszites = f.kuldes = "2015.06.05";
-  f.kuldoSzamla = "11773016-11111018-00000000";
-  f.cegnev = "Minta Kft.";
-  CsoportosBeallitas b;
-  b.honap = 5;
-  b.haviNaplo = EvFajl("HAVIUTAL.TXT");
-  b.kulcsok = {"", SzamitasKulcs(rekordok[0].ssz, rekordok[0].jvssz, rekordok[0].hanyadik)};
-  ASSERT_TRUE(CsoportosAtutalasIras(mappa, f, "2015.06.10", {"[LAKOSSAGI]", "Kiss Anna\t11773016-11111018\t000000117000"}, b).ok);
+  ASSERT_TRUE(kit::BankiFeladas(mappa, 5, "2015.06.05", "2015.06.10",
+                                {"[LAKOSSAGI]", "Kiss Anna\t11773016-11111018\t000000117000"},
+                                {"", SzamitasKulcs(rekordok[0].ssz, rekordok[0].jvssz, rekordok[0].hanyadik)}));
   // Employee 4's pay went in cash; the garnishment his calculation deducted went to the bailiff.
-  b.kulcsok = {"", LetiltasAtutalasKulcs(rekordok[1].ssz, rekordok[1].jvssz, rekordok[1].hanyadik, "Vh.48117/2014")};
   kit::FixToday(2015, 6, 5, 10, 2);
-  ASSERT_TRUE(
-      CsoportosAtutalasIras(mappa, f, "2015.06.10", {"[TARTKOT]", "Végrehajtó Iroda\t11773016-11111018\t000000045195"}, b).ok);
-
+  ASSERT_TRUE(kit::BankiFeladas(
+      mappa, 5, "2015.06.05", "2015.06.10", {"[TARTKOT]", "Végrehajtó Iroda\t11773016-11111018\t000000045195"},
+      {"", LetiltasAtutalasKulcs(rekordok[1].ssz, rekordok[1].jvssz, rekordok[1].hanyadik, "Vh.48117/2014")}));
   // Employee 1's calculation also deducted two garnishments, sent in a batch of their own.
-  b.kulcsok = {"", LetiltasAtutalasKulcs(rekordok[0].ssz, rekordok[0].jvssz, rekordok[0].hanyadik, "V-1"),
-               LetiltasAtutalasKulcs(rekordok[0].ssz, rekordok[0].jvssz, rekordok[0].hanyadik, "V-2")};
   kit::FixToday(2015, 6, 5, 10, 30);
-  ASSERT_TRUE(CsoportosAtutalasIras(mappa, f, "2015.06.10",
-                                    {"[TARTKOT]", "Végrehajtó Iroda\t11773016-11111018\t000000010000",
-                                     "Végrehajtó Iroda\t11773016-11111018\t000000020000"},
-                                    b)
-                  .ok);
+  ASSERT_TRUE(kit::BankiFeladas(mappa, 5, "2015.06.05", "2015.06.10",
+                                {"[TARTKOT]", "Végrehajtó Iroda\t11773016-11111018\t000000010000",
+                                 "Végrehajtó Iroda\t11773016-11111018\t000000020000"},
+                                {"", LetiltasAtutalasKulcs(rekordok[0].ssz, rekordok[0].jvssz, rekordok[0].hanyadik, "V-1"),
+                                 LetiltasAtutalasKulcs(rekordok[0].ssz, rekordok[0].jvssz, rekordok[0].hanyadik, "V-2")}));
 
   JVtype jv;
   jv.jvssz = 1;
@@ -119,22 +108,10 @@ TEST_F(SzamfejtesTorlesFeladas, TheQuestionNamesTheBatchThatHoldsThePay) {
 // again, for the window's expectation and the recording alike, and a deletion notes 2 as the
 // highest number its relationship had.
 TEST_F(SzamfejtesTorlesFeladas, ANumberThatNamedMoneySentIsNotGivenAgainAfterARestore) {
-  const std::string mappa = root + "/IMPORT";
-  ASSERT_EQ(platform::os::MakeDir(mappa), 0);
-  CsoportosFejlec f;
-  f.adoszam = "12345678-2-41";
-  f.telephely = TelephelyKod("");
-  f.keszites = f.kuldes = "2015.06.05";
-  f.kuldoSzamla = "11773016-11111018-00000000";
-  f.cegnev = "Minta Kft.";
-  CsoportosBeallitas b;
-  b.honap = 5;
-  b.haviNaplo = EvFajl("HAVIUTAL.TXT");
-  b.kulcsok = {"", SzamitasKulcs(3, 1, 1), SzamitasKulcs(3, 1, 2) + "/LVh.1"};
-  ASSERT_TRUE(CsoportosAtutalasIras(mappa, f, "2015.06.10",
-                                    {"[LAKOSSAGI]", "Kiss Anna\t11773016-11111018\t000000117000",
-                                     "Végrehajtó\t11773016-11111018\t000000004519"},
-                                    b).ok);
+  ASSERT_TRUE(kit::BankiFeladas(root + "/IMPORT", 5, "2015.06.05", "2015.06.10",
+                                {"[LAKOSSAGI]", "Kiss Anna\t11773016-11111018\t000000117000",
+                                 "Végrehajtó\t11773016-11111018\t000000004519"},
+                                {"", SzamitasKulcs(3, 1, 1), SzamitasKulcs(3, 1, 2) + "/LVh.1"}));
   EXPECT_EQ(KovetkezoHanyadik(5, 3, 1), 3);
   EXPECT_EQ(KovetkezoSzamfejtesSzama(5, 3, 1), 3);
   EXPECT_EQ(KovetkezoHanyadik(5, 4, 1), 2);  // employee 4: nothing of his went
@@ -162,20 +139,10 @@ TEST_F(SzamfejtesTorlesFeladas, ANumberThatNamedMoneySentIsNotGivenAgainAfterARe
 TEST_F(SzamfejtesTorlesFeladas, ABatchSentWhileTheQuestionStandsIsNamedBeforeTheDelete) {
   const auto rekordok = kit::ReadRecords<BJtype>(BERJutvonal(5));
   const std::string mappa = root + "/IMPORT";
-  ASSERT_EQ(platform::os::MakeDir(mappa), 0);
   const auto kuldes = [&] {
-    CsoportosFejlec f;
-    f.adoszam = "12345678-2-41";
-    f.telephely = TelephelyKod("");
-    f.keszites = f.kuldes = "2015.06.05";
-    f.kuldoSzamla = "11773016-11111018-00000000";
-    f.cegnev = "Minta Kft.";
-    CsoportosBeallitas b;
-    b.honap = 5;
-    b.haviNaplo = EvFajl("HAVIUTAL.TXT");
-    b.kulcsok = {"", SzamitasKulcs(rekordok[0].ssz, rekordok[0].jvssz, rekordok[0].hanyadik)};
-    return CsoportosAtutalasIras(mappa, f, "2015.06.10", {"[LAKOSSAGI]", "Kiss Anna\t11773016-11111018\t000000028875"}, b)
-        .ok;
+    return kit::BankiFeladas(mappa, 5, "2015.06.05", "2015.06.10",
+                             {"[LAKOSSAGI]", "Kiss Anna\t11773016-11111018\t000000028875"},
+                             {"", SzamitasKulcs(rekordok[0].ssz, rekordok[0].jvssz, rekordok[0].hanyadik)});
   };
   JVtype jv;
   jv.jvssz = 1;

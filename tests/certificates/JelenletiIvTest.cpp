@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -97,6 +99,24 @@ TEST_F(JelenletiIv, FebruarySheetMatchesItsGoldenPrint) {
   EXPECT_NE(szoveg.find("<b>28</b>"), std::string::npos);
   EXPECT_EQ(szoveg.find("<b>29</b>"), std::string::npos);
   EXPECT_NE(szoveg.find("|Vas|"), std::string::npos);   // 1 February 2015 was a Sunday
+}
+
+// The employer's name is data: holding a page break or the font escape, and as long as its place
+// on the sheet, it prints as typed, the sheet keeping its one page and its sizes.
+TEST_F(JelenletiIv, AnEmployerNameHoldingCodesPrintsAsTyped) {
+  Ember(7, "Szabó", "2014.03.01", kUresDatum, "1011");
+  Iras();
+  PELTArek.nev = "Alfa\x0C\\\\FONTSIZE=40\\ Kft." + std::string(11, 'x');  // 34 characters once the page break is out
+  NyomtatasKezdes();
+  JelenletiIvekIrasa({{0, 7, 1}}, 2, {true, true, true}, {}, [](const std::string&) {});
+  NyomtatasVege();
+  const std::string nyers = kit::ReadText(NyomtatFajlNev());
+  EXPECT_EQ(std::count(nyers.begin(), nyers.end(), '\x0C'), 1);  // the sheet's own, at its end
+  const std::string szoveg = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(szoveg.find("Foglalkoztató neve: Alfa\\\\FONTSIZE=40\\ Kft." + std::string(11, 'x') + " Adószám"),
+            std::string::npos)
+      << szoveg;
+  EXPECT_EQ(szoveg.find("<40pt>"), std::string::npos);
 }
 
 TEST_F(JelenletiIv, OptionsOffLeaveOnlyTheGrid) {

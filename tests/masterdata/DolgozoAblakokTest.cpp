@@ -17,6 +17,7 @@
 #include "masterdata/relationships/TJVvalForm.h"
 #include "core/company/Kezelok.h"
 #include "core/print/NyomtUnit.h"
+#include "core/text/QFuggvenyekUnit.h"
 
 namespace h = ui::headless;
 
@@ -375,45 +376,52 @@ TEST_F(DolgozoAblakok, WithoutTheRightToChangeEmployeesNoWayOpensTheSheetOrWrite
   EXPECT_TRUE(kit::AllAnswered());
 }
 
-// The employee sheet stores no text a field would refuse, however it is saved: pasted into the
-// family name, a title or the citizenship (editable lists) and saved by Alt+R or by a click on
-// "Rögzítés", the text is named and DOLGOZOK.DTA keeps what it held; mended, it is stored.
-TEST_F(DolgozoAblakok, APastedNameIsNotStoredWhetherSavedByAltRorByAClick) {
-  struct Eset {
+// The employee sheet stores no text a field would refuse, however the field is left: pasted into
+// the family name (an edit), a title or the citizenship (editable lists) and left by Tab, a click
+// elsewhere, Alt+R or Enter, then saved by Alt+R, the text is named and DOLGOZOK.DTA keeps what it
+// held; mended, it is stored.
+TEST_F(DolgozoAblakok, APastedNameIsNotStoredHoweverTheFieldIsLeft) {
+  struct Mezo {
     const char* nev;
     ui::Control& (*mezo)(TDRlapForm&);
-    std::string beillesztett;
-    bool kodlaponKivul;
-    bool alt;
+    std::string javitott;
+    std::string DOLGOZOKtype::*tarolt;
   };
-  const Eset esetek[] = {
-      {"family name, CR LF, Alt+R", [](TDRlapForm& f) -> ui::Control& { return f.Evez_nev1; }, "Kovács Ify\r\n", false,
-       true},
-      {"family name, Cyrillic, click", [](TDRlapForm& f) -> ui::Control& { return f.Evez_nev1; }, "????", true, false},
-      {"title, TAB, Alt+R", [](TDRlapForm& f) -> ui::Control& { return f.Etitulus1; }, "dr.\t", false, true},
-      {"title, Cyrillic, Alt+R", [](TDRlapForm& f) -> ui::Control& { return f.Etitulus1; }, "??.", true, true},
-      {"citizenship, CR LF, click", [](TDRlapForm& f) -> ui::Control& { return f.Eallamp; }, "HU\r\n", false, false},
+  const Mezo mezok[] = {
+      {"family name", [](TDRlapForm& f) -> ui::Control& { return f.Evez_nev1; }, "Kovács Ivó", &DOLGOZOKtype::vez_nev1},
+      {"title", [](TDRlapForm& f) -> ui::Control& { return f.Etitulus1; }, "dr.", &DOLGOZOKtype::titulus1},
+      {"citizenship", [](TDRlapForm& f) -> ui::Control& { return f.Eallamp; }, "HU", &DOLGOZOKtype::allamp},
   };
-  for (const Eset& e : esetek) {
-    SCOPED_TRACE(e.nev);
+  for (const Mezo& m : mezok) {
+    SCOPED_TRACE(m.nev);
+    for (const kit::RosszBeillesztes& p : kit::RosszBeillesztesek("Kovács")) {
+      for (const kit::Elhagyas e : kit::kElhagyasok) {
+        h::Reset();
+        kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "Egy")});
+        DOLGOZOKrek = Dolgozo(1, "Egy");
+        const auto elotte = kit::ReadBytes(EvFajl("DOLGOZOK.DTA"));
+        ui::Ablak<TDRlapForm>().pozicio = 0;
+        kit::Drive<TDRlapForm>([&](TDRlapForm& f) {
+          kit::RosszBeillesztesMentese(f, m.mezo(f), f.Etelefon, 'r', p, e);
+          EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), elotte);
+          h::Click(f.MegseGomb);
+        });
+        EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), elotte);
+      }
+    }
+    // Mended, the same paste is stored.
     h::Reset();
     kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1, "Egy")});
     DOLGOZOKrek = Dolgozo(1, "Egy");
-    const auto elotte = kit::ReadBytes(EvFajl("DOLGOZOK.DTA"));
+    ui::Ablak<TDRlapForm>().pozicio = 0;
     kit::Drive<TDRlapForm>([&](TDRlapForm& f) {
-      f.pozicio = 0;
-      ui::Control& mezo = e.mezo(f);
-      h::Paste(mezo, e.beillesztett, e.kodlaponKivul);
-      if (e.alt) h::AltKey(f, 'r');
-      else h::Click(f.RogzitesGomb);
-      EXPECT_TRUE(f.Showing());
-      EXPECT_TRUE(mezo.Focused());
-      ASSERT_EQ(h::Messages().size(), 1u);
-      EXPECT_NE(h::Messages()[0].find(e.kodlaponKivul ? "nem tud tárolni" : "vezérlőkaraktert"), std::string::npos)
-          << h::Messages()[0];
-      EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), elotte);
-      h::Click(f.MegseGomb);
+      h::Paste(m.mezo(f), m.javitott + "\t");
+      h::Fill(m.mezo(f), m.javitott);
+      h::AltKey(f, 'r');
+      EXPECT_FALSE(f.Showing()) << kit::ShownLog();
     });
-    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), elotte);
+    const std::vector<DOLGOZOKtype> d = Dolgozok();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(Levag(d[0].*m.tarolt).substr(0, m.javitott.size()), m.javitott);
   }
 }

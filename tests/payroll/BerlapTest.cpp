@@ -624,7 +624,7 @@ TEST_F(Berlap, AClosingTextThatCannotBeLookedAtStopsThePayslipAndItsEditor) {
 // break or the font-size escape prints as it was typed (the escape's letters and all), and the
 // payslip keeps its one page and its sizes.
 TEST_F(Berlap, ClosingTextAndNamesCannotSmuggleCodesIntoThePrintFile) {
-  EXPECT_EQ(NyomtathatoSzoveg("Alá\x01\x0C\x08írás\tkelt \\\\FONTSIZE=40\\"), "Aláírás kelt \\\x05\\FONTSIZE=40\\");
+  EXPECT_EQ(NyomtathatoSzoveg("Alá\x01\x0C\x08írás\tkelt \\\\FONTSIZE=40\\"), "Aláírás kelt \\\x05\\FONTSIZE=40\\\x05");
   kit::WriteText(CegFajl("zaradek.txt"), "Első\x0C sor\r\n\\\\FONTSIZE=72\\ nagy\r\n");
   for (const std::string& nev : {std::string("Kovács\x0C"), std::string("\\\\FONTSIZE=40\\ Kovács")}) {
     SCOPED_TRACE(nev);
@@ -796,40 +796,29 @@ TEST_F(Zaradek, EmptyEditorDeletesTheTextAndThePayslipEndsWithoutIt) {
   EXPECT_TRUE(t.ends_with("Dolgozó után fizetési kötelezettség összesen:                  29'925,00 Ft</b>\n\n\n")) << t;
 }
 
-// A text pasted into the editor is refused as a field refuses it, saved by Alt+R or by a click: a
+// A text pasted into the editor is refused as a field refuses it, however the editor is left: a
 // TAB would print as whatever the printer makes of it, a letter the code page has no place for as
 // "?"; the file keeps what it held until the text is mended.
 TEST_F(Zaradek, APastedTabOrForeignLetterIsNotSaved) {
   kit::WriteText(Fajl(), "Régi záradék\r\n");
-  struct Eset {
-    const char* nev;
-    std::string beillesztett;
-    bool kodlaponKivul;
-    bool alt;
-  } esetek[] = {
-      {"TAB, Alt+R", "Első\r\nMá\tsodik", false, true},
-      {"Cyrillic, click", "???????", true, false},
-  };
-  for (const Eset& e : esetek) {
-    SCOPED_TRACE(e.nev);
-    ui::headless::Reset();
-    ui::Ablak<TEgyebForm>().filenev = "zaradek.txt";
-    kit::Drive<TEgyebForm>([&](TEgyebForm& f) {
-      ui::headless::Paste(f.ListBox1, e.beillesztett, e.kodlaponKivul);
-      if (e.alt) ui::headless::AltKey(f, 'r');
-      else ui::headless::Click(f.RogzitesGomb);
-      EXPECT_TRUE(f.ListBox1.Focused());
-      ASSERT_EQ(ui::headless::Messages().size(), 1u);
-      EXPECT_TRUE(ui::headless::Messages()[0].starts_with("A beírt szöveg") ||
-                  ui::headless::Messages()[0].starts_with("A(z)"))
-          << ui::headless::Messages()[0];
-      EXPECT_EQ(kit::ReadText(Fajl()), "Régi záradék\r\n");
-      ui::headless::Paste(f.ListBox1, "Új záradék");
-      ui::headless::AltKey(f, 'r');
-      if (f.Showing()) f.Close();
-    });
-    EXPECT_EQ(kit::ReadText(Fajl()), "Új záradék\r\n");
-    kit::WriteText(Fajl(), "Régi záradék\r\n");
+  // A line end between lines is the memo's own; the click goes to "Rögzítés", the window's only
+  // other stop.
+  for (const kit::RosszBeillesztes& p : kit::RosszBeillesztesek("Első\r\nMásodik", false)) {
+    for (const kit::Elhagyas e : kit::kElhagyasok) {
+      ui::headless::Reset();
+      ui::Ablak<TEgyebForm>().filenev = "zaradek.txt";
+      kit::Drive<TEgyebForm>([&](TEgyebForm& f) {
+        kit::RosszBeillesztesMentese(f, f.ListBox1, f.RogzitesGomb, 'r', p, e);
+        EXPECT_EQ(kit::ReadText(Fajl()), "Régi záradék\r\n");
+        // Mended, it is stored.
+        ui::headless::Paste(f.ListBox1, "Új záradék\r\nMásodik sor");
+        ui::headless::AltKey(f, 'r');
+        EXPECT_FALSE(f.Showing());
+        if (f.Showing()) f.Close();
+      });
+      EXPECT_EQ(kit::ReadText(Fajl()), "Új záradék\r\nMásodik sor\r\n");
+      kit::WriteText(Fajl(), "Régi záradék\r\n");
+    }
   }
 }
 

@@ -123,6 +123,23 @@ TEST_F(EntrantsLeavers, PrintoutAsRead) {
                                  kit::GoldenText::Utf8));
 }
 
+// A person's texts are data: a name holding a page break or the font escape, and a job title as
+// long as its column ending in a backslash, print as typed, the list keeping its pages and sizes.
+TEST_F(EntrantsLeavers, NamesAndJobTitlesHoldingCodesPrintAsTyped) {
+  DOLGOZOKtype d = Dolgozo(1, "Kovács\x0C\\\\FONTSIZE=40\\");
+  kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{d});
+  kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{Jv(1, "2015.03.01", kUres)});
+  const std::string munkakor = std::string(38, 'R') + "\\\\";  // forty characters
+  kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), std::vector<JVMtype>{Bejegyzes(1, "2015.03.01", kUres, munkakor)});
+  BeKilepLista({"2015.01.01", "2015.12.31", 0});
+  const std::string nyers = kit::ReadText(NyomtatFajlNev());
+  EXPECT_EQ(nyers.find('\x0C'), nyers.size() - 1);
+  const std::string t = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(t.find("Kovács\\\\FONTSIZE=40\\"), std::string::npos) << t;
+  EXPECT_NE(t.find(" " + munkakor + "\n"), std::string::npos) << t;
+  EXPECT_EQ(t.find("<40pt>"), std::string::npos) << t;
+}
+
 TEST_F(EntrantsLeavers, NoCoveringJobEntryLeavesTheFifthLineBlank) {
   kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), std::vector<DOLGOZOKtype>{Dolgozo(1, "Kovács")});
   kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{Jv(1, "2015.03.01", kUres)});

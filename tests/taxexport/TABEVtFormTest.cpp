@@ -12,6 +12,7 @@
 #include "taxexport/AdatFajlok.h"
 #include "taxexport/employer/TABEVtForm.h"
 #include "ui/Headless.h"
+#include "ui/HeadlessBeillesztes.h"
 
 namespace h = ui::headless;
 
@@ -191,6 +192,42 @@ TEST_F(TABEVtFormTest, AnEmptyRecordProposesTheCompanyRegistersData) {
     EXPECT_EQ(f.Ecegnev.Text, "Próba Korlátolt Felelősségű Társaság");
     h::Click(f.MegseGomb);
   });
+}
+
+}  // namespace
+
+namespace {
+
+// The employer's kind of public space is an editable list: a paste into it is refused however the
+// list is left, ABEVCONF.DTA keeping what it held; mended, the kind chosen is stored.
+TEST_F(TABEVtFormTest, APastedKindOfPublicSpaceIsNotStoredHoweverTheListIsLeft) {
+  kit::Drive<TABEVtForm>([](TABEVtForm& f) {
+    f.Eadoszam.Text = "12345678-2-12";
+    h::Select(f.all.CBjell, "tér");
+    h::Click(f.RogzitesGomb);
+  });
+  const auto elotte = kit::ReadBytes(Abev());
+  ASSERT_FALSE(elotte.empty());
+  for (const kit::RosszBeillesztes& p : kit::RosszBeillesztesek("utca")) {
+    for (const kit::Elhagyas e : kit::kElhagyasok) {
+      h::Reset();
+      kit::Drive<TABEVtForm>([&](TABEVtForm& f) {
+        kit::RosszBeillesztesMentese(f, f.all.CBjell, f.all.Evaros, 'r', p, e);
+        EXPECT_EQ(kit::ReadBytes(Abev()), elotte);
+        h::Click(f.MegseGomb);
+      });
+      EXPECT_EQ(kit::ReadBytes(Abev()), elotte);
+    }
+  }
+  h::Reset();
+  kit::Drive<TABEVtForm>([](TABEVtForm& f) {
+    h::Paste(f.all.CBjell, "utca\t");
+    h::Fill(f.all.CBjell, "utca");
+    h::AltKey(f, 'r');
+  });
+  const auto r = kit::ReadRecords<ABEVCONFtype>(Abev());
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].all_jell, 4);  // "utca", as the first test stores it
 }
 
 }  // namespace
