@@ -906,13 +906,19 @@ TEST_F(Rogzites, AnActOnOneRelationshipNeverReadsTheYearsRelationshipsWhole) {
   elotte = OlvasottBajtok();
   EXPECT_TRUE(Rogzit(k, {Tetel("1101", 200000)}));
   EXPECT_LT(olvasott(), fajl / 10) << "recording beside another calculation";
-  elotte = OlvasottBajtok();
-  AlapminimumTorleskor(3, 1, 2, 1, CONFIGrek);
-  EXPECT_LT(olvasott(), fajl / 10) << "the deletion's minimum bases";
 
   jogviszonyok.back().csalkedv = 2;
   kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), jogviszonyok);
   SzamfejtesKornyezet harmadik = k;
   harmadik.rogzitesJel.clear();
   EXPECT_FALSE(Rogzit(harmadik, {Tetel("1101", 300000)}));
+
+  // The deletion of the first works the second again from the relationship as it stands.
+  BJtype elso;
+  for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(3)))
+    if (r.ssz == 1 && r.jvssz == 2 && r.hanyadik == 1) elso = r;
+  ASSERT_EQ(elso.hanyadik, 1);
+  elotte = OlvasottBajtok();
+  EXPECT_EQ(SzamfejtesTorlese(3, -1, elso, false).eredmeny, TorlesEredmeny::Torolve);
+  EXPECT_LT(olvasott(), fajl / 10) << "the deletion beside another calculation";
 }
