@@ -574,10 +574,12 @@ HonapUjraszamolas HonapUjraszamolasa(const JogviszonyHaviRekordjai& rekordok, co
     if (const int i = HaviAlapminimumLepes(honap, jv, alap.config, ki.ujSorok); i >= 0) ki.alapokIs[static_cast<size_t>(i)] = true;
   HaviSzochoLepes(honap, alap, valtozas.ujNapiora, valtozas.ujKiesoNap, ki.teherSzamok, ki.uzenetek);
   if (masok) {
-    // A recording's calculation took what the month left it beside all the others a moment ago:
-    // the others are only held to what the month's tax base still carries. A deletion frees what
-    // the deleted one took, and the others take it in their order: the one rule that would do both
-    // would hand a recording's unused remainder to calculations already paid out on their own.
+    // The income tax allowances differ by the change in rule, not only in figures. A recording's
+    // calculation was made a moment ago with what the month left it beside all the others: the
+    // others keep what they took and are only held to what the month's tax base still carries (a
+    // correction below nothing lowers it). A deletion frees what the deleted one took, and the
+    // others take it in their order. Handing a recording's untaken remainder to the calculations
+    // made before it would move pay the recording took nothing from.
     if (valtozas.uj) SzjaHonapAdoalapKorlat(honap, jv, ki.ujSorok);
     else if (valtozas.jogviszonyVan) SzjaHonapFelszabadulas(honap, jv, alap.honap, ki.ujSorok);
     CsaladiKedvezmenyHaviMegosztasa(honap, jv, alap.honap, ki.ujSorok);
