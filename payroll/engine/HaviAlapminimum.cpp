@@ -217,9 +217,10 @@ int HaviAlapminimumLepes(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& j
   }
   if (!mozdul) return -1;
   // The month's difference goes to the first open calculation in the month's order, as the income
-  // tax allowances a deletion frees do; a closed one has been paid and declared as it stands.
+  // tax allowances a deletion frees do; a closed one has been paid and declared as it stands, and
+  // the one being recorded took its share by this rule a moment ago.
   const auto cel = std::find_if(szamitottak.begin(), szamitottak.end(),
-                                [&](size_t i) { return !Lezart(honap[i].eredmeny); });
+                                [&](size_t i) { return !honap[i].uj && !Lezart(honap[i].eredmeny); });
   if (cel == szamitottak.end()) return -1;
   HaviUjraSzamfejtes& sz = honap[*cel];
   BJtype& r = sz.eredmeny;

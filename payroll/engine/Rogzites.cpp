@@ -788,6 +788,33 @@ std::vector<std::string> KesobbiEhoIrasok(TobbFajlosValtozas& v, const JVtype& j
   return uzenetek;
 }
 
+// Each calculation of the month the change moved, named once: in words from its stored figures to
+// its new ones (`uzenetek`: its pay, tax, garnishment or bases moved), else by its number among
+// those whose employer charges alone moved (`teher`).
+struct MozdultSzamfejtesek {
+  std::vector<std::string> uzenetek;
+  std::vector<int32_t> teher;
+};
+MozdultSzamfejtesek Mozdultak(const HonapUjraszamolas& h, const LetiltasUjra& letiltas) {
+  MozdultSzamfejtesek m;
+  m.teher = h.teherSzamok;
+  for (size_t i = 0; i < h.szamfejtesek.size(); ++i) {
+    const HaviUjraSzamfejtes& sz = h.szamfejtesek[i];
+    if (sz.uj) continue;
+    const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
+    std::string u = UjraszamoltUzenet(sz, elotte, utana, h.alapokIs[i]);
+    if (!letiltas.nemFedezett.empty()) u += u.empty() ? Levag(letiltas.nemFedezett[i]) : letiltas.nemFedezett[i];
+    if (!u.empty()) {
+      m.uzenetek.push_back(std::move(u));
+      std::erase(m.teher, sz.tarolt.hanyadik);
+    } else if (MunkaltatoiTeher(sz.eredmeny) != MunkaltatoiTeher(sz.tarolt) &&
+               !std::count(m.teher.begin(), m.teher.end(), sz.tarolt.hanyadik)) {
+      m.teher.push_back(sz.tarolt.hanyadik);
+    }
+  }
+  return m;
+}
+
 // --- Deleting ---
 
 std::string TorlesJel(int honap, const BJtype& r) {
@@ -989,12 +1016,6 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   e = honapSz.back().eredmeny;
   sajatSorok.clear();
   for (const auto& [hely, t] : honapSz.back().tetelek) sajatSorok.push_back(t);
-  // A calculation whose employer charges alone moved is named with the others so moved.
-  for (const HaviUjraSzamfejtes& sz : honapSz)
-    if (!sz.uj && MunkaltatoiTeher(sz.eredmeny) != MunkaltatoiTeher(sz.tarolt) &&
-        NettoKifizetendo(sz.eredmeny) == NettoKifizetendo(sz.tarolt) &&
-        !std::count(honap.teherSzamok.begin(), honap.teherSzamok.end(), sz.tarolt.hanyadik))
-      honap.teherSzamok.push_back(sz.tarolt.hanyadik);
   const std::vector<JRtype>& masokUjSorai = honap.ujSorok;  // added after this one's lines
 
   k.rogzitesJel = UjJel("R");
@@ -1058,20 +1079,9 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   if (k.kerdes) {
     for (const std::string& u : honap.uzenetek) k.kerdes->Uzenet(u);
     // A calculation whose pay moved is named once, with its figures, not also among the others.
-    std::vector<std::string> mozdult;
-    for (size_t i = 0; i < honapSz.size(); ++i) {
-      const HaviUjraSzamfejtes& sz = honapSz[i];
-      if (sz.uj) continue;
-      const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
-      std::string u = UjraszamoltUzenet(sz, elotte, utana, false);
-      if (!letiltas.nemFedezett.empty()) u += u.empty() ? Levag(letiltas.nemFedezett[i]) : letiltas.nemFedezett[i];
-      if (!u.empty()) {
-        mozdult.push_back(std::move(u));
-        std::erase(honap.teherSzamok, sz.tarolt.hanyadik);
-      }
-    }
-    if (!honap.teherSzamok.empty()) k.kerdes->Uzenet(UjraertekeltSzoveg(honap.teherSzamok));
-    for (const std::string& u : mozdult) k.kerdes->Uzenet(u);
+    const MozdultSzamfejtesek mozdult = Mozdultak(honap, letiltas);
+    if (!mozdult.teher.empty()) k.kerdes->Uzenet(UjraertekeltSzoveg(mozdult.teher));
+    for (const std::string& u : mozdult.uzenetek) k.kerdes->Uzenet(u);
     for (const std::string& u : kesobbiek) k.kerdes->Uzenet(u);
   }
   return true;
@@ -1148,10 +1158,6 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
                                  });
   }
   const std::vector<HaviUjraSzamfejtes>& honapSz = maradok.szamfejtesek;
-  // A calculation whose bases moved is named with its own figures: its net changed.
-  t.ujraertekelt = maradok.teherSzamok;
-  for (size_t i = 0; i < honapSz.size(); ++i)
-    if (maradok.alapokIs[i]) std::erase(t.ujraertekelt, honapSz[i].tarolt.hanyadik);
   TobbFajlosValtozas v(CegUtvonal(), TorlesJel(honap, torolt));
   torolt.torlido = RogzitesiBelyeg();
   torolt.torlesSzam = std::max(torolt.hanyadik, KovetkezoSzamfejtesSzama(honap, torolt.ssz, torolt.jvssz) - 1);
@@ -1189,19 +1195,9 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   }
   v.Vegrehajtas();
   // Each calculation the deletion moved is named once, from its stored figures to its new ones.
-  for (size_t i = 0; i < honapSz.size(); ++i) {
-    const HaviUjraSzamfejtes& sz = honapSz[i];
-    const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
-    std::string u = UjraszamoltUzenet(sz, elotte, utana, maradok.alapokIs[i]);
-    if (!letiltas.nemFedezett.empty()) u += u.empty() ? Levag(letiltas.nemFedezett[i]) : letiltas.nemFedezett[i];
-    if (!u.empty()) {
-      t.ujraertekelve.push_back(std::move(u));
-      std::erase(t.ujraertekelt, sz.tarolt.hanyadik);
-    } else if (MunkaltatoiTeher(sz.eredmeny) != MunkaltatoiTeher(sz.tarolt) &&
-             !std::count(t.ujraertekelt.begin(), t.ujraertekelt.end(), sz.tarolt.hanyadik))
-      t.ujraertekelt.push_back(sz.tarolt.hanyadik);
-  }
-
+  MozdultSzamfejtesek mozdult = Mozdultak(maradok, letiltas);
+  t.ujraertekelve = std::move(mozdult.uzenetek);
+  t.ujraertekelt = std::move(mozdult.teher);
   t.ujraertekelve.insert(t.ujraertekelve.end(), kesobbiek.begin(), kesobbiek.end());
 
   // The calculation's work files go with it; they belong to this workstation alone.
