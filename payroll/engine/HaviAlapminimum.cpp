@@ -1,6 +1,6 @@
 #include "payroll/engine/HaviAlapminimum.h"
 
-#include "payroll/engine/HaviUjraszamolas.h"
+#include "payroll/engine/HaviUjraSzamfejtes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -224,14 +224,14 @@ int HaviAlapminimumLepes(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& j
   if (cel == szamitottak.end()) return -1;
   HaviUjraSzamfejtes& sz = honap[*cel];
   BJtype& r = sz.eredmeny;
-  std::vector<JRtype> sorok = Sorai(sz);
+  std::vector<JRtype> sorok = HaviSorai(sz);
   JarulekAlapok uj = TaroltAlapok(r);
   for (size_t b = 0; b < 3; ++b) uj[b] += kulonbseg[b];
   AlapokUjra(r, sorok, uj, config);
   // The family contribution allowance is taken against the contributions just worked again: the
   // calculation keeps what it took of the month's allowance.
   SzjaKedvezmenyUjraertekeles(r, sorok, jv, SzjaKedvezmenyeElvett(r, sorok));
-  SoraiVissza(sz, sorok, ujSorok);
+  HaviSoraiVissza(sz, sorok, ujSorok);
   return static_cast<int>(*cel);
 }
 

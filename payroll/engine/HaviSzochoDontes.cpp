@@ -1,6 +1,6 @@
 #include "payroll/engine/HaviSzochoDontes.h"
 
-#include "payroll/engine/HaviUjraszamolas.h"
+#include "payroll/engine/HaviUjraSzamfejtes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -453,7 +453,7 @@ void HaviSzochoLepes(std::vector<HaviUjraSzamfejtes>& honapSz, const HaviDontesA
     HaviUjraSzamfejtes& sz = honapSz[i];
     if (sz.uj) uj = &sz;
     else if (sz.eredmeny.efjell <= 0) {  // simplified employment is charged otherwise
-      honap.push_back({sz.eredmeny, Sorai(sz), 0});
+      honap.push_back({sz.eredmeny, HaviSorai(sz), 0});
       helye.push_back(i);
     }
   }
@@ -465,7 +465,7 @@ void HaviSzochoLepes(std::vector<HaviUjraSzamfejtes>& honapSz, const HaviDontesA
     KartyaKiesoNapjai(honap, jv, alap.honap);
   }
   const size_t masok = honap.size();
-  if (uj) honap.push_back({uj->eredmeny, Sorai(*uj), ujNapiora, ujKiesoNap, true});
+  if (uj) honap.push_back({uj->eredmeny, HaviSorai(*uj), ujNapiora, ujKiesoNap, true});
   HaviDontes d = SzochoHonapDontese(honap, alap);
   uzenetek.insert(uzenetek.end(), d.uzenetek.begin(), d.uzenetek.end());
   if (uj) {

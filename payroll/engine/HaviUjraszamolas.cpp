@@ -111,23 +111,6 @@ double LetiltasAlapja(const BJtype& r) {
   return r.brutto + r.kifizj - (JarulekokEsAdokEHONelkul(r) + evesallando::kEkhoMunkavallaloiKulcs * r.EKHOalap);
 }
 
-std::vector<JRtype> Sorai(const HaviUjraSzamfejtes& sz) {
-  std::vector<JRtype> sorok;
-  for (const auto& [hely, t] : sz.tetelek) sorok.push_back(t);
-  return sorok;
-}
-void SoraiVissza(HaviUjraSzamfejtes& sz, const std::vector<JRtype>& sorok, std::vector<JRtype>& ujSorok) {
-  for (size_t i = 0; i < sorok.size(); ++i) {
-    if (i < sz.tetelek.size()) {
-      sz.tetelek[i].second = sorok[i];
-      continue;
-    }
-    ujSorok.push_back(sorok[i]);
-    sz.tetelek.emplace_back(-static_cast<int64_t>(ujSorok.size()), sorok[i]);
-    sz.taroltTetelek.push_back(sorok[i]);
-  }
-}
-
 std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(const JogviszonyHaviRekordjai& rekordok, int32_t kiveve,
                                                     const std::vector<JRtype>& ujSorok) {
   std::vector<HaviUjraSzamfejtes> ki;
@@ -162,7 +145,7 @@ std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(const JogviszonyHaviRekordja
   return ki;
 }
 
-JogviszonyHaviRekordjai JogviszonyHonapja(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve) {
+JogviszonyHaviRekordjai JogviszonyHaviRekordjaiOlvasas(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve) {
   JogviszonyHaviRekordjai r;
   auto olvas = [&](const std::string& ut, int meret, auto& ide) {
     int64_t n = 0;
@@ -234,7 +217,7 @@ std::vector<KesobbiEhoHonap> KesobbiHonapokEhoja(const JVtype& jv, int ho, doubl
     if (!van) continue;
     KesobbiEhoHonap h;
     h.honap = m;
-    h.szamfejtesek = UjraszamolandoHonap(JogviszonyHonapja(m, jv.ssz, jv.jvssz), 0);
+    h.szamfejtesek = UjraszamolandoHonap(JogviszonyHaviRekordjaiOlvasas(m, jv.ssz, jv.jvssz), 0);
     // What a calculation that keeps its figures would take were it open: the clerk is told.
     std::vector<HaviUjraSzamfejtes> haNyitott = h.szamfejtesek;
     for (HaviUjraSzamfejtes& sz : haNyitott) sz.eredmeny.zdatum = sz.tarolt.zdatum = "";
@@ -417,7 +400,7 @@ std::string UjraszamoltUzenet(const HaviUjraSzamfejtes& sz, double letiltasElott
          " (a kedvezményezett ennyit kap, a hátralévő tartozás ennek megfelelően változik).";
   // Named here, the calculation is not named again among those whose employer charges alone moved.
   if (const double teherElotte = MunkaltatoiFizetendo(elotte, sz.fajlTetelek),
-      teherUtana = MunkaltatoiFizetendo(utana, Sorai(sz));
+      teherUtana = MunkaltatoiFizetendo(utana, HaviSorai(sz));
       Kerekit(0, teherElotte) != Kerekit(0, teherUtana))
     s += " A munkáltatói terhek " + Ft(teherElotte) + " helyett " + Ft(teherUtana) + ".";
   return s;
@@ -447,11 +430,11 @@ void SzjaHonapAdoalapKorlat(std::vector<HaviUjraSzamfejtes>& honap, const JVtype
       jarMarad -= r.csalkedvjar_t;
       continue;
     }
-    std::vector<JRtype> sorok = Sorai(sz);
+    std::vector<JRtype> sorok = HaviSorai(sz);
     SzjaKedvezmenyUjraertekeles(r, sorok, jv, SzjaKedvezmenyeElvett(r, sorok), korlat, jarKorlat);
     marad -= AdobanElvett(r);
     jarMarad -= r.csalkedvjar_t;
-    SoraiVissza(sz, sorok, ujSorok);
+    HaviSoraiVissza(sz, sorok, ujSorok);
   }
 }
 
@@ -512,11 +495,11 @@ void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, con
     if (!sz.uj) {
       const double resz = tarthat ? std::max(0.0, marad) : 0;
       if (std::abs(r.csalkedv - adoba[j]) >= 0.5 || resz > 0 || r.csalkedvjar_a > 0 || r.csalkedvjar_t > 0) {
-        std::vector<JRtype> sorok = Sorai(sz);
+        std::vector<JRtype> sorok = HaviSorai(sz);
         SzjaHaviKedvezmeny elerheto = SzjaKedvezmenyeElvett(r, sorok);
         elerheto.csalad = adoba[j] + resz;
         SzjaKedvezmenyUjraertekeles(r, sorok, jv, elerheto, korlat[j], std::max(0.0, jarMarad));
-        SoraiVissza(sz, sorok, ujSorok);
+        HaviSoraiVissza(sz, sorok, ujSorok);
       }
       jarMarad -= r.csalkedvjar_t;
     }

@@ -16,31 +16,17 @@
 #include "masterdata/Rekordok.h"
 #include "payroll/Rekordok.h"
 #include "payroll/engine/HaviSzochoDontes.h"
+#include "payroll/engine/HaviUjraSzamfejtes.h"
 
-// One calculation of the relationship-month as the change will leave it.
-struct HaviUjraSzamfejtes {
-  int64_t hely = -1;  // its place in the month's results; -1 for the calculation being recorded
-  BJtype tarolt;      // as the month file holds it before the change (the clerk's "before")
-  BJtype eredmeny;    // as the change writes it
-  // Its lines with their places in the month's lines (-1 - i: the i-th line the change adds).
-  std::vector<std::pair<int64_t, JRtype>> tetelek;
-  std::vector<JRtype> taroltTetelek;  // its lines as they stood before this pass
-  std::vector<JRtype> fajlTetelek;    // its lines as the month file holds them before the change
-  bool uj = false;                    // the calculation being recorded: only the month's shares move
-};
 
 // The relationship's records of month `honap` with their places, read under the caller's lock; its
 // lines only when a calculation other than number `kiveve` is there.
-JogviszonyHaviRekordjai JogviszonyHonapja(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve = 0);
+JogviszonyHaviRekordjai JogviszonyHaviRekordjaiOlvasas(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve = 0);
 // The relationship's calculations of the month from its records (`rekordok`), all but number
 // `kiveve`, in file order, with the lines the change adds (`ujSorok`).
 std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(const JogviszonyHaviRekordjai& rekordok, int32_t kiveve,
                                                     const std::vector<JRtype>& ujSorok = {});
 
-// A calculation's lines as a step of the month holds them, and back after a re-valuation: a line
-// the calculation lacked is added with the change (to `ujSorok`), its "before" itself.
-std::vector<JRtype> Sorai(const HaviUjraSzamfejtes& sz);
-void SoraiVissza(HaviUjraSzamfejtes& sz, const std::vector<JRtype>& sorok, std::vector<JRtype>& ujSorok);
 
 // What changes the relationship-month: the calculation being recorded with its lines (and the
 // daily hours and days without pay of the working time it ran on), or the number deleted.

@@ -1000,7 +1000,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   JogviszonyHaviRekordjai sajatHonap;
   if (szam > 1) {
     if (auto h = JogviszonyHonapjaIndexbol(berj, berjPecset, berd, berdPecset, e.ssz, e.jvssz)) sajatHonap = std::move(*h);
-    else sajatHonap = JogviszonyHonapja(k.honap, e.ssz, e.jvssz);
+    else sajatHonap = JogviszonyHaviRekordjaiOlvasas(k.honap, e.ssz, e.jvssz);
   }
   HonapValtozas valtozas;
   valtozas.uj = &e;

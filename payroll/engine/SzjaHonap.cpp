@@ -1,6 +1,6 @@
 #include "payroll/engine/SzjaHonap.h"
 
-#include "payroll/engine/HaviUjraszamolas.h"
+#include "payroll/engine/HaviUjraSzamfejtes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -265,7 +265,7 @@ void SzjaHonapFelszabadulas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype
   SzjaHaviKedvezmeny szabad = HonapJussa(ho, jv);
   for (const HaviUjraSzamfejtes& sz : honap) {
     const BJtype& r = sz.eredmeny;
-    const SzjaHaviKedvezmeny e = SzjaKedvezmenyeElvett(r, Sorai(sz));
+    const SzjaHaviKedvezmeny e = SzjaKedvezmenyeElvett(r, HaviSorai(sz));
     szabad.csalad -= Lezart(r) ? CsaladiBevallott(r) : e.csalad;
     szabad.elsoHazas -= e.elsoHazas;
     szabad.szemelyi -= e.szemelyi;
@@ -301,7 +301,7 @@ void SzjaHonapFelszabadulas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype
     jarMarad -= r.csalkedvjar_t;
     const bool van = Tobb(szabad.csalad, 0) || Tobb(szabad.elsoHazas, 0) || Tobb(szabad.szemelyi, 0);
     if (!van && !tul && i == tarto) continue;
-    std::vector<JRtype> sorok = Sorai(sz);
+    std::vector<JRtype> sorok = HaviSorai(sz);
     const SzjaHaviKedvezmeny volt = SzjaKedvezmenyeElvett(r, sorok);
     SzjaHaviKedvezmeny elerheto = volt;
     // The family and first-married allowances belong to the relationship's own wage table.
@@ -321,6 +321,6 @@ void SzjaHonapFelszabadulas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype
     szabad.csalad -= lett.csalad - volt.csalad;
     szabad.elsoHazas -= lett.elsoHazas - volt.elsoHazas;
     szabad.szemelyi -= lett.szemelyi - volt.szemelyi;
-    SoraiVissza(sz, sorok, ujSorok);
+    HaviSoraiVissza(sz, sorok, ujSorok);
   }
 }

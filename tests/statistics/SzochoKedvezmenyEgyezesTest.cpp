@@ -1898,7 +1898,7 @@ TEST_F(HaviAlapminimum, TheIncomeTaxReValuationChangesALineTheDeletionAddsRather
   hozzaadott.kod = "6303";
   hozzaadott.sz_alap = hozzaadott.sz_ert = 0;
   std::vector<JRtype> ujSorok{hozzaadott};
-  std::vector<HaviUjraSzamfejtes> honap = UjraszamolandoHonap(JogviszonyHonapja(3, 1, 1, 1), 1, ujSorok);
+  std::vector<HaviUjraSzamfejtes> honap = UjraszamolandoHonap(JogviszonyHaviRekordjaiOlvasas(3, 1, 1, 1), 1, ujSorok);
   ASSERT_EQ(honap.size(), 1u);
   const std::optional<JVtype> jv = JogviszonyMost(1, 1);
   ASSERT_TRUE(jv.has_value());
