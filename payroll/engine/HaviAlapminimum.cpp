@@ -1,5 +1,7 @@
 #include "payroll/engine/HaviAlapminimum.h"
 
+#include "payroll/engine/HaviUjraSzamfejtes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -194,25 +196,18 @@ bool AlapminimumRogzitheto(const SzamfejtesKornyezet& k) {
   return true;
 }
 
-AlapminimumTorlesIrasai AlapminimumTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt,
-                                             const CONFIGtype& config) {
-  AlapminimumTorlesIrasai ki;
-  const std::optional<JVtype> jv = JogviszonyMost(ssz, jvssz);
-  if (!jv || !AlapminimumAla(jv->jelleg)) return ki;
-  // The remaining calculations the minimum concerns, with their places.
-  std::vector<std::pair<int64_t, BJtype>> maradok;
+int HaviAlapminimumLepes(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, const CONFIGtype& config,
+                         std::vector<JRtype>& ujSorok) {
+  if (!AlapminimumAla(jv.jelleg)) return -1;
+  // The calculations the minimum concerns.
+  std::vector<size_t> szamitottak;
   HaviAlapminimumMasok h;
-  int64_t n = 0;
-  ForEachRecord(BERJutvonal(honap), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-    const int64_t hely = n++;
-    if (rec::GetI32(p) != ssz || rec::GetI32(p + 4) != jvssz || rec::GetI32(p + 12) == torolt) return;
-    BJtype r;
-    r.FromBytes(p);
-    if (!Szamitott(r)) return;
-    AlapminimumHozzaadas(h, r);
-    maradok.emplace_back(hely, r);
-  });
-  if (maradok.empty()) return ki;
+  for (size_t i = 0; i < honap.size(); ++i)
+    if (Szamitott(honap[i].eredmeny)) {
+      AlapminimumHozzaadas(h, honap[i].eredmeny);
+      szamitottak.push_back(i);
+    }
+  if (szamitottak.empty()) return -1;
   const JarulekAlapok m = HaviAlapminimumAlapok(h);
   JarulekAlapok kulonbseg;
   bool mozdul = false;
@@ -220,38 +215,24 @@ AlapminimumTorlesIrasai AlapminimumTorleskor(int honap, int32_t ssz, int32_t jvs
     kulonbseg[b] = m[b] - h.tarolt[b];
     mozdul = mozdul || Mas(kulonbseg[b], 0);
   }
-  if (!mozdul) return ki;
+  if (!mozdul) return -1;
   // The month's difference goes to the first open calculation in the month's order, as the income
-  // tax allowances a deletion frees do; a closed one has been paid and declared as it stands.
-  const std::pair<int64_t, BJtype>* cel = nullptr;
-  for (const auto& c : maradok)
-    if (!cel && !Lezart(c.second)) cel = &c;
-  if (!cel) return ki;
-  const int64_t hely = cel->first;
-  BJtype r = cel->second;
-  std::vector<std::pair<int64_t, JRtype>> regiek;
-  n = 0;
-  ForEachRecord(BERDutvonal(honap), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-    const int64_t i = n++;
-    if (rec::GetI32(p) != ssz || rec::GetI32(p + 4) != jvssz || rec::GetI32(p + 12) != r.hanyadik) return;
-    regiek.emplace_back(i, JRtype{});
-    regiek.back().second.FromBytes(p);
-  });
-  std::vector<JRtype> sorok;
-  for (const auto& s : regiek) sorok.push_back(s.second);
-  ki.elotte.emplace_back(hely, r);
+  // tax allowances a deletion frees do; a closed one has been paid and declared as it stands, and
+  // the one being recorded took its share by this rule a moment ago.
+  const auto cel = std::find_if(szamitottak.begin(), szamitottak.end(),
+                                [&](size_t i) { return !honap[i].uj && !Lezart(honap[i].eredmeny); });
+  if (cel == szamitottak.end()) return -1;
+  HaviUjraSzamfejtes& sz = honap[*cel];
+  BJtype& r = sz.eredmeny;
+  std::vector<JRtype> sorok = HaviSorai(sz);
   JarulekAlapok uj = TaroltAlapok(r);
   for (size_t b = 0; b < 3; ++b) uj[b] += kulonbseg[b];
   AlapokUjra(r, sorok, uj, config);
   // The family contribution allowance is taken against the contributions just worked again: the
   // calculation keeps what it took of the month's allowance.
-  SzjaKedvezmenyUjraertekeles(r, sorok, *jv, SzjaKedvezmenyeElvett(r, sorok));
-  ki.eredmenyek.emplace_back(hely, r);
-  for (size_t i = 0; i < sorok.size(); ++i) {
-    if (i >= regiek.size()) ki.ujSorok.push_back(sorok[i]);
-    else if (sorok[i].ToBytes() != regiek[i].second.ToBytes()) ki.tetelek.emplace_back(regiek[i].first, sorok[i]);
-  }
-  return ki;
+  SzjaKedvezmenyUjraertekeles(r, sorok, jv, SzjaKedvezmenyeElvett(r, sorok));
+  HaviSoraiVissza(sz, sorok, ujSorok);
+  return static_cast<int>(*cel);
 }
 
 std::string AlapminimumUzenet(const BJtype& elotte, const BJtype& utana) {

@@ -58,18 +58,14 @@ JarulekAlapok HaviAlapminimumAlapok(const HaviAlapminimumMasok& h);
 // they held when calculation `k` took its share (a calculation that took none looks at nothing).
 bool AlapminimumRogzitheto(const SzamfejtesKornyezet& k);
 
-// What the deletion of calculation `torolt` of relationship (`ssz`, `jvssz`) of month `honap`
-// writes besides itself, under the company's lock: the month decided again from the calculations
-// that remain, what it lacks or has over given to the first of them that is not closed, its
-// contribution lines, totals and family contribution allowance worked again. `elotte`: each re-valued calculation as it was, for the clerk's message.
-struct AlapminimumTorlesIrasai {
-  std::vector<std::pair<int64_t, BJtype>> eredmenyek;  // place in BERJ, the result re-valued
-  std::vector<std::pair<int64_t, JRtype>> tetelek;     // place in BERD, the line re-valued
-  std::vector<JRtype> ujSorok;                         // allowance lines the calculation lacked
-  std::vector<std::pair<int64_t, BJtype>> elotte;
-};
-AlapminimumTorlesIrasai AlapminimumTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt,
-                                             const CONFIGtype& config);
+struct HaviUjraSzamfejtes;
+// The month's step of the minimum bases: the month decided from its calculations as the pass holds
+// them, what it lacks or has over given to the first of them that is not closed, its contribution
+// lines, totals and family contribution allowance worked again (a line it lacked added to
+// `ujSorok`). The place of the calculation it moved in `honap`, -1 for none. After a recording the
+// month holds its base already: only a deletion leaves it a difference.
+int HaviAlapminimumLepes(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, const CONFIGtype& config,
+                         std::vector<JRtype>& ujSorok);
 
 // The clerk's words for a calculation a deletion re-valued: its bases, contributions and payable
 // before (`elotte`) and after (`utana`).

@@ -1,5 +1,7 @@
 #include "payroll/engine/HaviSzochoDontes.h"
 
+#include "payroll/engine/HaviUjraSzamfejtes.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -424,24 +426,6 @@ SzochoHonapOsszegek SzochoHonapOsszegei(const std::vector<HaviSzamfejtes>& honap
   return o;
 }
 
-namespace {
-
-HaviDontesAlapja HaviDontesAlapjaBetoltes(int honap, int32_t ssz, int32_t jvssz) {
-  HaviDontesAlapja a;
-  a.honap = honap;
-  a.config = CONFIGrek;
-  a.adoszam = PELTArek.adosz;
-  a.jogviszony.ssz = ssz;
-  a.jogviszony.jvssz = jvssz;
-  for (const JVtype& jv : ReadAllRecords<JVtype>(Utvonal(kJOGVISZfajl)))
-    if (jv.ssz == ssz && jv.jvssz == jvssz) a.jogviszony = jv;
-  for (const DOLGOZOKtype& dolg : ReadAllRecords<DOLGOZOKtype>(Utvonal(kDOLGOZOKfajl)))
-    if (dolg.ssz == ssz) a.iskVegz = dolg.isk_vegz;
-  return a;
-}
-
-}  // namespace
-
 void KartyaKiesoNapjai(std::vector<HaviSzamfejtes>& honap, const JVtype& jv, int ho) {
   // Only a card's ceiling follows them: a month without a card reads no working time.
   if (jv.jvfajt < 1 || jv.jvfajt > 6 || honap.empty()) return;
@@ -459,94 +443,46 @@ void KartyaKiesoNapjai(std::vector<HaviSzamfejtes>& honap, const JVtype& jv, int
   });
 }
 
-HaviAtertekeles HaviSzochoAtertekelesTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt,
-                                               const std::vector<std::pair<int64_t, BJtype>>& eredmenyAtirasok,
-                                               const std::vector<std::pair<int64_t, JRtype>>& sorAtirasok) {
-  // The relationship's records with their places, those the deletion writes anew as it writes them.
-  JogviszonyHaviRekordjai h;
-  auto olvas = [&](const std::string& ut, int meret, const auto& atirasok, auto& ide) {
-    int64_t n = 0;
-    ForEachRecord(ut, meret, [](int64_t) {}, [&](const uint8_t* p) {
-      const int64_t hely = n++;
-      if (rec::GetI32(p) != ssz || rec::GetI32(p + 4) != jvssz) return;
-      std::vector<uint8_t> b(p, p + meret);
-      for (const auto& [i, r] : atirasok)
-        if (i == hely) {
-          const auto uj = r.ToBytes();
-          b.assign(uj.begin(), uj.end());
-        }
-      ide.emplace_back(hely, std::move(b));
-    });
-  };
-  olvas(BERJutvonal(honap), BJtype::kSize, eredmenyAtirasok, h.eredmenyek);
-  bool masik = false;
-  for (const auto& e : h.eredmenyek) masik = masik || rec::GetI32(e.second.data() + 12) != torolt;
-  if (!masik) return {};
-  olvas(BERDutvonal(honap), JRtype::kSize, sorAtirasok, h.tetelek);
-  return HaviSzochoAtertekeles(HaviDontesAlapjaBetoltes(honap, ssz, jvssz), nullptr, nullptr, 0, torolt, true, &h);
-}
-
-HaviAtertekeles HaviSzochoAtertekeles(const HaviDontesAlapja& alap, BJtype* uj, std::vector<JRtype>* ujSorok,
-                                      double ujNapiora, int32_t torolt, bool masok,
-                                      const JogviszonyHaviRekordjai* olvasott, int ujKiesoNap) {
-  HaviAtertekeles eredmeny;
+void HaviSzochoLepes(std::vector<HaviUjraSzamfejtes>& honapSz, const HaviDontesAlapja& alap, double ujNapiora,
+                     int ujKiesoNap, std::vector<int32_t>& szamok, std::vector<std::string>& uzenetek) {
   const JVtype& jv = alap.jogviszony;
   std::vector<HaviSzamfejtes> honap;
-  std::vector<int64_t> helyek;
-  std::vector<std::vector<int64_t>> sorHelyek;
-  auto eredmenyt = [&](int64_t i, const uint8_t* p) {
-    if (rec::GetI32(p) != jv.ssz || rec::GetI32(p + 4) != jv.jvssz || rec::GetI32(p + 12) == torolt) return;
-    BJtype r;
-    r.FromBytes(p);
-    if (r.efjell > 0) return;  // simplified employment is charged otherwise
-    honap.push_back({r, {}, 0});
-    helyek.push_back(i);
-  };
-  auto sort = [&](int64_t i, const uint8_t* p) {
-    if (rec::GetI32(p) != jv.ssz || rec::GetI32(p + 4) != jv.jvssz) return;
-    const int32_t hanyadik = rec::GetI32(p + 12);
-    for (size_t j = 0; j < honap.size(); ++j)
-      if (honap[j].eredmeny.hanyadik == hanyadik) {
-        honap[j].tetelek.emplace_back().FromBytes(p);
-        sorHelyek[j].push_back(i);
-      }
-  };
-  int64_t n = 0;
-  if (masok && olvasott)
-    for (const auto& [i, b] : olvasott->eredmenyek) eredmenyt(i, b.data());
-  else if (masok)
-    ForEachRecord(BERJutvonal(alap.honap), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) { eredmenyt(n++, p); });
-  if (honap.empty() && !uj) return eredmeny;
-  sorHelyek.resize(honap.size());
+  std::vector<size_t> helye;  // each one's place in the pass's month
+  HaviUjraSzamfejtes* uj = nullptr;
+  for (size_t i = 0; i < honapSz.size(); ++i) {
+    HaviUjraSzamfejtes& sz = honapSz[i];
+    if (sz.uj) uj = &sz;
+    else if (sz.eredmeny.efjell <= 0) {  // simplified employment is charged otherwise
+      honap.push_back({sz.eredmeny, HaviSorai(sz), 0});
+      helye.push_back(i);
+    }
+  }
+  if (honap.empty() && !uj) return;
   if (!honap.empty()) {
-    n = 0;
-    if (olvasott)
-      for (const auto& [i, b] : olvasott->tetelek) sort(i, b.data());
-    else
-      ForEachRecord(BERDutvonal(alap.honap), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) { sort(n++, p); });
     const std::vector<JVMtype> munkak = DolgozoMunkai(Utvonal(kJOGVMUNKfajl), jv.ssz);
     for (HaviSzamfejtes& s : honap)
       s.napiora = SzamfejtesMunkaja(jv, s.eredmeny.JVMssz, AdatEv + "." + HoSzoveg(alap.honap) + ".31", munkak).napiora;
+    KartyaKiesoNapjai(honap, jv, alap.honap);
   }
-  if (!honap.empty()) KartyaKiesoNapjai(honap, jv, alap.honap);
-  const std::vector<HaviSzamfejtes> eredeti = honap;
-  if (uj) honap.push_back({*uj, *ujSorok, ujNapiora, ujKiesoNap, true});
+  const size_t masok = honap.size();
+  if (uj) honap.push_back({uj->eredmeny, HaviSorai(*uj), ujNapiora, ujKiesoNap, true});
   HaviDontes d = SzochoHonapDontese(honap, alap);
-  eredmeny.uzenetek = std::move(d.uzenetek);
+  uzenetek.insert(uzenetek.end(), d.uzenetek.begin(), d.uzenetek.end());
   if (uj) {
-    *uj = honap.back().eredmeny;
-    *ujSorok = honap.back().tetelek;
+    uj->eredmeny = honap.back().eredmeny;
+    const std::vector<JRtype>& sorok = honap.back().tetelek;
+    for (size_t s = 0; s < sorok.size(); ++s) {
+      if (s < uj->tetelek.size()) uj->tetelek[s].second = sorok[s];
+      else uj->tetelek.emplace_back(-1, sorok[s]);
+    }
   }
-  for (size_t j = 0; j < eredeti.size(); ++j) {
-    if (!d.valtozott[j] || Lezart(eredeti[j].eredmeny)) continue;
-    eredmeny.szamok.push_back(honap[j].eredmeny.hanyadik);
-    if (honap[j].eredmeny.ToBytes() != eredeti[j].eredmeny.ToBytes())
-      eredmeny.eredmenyek.push_back({helyek[j], honap[j].eredmeny});
-    for (size_t s = 0; s < honap[j].tetelek.size(); ++s)
-      if (honap[j].tetelek[s].ToBytes() != eredeti[j].tetelek[s].ToBytes())
-        eredmeny.tetelek.push_back({sorHelyek[j][s], honap[j].tetelek[s]});
+  for (size_t j = 0; j < masok; ++j) {
+    HaviUjraSzamfejtes& sz = honapSz[helye[j]];
+    if (!d.valtozott[j] || Lezart(sz.eredmeny)) continue;
+    szamok.push_back(sz.eredmeny.hanyadik);
+    sz.eredmeny = honap[j].eredmeny;
+    for (size_t s = 0; s < sz.tetelek.size(); ++s) sz.tetelek[s].second = honap[j].tetelek[s];
   }
-  return eredmeny;
 }
 
 std::string UjraertekeltSzoveg(const std::vector<int32_t>& szamok) {

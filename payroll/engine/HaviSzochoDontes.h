@@ -54,43 +54,26 @@ struct SzochoHonapOsszegek {
 };
 SzochoHonapOsszegek SzochoHonapOsszegei(const std::vector<HaviSzamfejtes>& honap);
 
-// What a recording or a deletion writes besides itself: the month's other calculations whose
-// shares the month moved, at their places in the month files.
-struct HaviAtertekeles {
-  std::vector<std::pair<int64_t, BJtype>> eredmenyek;  // place in BERJ, the result as decided
-  std::vector<std::pair<int64_t, JRtype>> tetelek;     // place in BERD, the line as decided
-  std::vector<int32_t> szamok;                         // the re-valued calculations' numbers
-  std::vector<std::string> uzenetek;
-};
-
-// The month of the relationship of `alap` at a recording or a deletion, read from the month
-// files under the caller's lock. `uj`/`ujSorok`: the calculation being recorded, decided with the
-// others and changed in place (null at a deletion); `torolt`: the number of the calculation
-// being deleted (0 at a recording); `masok`: false when the month can hold no other calculation
-// of the relationship (its first number), so the files need not be read. A closed calculation
-// keeps what it holds.
-// The relationship's records of the month with their places, when the caller already knows
-// where they lie: a month whose people have two calculations each is then not read whole at
-// every recording, which grew with the square of its size.
+// The relationship's records of the month with their places, as the caller read them under its
+// lock: where the recording's index says they lie, a month whose people have two calculations
+// each is not read whole at every recording, which grew with the square of its size.
 struct JogviszonyHaviRekordjai {
   std::vector<std::pair<int64_t, std::vector<uint8_t>>> eredmenyek;  // BERJ records, in file order
   std::vector<std::pair<int64_t, std::vector<uint8_t>>> tetelek;     // BERD records, in file order
 };
-HaviAtertekeles HaviSzochoAtertekeles(const HaviDontesAlapja& alap, BJtype* uj, std::vector<JRtype>* ujSorok,
-                                      double ujNapiora, int32_t torolt, bool masok = true,
-                                      const JogviszonyHaviRekordjai* olvasott = nullptr, int ujKiesoNap = 0);
+
+struct HaviUjraSzamfejtes;
+// The month's step of the social contribution shares: the month's calculations as the pass holds
+// them (but simplified employment), the one being recorded decided with them, its daily hours
+// `ujNapiora` and days without pay `ujKiesoNap` (its lines gain the one the month gives it). A
+// closed calculation keeps what it holds. The numbers of those whose shares moved are added to
+// `szamok`, the allowances the month refuses to `uzenetek`.
+void HaviSzochoLepes(std::vector<HaviUjraSzamfejtes>& honap, const HaviDontesAlapja& alap, double ujNapiora,
+                     int ujKiesoNap, std::vector<int32_t>& szamok, std::vector<std::string>& uzenetek);
 
 // Fills each recorded calculation's days without pay from the working time tied to it in month
 // `ho`'s file, where relationship `jv` has a card (nothing else needs them).
 void KartyaKiesoNapjai(std::vector<HaviSzamfejtes>& honap, const JVtype& jv, int ho);
-
-// The same at the deletion of calculation `torolt` of relationship `ssz`/`jvssz`: the month's basis
-// is read from the master files, and only when another calculation of the relationship remains.
-// `eredmenyAtirasok`/`sorAtirasok`: results and lines (by their places in the month files) the
-// deletion already writes anew, decided from as they will stand.
-HaviAtertekeles HaviSzochoAtertekelesTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt,
-                                               const std::vector<std::pair<int64_t, BJtype>>& eredmenyAtirasok = {},
-                                               const std::vector<std::pair<int64_t, JRtype>>& sorAtirasok = {});
 
 // The clerk's words for the re-valued calculations whose employer's charges alone moved, empty
 // when there were none: one whose pay moved too is named on its own with both.

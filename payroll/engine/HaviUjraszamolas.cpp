@@ -102,25 +102,6 @@ double EvesMasHonapok(int ho, int32_t ssz, int32_t jvssz, const std::string& kod
   return s;
 }
 
-// A calculation's lines as the pass holds them, and back after a re-valuation: a line the
-// calculation lacked is added with the change (to `ujSorok`), its "before" itself.
-std::vector<JRtype> Sorai(const HaviUjraSzamfejtes& sz) {
-  std::vector<JRtype> sorok;
-  for (const auto& [hely, t] : sz.tetelek) sorok.push_back(t);
-  return sorok;
-}
-void SoraiVissza(HaviUjraSzamfejtes& sz, const std::vector<JRtype>& sorok, std::vector<JRtype>& ujSorok) {
-  for (size_t i = 0; i < sorok.size(); ++i) {
-    if (i < sz.tetelek.size()) {
-      sz.tetelek[i].second = sorok[i];
-      continue;
-    }
-    ujSorok.push_back(sorok[i]);
-    sz.tetelek.emplace_back(-static_cast<int64_t>(ujSorok.size()), sorok[i]);
-    sz.taroltTetelek.push_back(sorok[i]);
-  }
-}
-
 // What a result counts against the year's health contribution ceiling besides its own 14 % lines.
 double EhoKeretbeSzamit(const BJtype& b, bool sajatKeret) { return sajatKeret ? 0 : EgbiztCsaladiUtan(b) + b.euszolg; }
 
@@ -131,19 +112,14 @@ double LetiltasAlapja(const BJtype& r) {
 }
 
 std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(const JogviszonyHaviRekordjai& rekordok, int32_t kiveve,
-                                                    const std::vector<std::pair<int64_t, BJtype>>& eredmenyAt,
-                                                    const std::vector<std::pair<int64_t, JRtype>>& sorAt,
                                                     const std::vector<JRtype>& ujSorok) {
   std::vector<HaviUjraSzamfejtes> ki;
-  std::map<int64_t, BJtype> eAt(eredmenyAt.begin(), eredmenyAt.end());
-  std::map<int64_t, JRtype> sAt(sorAt.begin(), sorAt.end());
   for (const auto& [hely, b] : rekordok.eredmenyek) {
     if (rec::GetI32(b.data() + 12) == kiveve) continue;
     HaviUjraSzamfejtes sz;
     sz.hely = hely;
     sz.tarolt.FromBytes(b.data());
-    const auto it = eAt.find(hely);
-    sz.eredmeny = it != eAt.end() ? it->second : sz.tarolt;
+    sz.eredmeny = sz.tarolt;
     ki.push_back(std::move(sz));
   }
   if (ki.empty()) return ki;
@@ -156,7 +132,6 @@ std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(const JogviszonyHaviRekordja
     JRtype t;
     t.FromBytes(b.data());
     ki[it->second].fajlTetelek.push_back(t);
-    if (auto a = sAt.find(hely); a != sAt.end()) t = a->second;
     ki[it->second].tetelek.emplace_back(hely, t);
   }
   for (size_t i = 0; i < ujSorok.size(); ++i) {
@@ -170,10 +145,7 @@ std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(const JogviszonyHaviRekordja
   return ki;
 }
 
-std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve,
-                                                    const std::vector<std::pair<int64_t, BJtype>>& eredmenyAt,
-                                                    const std::vector<std::pair<int64_t, JRtype>>& sorAt,
-                                                    const std::vector<JRtype>& ujSorok) {
+JogviszonyHaviRekordjai JogviszonyHaviRekordjaiOlvasas(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve) {
   JogviszonyHaviRekordjai r;
   auto olvas = [&](const std::string& ut, int meret, auto& ide) {
     int64_t n = 0;
@@ -185,9 +157,8 @@ std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(int honap, int32_t ssz, int3
   olvas(BERJutvonal(honap), BJtype::kSize, r.eredmenyek);
   bool marad = false;
   for (const auto& [hely, b] : r.eredmenyek) marad = marad || rec::GetI32(b.data() + 12) != kiveve;
-  if (!marad) return {};
-  olvas(BERDutvonal(honap), JRtype::kSize, r.tetelek);
-  return UjraszamolandoHonap(r, kiveve, eredmenyAt, sorAt, ujSorok);
+  if (marad) olvas(BERDutvonal(honap), JRtype::kSize, r.tetelek);
+  return r;
 }
 
 void EhoKeretMegosztas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho, double elozoTobblet) {
@@ -246,7 +217,7 @@ std::vector<KesobbiEhoHonap> KesobbiHonapokEhoja(const JVtype& jv, int ho, doubl
     if (!van) continue;
     KesobbiEhoHonap h;
     h.honap = m;
-    h.szamfejtesek = UjraszamolandoHonap(m, jv.ssz, jv.jvssz, 0, {}, {}, {});
+    h.szamfejtesek = UjraszamolandoHonap(JogviszonyHaviRekordjaiOlvasas(m, jv.ssz, jv.jvssz), 0);
     // What a calculation that keeps its figures would take were it open: the clerk is told.
     std::vector<HaviUjraSzamfejtes> haNyitott = h.szamfejtesek;
     for (HaviUjraSzamfejtes& sz : haNyitott) sz.eredmeny.zdatum = sz.tarolt.zdatum = "";
@@ -429,7 +400,7 @@ std::string UjraszamoltUzenet(const HaviUjraSzamfejtes& sz, double letiltasElott
          " (a kedvezményezett ennyit kap, a hátralévő tartozás ennek megfelelően változik).";
   // Named here, the calculation is not named again among those whose employer charges alone moved.
   if (const double teherElotte = MunkaltatoiFizetendo(elotte, sz.fajlTetelek),
-      teherUtana = MunkaltatoiFizetendo(utana, Sorai(sz));
+      teherUtana = MunkaltatoiFizetendo(utana, HaviSorai(sz));
       Kerekit(0, teherElotte) != Kerekit(0, teherUtana))
     s += " A munkáltatói terhek " + Ft(teherElotte) + " helyett " + Ft(teherUtana) + ".";
   return s;
@@ -459,11 +430,11 @@ void SzjaHonapAdoalapKorlat(std::vector<HaviUjraSzamfejtes>& honap, const JVtype
       jarMarad -= r.csalkedvjar_t;
       continue;
     }
-    std::vector<JRtype> sorok = Sorai(sz);
+    std::vector<JRtype> sorok = HaviSorai(sz);
     SzjaKedvezmenyUjraertekeles(r, sorok, jv, SzjaKedvezmenyeElvett(r, sorok), korlat, jarKorlat);
     marad -= AdobanElvett(r);
     jarMarad -= r.csalkedvjar_t;
-    SoraiVissza(sz, sorok, ujSorok);
+    HaviSoraiVissza(sz, sorok, ujSorok);
   }
 }
 
@@ -524,11 +495,11 @@ void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, con
     if (!sz.uj) {
       const double resz = tarthat ? std::max(0.0, marad) : 0;
       if (std::abs(r.csalkedv - adoba[j]) >= 0.5 || resz > 0 || r.csalkedvjar_a > 0 || r.csalkedvjar_t > 0) {
-        std::vector<JRtype> sorok = Sorai(sz);
+        std::vector<JRtype> sorok = HaviSorai(sz);
         SzjaHaviKedvezmeny elerheto = SzjaKedvezmenyeElvett(r, sorok);
         elerheto.csalad = adoba[j] + resz;
         SzjaKedvezmenyUjraertekeles(r, sorok, jv, elerheto, korlat[j], std::max(0.0, jarMarad));
-        SoraiVissza(sz, sorok, ujSorok);
+        HaviSoraiVissza(sz, sorok, ujSorok);
       }
       jarMarad -= r.csalkedvjar_t;
     }
@@ -565,4 +536,51 @@ void SzemelyiKedvezmenyHaviKorlat(std::vector<HaviUjraSzamfejtes>& honap) {
     }
     marad -= r.szjakem;
   }
+}
+
+HonapUjraszamolas HonapUjraszamolasa(const JogviszonyHaviRekordjai& rekordok, const HaviDontesAlapja& alap,
+                                     const HonapValtozas& valtozas, const LetiltasLepes& letiltas) {
+  HonapUjraszamolas ki;
+  const JVtype& jv = alap.jogviszony;
+  std::vector<HaviUjraSzamfejtes>& honap = ki.szamfejtesek;
+  honap = UjraszamolandoHonap(rekordok, valtozas.torolt);
+  if (valtozas.uj) {
+    HaviUjraSzamfejtes& sajat = honap.emplace_back();
+    sajat.uj = true;
+    sajat.tarolt = sajat.eredmeny = *valtozas.uj;
+    for (const JRtype& t : *valtozas.ujSorok) sajat.tetelek.emplace_back(-1, t);
+  }
+  if (honap.empty()) return ki;
+  ki.alapokIs.assign(honap.size(), false);
+  const bool masok = valtozas.masok;
+  if (masok && valtozas.jogviszonyVan)
+    if (const int i = HaviAlapminimumLepes(honap, jv, alap.config, ki.ujSorok); i >= 0) ki.alapokIs[static_cast<size_t>(i)] = true;
+  HaviSzochoLepes(honap, alap, valtozas.ujNapiora, valtozas.ujKiesoNap, ki.teherSzamok, ki.uzenetek);
+  if (masok) {
+    // The income tax allowances differ by the change in rule, not only in figures. A recording's
+    // calculation was made a moment ago with what the month left it beside all the others: the
+    // others keep what they took and are only held to what the month's tax base still carries (a
+    // correction below nothing lowers it). A deletion frees what the deleted one took, and the
+    // others take it in their order. Handing a recording's untaken remainder to the calculations
+    // made before it would move pay the recording took nothing from.
+    if (valtozas.uj) SzjaHonapAdoalapKorlat(honap, jv, ki.ujSorok);
+    else if (valtozas.jogviszonyVan) SzjaHonapFelszabadulas(honap, jv, alap.honap, ki.ujSorok);
+    CsaladiKedvezmenyHaviMegosztasa(honap, jv, alap.honap, ki.ujSorok);
+    SzemelyiKedvezmenyHaviKorlat(honap);
+    HaviSzarmaztatottSorok(honap, jv, alap.honap);
+    if (letiltas) letiltas(honap);
+    for (HaviUjraSzamfejtes& sz : honap) KifizetendoSorai(sz);
+  }
+  // What moved is written: every result and line against what the month file holds, the lines the
+  // pass adds where they stand among the change's own.
+  for (const HaviUjraSzamfejtes& sz : honap) {
+    if (sz.uj || sz.hely < 0) continue;
+    if (sz.eredmeny.ToBytes() != sz.tarolt.ToBytes()) ki.eredmenyek.emplace_back(sz.hely, sz.eredmeny);
+    for (size_t s = 0; s < sz.tetelek.size(); ++s) {
+      const auto& [hely, t] = sz.tetelek[s];
+      if (hely < 0) ki.ujSorok[static_cast<size_t>(-1 - hely)] = t;
+      else if (t.ToBytes() != sz.taroltTetelek[s].ToBytes()) ki.tetelek.emplace_back(hely, t);
+    }
+  }
+  return ki;
 }

@@ -7,6 +7,7 @@
 // A closed calculation keeps what it holds and counts as it holds it. A line whose stored amount
 // is not its rule's amount of its stored base was given by hand and stays.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -15,31 +16,55 @@
 #include "masterdata/Rekordok.h"
 #include "payroll/Rekordok.h"
 #include "payroll/engine/HaviSzochoDontes.h"
+#include "payroll/engine/HaviUjraSzamfejtes.h"
 
-// One calculation of the relationship-month as the change will leave it.
-struct HaviUjraSzamfejtes {
-  int64_t hely = -1;  // its place in the month's results; -1 for the calculation being recorded
-  BJtype tarolt;      // as the month file holds it before the change (the clerk's "before")
-  BJtype eredmeny;    // as the change writes it
-  // Its lines with their places in the month's lines (-1 - i: the i-th line the change adds).
-  std::vector<std::pair<int64_t, JRtype>> tetelek;
-  std::vector<JRtype> taroltTetelek;  // its lines as they stood before this pass
-  std::vector<JRtype> fajlTetelek;    // its lines as the month file holds them before the change
-  bool uj = false;                    // the calculation being recorded: only the month's shares move
+
+// The relationship's records of month `honap` with their places, read under the caller's lock; its
+// lines only when a calculation other than number `kiveve` is there.
+JogviszonyHaviRekordjai JogviszonyHaviRekordjaiOlvasas(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve = 0);
+// The relationship's calculations of the month from its records (`rekordok`), all but number
+// `kiveve`, in file order, with the lines the change adds (`ujSorok`).
+std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(const JogviszonyHaviRekordjai& rekordok, int32_t kiveve,
+                                                    const std::vector<JRtype>& ujSorok = {});
+
+
+// What changes the relationship-month: the calculation being recorded with its lines (and the
+// daily hours and days without pay of the working time it ran on), or the number deleted.
+struct HonapValtozas {
+  int32_t torolt = 0;
+  const BJtype* uj = nullptr;
+  const std::vector<JRtype>* ujSorok = nullptr;
+  double ujNapiora = 0;
+  int ujKiesoNap = 0;
+  // False when the month holds no other calculation of the relationship the recording could move
+  // (its first number): only its own shares of the month are decided.
+  bool masok = true;
+  // False when the year's file holds the relationship no more: its own month rules are not read.
+  bool jogviszonyVan = true;
 };
 
-// The relationship's calculations of month `honap`, all but number `kiveve`, in file order, with
-// what the change already writes over them (`eredmenyAt`, `sorAt` by place) and the lines it adds
-// (`ujSorok`). Read under the caller's lock.
-std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(int honap, int32_t ssz, int32_t jvssz, int32_t kiveve,
-                                                    const std::vector<std::pair<int64_t, BJtype>>& eredmenyAt,
-                                                    const std::vector<std::pair<int64_t, JRtype>>& sorAt,
-                                                    const std::vector<JRtype>& ujSorok);
-// The same from the relationship's records of the month the caller already read (`rekordok`).
-std::vector<HaviUjraSzamfejtes> UjraszamolandoHonap(const JogviszonyHaviRekordjai& rekordok, int32_t kiveve,
-                                                    const std::vector<std::pair<int64_t, BJtype>>& eredmenyAt,
-                                                    const std::vector<std::pair<int64_t, JRtype>>& sorAt,
-                                                    const std::vector<JRtype>& ujSorok);
+// What the month's one pass writes and tells.
+struct HonapUjraszamolas {
+  // Every calculation of the month as the change leaves it, in file order, the recorded one last.
+  std::vector<HaviUjraSzamfejtes> szamfejtesek;
+  std::vector<std::pair<int64_t, BJtype>> eredmenyek;  // place in BERJ, the result as written
+  std::vector<std::pair<int64_t, JRtype>> tetelek;     // place in BERD, the line as written
+  std::vector<JRtype> ujSorok;                         // lines a calculation gains, with its keys
+  std::vector<bool> alapokIs;       // per calculation: the month's minimum bases moved onto it
+  std::vector<int32_t> teherSzamok; // numbers whose employer charges the month's shares moved
+  std::vector<std::string> uzenetek;  // allowances the month refuses, in words for the clerk
+};
+// The garnishment step: decides the garnishments of the month's calculations again from their nets
+// as the pass left them; their books are the caller's, written in its change.
+using LetiltasLepes = std::function<void(std::vector<HaviUjraSzamfejtes>&)>;
+
+// The one way a recording or a deletion works the relationship-month again: every calculation of
+// it, from the records the caller read under its lock (`rekordok`), with the change
+// (`valtozas`), through the month's rules in one fixed order over one month held in memory:
+// minimum bases, social contribution shares and card ceilings, income tax allowances, derived
+// lines, garnishment, lines on the payable. A closed calculation keeps what it holds.
+HonapUjraszamolas HonapUjraszamolasa(const JogviszonyHaviRekordjai& rekordok, const HaviDontesAlapja& alap,
+                                     const HonapValtozas& valtozas, const LetiltasLepes& letiltas);
 
 // Works again, in order, the month-decided and derived lines of the open calculations: the health
 // service contribution ("3121", a fixed monthly amount) once a month, the 14 % health contribution

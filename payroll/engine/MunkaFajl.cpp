@@ -379,6 +379,12 @@ std::optional<JVtype> JogviszonyMost(int32_t ssz, int32_t jvssz) {
     if (j.jvssz == jvssz) return j;
   return std::nullopt;
 }
+std::optional<DOLGOZOKtype> DolgozoMost(int32_t ssz) {
+  if (ssz == 0) return std::nullopt;
+  for (const DOLGOZOKtype& d : Rekordok<DOLGOZOKtype>(Utvonal(kDOLGOZOKfajl), ssz))
+    if (d.ssz == ssz) return d;
+  return std::nullopt;
+}
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz) { return Rekordok<TKtype>(ut, ssz); }
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz) { return Rekordok<TKBtype>(ut, ssz); }
 std::vector<std::vector<uint8_t>> DolgozoElolegei(int32_t ssz) {

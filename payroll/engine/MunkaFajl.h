@@ -100,6 +100,9 @@ std::vector<JVtype> DolgozoJogviszonyai(const std::string& ut, int32_t ssz);
 // kept places: an act on one relationship never reads and decodes the whole year's file for it.
 // None when the file has it no more, or for employee 0 (no employee's).
 std::optional<JVtype> JogviszonyMost(int32_t ssz, int32_t jvssz);
+// Employee `ssz` as the master file holds it now, read through the employee's kept places; none
+// when the file has it no more, or for employee 0.
+std::optional<DOLGOZOKtype> DolgozoMost(int32_t ssz);
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz);
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz);
 // The employee's weekly items of the year ("HETIBER.DTA"), raw (`hetieloleg` places), in file order.

@@ -608,18 +608,6 @@ void LetiltasokKonyvelese(TobbFajlosValtozas& v, SzamfejtesKornyezet& k) {
 
 // --- The month worked again ---
 
-template <class R>
-void Atiras(std::vector<std::pair<int64_t, R>>& atirasok, const std::vector<std::pair<int64_t, R>>& ujak);
-
-// The relationship as the year's file holds it; only its keys when the file has it no more.
-JVtype JogviszonyAdata(int32_t ssz, int32_t jvssz) {
-  if (std::optional<JVtype> most = JogviszonyMost(ssz, jvssz)) return *most;
-  JVtype j;
-  j.ssz = ssz;
-  j.jvssz = jvssz;
-  return j;
-}
-
 // The garnishments of the month's open calculations decided again where the change moved their
 // base: what each deducted is given back to its debts, the deleted calculation's too, and the new
 // deductions are booked with their beneficiary shares, all in the change that moves the net.
@@ -800,23 +788,31 @@ std::vector<std::string> KesobbiEhoIrasok(TobbFajlosValtozas& v, const JVtype& j
   return uzenetek;
 }
 
-// Writes what the month's pass changed of its calculations over what the change already writes:
-// results and lines by their places, the lines the change adds (`ujSorok`) where they are.
-void UjraszamoltIrasok(const std::vector<HaviUjraSzamfejtes>& honapSz, std::vector<std::pair<int64_t, BJtype>>& eredmenyek,
-                       std::vector<std::pair<int64_t, JRtype>>& tetelek, std::vector<JRtype>* ujSorok) {
-  for (const HaviUjraSzamfejtes& sz : honapSz) {
-    if (sz.uj || sz.hely < 0) continue;
-    // A result an earlier step of the change already rewrites takes the pass's figures even where
-    // they are the stored ones again.
-    const bool atirt = std::any_of(eredmenyek.begin(), eredmenyek.end(), [&](const auto& a) { return a.first == sz.hely; });
-    if (atirt || sz.eredmeny.ToBytes() != sz.tarolt.ToBytes()) Atiras(eredmenyek, {{sz.hely, sz.eredmeny}});
-    for (size_t s = 0; s < sz.tetelek.size(); ++s) {
-      const auto& [hely, t] = sz.tetelek[s];
-      if (t.ToBytes() == sz.taroltTetelek[s].ToBytes()) continue;
-      if (hely >= 0) Atiras(tetelek, {{hely, t}});
-      else if (ujSorok) (*ujSorok)[static_cast<size_t>(-1 - hely)] = t;
+// Each calculation of the month the change moved, named once: in words from its stored figures to
+// its new ones (`uzenetek`: its pay, tax, garnishment or bases moved), else by its number among
+// those whose employer charges alone moved (`teher`).
+struct MozdultSzamfejtesek {
+  std::vector<std::string> uzenetek;
+  std::vector<int32_t> teher;
+};
+MozdultSzamfejtesek Mozdultak(const HonapUjraszamolas& h, const LetiltasUjra& letiltas) {
+  MozdultSzamfejtesek m;
+  m.teher = h.teherSzamok;
+  for (size_t i = 0; i < h.szamfejtesek.size(); ++i) {
+    const HaviUjraSzamfejtes& sz = h.szamfejtesek[i];
+    if (sz.uj) continue;
+    const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
+    std::string u = UjraszamoltUzenet(sz, elotte, utana, h.alapokIs[i]);
+    if (!letiltas.nemFedezett.empty()) u += u.empty() ? Levag(letiltas.nemFedezett[i]) : letiltas.nemFedezett[i];
+    if (!u.empty()) {
+      m.uzenetek.push_back(std::move(u));
+      std::erase(m.teher, sz.tarolt.hanyadik);
+    } else if (MunkaltatoiTeher(sz.eredmeny) != MunkaltatoiTeher(sz.tarolt) &&
+               !std::count(m.teher.begin(), m.teher.end(), sz.tarolt.hanyadik)) {
+      m.teher.push_back(sz.tarolt.hanyadik);
     }
   }
+  return m;
 }
 
 // --- Deleting ---
@@ -860,17 +856,6 @@ Rekordok Kivetel(TobbFajlosValtozas& v, const std::string& ut, const std::string
   if (!tar.empty()) Hozzafuzes(v, tar, meret, ki);
   Szures(v, ut, meret, marad, uj, hozza);
   return ki;
-}
-
-// Records written anew at their places: a later decision of the same place replaces the earlier.
-template <class R>
-void Atiras(std::vector<std::pair<int64_t, R>>& atirasok, const std::vector<std::pair<int64_t, R>>& ujak) {
-  for (const auto& uj : ujak) {
-    const int64_t hely = uj.first;
-    auto it = std::find_if(atirasok.begin(), atirasok.end(), [hely](const auto& a) { return a.first == hely; });
-    if (it != atirasok.end()) it->second = uj.second;
-    else atirasok.push_back(uj);
-  }
 }
 
 // Reopens the advances of the month by what the calculation took back, the newest first. Only the
@@ -1010,42 +995,28 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   e.hanyadik = szam;
   const std::string &berd = utak.berd, &hmid = utak.hmid;
   const auto berdPecset = FajlPecsetje(berd), hmidPecset = FajlPecsetje(hmid);
-  // The month's allowances and ceilings are decided with this calculation among the others.
+  // The month is worked again whole with this calculation among the others.
   std::vector<JRtype> sajatSorok = tetelek;
-  const std::optional<JogviszonyHaviRekordjai> sajatHonap =
-      szam > 1 ? JogviszonyHonapjaIndexbol(berj, berjPecset, berd, berdPecset, e.ssz, e.jvssz) : std::nullopt;
-  HaviAtertekeles honap =
-      HaviSzochoAtertekeles({k.jogviszony, k.dolgozo.isk_vegz, k.config, k.adoszam, k.honap}, &e, &sajatSorok,
-                            k.munka.napiora, 0, szam > 1, sajatHonap ? &*sajatHonap : nullptr,
-                            k.vanMunkaido ? k.munkaido.napszamlalo[szamlalo::KiesoNap] : 0);
-  // The month's other open calculations work again what they make of their figures with this one
-  // among them; this one takes its share of the month's fixed line.
-  std::vector<HaviUjraSzamfejtes> honapSz;
-  std::vector<JRtype> masokUjSorai;  // the allowance lines the others lacked, added after this one's
-  LetiltasUjra letiltas;
+  JogviszonyHaviRekordjai sajatHonap;
   if (szam > 1) {
-    honapSz = sajatHonap ? UjraszamolandoHonap(*sajatHonap, 0, honap.eredmenyek, honap.tetelek, {})
-                         : UjraszamolandoHonap(k.honap, e.ssz, e.jvssz, 0, honap.eredmenyek, honap.tetelek, {});
-    HaviUjraSzamfejtes& sajat = honapSz.emplace_back();
-    sajat.uj = true;
-    sajat.tarolt = sajat.eredmeny = e;
-    for (const JRtype& t : sajatSorok) sajat.tetelek.emplace_back(-1, t);
-    SzjaHonapAdoalapKorlat(honapSz, k.jogviszony, masokUjSorai);
-    CsaladiKedvezmenyHaviMegosztasa(honapSz, k.jogviszony, k.honap, masokUjSorai);
-    SzemelyiKedvezmenyHaviKorlat(honapSz);
-    HaviSzarmaztatottSorok(honapSz, k.jogviszony, k.honap);
-    letiltas = LetiltasokUjraDontese(k.honap, honapSz, nullptr);
-    for (HaviUjraSzamfejtes& sz : honapSz) KifizetendoSorai(sz);
-    e = honapSz.back().eredmeny;
-    for (size_t i = 0; i < sajatSorok.size(); ++i) sajatSorok[i] = honapSz.back().tetelek[i].second;
-    UjraszamoltIrasok(honapSz, honap.eredmenyek, honap.tetelek, &masokUjSorai);
-    // A calculation whose employer charges alone moved is named with the others so moved.
-    for (const HaviUjraSzamfejtes& sz : honapSz)
-      if (!sz.uj && MunkaltatoiTeher(sz.eredmeny) != MunkaltatoiTeher(sz.tarolt) &&
-          NettoKifizetendo(sz.eredmeny) == NettoKifizetendo(sz.tarolt) &&
-          !std::count(honap.szamok.begin(), honap.szamok.end(), sz.tarolt.hanyadik))
-        honap.szamok.push_back(sz.tarolt.hanyadik);
+    if (auto h = JogviszonyHonapjaIndexbol(berj, berjPecset, berd, berdPecset, e.ssz, e.jvssz)) sajatHonap = std::move(*h);
+    else sajatHonap = JogviszonyHaviRekordjaiOlvasas(k.honap, e.ssz, e.jvssz);
   }
+  HonapValtozas valtozas;
+  valtozas.uj = &e;
+  valtozas.ujSorok = &sajatSorok;
+  valtozas.ujNapiora = k.munka.napiora;
+  valtozas.ujKiesoNap = k.vanMunkaido ? k.munkaido.napszamlalo[szamlalo::KiesoNap] : 0;
+  valtozas.masok = szam > 1;
+  LetiltasUjra letiltas;
+  HonapUjraszamolas honap =
+      HonapUjraszamolasa(sajatHonap, {k.jogviszony, k.dolgozo.isk_vegz, k.config, k.adoszam, k.honap}, valtozas,
+                         [&](std::vector<HaviUjraSzamfejtes>& h) { letiltas = LetiltasokUjraDontese(k.honap, h, nullptr); });
+  const std::vector<HaviUjraSzamfejtes>& honapSz = honap.szamfejtesek;
+  e = honapSz.back().eredmeny;
+  sajatSorok.clear();
+  for (const auto& [hely, t] : honapSz.back().tetelek) sajatSorok.push_back(t);
+  const std::vector<JRtype>& masokUjSorai = honap.ujSorok;  // added after this one's lines
 
   k.rogzitesJel = UjJel("R");
   TobbFajlosValtozas v(ceg, k.rogzitesJel);
@@ -1092,7 +1063,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   // What the month now counts against the yearly 14 % ceiling moves the year's later months.
   std::vector<std::string> kesobbiek;
   if (KesobbiEhoSor(e.ssz, e.jvssz, k.honap)) {
-    double ehoTobblet = szam > 1 ? 0 : EhoKeretTerhe(e, k.jogviszony);
+    double ehoTobblet = 0;
     for (const HaviUjraSzamfejtes& sz : honapSz)
       ehoTobblet += EhoKeretTerhe(sz.eredmeny, k.jogviszony) - (sz.uj ? 0 : EhoKeretTerhe(sz.tarolt, k.jogviszony));
     kesobbiek = KesobbiEhoIrasok(v, k.jogviszony, k.honap, ehoTobblet);
@@ -1108,20 +1079,9 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   if (k.kerdes) {
     for (const std::string& u : honap.uzenetek) k.kerdes->Uzenet(u);
     // A calculation whose pay moved is named once, with its figures, not also among the others.
-    std::vector<std::string> mozdult;
-    for (size_t i = 0; i < honapSz.size(); ++i) {
-      const HaviUjraSzamfejtes& sz = honapSz[i];
-      if (sz.uj) continue;
-      const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
-      std::string u = UjraszamoltUzenet(sz, elotte, utana, false);
-      if (!letiltas.nemFedezett.empty()) u += u.empty() ? Levag(letiltas.nemFedezett[i]) : letiltas.nemFedezett[i];
-      if (!u.empty()) {
-        mozdult.push_back(std::move(u));
-        std::erase(honap.szamok, sz.tarolt.hanyadik);
-      }
-    }
-    if (!honap.szamok.empty()) k.kerdes->Uzenet(UjraertekeltSzoveg(honap.szamok));
-    for (const std::string& u : mozdult) k.kerdes->Uzenet(u);
+    const MozdultSzamfejtesek mozdult = Mozdultak(honap, letiltas);
+    if (!mozdult.teher.empty()) k.kerdes->Uzenet(UjraertekeltSzoveg(mozdult.teher));
+    for (const std::string& u : mozdult.uzenetek) k.kerdes->Uzenet(u);
     for (const std::string& u : kesobbiek) k.kerdes->Uzenet(u);
   }
   return true;
@@ -1143,8 +1103,11 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   // another workstation's, never the one the clerk chose.
   int64_t db = 0, hely = -1, elso = -1, sorszam = 0;
   BJtype torolt, elsoRekord;
+  std::vector<std::pair<int64_t, std::vector<uint8_t>>> jvEredmenyek;  // the relationship's, with their places
   ForEachRecord(berj, BJtype::kSize, [&](int64_t n) { db = n; }, [&](const uint8_t* p) {
     const int64_t most = sorszam++;
+    if (rec::GetI32(p) == r.ssz && rec::GetI32(p + 4) == r.jvssz)
+      jvEredmenyek.emplace_back(most, std::vector<uint8_t>(p, p + BJtype::kSize));
     if (hely >= 0 || !SzamfejtesKulcsa(p, r.ssz, r.jvssz, r.hanyadik) || !AzonosRogzites(p, r)) return;
     if (most == pozicio) {
       hely = most;
@@ -1164,41 +1127,37 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     t.eredmeny = TorlesEredmeny::Lezart;
     return t;
   }
-  // The calculations that remain hold the month's shares without this one: the partner's minimum
-  // bases first, since the employer's charges and the allowances are decided from them.
-  AlapminimumTorlesIrasai alapok =
-      AlapminimumTorleskor(honap, torolt.ssz, torolt.jvssz, torolt.hanyadik, CONFIGrek);
-  HaviAtertekeles maradok = HaviSzochoAtertekelesTorleskor(honap, torolt.ssz, torolt.jvssz, torolt.hanyadik,
-                                                           alapok.eredmenyek, alapok.tetelek);
-  // A calculation whose bases moved is named with its own figures: its net changed.
-  for (const auto& e : alapok.elotte) std::erase(maradok.szamok, e.second.hanyadik);
-  t.ujraertekelt = maradok.szamok;
-  Atiras(alapok.eredmenyek, maradok.eredmenyek);
-  Atiras(alapok.tetelek, maradok.tetelek);
-  maradok.eredmenyek = std::move(alapok.eredmenyek);
-  maradok.tetelek = std::move(alapok.tetelek);
-  // The income tax allowances the deleted calculation took go to the others in the same change.
-  SzjaTorlesIrasai szja =
-      SzjaHonapTorleskor(honap, torolt.ssz, torolt.jvssz, torolt.hanyadik, maradok.eredmenyek, maradok.tetelek,
-                         alapok.ujSorok);
-  Atiras(maradok.eredmenyek, szja.eredmenyek);
-  Atiras(maradok.tetelek, szja.tetelek);
-  // What the remaining open calculations work out from their figures follows them: the monthly
-  // and yearly shares, the lines on other figures, the garnishment and the payable.
-  std::vector<HaviUjraSzamfejtes> honapSz = UjraszamolandoHonap(
-      honap, torolt.ssz, torolt.jvssz, torolt.hanyadik, maradok.eredmenyek, maradok.tetelek, alapok.ujSorok);
-  LetiltasUjra letiltas;
-  // The relationship is read only when a rule of it is worked again.
+  // The calculations that remain are worked again whole without this one, from the month as it
+  // stands under this lock; the relationship is read only when one remains or a later month's rule
+  // follows it.
+  JogviszonyHaviRekordjai jvHonap;
+  bool masikMarad = false;
+  for (const auto& [i, b] : jvEredmenyek) masikMarad = masikMarad || rec::GetI32(b.data() + 12) != torolt.hanyadik;
   const bool kesobbiEho = KesobbiEhoSor(torolt.ssz, torolt.jvssz, honap);
-  const JVtype jv = !honapSz.empty() || kesobbiEho ? JogviszonyAdata(torolt.ssz, torolt.jvssz) : JVtype{};
-  if (!honapSz.empty()) {
-    CsaladiKedvezmenyHaviMegosztasa(honapSz, jv, honap, alapok.ujSorok);
-    SzemelyiKedvezmenyHaviKorlat(honapSz);
-    HaviSzarmaztatottSorok(honapSz, jv, honap);
-    letiltas = LetiltasokUjraDontese(honap, honapSz, &torolt);
-    for (HaviUjraSzamfejtes& sz : honapSz) KifizetendoSorai(sz);
-    UjraszamoltIrasok(honapSz, maradok.eredmenyek, maradok.tetelek, &alapok.ujSorok);
+  const std::optional<JVtype> jvMost =
+      masikMarad || kesobbiEho ? JogviszonyMost(torolt.ssz, torolt.jvssz) : std::nullopt;
+  JVtype jv;
+  jv.ssz = torolt.ssz;
+  jv.jvssz = torolt.jvssz;
+  if (jvMost) jv = *jvMost;
+  LetiltasUjra letiltas;
+  HonapUjraszamolas maradok;
+  if (masikMarad) {
+    jvHonap.eredmenyek = std::move(jvEredmenyek);
+    Vegigolvasas(BERDutvonal(honap), JRtype::kSize, [&](int64_t i, const uint8_t* p) {
+      if (rec::GetI32(p) == torolt.ssz && rec::GetI32(p + 4) == torolt.jvssz)
+        jvHonap.tetelek.emplace_back(i, std::vector<uint8_t>(p, p + JRtype::kSize));
+    });
+    const std::optional<DOLGOZOKtype> dolgozo = DolgozoMost(torolt.ssz);
+    HonapValtozas valtozas;
+    valtozas.torolt = torolt.hanyadik;
+    valtozas.jogviszonyVan = jvMost.has_value();
+    maradok = HonapUjraszamolasa(jvHonap, {jv, dolgozo ? dolgozo->isk_vegz : 0, CONFIGrek, PELTArek.adosz, honap},
+                                 valtozas, [&](std::vector<HaviUjraSzamfejtes>& h) {
+                                   letiltas = LetiltasokUjraDontese(honap, h, &torolt);
+                                 });
   }
+  const std::vector<HaviUjraSzamfejtes>& honapSz = maradok.szamfejtesek;
   TobbFajlosValtozas v(CegUtvonal(), TorlesJel(honap, torolt));
   torolt.torlido = RogzitesiBelyeg();
   torolt.torlesSzam = std::max(torolt.hanyadik, KovetkezoSzamfejtesSzama(honap, torolt.ssz, torolt.jvssz) - 1);
@@ -1221,7 +1180,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   }
 
   const Rekordok sorok = Kivetel(v, BERDutvonal(honap), TBRDutvonal(honap), JRtype::kSize, sajatMunkaido, maradok.tetelek,
-                                alapok.ujSorok);
+                                maradok.ujSorok);
   t.tetelek = static_cast<int64_t>(sorok.size());
   for (const auto& s : sorok)
     if (ElolegSor(s)) t.visszavontEloleg += SorOsszeg(s);
@@ -1236,21 +1195,9 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   }
   v.Vegrehajtas();
   // Each calculation the deletion moved is named once, from its stored figures to its new ones.
-  for (size_t i = 0; i < honapSz.size(); ++i) {
-    const HaviUjraSzamfejtes& sz = honapSz[i];
-    const bool alapokIs = std::any_of(alapok.elotte.begin(), alapok.elotte.end(),
-                                      [&](const auto& e) { return e.first == sz.hely; });
-    const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
-    std::string u = UjraszamoltUzenet(sz, elotte, utana, alapokIs);
-    if (!letiltas.nemFedezett.empty()) u += u.empty() ? Levag(letiltas.nemFedezett[i]) : letiltas.nemFedezett[i];
-    if (!u.empty()) {
-      t.ujraertekelve.push_back(std::move(u));
-      std::erase(t.ujraertekelt, sz.tarolt.hanyadik);
-    } else if (MunkaltatoiTeher(sz.eredmeny) != MunkaltatoiTeher(sz.tarolt) &&
-             !std::count(t.ujraertekelt.begin(), t.ujraertekelt.end(), sz.tarolt.hanyadik))
-      t.ujraertekelt.push_back(sz.tarolt.hanyadik);
-  }
-
+  MozdultSzamfejtesek mozdult = Mozdultak(maradok, letiltas);
+  t.ujraertekelve = std::move(mozdult.uzenetek);
+  t.ujraertekelt = std::move(mozdult.teher);
   t.ujraertekelve.insert(t.ujraertekelve.end(), kesobbiek.begin(), kesobbiek.end());
 
   // The calculation's work files go with it; they belong to this workstation alone.

@@ -1,5 +1,7 @@
 #include "payroll/engine/SzjaHonap.h"
 
+#include "payroll/engine/HaviUjraSzamfejtes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -256,83 +258,41 @@ bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JV
   return valtozott;
 }
 
-SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt,
-                                    const std::vector<std::pair<int64_t, BJtype>>& eredmenyAtirasok,
-                                    const std::vector<std::pair<int64_t, JRtype>>& sorAtirasok,
-                                    std::vector<JRtype>& ujSorok) {
-  SzjaTorlesIrasai ki;
-  const std::string berj = BERJutvonal(honap), berd = BERDutvonal(honap);
-  // The relationship's remaining results and lines of the month with their places, as the
-  // deletion's change leaves them (the social contribution shares it writes included).
-  std::map<int64_t, BJtype> eredmenyAt(eredmenyAtirasok.begin(), eredmenyAtirasok.end());
-  std::map<int64_t, JRtype> sorAt(sorAtirasok.begin(), sorAtirasok.end());
-  std::vector<std::pair<int64_t, BJtype>> eredmenyek;
-  int64_t n = 0;
-  ForEachRecord(berj, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-    const int64_t hely = n++;
-    if (rec::GetI32(p) != ssz || rec::GetI32(p + 4) != jvssz || rec::GetI32(p + 12) == torolt) return;
-    eredmenyek.emplace_back(hely, BJtype{});
-    if (auto it = eredmenyAt.find(hely); it != eredmenyAt.end()) eredmenyek.back().second = it->second;
-    else eredmenyek.back().second.FromBytes(p);
-  });
-  if (eredmenyek.empty()) return ki;
-  std::map<int32_t, std::vector<std::pair<int64_t, JRtype>>> sorai;
-  n = 0;
-  ForEachRecord(berd, JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
-    const int64_t hely = n++;
-    if (rec::GetI32(p) != ssz || rec::GetI32(p + 4) != jvssz || rec::GetI32(p + 12) == torolt) return;
-    JRtype t;
-    if (auto it = sorAt.find(hely); it != sorAt.end()) t = it->second;
-    else t.FromBytes(p);
-    sorai[t.hanyadik].emplace_back(hely, t);
-  });
-  // The lines the deletion already adds follow the file's, each known by its place among them
-  // (-1 the first): re-valued, it is changed there, never added a second time.
-  for (size_t i = 0; i < ujSorok.size(); ++i)
-    if (ujSorok[i].ssz == ssz && ujSorok[i].jvssz == jvssz && ujSorok[i].hanyadik != torolt)
-      sorai[ujSorok[i].hanyadik].emplace_back(-1 - static_cast<int64_t>(i), ujSorok[i]);
-  std::optional<JVtype> jv;
-  for (const JVtype& j : ReadAllRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
-    if (j.ssz == ssz && j.jvssz == jvssz) {
-      jv = j;
-      break;
-    }
-  if (!jv) return ki;
-
-  auto sorVektor = [&](int32_t hanyadik) {
-    std::vector<JRtype> v;
-    for (const auto& [hely, t] : sorai[hanyadik]) v.push_back(t);
-    return v;
-  };
+void SzjaHonapFelszabadulas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho,
+                            std::vector<JRtype>& ujSorok) {
+  if (honap.empty()) return;
   // What the month leaves beside what the remaining calculations hold now.
-  SzjaHaviKedvezmeny szabad = HonapJussa(honap, *jv);
-  for (const auto& [hely, r] : eredmenyek) {
-    const SzjaHaviKedvezmeny e = SzjaKedvezmenyeElvett(r, sorVektor(r.hanyadik));
+  SzjaHaviKedvezmeny szabad = HonapJussa(ho, jv);
+  for (const HaviUjraSzamfejtes& sz : honap) {
+    const BJtype& r = sz.eredmeny;
+    const SzjaHaviKedvezmeny e = SzjaKedvezmenyeElvett(r, HaviSorai(sz));
     szabad.csalad -= Lezart(r) ? CsaladiBevallott(r) : e.csalad;
     szabad.elsoHazas -= e.elsoHazas;
     szabad.szemelyi -= e.szemelyi;
   }
   // The last that can hold it keeps what the month's family allowance leaves beyond the others;
   // each before it keeps of the contribution part what it deducted.
-  int64_t tarto = -1;
-  for (const auto& [hely, r] : eredmenyek)
-    if (CsaladiMaradekotTarthat(r)) tarto = hely;
+  size_t tarto = honap.size();
+  for (size_t i = 0; i < honap.size(); ++i)
+    if (CsaladiMaradekotTarthat(honap[i].eredmeny)) tarto = i;
   // What the month's tax base, as the deletion leaves it, can carry of the family and
   // first-married allowances beside what the closed calculations set against it: the open ones
   // take it in their order.
   double alapMarad = 0, jarMarad = 0;
-  for (const auto& [hely, r] : eredmenyek) {
-    alapMarad += r.adoalap;
-    jarMarad += Jarulekok(r);
+  for (const HaviUjraSzamfejtes& sz : honap) {
+    alapMarad += sz.eredmeny.adoalap;
+    jarMarad += Jarulekok(sz.eredmeny);
   }
   alapMarad = std::max(0.0, alapMarad);
   jarMarad = std::max(0.0, jarMarad);
-  for (const auto& [hely, r] : eredmenyek)
-    if (Lezart(r)) {
-      alapMarad -= AdobanElvett(r);
-      jarMarad -= r.csalkedvjar_t;
+  for (const HaviUjraSzamfejtes& sz : honap)
+    if (Lezart(sz.eredmeny)) {
+      alapMarad -= AdobanElvett(sz.eredmeny);
+      jarMarad -= sz.eredmeny.csalkedvjar_t;
     }
-  for (auto& [hely, r] : eredmenyek) {
+  for (size_t i = 0; i < honap.size(); ++i) {
+    HaviUjraSzamfejtes& sz = honap[i];
+    BJtype& r = sz.eredmeny;
     // A closed month's calculation has been paid and declared as it stands.
     if (Lezart(r)) continue;
     const double korlat = std::max(0.0, alapMarad), jarKorlat = std::max(0.0, jarMarad);
@@ -340,8 +300,8 @@ SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32
     alapMarad -= AdobanElvett(r);
     jarMarad -= r.csalkedvjar_t;
     const bool van = Tobb(szabad.csalad, 0) || Tobb(szabad.elsoHazas, 0) || Tobb(szabad.szemelyi, 0);
-    if (!van && !tul && hely == tarto) continue;
-    std::vector<JRtype> sorok = sorVektor(r.hanyadik);
+    if (!van && !tul && i == tarto) continue;
+    std::vector<JRtype> sorok = HaviSorai(sz);
     const SzjaHaviKedvezmeny volt = SzjaKedvezmenyeElvett(r, sorok);
     SzjaHaviKedvezmeny elerheto = volt;
     // The family and first-married allowances belong to the relationship's own wage table.
@@ -350,34 +310,17 @@ SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32
       elerheto.elsoHazas += std::max(0.0, szabad.elsoHazas);
     }
     elerheto.szemelyi += std::max(0.0, szabad.szemelyi);
-    const BJtype elotte = r;
     alapMarad += AdobanElvett(r);
     jarMarad += r.csalkedvjar_t;
-    bool valtozott = (van || tul) && SzjaKedvezmenyUjraertekeles(r, sorok, *jv, elerheto, korlat, jarKorlat);
+    bool valtozott = (van || tul) && SzjaKedvezmenyUjraertekeles(r, sorok, jv, elerheto, korlat, jarKorlat);
     alapMarad -= AdobanElvett(r);
     jarMarad -= r.csalkedvjar_t;
-    if (hely != tarto) valtozott = CsaladiJarulekElvettre(r) || valtozott;
+    if (i != tarto) valtozott = CsaladiJarulekElvettre(r) || valtozott;
     if (!valtozott) continue;
     const SzjaHaviKedvezmeny lett = SzjaKedvezmenyeElvett(r, sorok);
     szabad.csalad -= lett.csalad - volt.csalad;
     szabad.elsoHazas -= lett.elsoHazas - volt.elsoHazas;
     szabad.szemelyi -= lett.szemelyi - volt.szemelyi;
-    ki.eredmenyek.emplace_back(hely, r);
-    const std::vector<std::pair<int64_t, JRtype>> regiek = sorai[r.hanyadik];
-    for (size_t i = 0; i < sorok.size(); ++i) {
-      if (i >= regiek.size()) ujSorok.push_back(sorok[i]);
-      else if (sorok[i].ToBytes() == regiek[i].second.ToBytes()) continue;
-      else if (regiek[i].first >= 0) ki.tetelek.emplace_back(regiek[i].first, sorok[i]);
-      else ujSorok[static_cast<size_t>(-1 - regiek[i].first)] = sorok[i];
-    }
-    const double adoElotte = elotte.szjam - elotte.szjakem, adoUtana = r.szjam - r.szjakem;
-    // Only what moved the employee's money is the clerk's news.
-    if (adoElotte == adoUtana && NettoKifizetendo(elotte) == NettoKifizetendo(r)) continue;
-    ki.uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " +
-                          std::to_string(r.hanyadik) +
-                          ". számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg " +
-                          Ft(adoElotte) + " helyett " + Ft(adoUtana) + ", a kifizetendő " +
-                          Ft(NettoKifizetendo(elotte)) + " helyett " + Ft(NettoKifizetendo(r)) + ".");
+    HaviSoraiVissza(sz, sorok, ujSorok);
   }
-  return ki;
 }

@@ -87,19 +87,10 @@ bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JV
                                  double alapKorlat = std::numeric_limits<double>::infinity(),
                                  double jarulekKorlat = std::numeric_limits<double>::infinity());
 
-// What the deletion of calculation `torolt` of relationship (`ssz`, `jvssz`) of month `honap`
-// writes besides itself, in its own change, under the company's lock: what the month's allowances
-// leave goes to the remaining calculations that are not closed, in their order. The month is read
-// as the deletion leaves it: `eredmenyAtirasok`/`sorAtirasok` are the results and lines (by their
-// places in the month files) the deletion already writes anew, `ujSorok` the lines it already
-// adds. A re-valued line of `ujSorok` is changed there; the allowance lines a calculation still
-// lacks are added to it.
-struct SzjaTorlesIrasai {
-  std::vector<std::pair<int64_t, BJtype>> eredmenyek;  // place in BERJ, the result re-valued
-  std::vector<std::pair<int64_t, JRtype>> tetelek;     // place in BERD, the line re-valued
-  std::vector<std::string> uzenetek;  // one per calculation whose withholding moved, for the clerk
-};
-SzjaTorlesIrasai SzjaHonapTorleskor(int honap, int32_t ssz, int32_t jvssz, int32_t torolt,
-                                    const std::vector<std::pair<int64_t, BJtype>>& eredmenyAtirasok,
-                                    const std::vector<std::pair<int64_t, JRtype>>& sorAtirasok,
-                                    std::vector<JRtype>& ujSorok);
+struct HaviUjraSzamfejtes;
+// The month's income tax step after a deletion: what the month's allowances leave goes to the
+// calculations that are not closed, in their order, each within what the month's tax base and
+// contributions leave it beside the closed ones and those before it (a correction below nothing
+// lowers them). The allowance lines a calculation lacks are added to `ujSorok`.
+void SzjaHonapFelszabadulas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho,
+                            std::vector<JRtype>& ujSorok);

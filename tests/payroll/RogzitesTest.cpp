@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/AdatFajlKatalogus.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
@@ -21,6 +22,7 @@
 #include "kit/KillSweep.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
+#include "masterdata/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/engine/HaviAlapminimum.h"
 #include "payroll/engine/KezeloKerdes.h"
@@ -906,13 +908,29 @@ TEST_F(Rogzites, AnActOnOneRelationshipNeverReadsTheYearsRelationshipsWhole) {
   elotte = OlvasottBajtok();
   EXPECT_TRUE(Rogzit(k, {Tetel("1101", 200000)}));
   EXPECT_LT(olvasott(), fajl / 10) << "recording beside another calculation";
-  elotte = OlvasottBajtok();
-  AlapminimumTorleskor(3, 1, 2, 1, CONFIGrek);
-  EXPECT_LT(olvasott(), fajl / 10) << "the deletion's minimum bases";
 
   jogviszonyok.back().csalkedv = 2;
   kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), jogviszonyok);
   SzamfejtesKornyezet harmadik = k;
   harmadik.rogzitesJel.clear();
   EXPECT_FALSE(Rogzit(harmadik, {Tetel("1101", 300000)}));
+
+  // The deletion of the first works the second again from the relationship and the employee as
+  // they stand, neither year's file read whole.
+  std::vector<DOLGOZOKtype> dolgozok = kit::ReadRecords<DOLGOZOKtype>(Utvonal(kDOLGOZOKfajl));
+  for (int32_t ssz = 100; ssz < 5100; ++ssz) {
+    DOLGOZOKtype d;
+    d.ssz = ssz;
+    dolgozok.push_back(d);
+  }
+  kit::WriteRecords<DOLGOZOKtype>(Utvonal(kDOLGOZOKfajl), dolgozok);
+  const auto dolgozoFajl = static_cast<int64_t>(std::filesystem::file_size(Utvonal(kDOLGOZOKfajl)));
+  ASSERT_TRUE(DolgozoMost(100).has_value());
+  BJtype elso;
+  for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(3)))
+    if (r.ssz == 1 && r.jvssz == 2 && r.hanyadik == 1) elso = r;
+  ASSERT_EQ(elso.hanyadik, 1);
+  elotte = OlvasottBajtok();
+  EXPECT_EQ(SzamfejtesTorlese(3, -1, elso, false).eredmeny, TorlesEredmeny::Torolve);
+  EXPECT_LT(olvasott(), std::min(fajl, dolgozoFajl) / 10) << "the deletion beside another calculation";
 }

@@ -15,6 +15,8 @@
 
 #include "core/print/NyomtUnit.h"
 #include "kit/FaultSweep.h"
+#include "payroll/engine/HaviUjraszamolas.h"
+#include "payroll/engine/MunkaFajl.h"
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
@@ -757,7 +759,7 @@ TEST_F(SzochoKedvezmenyEgyezes, ARandomSweepOfMonthsDeclaresEveryForintCharged) 
 
 // --- The month decided at every recording and deletion ---
 
-class HaviDontes : public SzochoKedvezmenyEgyezes {
+class HaviDontesek : public SzochoKedvezmenyEgyezes {
  protected:
   // One calculation as the clerk makes it: its job entry, gross lines and allowance line.
   struct Sz {
@@ -888,7 +890,7 @@ class HaviDontes : public SzochoKedvezmenyEgyezes {
 // (a card's ceiling 2 x 105,000 = 210,000); "4401" 12.5 % up to 100,000 x H / 8, "4407" 27 % up to
 // 100,000 x H / 8, "4410" 27 % up to 500,000 x H / 8. The transfers' payable, the return's payable,
 // the yearly table and the monthly check (which names nothing) hold the figure worked by hand.
-TEST_F(HaviDontes, EveryCeilingIsTheMonthsWhateverTheOrderAndWhicheverCalculationIsDeleted) {
+TEST_F(HaviDontesek, EveryCeilingIsTheMonthsWhateverTheOrderAndWhicheverCalculationIsDeleted) {
   CONFIGrek.vanszak = true;
   constexpr double kNincs = -1e9;  // a deletion the case does not try
   struct Eset {
@@ -1020,7 +1022,7 @@ TEST_F(HaviDontes, EveryCeilingIsTheMonthsWhateverTheOrderAndWhicheverCalculatio
 // The monthly check works the month's allowance again from the bases: a stored allowance share one
 // forint off, however the result's total agrees with it, is named with both figures. "4401" on
 // 150,000 and 100,000: the month's 100,000 takes 12,500, on the first calculation.
-TEST_F(HaviDontes, TheMonthlyCheckNamesAnAllowanceShareOneForintOff) {
+TEST_F(HaviDontesek, TheMonthlyCheckNamesAnAllowanceShareOneForintOff) {
   Dolgozonak(1, 0, {8});
   Beolvasas();
   std::vector<std::string> uzenetek;
@@ -1066,7 +1068,7 @@ TEST_F(HaviDontes, TheMonthlyCheckNamesAnAllowanceShareOneForintOff) {
 // contribution are those of the month's rule worked here on its own, and the return declares what
 // the transfers pay. The rule: the month's base is its calculations' TB bases (no more than their
 // gross for a card), from 0 up to the ceiling once; the allowance is the first recorded code's.
-TEST_F(HaviDontes, ARandomSweepWithDeletionsHoldsTheMonthsRule) {
+TEST_F(HaviDontesek, ARandomSweepWithDeletionsHoldsTheMonthsRule) {
   CONFIGrek.vanszak = true;
   uint64_t mag = 20150317;
   auto veletlen = [&mag](int n) {
@@ -1157,7 +1159,7 @@ TEST_F(HaviDontes, ARandomSweepWithDeletionsHoldsTheMonthsRule) {
 // 18,000 less 7,500 = 10,500, on the tax table, the 1508 (24274 1,200 thousand, 24273 500) and the
 // yearly vocational table. The first deleted, the second alone leaves out the same 500,000:
 // 9,000 - 7,500 = 1,500.
-TEST_F(HaviDontes, TheVocationalReductionIsTheMonthsOnTheTaxTableAndTheReturns) {
+TEST_F(HaviDontesek, TheVocationalReductionIsTheMonthsOnTheTaxTableAndTheReturns) {
   CONFIGrek.vanszak = true;
   CONFIGrek.szakkny = true;
   Dolgozonak(1, 0, {8});
@@ -1217,7 +1219,7 @@ class AlapminimumKerdes : public SzkriptesKerdes {
   }
 };
 
-class HaviAlapminimum : public HaviDontes {
+class HaviAlapminimum : public HaviDontesek {
  protected:
   // One calculation of a partner: its gross line, whether it was made with March's working time and
   // how many of March's first days were unpaid leave (uninsured), and the raises the clerk refuses.
@@ -1878,13 +1880,18 @@ TEST_F(HaviAlapminimum, TheIncomeTaxReValuationChangesALineTheDeletionAddsRather
   hozzaadott.kod = "6303";
   hozzaadott.sz_alap = hozzaadott.sz_ert = 0;
   std::vector<JRtype> ujSorok{hozzaadott};
-  const SzjaTorlesIrasai szja = SzjaHonapTorleskor(3, 1, 1, 1, {}, {}, ujSorok);
-  ASSERT_EQ(szja.eredmenyek.size(), 1u);
-  EXPECT_EQ(szja.eredmenyek[0].second.cskj_nyj, 1500);
+  std::vector<HaviUjraSzamfejtes> honap = UjraszamolandoHonap(JogviszonyHaviRekordjaiOlvasas(3, 1, 1, 1), 1, ujSorok);
+  ASSERT_EQ(honap.size(), 1u);
+  const std::optional<JVtype> jv = JogviszonyMost(1, 1);
+  ASSERT_TRUE(jv.has_value());
+  SzjaHonapFelszabadulas(honap, *jv, 3, ujSorok);
+  EXPECT_EQ(honap[0].eredmeny.cskj_nyj, 1500);
+  EXPECT_EQ(ujSorok.size(), 1u);
   int db = 0;
-  for (const JRtype& t : ujSorok)
-    if (t.hanyadik == 2 && t.kod.rfind("6303", 0) == 0) {
+  for (const auto& [hely, t] : honap[0].tetelek)
+    if (t.kod.rfind("6303", 0) == 0) {
       ++db;
+      EXPECT_EQ(hely, -1);
       EXPECT_EQ(t.sz_ert, 1500);
     }
   EXPECT_EQ(db, 1);
@@ -1967,7 +1974,7 @@ TEST_F(HaviAlapminimum, AContributionLineTypedByHandStaysWhenADeletionMovesTheBa
 // (under the 100,000 ceiling), 12.5 % of 90,006 = 11,250.75 -> 11,251; the shares 12.5 % of 50,003
 // = 6,250.375 -> 6,250 and 11,251 - 6,250 = 5,001 (each rounded alone: 6,250 + 5,000.375 ->
 // 5,000, 11,250 against the return's 11,251).
-TEST_F(HaviDontes, TheMonthsAllowanceIsRoundedOnceOverItsShares) {
+TEST_F(HaviDontesek, TheMonthsAllowanceIsRoundedOnceOverItsShares) {
   Dolgozonak(1, 0, {8});
   Beolvasas();
   std::vector<std::string> uzenetek;
@@ -1983,7 +1990,7 @@ TEST_F(HaviDontes, TheMonthsAllowanceIsRoundedOnceOverItsShares) {
 // and is closed; a bonus clawed back by a one-off (1154 -50,000) is recorded after it, so the
 // month's allowance is 12.5 % of 50,000 = 6,250 - the closed calculation still holds its 12,500,
 // byte for byte, and is not named as re-valued.
-TEST_F(HaviDontes, AClosedCalculationKeepsItsAllowanceShareAtARecording) {
+TEST_F(HaviDontesek, AClosedCalculationKeepsItsAllowanceShareAtARecording) {
   Dolgozonak(1, 0, {8});
   Beolvasas();
   std::vector<std::string> uzenetek;
@@ -2015,10 +2022,10 @@ TEST_F(HaviDontes, AClosedCalculationKeepsItsAllowanceShareAtARecording) {
 // calculation: the base wage, the contributions (pension 10 %, health 4 % and 3 %), the tax
 // advance 16 %, the social contribution tax 27 % with "4401" (12.5 % up to 100,000 x H / 8) and
 // the vocational contribution 1.5 %.
-class KetHaviSzabaly : public HaviDontes {
+class KetHaviSzabaly : public HaviDontesek {
  protected:
   void SetUp() override {
-    HaviDontes::SetUp();
+    HaviDontesek::SetUp();
     CONFIGrek.vanszak = true;
     UTALfile.Assign(utalas_teszt::UtalFajl());
   }
@@ -2491,7 +2498,7 @@ TEST_F(KetHaviSzabaly, TheDeletionAndBothReValuationsAreOneChange) {
 // calculation recorded beside it takes the month less what the closed one holds, a correction a
 // share below nothing. Each case in both orders, the first recorded closed before the second is
 // recorded; then the open one deleted. Tax 27 %; "4401" 12.5 % up to 100,000 x H / 8.
-TEST_F(HaviDontes, AClosedCalculationKeepsItsShareAndTheOpenOneTakesTheMonthsRest) {
+TEST_F(HaviDontesek, AClosedCalculationKeepsItsShareAndTheOpenOneTakesTheMonthsRest) {
   struct Eset {
     const char* nev;
     std::vector<double> orak;
@@ -2569,7 +2576,7 @@ TEST_F(HaviDontes, AClosedCalculationKeepsItsShareAndTheOpenOneTakesTheMonthsRes
 // Two calculations, 150,000 and 50,000, on a START card: 200,000 above the 176,129, 17 % 29,942,
 // 54,000 - 29,942 = 24,058 in either order; either deleted, what is left is under the ceiling:
 // 50,000 alone 13,500 - 8,500 = 5,000, 150,000 alone 40,500 - 25,500 = 15,000.
-TEST_F(HaviDontes, TheCardsCeilingFollowsTheDaysWithoutPay) {
+TEST_F(HaviDontesek, TheCardsCeilingFollowsTheDaysWithoutPay) {
   struct Eset {
     const char* nev;
     int32_t jvfajt, naptipus;
@@ -2656,7 +2663,7 @@ TEST_F(HaviDontes, TheCardsCeilingFollowsTheDaysWithoutPay) {
 // 24,194 (4,112.98 -> 4,113) and 25,806 (1,806.42 -> 1,806): 13,500 - 5,919 = 7,581. The 50,000
 // deleted: 72,580.65 -> 72,581 (12,338.77 -> 12,339) and 77,419 (5,419.33 -> 5,419): 40,500 -
 // 17,758 = 22,742.
-TEST_F(HaviDontes, AStartCardAcrossItsTwoPeriodsGivesNoCalculationMoreBaseThanItsPay) {
+TEST_F(HaviDontesek, AStartCardAcrossItsTwoPeriodsGivesNoCalculationMoreBaseThanItsPay) {
   struct Eset {
     bool forditva;
     int torolt;  // the 150,000 (0) or the 50,000 (1) deleted, -1: none
