@@ -710,8 +710,9 @@ LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& h
     // What the calculation deducted for each garnishment, and what of it the clerk gave by hand:
     // an amount other than the rule's on the net it was calculated on, a 0 typed where the rule
     // offered more among them (that garnishment stays 0). Its answer to the minimum pension
-    // question stands: a net below the minimum pension that still deducted was given by hand below
-    // it; any other net was held above it, asked or not.
+    // question stands: kept in the result where the clerk chose to give it by hand below it (a 0
+    // typed then deducted nothing yet was the clerk's), else a net below the minimum pension that
+    // still deducted was given by hand below it; any other net was held above it, asked or not.
     std::map<std::string, double> tarolt, beirt;
     double osszesen = 0;
     for (const TKMtype& m : mind)
@@ -720,7 +721,8 @@ LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& h
         osszesen += m.osszeg;
       }
     const double regiN = LetiltasAlapja(sz.tarolt);
-    const double vedett = regiN < MinimalNyugdij && osszesen > 0 ? 0 : MinimalNyugdij;
+    const bool kezi = sz.tarolt.letiltasKezi == BJtype::kLetiltasKezi || (regiN < MinimalNyugdij && osszesen > 0);
+    const double vedett = kezi ? 0 : MinimalNyugdij;
     const std::vector<LetiltasResz> szabaly = LetiltasUjraDontes(sajat, regiN, vedett);
     for (const LetiltasResz& l : szabaly) tarolt.try_emplace(JobbLevag(l.hatsz), 0.0);
     for (const auto& [hatsz, osszeg] : tarolt) {
