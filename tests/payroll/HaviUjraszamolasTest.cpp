@@ -524,6 +524,45 @@ TEST_F(HaviUjra, AGarnishmentThatTookNothingIsDecidedAgainWhenTheNetRises) {
   }
 }
 
+// A debt a deletion frees leaves a later month's deduction as it was decided, from the smaller
+// debt: that month's garnishment is its own month's to decide, so the clerk is told. A 33 %
+// garnishment; 150,000 in March and in April (no dependants): contributions 25,500, tax 24,000,
+// net 100,500, the rule's 33 % = 33,165 within half (50,250).
+//  - 50,000 of debt left: March takes 33,165, April the 16,835 left; March deleted gives the debt
+//    back 33,165, April keeps 16,835 and is named: with the freed debt it would take 33,165.
+//  - 500,000 left: both take 33,165; the deletion frees debt April does not lack: nothing named.
+TEST_F(HaviUjra, ALaterMonthsDeductionADeletionFreesDebtForIsNamed) {
+  const struct Eset {
+    const char* nev;
+    double hatra, aprilis;
+    const char* szol;
+  } esetek[] = {
+      {"the debt used up by April", 50000, 16835,
+       "A(z) \"V-1\" letiltás hátralévő tartozása 0 Ft helyett 33'165 Ft, de a(z) 1/1 jogviszony áprilisi 1. "
+       "számfejtésének levonása (16'835 Ft) a korábbi tartozásból készült; újraszámolva 33'165 Ft lenne. Ezt a "
+       "számfejtést nem számoltam újra."},
+      {"debt enough for both", 500000, 33165, nullptr},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ures();
+    std::filesystem::remove(BERJutvonal(4));
+    std::filesystem::remove(BERDutvonal(4));
+    Letiltas("V-1", 1000000, e.hatra);
+    Rogzit(Ber(150000));
+    Rogzit(Ber(150000), 0, 4);
+    EXPECT_EQ(Hatra(), e.hatra - 33165 - e.aprilis);
+    const Torles t = Torol(1);
+    EXPECT_EQ(Hatra(), e.hatra - e.aprilis);
+    EXPECT_EQ(Konyvelt(1), e.aprilis);
+    if (e.szol) {
+      EXPECT_EQ(t.ujraertekelve, std::vector<std::string>{e.szol});
+    } else {
+      EXPECT_TRUE(t.ujraertekelve.empty());
+    }
+  }
+}
+
 // The 14 % health contribution's yearly room counts the earlier months: a change of March re-works
 // the open 5111 lines of the later months in the same change and names each; a closed one keeps
 // its figures and the clerk is told what it would take. A March wage of 1,000,000 bears 7 % health
