@@ -82,7 +82,7 @@ const rec::Layout<BJtype>& BJtype::layout() {
                             // 598..599 padding
                             .real("RehabKedvAlap", 600, &R::RehabKedvAlap)
                             .text("alapminimum", 608, 10, &R::alapminimum)
-                            // 619 unused end of the spare area
+                            .byte("letiltasKezi", 619, &R::letiltasKezi)
                             .i32("torlesSzam", 620, &R::torlesSzam)
                             .real("EgyebSzochoKedv", 624, &R::EgyebSzochoKedv)
                             .real("EKHOtavol", 632, &R::EKHOtavol)

@@ -89,6 +89,11 @@ struct BJtype : rec::Record<BJtype, 672> {
   // default's empty date) in an older calculation or one the minimum does not concern, whose
   // stored bases are then its own and which claims nothing.
   std::string alapminimum;
+  // The byte after it: kLetiltasKezi where the clerk chose, at the minimum pension's question, to
+  // give the garnishment by hand below it, so that a 0 typed then stays 0 when the garnishment is
+  // decided again; 0 otherwise, as every record is made zeroed.
+  uint8_t letiltasKezi = 0;
+  static constexpr uint8_t kLetiltasKezi = 'K';
   // Set only in the deleted-calculation store: the highest number its relationship had in the
   // month when it was deleted. Every calculation numbered above it was made after the deletion.
   int32_t torlesSzam = 0;

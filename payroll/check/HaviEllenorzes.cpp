@@ -552,9 +552,11 @@ void Ellenorzo::SzjaSzabaly(const JogviszonyHonap& honap) {
   tobb("adóból levont kedvezmények", vett.adobolElvett, std::max(0.0, vett.ado));
 }
 
-// The 14 % health contribution lines of the open calculations held to the year's ceiling as the
-// month's rule shares it (the year's earlier months and the month's other calculations counted):
-// a line one forint off the room it should take is named with both.
+// The 14 % health contribution lines held to the year's ceiling as the month's rule shares it (the
+// year's earlier months and the month's other calculations counted): a line one forint off the room
+// it should take is named with both. A closed calculation keeps its figures when the month is worked
+// again, yet counts against the room: it is held to what it would take, worked as if open beside
+// the others as they stand.
 void Ellenorzo::EhoKeretSzabaly(const JogviszonyHonap& jvHonap) {
   std::vector<HaviUjraSzamfejtes> honap;
   for (const auto& [r, sorok] : jvHonap) {
@@ -569,14 +571,23 @@ void Ellenorzo::EhoKeretSzabaly(const JogviszonyHonap& jvHonap) {
   });
   if (!vanEho) return;
   HaviSzarmaztatottSorok(honap, JOGVISZrek, o_.honap);
-  for (const HaviUjraSzamfejtes& sz : honap)
-    for (size_t i = 0; i < sz.tetelek.size(); ++i) {
-      const JRtype &t = sz.taroltTetelek[i], &szabaly = sz.tetelek[i].second;
-      if (!KodKezdete(t.kod, "511") || Kerekit(0, t.sz_ert) == Kerekit(0, szabaly.sz_ert)) continue;
-      Hiba(Nev(30) + " " + HonapNev(o_.honap) + " " + std::to_string(sz.tarolt.hanyadik) + ". EHO 14% (" +
-           Levag(t.kod) + ") számfejtve:" + SzamFormaz(10, 0, t.sz_ert) + " Ft, éves keret szerint:" +
-           SzamFormaz(10, 0, szabaly.sz_ert) + " Ft");
+  for (size_t c = 0; c < honap.size(); ++c) {
+    const HaviUjraSzamfejtes* sz = &honap[c];
+    std::vector<HaviUjraSzamfejtes> nyitva;
+    if (Lezart(sz->tarolt)) {
+      nyitva = honap;
+      nyitva[c].eredmeny.zdatum = BJtype{}.zdatum;
+      EhoKeretMegosztas(nyitva, JOGVISZrek, o_.honap, 0);
+      sz = &nyitva[c];
     }
+    for (size_t i = 0; i < sz->tetelek.size(); ++i) {
+      const JRtype &t = sz->taroltTetelek[i], &szabaly = sz->tetelek[i].second;
+      if (!KodKezdete(t.kod, "511") || Kerekit(0, t.sz_ert) == Kerekit(0, szabaly.sz_ert)) continue;
+      Hiba(Nev(30) + " " + HonapNev(o_.honap) + " " + std::to_string(sz->tarolt.hanyadik) + ". EHO 14% (" +
+           Levag(t.kod) + ") számfejtve:" + SzamFormaz(10, 0, t.sz_ert) + " Ft, éves keret szerint:" +
+           SzamFormaz(10, 0, szabaly.sz_ert) + (Lezart(sz->tarolt) ? " Ft (lezárt)" : " Ft"));
+    }
+  }
 }
 
 // The vocational contribution's practical-training deduction as the monthly return declares it

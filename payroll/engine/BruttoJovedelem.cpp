@@ -506,13 +506,14 @@ class Brutto {
           }
         const double also = Minimum();
         // A wage below nothing corrects one already paid: raising it to the floor would pay the
-        // month's wage a second time.
+        // month's wage a second time. The raise is the clerk's choice: Enter keeps the wage typed.
         if (!korrekcio && fizetett >= 0 && also > fizetett) {
-          if (auto x = Beker(k_, "Érték bekérés",
-                             "Mivel a bér nem éri el a minimálbért/gar.bérminimumot, megemeljem erre az összegre?",
-                             AltalanosSzam(a + also - fizetett))) {
-            t.jovkieg = *x - a;
-            a = *x;
+          const double emelt = a + also - fizetett;
+          if (k_.kerdes->IgenNemAlapNem(
+                  "Mivel a bér nem éri el a minimálbért/gar.bérminimumot, megemeljem erre az összegre?\n" +
+                  SzamTagol(0, '\'', emelt) + " Ft")) {
+            t.jovkieg = emelt - a;
+            a = emelt;
           }
         }
       }

@@ -47,6 +47,14 @@ double EhoTeljes(const JRtype& t) {
   if (t.erteke > 0 && t.erteke <= 100 && t.sz_alap != 0) return K0(t.erteke / 100 * t.sz_alap);
   return K0(t.erteke);
 }
+// Whether the clerk gave the line by hand: the step never valued it. A rate line the step valued
+// is stored as an amount, so one still holding its rate and an amount was typed; an amount line
+// is told only by an amount beyond its full one or below nothing (an amount one forint above a
+// valued line is a wrong figure, not the clerk's).
+bool EhoKezi(const JRtype& t) {
+  if (t.egyseg == 1) return t.sz_ert != 0;
+  return t.sz_ert < 0 || (!(t.erteke > 0 && t.erteke <= 100 && t.sz_alap != 0) && t.sz_ert > EhoTeljes(t));
+}
 
 // A deduction the employee bears reckoned on a figure of the result or on another line: not a
 // contribution, tax, allowance or health contribution (their own rules decide them), not the
@@ -187,7 +195,7 @@ void EhoKeretMegosztas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv,
     for (auto& [p, t] : sz.tetelek) {
       if (!EhoSor(t)) continue;
       const double teljes = EhoTeljes(t);
-      if (t.sz_ert > teljes || t.sz_ert < 0) continue;  // given by hand
+      if (EhoKezi(t)) continue;
       const double uj = std::clamp(hely, 0.0, teljes);
       sz.eredmeny.LevontEHO += uj - t.sz_ert;
       hely -= uj;

@@ -23,6 +23,11 @@ bool SzkriptesKerdes::IgenNem(const std::string& kerdes) {
   return v;
 }
 
+bool SzkriptesKerdes::IgenNemAlapNem(const std::string& kerdes) {
+  alapNem.push_back(kerdes);
+  return SzkriptesKerdes::IgenNem(kerdes);
+}
+
 std::optional<std::string> SzkriptesKerdes::Ertekbekeres(const std::string& cim, const std::string& szoveg,
                                                          const std::string& alap) {
   elhangzott.push_back(cim + "|" + szoveg + "|" + alap);
@@ -50,6 +55,8 @@ std::optional<std::pair<double, double>> SzkriptesKerdes::SpecAlap(double elso, 
 void AblakosKerdes::Uzenet(const std::string& szoveg) { ui::ShowMessage(szoveg); }
 
 bool AblakosKerdes::IgenNem(const std::string& kerdes) { return ui::YesNo(kerdes); }
+
+bool AblakosKerdes::IgenNemAlapNem(const std::string& kerdes) { return ui::YesNoDefaultNo(kerdes); }
 
 std::optional<std::string> AblakosKerdes::Ertekbekeres(const std::string& cim, const std::string& szoveg,
                                                        const std::string& alap) {

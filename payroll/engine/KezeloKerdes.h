@@ -19,6 +19,9 @@ class KezeloKerdes {
   virtual ~KezeloKerdes() = default;
   virtual void Uzenet(const std::string& szoveg) = 0;
   virtual bool IgenNem(const std::string& kerdes) = 0;
+  // The same question with "Nem" as the answer Enter gives: for a step the clerk must choose to
+  // take, never one a key pressed in passing takes.
+  virtual bool IgenNemAlapNem(const std::string& kerdes) = 0;
   // An input box with its caption, prompt and default text; nothing when cancelled.
   virtual std::optional<std::string> Ertekbekeres(const std::string& cim, const std::string& szoveg,
                                                   const std::string& alap) = 0;
@@ -49,9 +52,12 @@ class SzkriptesKerdes : public KezeloKerdes {
   std::deque<std::optional<std::pair<int32_t, int32_t>>> munkanapok;
   std::deque<std::optional<std::pair<double, double>>> specAlapok;
   std::vector<std::string> elhangzott;  // messages, questions and prompts, in order
+  std::vector<std::string> alapNem;     // the questions asked with "Nem" as their default
 
   void Uzenet(const std::string& szoveg) override;
   bool IgenNem(const std::string& kerdes) override;
+  // Answered from the same queue as `IgenNem`, in the order asked.
+  bool IgenNemAlapNem(const std::string& kerdes) override;
   std::optional<std::string> Ertekbekeres(const std::string& cim, const std::string& szoveg,
                                           const std::string& alap) override;
   std::optional<double> Szorzo(const std::string& szoveg, double alap) override;
@@ -74,6 +80,7 @@ class AblakosKerdes : public KezeloKerdes {
 
   void Uzenet(const std::string& szoveg) override;
   bool IgenNem(const std::string& kerdes) override;
+  bool IgenNemAlapNem(const std::string& kerdes) override;
   std::optional<std::string> Ertekbekeres(const std::string& cim, const std::string& szoveg,
                                           const std::string& alap) override;
   std::optional<double> Szorzo(const std::string& szoveg, double alap) override;

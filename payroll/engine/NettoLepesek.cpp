@@ -76,8 +76,10 @@ LetiltasLevonasok LetiltasLevonas(KezeloKerdes& kerdes, int32_t ssz, int32_t jvs
   const std::vector<TKBtype>& bontasok = ki.olvasott.bontasok;
   double V = vedett ? MinimalNyugdij : 0;
   if (vedett && N < V &&
-      kerdes.IgenNem("A nettó jövedelem alacsonyabb, mint a minimálnyugdíj. Szeretné a letiltást kézzel megadva rögzíteni?"))
+      kerdes.IgenNem("A nettó jövedelem alacsonyabb, mint a minimálnyugdíj. Szeretné a letiltást kézzel megadva rögzíteni?")) {
     V = 0;
+    ki.kezi = true;
+  }
   const double X = std::min(K0(N / 2), N - V);
   double F = N, S = 0;
   for (const TKtype& t : letiltasok) {
@@ -144,6 +146,7 @@ void TartasiKotelezettseg(SzamfejtesKornyezet& k) {
       e.brutto + e.kifizj - (JarulekokEsAdokEHONelkul(e) + evesallando::kEkhoMunkavallaloiKulcs * e.EKHOalap);
   LetiltasLevonasok l = LetiltasLevonas(*k.kerdes, k.jogviszony.ssz, k.jogviszony.jvssz, k.honap, N, true);
   e.egyeble += l.levont;
+  e.letiltasKezi = l.kezi ? BJtype::kLetiltasKezi : 0;
   k.olvasottLetiltasok = std::move(l.olvasott);
   k.mozgasok = std::move(l.mozgasok);
   k.bontasok = std::move(l.bontasok);

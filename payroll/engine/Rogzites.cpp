@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "core/files/AdatFajlok.h"
@@ -21,6 +22,7 @@
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
+#include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/domain/KuldottSzamfejtes.h"
 #include "payroll/engine/HaviAlapminimum.h"
 #include "payroll/engine/HaviSzochoDontes.h"
@@ -622,6 +624,9 @@ struct LetiltasUjra {
   std::vector<std::pair<double, double>> levonas;
   // Per calculation: the clerk's own amounts the new net no longer carries, in the clerk's words.
   std::vector<std::string> nemFedezett;
+  int honap = 0;
+  // The later months' deductions the debts this change frees leave as they were, in the clerk's words.
+  std::vector<std::string> kesobbiek;
 };
 
 double MozgasokOsszege(const std::vector<TKMtype>& mozgasok, int honap, const BJtype& r) {
@@ -637,6 +642,7 @@ double MozgasokOsszege(const std::vector<TKMtype>& mozgasok, int honap, const BJ
 // moved.
 LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& honapSz, const BJtype* torolt) {
   LetiltasUjra u;
+  u.honap = honap;
   u.levonas.assign(honapSz.size(), {0.0, 0.0});
   u.nemFedezett.assign(honapSz.size(), "");
   std::vector<size_t> jeloltek;
@@ -698,8 +704,9 @@ LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& h
     // What the calculation deducted for each garnishment, and what of it the clerk gave by hand:
     // an amount other than the rule's on the net it was calculated on, a 0 typed where the rule
     // offered more among them (that garnishment stays 0). Its answer to the minimum pension
-    // question stands: a net below the minimum pension that still deducted was given by hand below
-    // it; any other net was held above it, asked or not.
+    // question stands: kept in the result where the clerk chose to give it by hand below it (a 0
+    // typed then deducted nothing yet was the clerk's), else a net below the minimum pension that
+    // still deducted was given by hand below it; any other net was held above it, asked or not.
     std::map<std::string, double> tarolt, beirt;
     double osszesen = 0;
     for (const TKMtype& m : mind)
@@ -708,7 +715,8 @@ LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& h
         osszesen += m.osszeg;
       }
     const double regiN = LetiltasAlapja(sz.tarolt);
-    const double vedett = regiN < MinimalNyugdij && osszesen > 0 ? 0 : MinimalNyugdij;
+    const bool kezi = sz.tarolt.letiltasKezi == BJtype::kLetiltasKezi || (regiN < MinimalNyugdij && osszesen > 0);
+    const double vedett = kezi ? 0 : MinimalNyugdij;
     const std::vector<LetiltasResz> szabaly = LetiltasUjraDontes(sajat, regiN, vedett);
     for (const LetiltasResz& l : szabaly) tarolt.try_emplace(JobbLevag(l.hatsz), 0.0);
     for (const auto& [hatsz, osszeg] : tarolt) {
@@ -748,6 +756,58 @@ LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& h
   return u;
 }
 
+// A debt this change frees (a deduction of month `honap` given back or lowered) leaves alone what a
+// later month's open calculation deducted for it, though that was decided from the smaller debt
+// and would now take more: a later month's garnishment is decided by its own month, so the clerk
+// is told each one (`elotte`, `utana`: the garnishments before and after the change), with the
+// debt before and after, what it deducted and what its rule would take now. Nothing is read
+// unless a debt was freed; `konyv`: the movements as the change leaves them, read from the file
+// when not given.
+std::vector<std::string> KesobbiLetiltasUzenetek(int honap, const std::vector<TKtype>& elotte,
+                                                 const std::vector<TKtype>& utana, const std::vector<TKMtype>* konyv) {
+  std::vector<std::string> ki;
+  std::vector<size_t> felszabadult;
+  for (size_t i = 0; i < elotte.size() && i < utana.size(); ++i)
+    if (utana[i].ossz > 0 && utana[i].hatra > elotte[i].hatra + 0.004) felszabadult.push_back(i);
+  if (felszabadult.empty() || honap >= 12) return ki;
+  const std::vector<TKMtype> mozgasok =
+      konyv ? *konyv : Dekodol<TKMtype>(Beolvasas(CegFajl("TARTKOTMOZG.DTA"), TKMtype::kSize));
+  for (size_t i : felszabadult) {
+    const TKtype& t = utana[i];
+    // The later calculations that deducted for it, by month and number, with what they took.
+    std::map<std::tuple<int32_t, int32_t, int32_t>, double> levont;
+    for (const TKMtype& m : mozgasok)
+      if (m.ssz == t.ssz && m.ev == Ev() && m.ho > honap && LevontMozgas(m) && AzonosHatsz(m.hatsz, t.hatsz))
+        levont[{m.ho, m.jvssz, m.hanyadik}] += m.osszeg;
+    std::map<int32_t, std::vector<BJtype>> honapok;
+    for (const auto& [kulcs, osszeg] : levont) {
+      const auto [ho, jvssz, hanyadik] = kulcs;
+      auto it = honapok.find(ho);
+      if (it == honapok.end()) it = honapok.emplace(ho, DolgozoEredmenyei(BERJutvonal(ho), t.ssz)).first;
+      const auto r = std::find_if(it->second.begin(), it->second.end(), [&](const BJtype& b) {
+        return b.ssz == t.ssz && b.jvssz == jvssz && b.hanyadik == hanyadik;
+      });
+      if (r == it->second.end() || Lezart(*r)) continue;
+      // Its own rule on its stored net, with the debt as it stands now and its own deduction given
+      // back; the minimum pension as the calculation kept it.
+      TKtype most = t;
+      most.hatra += osszeg;
+      const double N = LetiltasAlapja(*r);
+      const bool kezi = r->letiltasKezi == BJtype::kLetiltasKezi || N < MinimalNyugdij;
+      double lenne = 0;
+      for (const LetiltasResz& l : LetiltasUjraDontes({most}, N, kezi ? 0 : MinimalNyugdij)) lenne += l.osszeg;
+      if (lenne <= osszeg + 0.004) continue;
+      ki.push_back("A(z) \"" + LetiltasDontesNeve(t.hatsz) + "\" letiltás hátralévő tartozása " +
+                   SzamTagol(0, '\'', elotte[i].hatra) + " Ft helyett " + SzamTagol(0, '\'', t.hatra) +
+                   " Ft, de a(z) " + std::to_string(r->ssz) + "/" + std::to_string(r->jvssz) + " jogviszony " +
+                   HonapNev(ho) + "i " + std::to_string(r->hanyadik) + ". számfejtésének levonása (" +
+                   SzamTagol(0, '\'', osszeg) + " Ft) a korábbi tartozásból készült; újraszámolva " +
+                   SzamTagol(0, '\'', lenne) + " Ft lenne. Ezt a számfejtést nem számoltam újra.");
+    }
+  }
+  return ki;
+}
+
 // Writes what `LetiltasokUjraDontese` decided, with the recording's own movements (`k`) booked in
 // the same step.
 void LetiltasUjraIrasa(TobbFajlosValtozas& v, LetiltasUjra& u, SzamfejtesKornyezet* k) {
@@ -760,6 +820,7 @@ void LetiltasUjraIrasa(TobbFajlosValtozas& v, LetiltasUjra& u, SzamfejtesKornyez
   }
   v.Csere(u.tkUt, TKtype::kSize, u.tkNyers, Kodol(u.letiltasok));
   v.Csere(u.mozgUt, TKMtype::kSize, u.mozgNyers, Kodol(u.mozgasok));
+  u.kesobbiek = KesobbiLetiltasUzenetek(u.honap, Dekodol<TKtype>(u.tkNyers), u.letiltasok, &u.mozgasok);
   v.Csere(u.tkbaUt, TKBtype::kSize, u.tkbaNyers, Kodol(u.bontasok));
 }
 
@@ -873,7 +934,7 @@ void ElolegVisszanyitas(TobbFajlosValtozas& v, int honap, const BJtype& r, doubl
   }
 }
 
-void LetiltasokVisszavonasa(TobbFajlosValtozas& v, int honap, const BJtype& r) {
+std::vector<std::string> LetiltasokVisszavonasa(TobbFajlosValtozas& v, int honap, const BJtype& r) {
   const std::string bontasUt = CegFajl("TKBA" + AdatEv + ".DTA");
   Kivetel(v, bontasUt, {}, TKBtype::kSize, [&](const uint8_t* b) {
     TKBtype t;
@@ -892,6 +953,7 @@ void LetiltasokVisszavonasa(TobbFajlosValtozas& v, int honap, const BJtype& r) {
   // exactly what the recording took.
   for (const TKMtype& m : Dekodol<TKMtype>(ki)) MozgasVisszaadasa(letiltasok, m);
   v.Csere(tkUt, TKtype::kSize, tkNyers, Kodol(letiltasok));
+  return KesobbiLetiltasUzenetek(honap, Dekodol<TKtype>(tkNyers), letiltasok, nullptr);
 }
 
 void MunkaFajlTorles(const char* nev) { os::RemoveFile(PFajl(nev)); }
@@ -1083,6 +1145,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     if (!mozdult.teher.empty()) k.kerdes->Uzenet(UjraertekeltSzoveg(mozdult.teher));
     for (const std::string& u : mozdult.uzenetek) k.kerdes->Uzenet(u);
     for (const std::string& u : kesobbiek) k.kerdes->Uzenet(u);
+    for (const std::string& u : letiltas.kesobbiek) k.kerdes->Uzenet(u);
   }
   return true;
 }
@@ -1186,7 +1249,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
     if (ElolegSor(s)) t.visszavontEloleg += SorOsszeg(s);
   ElolegVisszanyitas(v, honap, torolt, t.visszavontEloleg);
   if (letiltas.van) LetiltasUjraIrasa(v, letiltas, nullptr);
-  else LetiltasokVisszavonasa(v, honap, torolt);
+  else letiltas.kesobbiek = LetiltasokVisszavonasa(v, honap, torolt);
   std::vector<std::string> kesobbiek;
   if (kesobbiEho) {
     double ehoTobblet = -EhoKeretTerhe(torolt, jv);
@@ -1199,6 +1262,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   t.ujraertekelve = std::move(mozdult.uzenetek);
   t.ujraertekelt = std::move(mozdult.teher);
   t.ujraertekelve.insert(t.ujraertekelve.end(), kesobbiek.begin(), kesobbiek.end());
+  t.ujraertekelve.insert(t.ujraertekelve.end(), letiltas.kesobbiek.begin(), letiltas.kesobbiek.end());
 
   // The calculation's work files go with it; they belong to this workstation alone.
   MunkaFajlTorles("TKMID.DTA");

@@ -191,6 +191,7 @@ void TartasiKotelezettseg(SzamfejtesKornyezet& k);
 // garnishment (`hanyadik` 0 until recorded) and the beneficiary shares of each.
 struct LetiltasLevonasok {
   double levont = 0;
+  bool kezi = false;  // the operator chose to give the deduction by hand below the minimum pension
   std::vector<TKMtype> mozgasok;
   std::vector<TKBtype> bontasok;
   LetiltasKep olvasott;  // what the deduction was decided from, for the recording to hold against

@@ -103,6 +103,7 @@ TEST(PayrollRecords, FieldTablesOfEveryRecordType) {
       {"zdatum", 587, 11, K::Text},
       {"RehabKedvAlap", 600, 8, K::Real},
       {"alapminimum", 608, 11, K::Text},
+      {"letiltasKezi", 619, 1, K::Byte},
       {"torlesSzam", 620, 4, K::Int32},
       {"EgyebSzochoKedv", 624, 8, K::Real},
       {"EKHOtavol", 632, 8, K::Real},

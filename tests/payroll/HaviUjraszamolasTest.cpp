@@ -67,7 +67,8 @@ class HaviUjra : public kit::RogzitettHonap {
   }
 
   // A March calculation of `sorok`, made from the month as it stands and recorded; the garnishment
-  // box keeps its proposal and a wage below the minimum is kept.
+  // box keeps its proposal and a wage below the minimum is kept (the raise's default). A monthly
+  // wage below nothing is prorated to none, and the clerk types its amount when asked.
   void Rogzit(std::vector<JRtype> sorok, int32_t modszer = 0, int honap = 3) {
     SzamfejtesKornyezet c = alap;
     if (honap != 3) {
@@ -85,7 +86,7 @@ class HaviUjra : public kit::RogzitettHonap {
     c.jelolt.assign(c.tetelek.size(), true);
     kerdes = SzkriptesKerdes{};
     const double ber = c.tetelek.front().erteke;
-    if (ber < MinimalBer) kerdes.ertekek = {std::to_string(static_cast<long>(ber))};
+    if (ber < 0) kerdes.ertekek = {std::to_string(static_cast<long>(ber))};
     SzamfejtesFuttatas(c);
     ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
   }
@@ -400,8 +401,8 @@ TEST_F(HaviUjra, AReDecidedGarnishmentKeepsTheClerksAmountAndTheMinimumPension) 
   struct Eset {
     const char* nev;
     double ber;
-    std::deque<std::optional<std::string>> ertekek;  // the minimum wage's box, the garnishment's box
-    std::deque<bool> igenNem;                        // the lowering to what the net allows
+    std::deque<std::optional<std::string>> ertekek;  // the garnishment's box
+    std::deque<bool> igenNem;                        // the minimum wage's raise, the lowering
     double elotte, korrekcio, utana, fizetendo;
     const char* szol;  // the clerk told of an amount the net no longer carries
   };
@@ -410,7 +411,7 @@ TEST_F(HaviUjra, AReDecidedGarnishmentKeepsTheClerksAmountAndTheMinimumPension) 
       {"40,000 by hand", 150000, {"40000"}, {}, 40000, -100000, 40000, 68500, nullptr},
       {"55,000 by hand", 150000, {"55000"}, {}, 55000, -100000, 54250, 54250,
        "A(z) \"V-1\" letiltás kézzel megadott összegét (55'000 Ft) a nettó már nem fedezi, a levonás 54'250 Ft."},
-      {"the minimum pension", 40000, {"40000", std::nullopt}, {true}, 4700, -20000, 1500, 28500, nullptr},
+      {"the minimum pension", 40000, {std::nullopt}, {false, true}, 4700, -20000, 1500, 28500, nullptr},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -443,6 +444,8 @@ TEST_F(HaviUjra, AReDecidedGarnishmentKeepsTheClerksAmountAndTheMinimumPension) 
 //    Deleting 150,000 gives 40,000 the allowance (tax 0): net 33,200, half 16,600, protected
 //    28,500 leaves 4,700 (33 % would be 10,956): 4,700 deducted and sent to the beneficiary, the
 //    debt 500,000 - 4,700 = 495,300, payable 28,500. Deleting 40,000 moves nothing.
+//    Where the clerk chose instead to give it by hand below the minimum pension ("Igen") and typed
+//    0 where 33 % of 26,800 = 8,844 was offered, the 0 is the clerk's and stays: payable 33,200.
 //  - 150,000 twice, the second's box answered 0: it nets 100,500 (33 % = 33,165 offered) and
 //    deducts nothing. Deleting the first gives it the allowance, net 120,500 (33 % = 39,765): the
 //    clerk's 0 stays, payable 120,500. The other order (the first answered 0): deleting it gives
@@ -464,16 +467,20 @@ TEST_F(HaviUjra, AGarnishmentThatTookNothingIsDecidedAgainWhenTheNetRises) {
   struct Eset {
     const char* nev;
     double ber[2];
-    std::deque<std::optional<std::string>> ertekek[2];  // the minimum wage's box, the garnishment's box
-    std::deque<bool> igenNem[2];                        // the minimum pension kept, the lowering
+    std::deque<std::optional<std::string>> ertekek[2];  // the garnishment's box
+    std::deque<bool> igenNem[2];  // the minimum wage's raise, the garnishment by hand below the minimum pension, the lowering
     double levontElotte[2], fizElotte, levontUtan, fizUtan;
     const char* szol;  // the remaining one's change, named at the first's deletion
   };
   const Eset esetek[] = {
-      {"a net raised past the minimum pension", {150000, 40000}, {{}, {"40000", std::nullopt}}, {{}, {false, true}},
+      {"a net raised past the minimum pension", {150000, 40000}, {{}, {std::nullopt}}, {{}, {false, false, true}},
        {39765, 0}, 26800, 4700, 28500,
        "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg 6'400 "
        "Ft helyett 0 Ft, a kifizetendő 26'800 Ft helyett 28'500 Ft. A letiltások levonása 0 Ft helyett 4'700 Ft"},
+      {"0 typed by hand below the minimum pension", {150000, 40000}, {{}, {"0"}}, {{}, {false, true}}, {39765, 0},
+       26800, 0, 33200,
+       "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg 6'400 "
+       "Ft helyett 0 Ft, a kifizetendő 26'800 Ft helyett 33'200 Ft."},
       {"0 typed for the second", {150000, 150000}, {{}, {"0"}}, {{}, {}}, {39765, 0}, 100500, 0, 120500,
        "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont adóelőleg 24'000 "
        "Ft helyett 4'000 Ft, a kifizetendő 100'500 Ft helyett 120'500 Ft."},
@@ -513,6 +520,45 @@ TEST_F(HaviUjra, AGarnishmentThatTookNothingIsDecidedAgainWhenTheNetRises) {
         EXPECT_EQ(Hatra(), 500000 - e.levontElotte[0]);
         EXPECT_TRUE(t.ujraertekelve.empty());
       }
+    }
+  }
+}
+
+// A debt a deletion frees leaves a later month's deduction as it was decided, from the smaller
+// debt: that month's garnishment is its own month's to decide, so the clerk is told. A 33 %
+// garnishment; 150,000 in March and in April (no dependants): contributions 25,500, tax 24,000,
+// net 100,500, the rule's 33 % = 33,165 within half (50,250).
+//  - 50,000 of debt left: March takes 33,165, April the 16,835 left; March deleted gives the debt
+//    back 33,165, April keeps 16,835 and is named: with the freed debt it would take 33,165.
+//  - 500,000 left: both take 33,165; the deletion frees debt April does not lack: nothing named.
+TEST_F(HaviUjra, ALaterMonthsDeductionADeletionFreesDebtForIsNamed) {
+  const struct Eset {
+    const char* nev;
+    double hatra, aprilis;
+    const char* szol;
+  } esetek[] = {
+      {"the debt used up by April", 50000, 16835,
+       "A(z) \"V-1\" letiltás hátralévő tartozása 0 Ft helyett 33'165 Ft, de a(z) 1/1 jogviszony áprilisi 1. "
+       "számfejtésének levonása (16'835 Ft) a korábbi tartozásból készült; újraszámolva 33'165 Ft lenne. Ezt a "
+       "számfejtést nem számoltam újra."},
+      {"debt enough for both", 500000, 33165, nullptr},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ures();
+    std::filesystem::remove(BERJutvonal(4));
+    std::filesystem::remove(BERDutvonal(4));
+    Letiltas("V-1", 1000000, e.hatra);
+    Rogzit(Ber(150000));
+    Rogzit(Ber(150000), 0, 4);
+    EXPECT_EQ(Hatra(), e.hatra - 33165 - e.aprilis);
+    const Torles t = Torol(1);
+    EXPECT_EQ(Hatra(), e.hatra - e.aprilis);
+    EXPECT_EQ(Konyvelt(1), e.aprilis);
+    if (e.szol) {
+      EXPECT_EQ(t.ujraertekelve, std::vector<std::string>{e.szol});
+    } else {
+      EXPECT_TRUE(t.ujraertekelve.empty());
     }
   }
 }

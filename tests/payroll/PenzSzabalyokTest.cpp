@@ -380,12 +380,12 @@ TEST_F(PenzSzabaly, TheMinimumWageQuestionAsksOnlyBelowTheMinimum) {
     const char* nev;
     double ber;
     int32_t iskVegz;
-    const char* ajanlat;  // "" when not asked
+    const char* ajanlat;  // nullptr when not asked
   } cases[] = {
-      {"exactly the minimum wage", 105000, 2, ""},
-      {"one forint below it", 104999, 2, "105000"},
-      {"above the minimum wage, no secondary education", 110000, 2, ""},
-      {"the same with secondary education", 110000, 3, "122000"},
+      {"exactly the minimum wage", 105000, 2, nullptr},
+      {"one forint below it", 104999, 2, "105'000"},
+      {"above the minimum wage, no secondary education", 110000, 2, nullptr},
+      {"the same with secondary education", 110000, 3, "122'000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nev);
@@ -395,7 +395,11 @@ TEST_F(PenzSzabaly, TheMinimumWageQuestionAsksOnlyBelowTheMinimum) {
     k.dolgozo.isk_vegz = c.iskVegz;
     Tetelek({Brutto("1101", c.ber)});
     BruttoJovedelemSzamitas(k);
-    EXPECT_EQ(Ajanlat("Érték bekérés"), c.ajanlat);
+    std::vector<std::string> varhato;
+    if (c.ajanlat)
+      varhato.push_back(std::string("Mivel a bér nem éri el a minimálbért/gar.bérminimumot, megemeljem erre az "
+                                    "összegre?\n") + c.ajanlat + " Ft");
+    EXPECT_EQ(kerdes.alapNem, varhato);
   }
 }
 
@@ -464,7 +468,7 @@ TEST_F(PenzSzabaly, PartnersAndSoleTradersContributionFloors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nev);
     kerdes = SzkriptesKerdes{};
-    kerdes.igenNem = {true, true, true};
+    kerdes.igenNem = {false, true, true, true};  // the wage kept below the minimum, the bases raised
     k.eredmeny = BJtype{};
     k.jogviszony.jelleg = c.jelleg;
     k.munkaido = Marcius(8);

@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -1038,14 +1039,14 @@ TEST_F(BruttoJovedelem, AnEmptyWageLineBesideThePaidOneIsNoWage) {
     k.eredmeny = BJtype{};
     kerdes = SzkriptesKerdes{};
     kerdes.tavolletiDijak = {std::optional<double>(10000)};
-    kerdes.ertekek = {std::string("105000")};  // an answer the minimum-wage offer would take
+    kerdes.igenNem = {true};  // an answer the minimum-wage offer would take
     const JRtype ures = Brutto("1101", 0), fizetett = Brutto("1181", c.ber);
     Tetelek(c.alapberElol ? std::vector<JRtype>{ures, fizetett} : std::vector<JRtype>{fizetett, ures});
     BruttoJovedelemSzamitas(k);
     EXPECT_FALSE(Elhangzott(kerdes, "Bruttó alap bekérés"));
     EXPECT_FALSE(Elhangzott(kerdes, "minimálbért"));
     EXPECT_FALSE(Elhangzott(kerdes, "Érték bekérés"));
-    EXPECT_EQ(kerdes.ertekek.size(), 1u);
+    EXPECT_EQ(kerdes.igenNem.size(), 1u);
     const JRtype& u = k.tetelek[c.alapberElol ? 0 : 1];
     const JRtype& f = k.tetelek[c.alapberElol ? 1 : 0];
     EXPECT_EQ(u.sz_ert, 0);
@@ -1062,13 +1063,13 @@ TEST_F(BruttoJovedelem, AnEmptyWageLineBesideThePaidOneIsNoWage) {
 // whole, 105,000 / 31 x 8 / 8 x 31 = 105,000 over 90,000. A relationship whose only wage line is
 // empty is asked for its wage, and the floor offered on that line, as before.
 TEST_F(BruttoJovedelem, TheMinimumWageIsHeldAgainstTheWagePaid) {
-  kerdes.ertekek = {std::string("105000")};
+  kerdes.igenNem = {true};
   Tetelek({Brutto("1101", 0), Brutto("1181", 90000)});
   BruttoJovedelemSzamitas(k);
   EXPECT_FALSE(Elhangzott(kerdes, "Bruttó alap bekérés"));
   EXPECT_EQ(kerdes.elhangzott, (std::vector<std::string>{
-                                   "Érték bekérés|Mivel a bér nem éri el a minimálbért/gar.bérminimumot, megemeljem "
-                                   "erre az összegre?|105000"}));
+                                   "Mivel a bér nem éri el a minimálbért/gar.bérminimumot, megemeljem "
+                                   "erre az összegre?\n105'000 Ft"}));
   EXPECT_EQ(k.tetelek[0].sz_ert, 0);
   EXPECT_EQ(k.tetelek[1].sz_ert, 105000);
   EXPECT_EQ(k.tetelek[1].jovkieg, 15000);
@@ -1108,7 +1109,8 @@ TEST_F(BruttoJovedelem, TheMinimumWageIsHeldAgainstTheWagePaid) {
     SCOPED_TRACE(melletteKihagyva ? "1181 not ticked" : "1101 alone");
     kerdes = SzkriptesKerdes{};
     k.eredmeny = BJtype{};
-    kerdes.ertekek = {std::string("80000"), std::string("105000")};
+    kerdes.ertekek = {std::string("80000")};
+    kerdes.igenNem = {true};
     if (melletteKihagyva) {
       Tetelek({Brutto("1101", 0), Brutto("1181", 220000)});
       k.jelolt[1] = false;
@@ -1118,7 +1120,7 @@ TEST_F(BruttoJovedelem, TheMinimumWageIsHeldAgainstTheWagePaid) {
     BruttoJovedelemSzamitas(k);
     ASSERT_EQ(kerdes.elhangzott.size(), 2u);
     EXPECT_EQ(kerdes.elhangzott[0], "Bruttó alap bekérés|1101 jogcím, Tétel 1101|");
-    EXPECT_TRUE(Elhangzott(kerdes, "megemeljem erre az összegre?|105000"));
+    EXPECT_TRUE(Elhangzott(kerdes, "megemeljem erre az összegre?\n105'000 Ft"));
     EXPECT_EQ(k.tetelek[0].sz_ert, 105000);
     EXPECT_EQ(k.tetelek[0].jovkieg, 25000);
     EXPECT_EQ(k.eredmeny.brutto, 105000);
@@ -1142,11 +1144,11 @@ TEST_F(BruttoJovedelem, TheMinimumWageIsOfferedOnceForTheWholeWage) {
        0, 120000},
       {"at the floor together", {Brutto("1101", 0), Brutto("1181", 45000), Brutto("1201", 60000)}, nullptr, 0, 0, 0,
        105000},
-      {"below, raised on the last line", {Brutto("1101", 0), Brutto("1181", 40000), Brutto("1201", 50000)}, "65000", 2,
+      {"below, raised on the last line", {Brutto("1101", 0), Brutto("1181", 40000), Brutto("1201", 50000)}, "65'000", 2,
        65000, 15000, 105000},
-      {"below, other order", {Brutto("1201", 50000), Brutto("1181", 40000), Brutto("1101", 0)}, "55000", 1, 55000,
+      {"below, other order", {Brutto("1201", 50000), Brutto("1181", 40000), Brutto("1101", 0)}, "55'000", 1, 55000,
        15000, 105000},
-      {"paid base wage alone below", {Brutto("1101", 90000), Brutto("1201", 60000)}, "105000", 0, 105000, 15000,
+      {"paid base wage alone below", {Brutto("1101", 90000), Brutto("1201", 60000)}, "105'000", 0, 105000, 15000,
        165000},
       // A correction of -50,000 is never offered the floor: raised to it, the month's wage would be
       // paid again (105,000 where -50,000 was meant). A monthly wage below nothing is prorated to
@@ -1158,14 +1160,14 @@ TEST_F(BruttoJovedelem, TheMinimumWageIsOfferedOnceForTheWholeWage) {
     SCOPED_TRACE(c.name);
     kerdes = SzkriptesKerdes{};
     k.eredmeny = BJtype{};
-    if (c.ajanlat) kerdes.ertekek = {std::string(c.ajanlat)};
+    if (c.ajanlat) kerdes.igenNem = {true};
     Tetelek(c.sorok);
     BruttoJovedelemSzamitas(k);
     if (c.ajanlat) {
       EXPECT_EQ(kerdes.elhangzott, (std::vector<std::string>{
-                                       std::string("Érték bekérés|Mivel a bér nem éri el a minimálbért/gar."
-                                                   "bérminimumot, megemeljem erre az összegre?|") +
-                                       c.ajanlat}));
+                                       std::string("Mivel a bér nem éri el a minimálbért/gar."
+                                                   "bérminimumot, megemeljem erre az összegre?\n") +
+                                       c.ajanlat + " Ft"}));
       EXPECT_EQ(k.tetelek[c.emelt].sz_ert, c.emeltErt);
     } else if (c.korrekcio) {
       EXPECT_FALSE(Elhangzott(kerdes, "megemeljem erre az összegre?"));
@@ -1194,7 +1196,7 @@ TEST_F(BruttoJovedelem, TheDailyAbsenceFeeIsAskedOncePerRun) {
 
 TEST_F(BruttoJovedelem, MinimumWageFloorAndPublicWorks) {
   Tetelek({Brutto("1101", 90000)});
-  kerdes.ertekek = {std::string("105000")};
+  kerdes.igenNem = {true};
   BruttoJovedelemSzamitas(k);
   EXPECT_EQ(k.tetelek[0].sz_ert, 105000);
   EXPECT_EQ(k.tetelek[0].jovkieg, 15000);
@@ -1205,6 +1207,51 @@ TEST_F(BruttoJovedelem, MinimumWageFloorAndPublicWorks) {
   Tetelek({Brutto("1101", 90000)});
   BruttoJovedelemSzamitas(k);
   EXPECT_FALSE(Elhangzott(kerdes, "minimálbért"));
+  EXPECT_EQ(k.tetelek[0].jovkieg, 0);
+}
+
+// The raise to the minimum wage is the clerk's choice: the question's default is "Nem", so a key
+// pressed in passing keeps the wage typed. 90,000 below the floor of 105,000 (March worked whole):
+// unanswered (Enter) or "Nem" the line stays 90,000 with no supplement; "Igen" raises it by 15,000.
+// On the desktop the box is asked with "Nem" as its default button.
+TEST_F(BruttoJovedelem, TheMinimumWageIsRaisedOnlyWhenTheClerkSaysYes) {
+  const struct Case {
+    const char* name;
+    std::deque<bool> valasz;
+    double ert, jovkieg;
+  } esetek[] = {
+      {"Enter", {}, 90000, 0},
+      {"Nem", {false}, 90000, 0},
+      {"Igen", {true}, 105000, 15000},
+  };
+  const std::string kerdesSzoveg =
+      "Mivel a bér nem éri el a minimálbért/gar.bérminimumot, megemeljem erre az összegre?\n105'000 Ft";
+  for (const Case& c : esetek) {
+    SCOPED_TRACE(c.name);
+    kerdes = SzkriptesKerdes{};
+    kerdes.igenNem = c.valasz;
+    k.eredmeny = BJtype{};
+    Tetelek({Brutto("1101", 90000)});
+    BruttoJovedelemSzamitas(k);
+    EXPECT_EQ(kerdes.alapNem, std::vector<std::string>{kerdesSzoveg});
+    EXPECT_EQ(k.tetelek[0].sz_ert, c.ert);
+    EXPECT_EQ(k.tetelek[0].jovkieg, c.jovkieg);
+    EXPECT_EQ(k.eredmeny.brutto, c.ert);
+  }
+
+  ui::headless::Reset();
+  AblakosKerdes ablak;
+  k.kerdes = &ablak;
+  k.eredmeny = BJtype{};
+  Tetelek({Brutto("1101", 90000)});
+  BruttoJovedelemSzamitas(k);
+  k.kerdes = &kerdes;
+  ASSERT_EQ(ui::headless::Log().size(), 1u);
+  const ui::headless::Shown& s = ui::headless::Log()[0];
+  EXPECT_EQ(s.kind, ui::headless::Shown::Kind::Question);
+  EXPECT_EQ(s.text, kerdesSzoveg);
+  EXPECT_TRUE(s.defaultNo);
+  EXPECT_EQ(k.tetelek[0].sz_ert, 90000);
   EXPECT_EQ(k.tetelek[0].jovkieg, 0);
 }
 

@@ -2821,6 +2821,62 @@ TEST_F(KetHaviSzabaly, TheMonthsSharesReachTheTransfersAndTheCheck) {
   }
 }
 
+// The monthly check holds every 14 % health contribution line to the year's room and names one a
+// forint off either way: a line the room caps and one it leaves whole alike, and a closed
+// calculation, which keeps its figures when the month is worked again yet counts against the room.
+// A first calculation of 3,000,000 bears 7 % health contributions, 210,000 of the year's 450,000;
+// a second of 2,000,000 with 14 % (280,000 whole) takes the 240,000 left. The first deleted, the
+// second's line is whole at 280,000. The second closed beside the first: still held to 240,000.
+TEST_F(KetHaviSzabaly, TheMonthlyCheckNamesAHealthContributionLineAForintOff) {
+  JRtype eho;
+  eho.kod = Kod8("5111");
+  eho.nev = "Tétel 5111";
+  eho.erteke = 14;
+  eho.egyseg = 1;
+  eho.szorzo = 1;
+  const struct Eset {
+    const char* mi;
+    bool elsoTorolve, lezart;
+    double keretSzerint;
+  } esetek[] = {
+      {"capped by the room", false, false, 240000},
+      {"whole", true, false, 280000},
+      {"closed, capped by the room", false, true, 240000},
+  };
+  for (const Eset& e : esetek) {
+    for (const double elteres : {0.0, 1.0, -1.0}) {
+      SCOPED_TRACE(std::string(e.mi) + ", " + std::to_string(elteres));
+      UjHonap({8}, {});
+      std::vector<std::string> u;
+      Teljes(3000000, u);
+      Teljes(2000000, u, 1, {eho});
+      if (e.elsoTorolve) Torles(1);
+      Beolvasas();
+      for (JRtype& t : tetelek)
+        if (t.hanyadik == 2 && t.kod.starts_with("5111")) {
+          EXPECT_EQ(t.sz_ert, e.keretSzerint);
+          t.sz_ert += elteres;
+        }
+      for (BJtype& r : eredmenyek)
+        if (r.hanyadik == 2) {
+          r.LevontEHO += elteres;
+          if (e.lezart) r.zdatum = "2015.04.10";
+        }
+      Kiiras();
+      const std::string l = HaviEllenorzes();
+      if (elteres == 0) {
+        EXPECT_EQ(l.find("éves keret szerint"), std::string::npos) << l;
+        continue;
+      }
+      EXPECT_NE(l.find("március 2. EHO 14% (5111) számfejtve:" + SzamFormaz(10, 0, e.keretSzerint + elteres) +
+                       " Ft, éves keret szerint:" + SzamFormaz(10, 0, e.keretSzerint) +
+                       (e.lezart ? " Ft (lezárt)" : " Ft")),
+                std::string::npos)
+          << l;
+    }
+  }
+}
+
 // The 1508 declares the vocational contribution's practical-training deduction calculation by
 // calculation, never below nothing; the monthly check names a month whose calculations charge
 // another deduction, with both figures. A wage of 150,000 (1.5 % = 2,250 charged, no lowering
