@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "Bevallas1508Kit.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
@@ -614,7 +615,7 @@ TEST_F(Bevallas1508, ARunWritesTheProgramFoldersWorkCopyOnceAsTheLastFileLeftIt)
     Jogviszony(ssz, 1, 0);
   }
   Kiiras();
-  kit::WriteText(PFajl(kMunkaFajl), "régi\r\n");
+  kit::WriteText(SajatPeldanyFajl(kMunkaFajl), "régi\r\n");
   int eIrasok = 0;
   platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
     if (op == platform::os::Op::Create && ut.starts_with(PFajl("E1508M.TXT"))) ++eIrasok;
@@ -625,7 +626,7 @@ TEST_F(Bevallas1508, ARunWritesTheProgramFoldersWorkCopyOnceAsTheLastFileLeftIt)
   EXPECT_EQ(eIrasok, 1);
   EXPECT_EQ(kit::ReadText(PFajl("E1508M.TXT")), Dolgozoi(3));
   EXPECT_NE(Dolgozoi(3), Dolgozoi(1));
-  EXPECT_FALSE(kit::Exists(PFajl(kMunkaFajl)));
+  EXPECT_FALSE(kit::Exists(SajatPeldanyFajlNev(kMunkaFajl)));
 }
 
 // Every period names its employees' files I1508M0001.IMP, ...: February exported after March
