@@ -5,6 +5,7 @@
 
 #include "core/files/FajlLetezes.h"
 #include "core/files/Rekordok.h"
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/runtime/RunState.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
@@ -83,6 +84,9 @@ std::string SzintMappa(Szint szint) {
 }
 
 std::string Utvonal(const AdatFajl& f, int honap) {
+  // A run's work file of the program folder is the copy's own: two copies started from one program
+  // folder never write or remove each other's.
+  if (f.szint == Szint::Program && f.munka) return SajatPeldanyFajl(FajlNev(f, AdatEv, honap));
   return os::Join(SzintMappa(f.szint), FajlNev(f, AdatEv, honap));
 }
 

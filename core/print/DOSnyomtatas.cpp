@@ -88,7 +88,10 @@ std::vector<NyersSor> NyersSorok(std::string_view nyomtatas, const NyersBeallita
 
 // Two copies started from one program folder may print to the file at once: each writes its own,
 // with the mark its print file has.
-std::string NyersFajlNev() { return SajatPeldanyFajlNev("wnyomtat.txt"); }
+namespace {
+constexpr const char* kNyersFajl = "wnyomtat.txt";
+}  // namespace
+std::string NyersFajlNev() { return SajatPeldanyFajlNev(kNyersFajl); }
 
 std::string NyersPortCel(int portIndex) {
   if (portIndex == 2) return NyersFajlNev();
@@ -118,7 +121,8 @@ bool NyersNyomtatas(const NyersBeallitas& b, int portIndex, const std::function<
   if (!fajlba) ki = platform::OpenPrinterOutput(NyersPortCel(portIndex), err);
   if (!ki) {
     atiranyitva = !fajlba;
-    ki = platform::OpenPrinterFile(NyersFajlNev(), err);
+    // This copy's file, made where none is: a gone copy's output of the same name is never emptied.
+    ki = platform::OpenPrinterFile(SajatPeldanyFajl(kNyersFajl), err);
     if (!ki) throw IoError(IoCodeFromErrno(err, NyersFajlNev()), NyersFajlNev());
   }
 

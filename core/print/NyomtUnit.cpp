@@ -1,14 +1,6 @@
 #include "core/print/NyomtUnit.h"
 #include "core/print/NyomtathatoSzoveg.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "core/files/IoError.h"
-#include "platform/Os.h"
-#include "platform/SajatJel.h"
-
 #include "core/files/AdatFajlok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
@@ -32,49 +24,15 @@ const bool kReset = [] {
 }();
 
 std::string Hossz36(const std::string& s) { return BalraIgazit(s, 36).substr(0, 36); }
-}  // namespace
 
-namespace {
-// This process's mark in its print file's name, made once per process: a forked process is
-// another copy and makes its own.
-struct SajatNyomtatas {
-  pid_t folyamat = 0;
-  std::string jel;
-  std::string letrehozva;  // the path this process made its print file under
-};
-SajatNyomtatas& Sajat() {
-  static SajatNyomtatas s;
-  if (s.folyamat != ::getpid()) s = {::getpid(), platform::os::SajatJel(), {}};
-  return s;
-}
-
-// Makes this copy's print file where no file of its name is. A file there already is one a gone
-// copy of the same process number left: never emptied, it is passed over under a new mark.
-void SajatNyomtatFajl() {
-  SajatNyomtatas& s = Sajat();
-  for (int kiserlet = 0;; ++kiserlet) {
-    const std::string ut = NyomtatFajlNev();
-    if (s.letrehozva == ut) return;
-    int fd = -1;
-    const int err = platform::os::CreateNew(ut, fd);
-    if (!err) {
-      if (int z = platform::os::Close(fd)) throw IoError(IoCodeFromErrno(z, ut), ut, platform::os::Op::Close);
-      s.letrehozva = ut;
-      return;
-    }
-    if (err != EEXIST || kiserlet >= 5) throw IoError(IoCodeFromErrno(err, ut), ut, platform::os::Op::Create);
-    s.jel = platform::os::SajatJel();
-  }
-}
+constexpr const char* kNyomtatFajl = "nyomtat.txt";
 }  // namespace
 
 // The print file is this copy's own: "nyomtat.txt" of the program folder with the copy's mark. Two
 // copies started from one program folder (two workstations, or one the clerk let in beside another)
 // each print into, and preview, their own; the program folder's clean-up at a start removes the file
 // of a copy that is gone.
-std::string NyomtatFajlNev() { return SajatPeldanyFajlNev("nyomtat.txt"); }
-
-std::string SajatPeldanyFajlNev(const std::string& nev) { return PFajl(nev) + Sajat().jel + platform::os::kSajatFajlVeg; }
+std::string NyomtatFajlNev() { return SajatPeldanyFajlNev(kNyomtatFajl); }
 
 void NyomtatasKezdes() {
   if (NYCONFfile.Path().empty()) NYCONFfile.Assign(CegFajl("NYCONF.DTA"));
@@ -83,10 +41,8 @@ void NyomtatasKezdes() {
   NYCONFfile.Read(NYCONFrek);
   NYCONFfile.Close();
   LapDobas = std::string(1, '\x0C');
-  if (NyomtatFile.Path().empty() || NyomtatFile.Path() == NyomtatFajlNev()) {
-    SajatNyomtatFajl();
-    NyomtatFile.Assign(NyomtatFajlNev());
-  }
+  if (NyomtatFile.Path().empty() || NyomtatFile.Path() == NyomtatFajlNev())
+    NyomtatFile.Assign(SajatPeldanyFajl(kNyomtatFajl));
   NyomtatFile.Rewrite();
   std::string* kodok[] = {&NyomtKod1, &NyomtKod2, &NyomtKod3, &NyomtKod4, &NyomtKod5,
                           &NyomtKod6, &NyomtKod7, &NyomtKod8, &NyomtKod9};

@@ -13,6 +13,7 @@
 //   NyomtatasMutatas();                      // the preview, modally; clears elforgatas after
 #include <string>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/TextFile.h"
 
 // The print file variable; NyomtatasKezdes points it at this copy's print file when nothing else is set.
@@ -36,9 +37,6 @@ extern bool elforgatas;
 
 // This copy's print file: P/nyomtat.txt with the copy's own mark (see NyomtUnit.cpp).
 std::string NyomtatFajlNev();
-// P/<nev> with this copy's own mark, as its print file has it: a file of the program folder that
-// every copy started from it writes for itself.
-std::string SajatPeldanyFajlNev(const std::string& nev);
 
 // Starts a printout: reads the print layout into NYCONFrek, creates (only where none is) or empties
 // this copy's print file and sets the control strings.

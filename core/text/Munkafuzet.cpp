@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/TextFile.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/runtime/RunState.h"
@@ -12,7 +13,7 @@
 
 namespace os = platform::os;
 
-std::string MunkaTxtUtvonal() { return PFajl("munka.txt"); }
+std::string MunkaTxtUtvonal() { return SajatPeldanyFajl("munka.txt"); }
 
 namespace {
 // A cell's text appended to `sor` as one field of the work file: at most 255 characters, trimmed,

@@ -3,7 +3,7 @@
 // work file "munka.txt" of the program folder, which the importing window then reads with TabMezo.
 #include <string>
 
-// The work file the reading writes: P/munka.txt.
+// The work file the reading writes: P/munka.txt, this copy's own (SajatPeldanyFajl).
 std::string MunkaTxtUtvonal();
 
 // Writes rows 2.. of the first worksheet of the workbook at `utvonal` (.xlsx, or an old .xls)

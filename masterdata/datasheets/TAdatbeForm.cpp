@@ -1,5 +1,6 @@
 #include "masterdata/datasheets/TAdatbeForm.h"
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -34,7 +35,7 @@ TAdatbeForm::TAdatbeForm() : ui::Form("TAdatbeForm") {
   BezarasGomb.OnClick = On(&TAdatbeForm::BezarasGombClick);
 }
 
-std::string TAdatbeForm::MunkaFajl() const { return ProgramKonyvtar + "/MDATMUNK.DTA"; }
+std::string TAdatbeForm::MunkaFajl() const { return SajatPeldanyFajl("MDATMUNK.DTA"); }
 
 void TAdatbeForm::FormActivate() {
   ok = false;

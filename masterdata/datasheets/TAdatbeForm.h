@@ -30,7 +30,7 @@ class TAdatbeForm : public ui::Form {
   void RogzitesGombClick();
   void BezarasGombClick();
 
-  std::string MunkaFajl() const;  // P/MDATMUNK.DTA
+  std::string MunkaFajl() const;  // P/MDATMUNK.DTA, this copy's own
 
  private:
   int listapoz_ = -1;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/print/NyomtathatoSzoveg.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/files/AdatFajlok.h"
@@ -29,7 +30,7 @@
 #include "payroll/worktime/Munkaido.h"
 #include "payout/AdatFajlok.h"
 
-std::string HtfileUtvonal() { return PFajl("htfile.dta"); }
+std::string HtfileUtvonal() { return SajatPeldanyFajl("htfile.dta"); }
 
 bool JVaktivHonapban(const JVtype& j, int honap) {
   const std::string ho = AdatEv + "." + HoSzoveg(honap) + ".";

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -22,7 +23,7 @@
 #include "payroll/AdatFajlok.h"
 #include "payroll/results/NettoKifizetes.h"
 
-std::string MunkaFajl() { return PFajl("MUNKA.DTA"); }
+std::string MunkaFajl() { return SajatPeldanyFajl("MUNKA.DTA"); }
 
 void KontirMasolatokFrissitese(int honap) {
   const std::string mm = HoSzoveg(honap);

@@ -8,7 +8,7 @@
 
 #include "payout/Rekordok.h"
 
-// P/MUNKA.DTA.
+// P/MUNKA.DTA, this copy's own (SajatPeldanyFajl).
 std::string MunkaFajl();
 
 // Refreshes the local copies the engine reads for month `honap` (the month's work-number split

@@ -1,5 +1,6 @@
 #include "payout/transfers/MitHovaUtaljak.h"
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 
 #include <algorithm>
@@ -333,6 +334,8 @@ std::string ToroltSzamlaUtanFigyelmeztetes(const std::vector<std::string>& nevek
          "így a bérük készpénzes lett:\r" + ui::Felsorolas(nevek, kFelsoroltTetelek, "\r", "dolgozó");
 }
 
+std::string DolgozoUtalasFajl() { return SajatPeldanyFajl("dolgozoutalas.dta"); }
+
 bool MHVU(const MHVUFutas& o) {
   std::vector<UTALtype> sorok;
   for (const auto& raw : ReadAllRecordsRaw(EvFajl("UTAL" + AdatEv + ".DTA"), UTALtype::kSize)) {
@@ -392,7 +395,7 @@ bool UtalasListaKeszites(const MHVUFutas& o) {
   szoveg(CegFajl("bankexpf.txt"), ny.bankexpf);
   if (o.lista) *o.lista = {ny.bankexpf, ny.kulcsok};
   szoveg(CegFajl("excelexp.txt"), ny.excelexp);
-  ReplaceFileByWriting(PFajl("dolgozoutalas.dta"), DUTALtype::kSize, [&](RecordFile& f) {
+  ReplaceFileByWriting(DolgozoUtalasFajl(), DUTALtype::kSize, [&](RecordFile& f) {
     for (size_t i = 0; i < ny.dolgozoutalas.size(); i += DUTALtype::kSize) f.WriteRaw(ny.dolgozoutalas.data() + i);
   });
   return true;

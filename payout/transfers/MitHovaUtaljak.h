@@ -70,6 +70,9 @@ struct MHVUFutas {
 // once per work number into the print file, replaces the three files and shows the preview.
 // False when the run could not be made (nothing was replaced then).
 bool MHVU(const MHVUFutas& o);
+
+// P/dolgozoutalas.dta, this copy's own (SajatPeldanyFajl): the items the bank export offers.
+std::string DolgozoUtalasFajl();
 // The same run without the register's warnings and without the preview, as the bank export
 // makes it before it turns the transfer list into the bank's files.
 bool UtalasListaKeszites(const MHVUFutas& o);

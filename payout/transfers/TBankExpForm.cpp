@@ -219,7 +219,7 @@ void TBankExpForm::TallozasGombClick() {
 }
 
 void TBankExpForm::ListaBetoltes() {
-  valaszthatok_ = ReadAllRecords<DUTALtype>(PFajl("dolgozoutalas.dta"));
+  valaszthatok_ = ReadAllRecords<DUTALtype>(DolgozoUtalasFajl());
   Lista.ClearLines();
   for (const DUTALtype& d : valaszthatok_) Lista.Items.Add(ValaszthatoSor(d));
   ListaElem.Caption = std::to_string(valaszthatok_.size()) + " tétel";

@@ -15,6 +15,7 @@
 #include "core/files/MegtartottAdatok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RecordFile.h"
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
@@ -608,8 +609,11 @@ void MunkaFajlFelulIras(const std::string& ut, int meret, const std::function<vo
   }
 }
 
+std::string LetiltasMozgasMunkaFajl() { return SajatPeldanyFajl("TKMID.DTA"); }
+std::string LetiltasBontasMunkaFajl() { return SajatPeldanyFajl("TKBONTMUN.DTA"); }
+
 void JRmunkaIras(const SzamfejtesKornyezet& k) {
-  MunkaFajlFelulIras(PFajl("JRMUNKA.DTA"), JRtype::kSize, [&](RecordFile& f) {
+  MunkaFajlFelulIras(Utvonal(kJRMUNKAfajl), JRtype::kSize, [&](RecordFile& f) {
     for (const JRtype& t : k.tetelek) f.WriteCopy(t);
   });
 }

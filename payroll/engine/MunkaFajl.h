@@ -74,7 +74,7 @@ std::string JRfileNevBeall(SzamfejtesKornyezet& k);
 // calculation made straight on writes them valued when it ends, once.
 void JRmunkaFeltolt(SzamfejtesKornyezet& k, MunkaForras& forras);
 
-// Writes `k.tetelek` over "JRMUNKA.DTA" of the program folder.
+// Writes `k.tetelek` over this copy's "JRMUNKA.DTA" of the program folder (`Utvonal(kJRMUNKAfajl)`).
 void JRmunkaIras(const SzamfejtesKornyezet& k);
 
 // The base of line `i` of the work file by its method, rounded to 2 decimals (half away from

@@ -28,8 +28,8 @@ std::string Kiiras(double v, int szel, int tizedes) {
 std::string NettoSorSzoveg(const JRtype& t) { return Levag(t.kod) + " jogcím, " + Levag(t.nev); }
 
 template <class R>
-void MunkaFajlIras(const char* nev, const std::vector<R>& rekordok) {
-  MunkaFajlFelulIras(PFajl(nev), R::kSize, [&](RecordFile& f) {
+void MunkaFajlIras(const std::string& ut, const std::vector<R>& rekordok) {
+  MunkaFajlFelulIras(ut, R::kSize, [&](RecordFile& f) {
     for (const R& r : rekordok) f.WriteCopy(r);
   });
 }
@@ -150,8 +150,8 @@ void TartasiKotelezettseg(SzamfejtesKornyezet& k) {
   k.olvasottLetiltasok = std::move(l.olvasott);
   k.mozgasok = std::move(l.mozgasok);
   k.bontasok = std::move(l.bontasok);
-  MunkaFajlIras("TKMID.DTA", k.mozgasok);
-  MunkaFajlIras("TKBONTMUN.DTA", k.bontasok);
+  MunkaFajlIras(LetiltasMozgasMunkaFajl(), k.mozgasok);
+  MunkaFajlIras(LetiltasBontasMunkaFajl(), k.bontasok);
 }
 
 void NettobolVonandok(SzamfejtesKornyezet& k) {

@@ -30,6 +30,7 @@
 #include "payroll/engine/HetiVisszavonas.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/MunkaFajlIras.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzjaHonap.h"
 #include "payroll/results/NettoKifizetes.h"
@@ -956,7 +957,7 @@ std::vector<std::string> LetiltasokVisszavonasa(TobbFajlosValtozas& v, int honap
   return KesobbiLetiltasUzenetek(honap, Dekodol<TKtype>(tkNyers), letiltasok, nullptr);
 }
 
-void MunkaFajlTorles(const char* nev) { os::RemoveFile(PFajl(nev)); }
+void MunkaFajlTorles(const std::string& ut) { os::RemoveFile(ut); }
 
 // Whether the relationship's allowance settings the calculation worked its income tax allowances
 // from (the family allowance against the contributions or not at all, the first-married
@@ -1264,9 +1265,9 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   t.ujraertekelve.insert(t.ujraertekelve.end(), kesobbiek.begin(), kesobbiek.end());
   t.ujraertekelve.insert(t.ujraertekelve.end(), letiltas.kesobbiek.begin(), letiltas.kesobbiek.end());
 
-  // The calculation's work files go with it; they belong to this workstation alone.
-  MunkaFajlTorles("TKMID.DTA");
-  MunkaFajlTorles("TKBONTMUN.DTA");
+  // The calculation's work files go with it; they are this copy's own.
+  MunkaFajlTorles(LetiltasMozgasMunkaFajl());
+  MunkaFajlTorles(LetiltasBontasMunkaFajl());
   t.eredmeny = TorlesEredmeny::Torolve;
   return t;
 }

@@ -185,7 +185,7 @@ void TappenzSzamitas(SzamfejtesKornyezet& k);
 void NettohozAdandok(SzamfejtesKornyezet& k);
 // The employee's garnishments and maintenance obligations taken from the net pay within the legal
 // limits, in the order of "TARTASIKOT.DTA": the movements and beneficiary shares go into
-// `k.mozgasok` and `k.bontasok` and the work files "TKMID.DTA" and "TKBONTMUN.DTA".
+// `k.mozgasok` and `k.bontasok` and this copy's work files "TKMID.DTA" and "TKBONTMUN.DTA".
 void TartasiKotelezettseg(SzamfejtesKornyezet& k);
 // What the garnishments of one employee take from a net amount: the sum deducted, a movement per
 // garnishment (`hanyadik` 0 until recorded) and the beneficiary shares of each.

@@ -18,6 +18,7 @@
 #include "payroll/AdatFajlok.h"
 #include "payroll/NyersRekordok.h"
 #include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/MunkaFajlIras.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/payslips/Zaradek.h"
@@ -388,7 +389,7 @@ BerlapAdatok SzamfejtesBerlap(const SzamfejtesKornyezet& k) {
   a.config = k.config;
   for (size_t i = 0; i < k.tetelek.size(); ++i)
     if (i >= k.jelolt.size() || k.jelolt[i]) a.tetelek.push_back(k.tetelek[i]);
-  a.mozgasok = ReadAllRecords<TKMtype>(PFajl("TKMID.DTA"));
+  a.mozgasok = ReadAllRecords<TKMtype>(LetiltasMozgasMunkaFajl());
   return a;
 }
 

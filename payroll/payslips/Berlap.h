@@ -161,7 +161,7 @@ class HaviBerlapok {
   std::unordered_map<int32_t, std::vector<TKMtype>> mozgasok_;  // by employee, in file order
 };
 // The calculation on screen: its checked lines, and the garnishment movements the garnishment
-// step left in the work file "TKMID.DTA" of the program folder.
+// step left in this copy's work file "TKMID.DTA" of the program folder.
 BerlapAdatok SzamfejtesBerlap(const SzamfejtesKornyezet& k);
 
 // The payslip in language `nyelv`: 1 Hungarian, 2 German, anything else prints nothing.

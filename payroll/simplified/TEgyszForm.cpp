@@ -9,6 +9,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "payroll/AdatFajlok.h"
 #include "payroll/engine/KezeloKerdes.h"
+#include "payroll/engine/MunkaFajlIras.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/Eredmenyek.h"
@@ -30,7 +31,7 @@ bool EgyszKifizetes(const std::string& szoveg, double& osszeg) {
 
 void MunkaFajlba(const std::vector<TKMtype>& mozgasok) {
   RecordFile f(TKMtype::kSize);
-  f.Assign(PFajl("TKMID.DTA"));
+  f.Assign(LetiltasMozgasMunkaFajl());
   f.Rewrite();
   for (TKMtype m : mozgasok) f.Write(m);
   f.Close();

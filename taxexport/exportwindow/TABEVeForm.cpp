@@ -1,5 +1,6 @@
 #include "taxexport/exportwindow/TABEVeForm.h"
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/TUtvalasztoForm.h"
 #include "core/files/FajlLetezes.h"
@@ -135,7 +136,7 @@ void TABEVeForm::FormActivate() {
   Eutvonal.Text = ExportUtvonalBeolvasas();
   EOlvUtv.Text = Eutvonal.Text;
 
-  kornyezet_.mlista.Assign(PFajl(kMunkaFajl));
+  kornyezet_.mlista.Assign(SajatPeldanyFajl(kMunkaFajl));
 
   ABEVCONFbeolvasas();
   if (!AbevHianyzoAdatok(ABEVCONFrek).empty())

@@ -1,5 +1,6 @@
 #include "taxexport/importfiles/ImportKiiras.h"
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
@@ -381,7 +382,7 @@ void ExportZaroUzenet(const ExportKornyezet& k, const std::function<void(const s
 
 bool ImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,
                       const std::string& celNev) {
-  const std::string eFajl = PFajl(eNev);
+  const std::string eFajl = SajatPeldanyFajl(eNev);
   if (k.kimenet) {
     const std::string szoveg = EFajlSzoveg(fejlec, k.mlista);
     if (const std::string info = InfoSor(szoveg); !info.empty()) k.cegFajlok[k.Eutvonal + celNev] = info;
@@ -394,7 +395,7 @@ bool ImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std:
 
 bool SzemelyiImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std::string& eNev,
                               const std::string& celNev, ImportListak& listak) {
-  const std::string eFajl = PFajl(eNev);
+  const std::string eFajl = SajatPeldanyFajl(eNev);
   if (k.kimenet) {
     const std::string szoveg = EFajlSzoveg(fejlec, k.mlista);
     listak.Hozzaad(k, celNev);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
@@ -127,7 +128,7 @@ class Bejelento {
   Bejelento(ExportKornyezet& k, const AbevValasztas& v) : k_(k), v_(v) {
     k_.Allapot("ÁNYK konfiguráció beolvasása");
     ABEVCONFbeolvasas();
-    k_.mlista.Assign(PFajl(kMunkaFajl));
+    k_.mlista.Assign(SajatPeldanyFajl(kMunkaFajl));
     k_.mlista.Rewrite();
   }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "app/Fomenu.h"
 #include "app/FomenuAblak.h"
 #include "app/FomenuBekotes.h"
@@ -507,7 +508,7 @@ TEST_F(FomenuTest, HealthInsuranceIncomeCertificatePrintsForTheChosenRelationshi
   Foablak f;
   Belepes(kRendszerOperator);
   kit::PreviewClosesAtOnce();
-  KIESOMUNfile.Assign(PFajl("KIESOMUN.DTA"));
+  KIESOMUNfile.Assign(SajatPeldanyFajl("KIESOMUN.DTA"));
   JRtype ber;
   ber.ssz = 1;
   ber.jvssz = 1;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "app/FoformUnit.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/IoError.h"
@@ -41,6 +43,11 @@
 #include "taxexport/yearly/EvesExport.h"
 #include "taxexport/yearly/M29Export.h"
 #include "payroll/engine/KezeloKerdes.h"
+#include "payroll/engine/Rogzites.h"
+#include "payroll/engine/Szamfejtes.h"
+#include "payroll/payslips/Berlap.h"
+#include "payroll/worktime/Munkaido.h"
+#include "masterdata/AdatFajlok.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -178,6 +185,25 @@ TEST_F(KetIroEgyMappa, TwoWritersOneFolder) {
                      return os::ListDir(mappa).size() == 2 ? "" : "something else left in the folder";
                    }});
 
+  // A return row's judge: a writer told done finds its company's sheet (`cegLap`) and its
+  // employee's sheet (`dolgozoLap`) in the export folder, a writer refused finds neither.
+  const auto bevallasEllenorzes = [&](const std::string& cegLap, const std::string& dolgozoLap) {
+    return [&, cegLap, dolgozoLap](const std::array<Iras, 2>& e) -> std::string {
+      for (int w = 0; w < 2; ++w) {
+        const std::string a = Szoveg(root + "/EXPORT/" + cegLap);
+        const std::string m = Szoveg(root + "/EXPORT/" + dolgozoLap);
+        const std::string dolgozo = w == 0 ? "Elsőcégi" : "Másodcégi";
+        const bool cegAll = a.find(nevek[w]) != std::string::npos;
+        const bool dolgozoAll = m.find(dolgozo) != std::string::npos;
+        if (e[w].kesz == 1 && !(cegAll && dolgozoAll))
+          return "writer " + std::to_string(w) + " told done, its returns not in the folder";
+        if (e[w].kesz == 0 && (cegAll || dolgozoAll))
+          return "writer " + std::to_string(w) + " refused, part of its returns in the folder";
+      }
+      return {};
+    };
+  };
+
   // Two companies' monthly returns into one export folder.
   sorok.push_back({"the 1508",
                    [&] {
@@ -202,20 +228,7 @@ TEST_F(KetIroEgyMappa, TwoWritersOneFolder) {
                        if (m == kExportElvetveMasCeg) return false;
                      throw std::runtime_error("neither done nor refused");
                    },
-                   [&](const std::array<Iras, 2>& e) -> std::string {
-                     for (int w = 0; w < 2; ++w) {
-                       const std::string a = Szoveg(root + "/EXPORT/" + Nev1508A(3));
-                       const std::string m = Szoveg(root + "/EXPORT/" + Nev1508M(1));
-                       const std::string dolgozo = w == 0 ? "Elsőcégi" : "Másodcégi";
-                       const bool cegAll = a.find(nevek[w]) != std::string::npos;
-                       const bool dolgozoAll = m.find(dolgozo) != std::string::npos;
-                       if (e[w].kesz == 1 && !(cegAll && dolgozoAll))
-                         return "writer " + std::to_string(w) + " told done, its returns not in the folder";
-                       if (e[w].kesz == 0 && (cegAll || dolgozoAll))
-                         return "writer " + std::to_string(w) + " refused, part of its returns in the folder";
-                     }
-                     return {};
-                   }});
+                   bevallasEllenorzes(Nev1508A(3), Nev1508M(1))});
 
   // Two companies' yearly returns into one export folder.
   sorok.push_back({"the M29",
@@ -238,7 +251,7 @@ TEST_F(KetIroEgyMappa, TwoWritersOneFolder) {
                      ev.Eutvonal = root + "/EXPORT/";
                      ev.EOlvUtv = "D:\\ANYK\\";
                      ev.EKelt = "2016.02.15";
-                     ev.mlista.Assign(PFajl(kMunkaFajl));
+                     ev.mlista.Assign(SajatPeldanyFajl(kMunkaFajl));
                      EvesExportBemenet be;
                      be.JVlista = {{"   1    1 Éva", true}};
                      SzkriptesKerdes kerdes;
@@ -250,20 +263,7 @@ TEST_F(KetIroEgyMappa, TwoWritersOneFolder) {
                        if (m == kExportElvetveMasCeg) return false;
                      throw std::runtime_error("neither done nor refused");
                    },
-                   [&](const std::array<Iras, 2>& e) -> std::string {
-                     for (int w = 0; w < 2; ++w) {
-                       const std::string a = Szoveg(root + "/EXPORT/" + Nev15M29A());
-                       const std::string m = Szoveg(root + "/EXPORT/" + Nev15M29M(1));
-                       const std::string dolgozo = w == 0 ? "Elsőcégi" : "Másodcégi";
-                       const bool cegAll = a.find(nevek[w]) != std::string::npos;
-                       const bool dolgozoAll = m.find(dolgozo) != std::string::npos;
-                       if (e[w].kesz == 1 && !(cegAll && dolgozoAll))
-                         return "writer " + std::to_string(w) + " told done, its returns not in the folder";
-                       if (e[w].kesz == 0 && (cegAll || dolgozoAll))
-                         return "writer " + std::to_string(w) + " refused, part of its returns in the folder";
-                     }
-                     return {};
-                   }});
+                   bevallasEllenorzes(Nev15M29A(), Nev15M29M(1))});
 
   // Two companies' backups into one folder.
   sorok.push_back({"a backup to a folder",
@@ -410,6 +410,89 @@ TEST_F(KetIroEgyMappa, TwoWritersOneFolder) {
                      return true;
                    },
                    [&](const std::array<Iras, 2>&) -> std::string { return {}; }});
+
+  // Two copies started from one program folder calculate at once, each in a company of its own:
+  // every copy's work files there (its lines, its garnishment movements) stay its own while it
+  // calculates again and again, so the payslip of its calculation shows its own deduction and it
+  // records its own lines. Both companies' employee is number 1, of 200,000 and 300,000 a month,
+  // with a garnishment of 33 % of the net.
+  const auto berbol = [](int w) { return 200000.0 + 100000.0 * w; };
+  const auto cegMappa = [&](int w) { return W + "/" + (w == 0 ? "CEG1" : "CEG2") + "/" + AdatEv; };
+  sorok.push_back({"two copies from one program folder calculate",
+                   [&] {
+                     kit::WriteRecords(WFajl("JOGC2015.DTA"), std::vector<JRtype>{Tetel(0, 0, "1101", 0)});
+                     for (const char* c : {"CEG1", "CEG2"}) {
+                       MakeCompany(c);
+                       Ures();
+                       dolgozok.push_back(Dolgozo(1, c, "Éva"));
+                       Jogviszony(1, 1, 0);
+                       Kiiras();
+                       kit::WriteRecords(HMIDutvonal(3), std::vector<HMIDtype>{});
+                       TKtype t;
+                       t.ssz = 1;
+                       t.hatsz = "V-1";
+                       t.hszaz = 33;
+                       t.aktiv = true;
+                       t.kedvn = "Gyermektartás";
+                       kit::WriteRecords(CegFajl("TARTASIKOT.DTA"), std::vector<TKtype>{t});
+                       kit::WriteRecords(CegFajl("TARTKOTBONTAS.DTA"), std::vector<TKBtype>{});
+                       os::RemoveFile(CegFajl("TARTKOTMOZG.DTA"));
+                     }
+                     MakeCompany("CEG1");
+                   },
+                   [&](int w) {
+                     // The same program folder: a copy of the program, not a workstation of its own.
+                     if (w == 1) MakeCompany("CEG2");
+                     SzamfejtesKornyezet k;
+                     SzkriptesKerdes kerdes;
+                     for (int kor = 0; kor < 5; ++kor) {
+                       ValasztottJogviszony v;
+                       v.dolgozo.ssz = v.jogviszony.ssz = v.munka.ssz = 1;
+                       v.jogviszony.jvssz = v.munka.jvssz = v.munka.JVMssz = 1;
+                       v.munka.napiora = 8;
+                       k = UjSzamfejtes(v, 3);
+                       k.kerdes = &kerdes;
+                       kerdes.ertekek = {std::nullopt};  // the garnishment as offered
+                       k.munkaido.munkanap = 22;
+                       NapokRacsba(k.munkaido, 2015, 3, naptipus::Ledolgozott);
+                       NapTipusSzamlalas(k.munkaido);
+                       k.vanMunkaido = true;
+                       JRtype t = Tetel(1, 1, "1101", 0);
+                       t.sz_ert = 0;
+                       t.erteke = berbol(w);
+                       t.szamol = 8;
+                       t.noveli = true;
+                       t.TBalap = t.NYJalap = t.EGBalap = t.SZJAalp = 100;
+                       k.tetelek = {t};
+                       k.jelolt = {true};
+                       SzamfejtesFuttatas(k);
+                       ::usleep(2000);
+                       const std::vector<JRtype> munka = kit::ReadRecords<JRtype>(Utvonal(kJRMUNKAfajl));
+                       bool sajat = munka.size() == k.tetelek.size();
+                       for (size_t i = 0; sajat && i < munka.size(); ++i) sajat = munka[i].ToBytes() == k.tetelek[i].ToBytes();
+                       if (!sajat) throw std::runtime_error("the calculation's work file holds another copy's lines");
+                       if (k.mozgasok.size() != 1 || k.mozgasok[0].osszeg <= 0)
+                         throw std::runtime_error("no garnishment deducted");
+                       const std::vector<TKMtype> mozgasok = SzamfejtesBerlap(k).mozgasok;
+                       if (mozgasok.size() != 1 || mozgasok[0].osszeg != k.mozgasok[0].osszeg)
+                         throw std::runtime_error("the payslip shows another copy's garnishment movements");
+                     }
+                     return SzamfejtesRogzitese(k, k.tetelek);
+                   },
+                   [&](const std::array<Iras, 2>& e) -> std::string {
+                     for (int w = 0; w < 2; ++w) {
+                       if (e[w].kesz != 1) return "copy " + std::to_string(w) + " did not record";
+                       const auto bj = kit::ReadRecords<BJtype>(cegMappa(w) + "/BERJ03.DTA");
+                       const auto jr = kit::ReadRecords<JRtype>(cegMappa(w) + "/BERD03.DTA");
+                       if (bj.size() != 1 || bj[0].brutto != berbol(w)) return "copy " + std::to_string(w) + ": not its calculation recorded";
+                       const auto alapber = std::find_if(jr.begin(), jr.end(), [](const JRtype& t) { return Levag(t.kod) == "1101"; });
+                       if (alapber == jr.end() || alapber->sz_ert != berbol(w))
+                         return "copy " + std::to_string(w) + ": not its lines recorded";
+                       const auto tkm = kit::ReadRecords<TKMtype>(W + "/" + (w == 0 ? "CEG1" : "CEG2") + "/TARTKOTMOZG.DTA");
+                       if (tkm.size() != 1 || tkm[0].osszeg <= 0) return "copy " + std::to_string(w) + ": not its garnishment recorded";
+                     }
+                     return {};
+                   }});
 
   // A settings file found empty by two workstations opening it at once, each storing a field of
   // its own: the defaults put in place of the empty file never wipe a colleague's stored field.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "app/FoformUnit.h"
 #include "core/company/Kezelok.h"
 #include "core/files/AdatFajlok.h"
@@ -80,7 +81,10 @@ TEST_F(MegnyitasTest, NewCompanyGetsItsFoldersAndEveryFile) {
   EXPECT_EQ(NYCONFrek.Maxsor, 56);
   EXPECT_EQ(HetiKifizDatum, "2015.03.10");
   EXPECT_EQ(JOGCfile.Path(), Y() + "/JOGC2015.DTA");
-  EXPECT_EQ(JRMUNKAfile.Path(), P + "/JRMUNKA.DTA");
+  // The calculation's work files are this copy's own, made at the opening.
+  EXPECT_EQ(JRMUNKAfile.Path(), SajatPeldanyFajlNev("JRMUNKA.DTA"));
+  EXPECT_EQ(KIESOMUNfile.Path(), SajatPeldanyFajlNev("KIESOMUN.DTA"));
+  EXPECT_TRUE(kit::Exists(JRMUNKAfile.Path()));
   EXPECT_EQ(platform::os::CurrentDir(), P + "/CEG1");
 }
 

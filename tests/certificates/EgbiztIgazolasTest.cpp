@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "KilepoTest.h"
 #include "certificates/common/KilepoAdatok.h"
 #include "certificates/jobseeker/Alapber.h"
@@ -75,7 +76,7 @@ class EgbiztIgazolas : public kit::Kilepo {
   std::string Nyomtatas(double alapber, int peldany) {
     const KilepoAdatok a = Adatok();
     HaviFajlokLetrehozasa();
-    KIESOMUNfile.Assign(PFajl("KIESOMUN.DTA"));  // as opening the company does
+    KIESOMUNfile.Assign(SajatPeldanyFajl("KIESOMUN.DTA"));  // as opening the company does
     NyomtatasKezdes();
     UjEgbiztIgazolas(a, alapber, peldany);
     NyomtatasVege();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "KilepoTest.h"
 #include "certificates/common/KilepoAdatok.h"
 #include "certificates/jobseekerform/TMNL2010Form.h"
@@ -38,7 +39,7 @@ class KilepoAblak : public kit::Kilepo {
  protected:
   void SetUp() override {
     kit::Kilepo::SetUp();
-    KIESOMUNfile.Assign(PFajl("KIESOMUN.DTA"));  // as opening the company does
+    KIESOMUNfile.Assign(SajatPeldanyFajl("KIESOMUN.DTA"));  // as opening the company does
   }
   // Shows the window as the main menu does, lets `script` set it up and clicks OK. The job-seeker
   // data window, whenever it shows, takes `alapber` as the contract wage and is confirmed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/AdatFajlKatalogus.h"
 #include "core/runtime/RunState.h"
 #include "kit/TestEnv.h"
@@ -29,7 +30,16 @@ TEST_F(AdatFajlKatalogusTest, NamesAndPathsFollowTheYearAndMonth) {
   EXPECT_EQ(FajlNev(kEvesProba, "2014"), "EVP2014.DTA");
   EXPECT_EQ(Utvonal(kHaviProba, 7), EvUtvonal() + "/PROBA07.DTA");
   EXPECT_EQ(Utvonal(kEvesProba), CegUtvonal() + "/EVP2015.DTA");
-  EXPECT_EQ(Utvonal(kMunkaProba), P + "/PROBAMUN.DTA");
+  // A run's work file of the program folder is this copy's own, made at the first ask; a file a gone
+  // copy of the same mark left there is passed over, never emptied.
+  const std::string hagyott = SajatPeldanyFajlNev("PROBAMUN.DTA");
+  kit::WriteText(hagyott, "elment példányé");
+  const std::string munka = Utvonal(kMunkaProba);
+  EXPECT_EQ(munka.rfind(P + "/PROBAMUN.DTA~", 0), 0u) << munka;
+  EXPECT_NE(munka, hagyott);
+  EXPECT_EQ(kit::ReadText(munka), "");
+  EXPECT_EQ(kit::ReadText(hagyott), "elment példányé");
+  EXPECT_EQ(Utvonal(kMunkaProba), munka) << "one file for the whole run";
   // The wage tables are numbered beyond twelve, from the fallback table 00 on.
   const auto bt = FajlNevek(kBTfajl, "2015");
   ASSERT_EQ(bt.size(), 35u);

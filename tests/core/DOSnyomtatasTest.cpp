@@ -151,6 +151,30 @@ TEST_F(DOSnyomtatasTest, EachCopyPrintsToAFileOfItsOwn) {
   EXPECT_EQ(kit::ReadText(NyersFajlNev()), "A\r\n");
 }
 
+// A raw output a gone copy of the same process number and mark left (its own, perhaps not yet
+// copied away) is never emptied: this copy's output goes to a file of a new mark, for a file and
+// for a port that failed alike; the name it was told is the file it got.
+TEST_F(DOSnyomtatasTest, AGoneCopysRawOutputIsNeverEmptied) {
+  const std::string hagyott = NyersFajlNev();
+  kit::WriteText(hagyott, "egy elment példány nyomtatása");
+  EXPECT_EQ(Kuldes("A\r\n"), "A\r\n");
+  EXPECT_EQ(kit::ReadText(hagyott), "egy elment példány nyomtatása");
+  ASSERT_NE(NyersFajlNev(), hagyott);
+  EXPECT_EQ(NyersFajlNev().rfind(P + "/wnyomtat.txt~", 0), 0u) << NyersFajlNev();
+  // From then on the file is this copy's own: the next printout replaces it.
+  EXPECT_EQ(Kuldes("B\r\n"), "B\r\n");
+
+  // A port that cannot be opened: redirected into this copy's file, which the message names.
+  Portok("LPT1=" + P + "/nincs/lp0\r\n");
+  kit::WriteText(NyomtatFajlNev(), "C\r\n");
+  EXPECT_TRUE(NyersNyomtatas({}, 0));
+  EXPECT_EQ(kit::ReadText(NyersFajlNev()), "C\r\n");
+  EXPECT_EQ(kit::ReadText(hagyott), "egy elment példány nyomtatása");
+  bool nevezi = false;
+  for (const auto& m : ui::headless::Log()) nevezi |= m.text.ends_with("A nyomtatás ide került: " + NyersFajlNev());
+  EXPECT_TRUE(nevezi);
+}
+
 TEST_F(DOSnyomtatasTest, WriteErrorAsksAndNoEndsThePrintout) {
   Portok("LPT1=/dev/full\r\n");
   kit::WriteText(NyomtatFajlNev(), "a\r\nb\r\n");

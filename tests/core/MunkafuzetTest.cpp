@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/IoError.h"
 #include "core/text/Munkafuzet.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -37,7 +38,7 @@ TEST_F(MunkafuzetTest, RowsUntilTheFirstEmptyFirstCell) {
   XLSbeolvasas(W + "/dolgozok.xlsx", ok, 0, 3);
   EXPECT_TRUE(ok);
   // Rows 2 to 4 only; every cell trimmed and followed by a TAB; a TAB inside a cell is a blank.
-  EXPECT_EQ(kit::ReadText(P + "/munka.txt"),
+  EXPECT_EQ(kit::ReadText(MunkaTxtUtvonal()),
             "Kovács\tAnna\tGyőr\t\r\n"
             "Szabó\t\tPécs\t\r\n"
             "Tóth\tÖdön\tEger város\t\r\n");
@@ -59,17 +60,17 @@ TEST_F(MunkafuzetTest, RowLimitAndColumnCount) {
     bool ok = false;
     XLSbeolvasas(W + "/dolgozok.xlsx", ok, e.hatar, e.oszlopok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(kit::ReadText(P + "/munka.txt"), e.vart) << e.hatar << "/" << e.oszlopok;
+    EXPECT_EQ(kit::ReadText(MunkaTxtUtvonal()), e.vart) << e.hatar << "/" << e.oszlopok;
   }
 }
 
 TEST_F(MunkafuzetTest, UnreadableWorkbookIsToldAndLeavesNoOldRows) {
-  kit::WriteText(P + "/munka.txt", "Régi\tsor\t\r\n");
+  kit::WriteText(MunkaTxtUtvonal(), "Régi\tsor\t\r\n");
   kit::WriteText(W + "/dolgozok.xlsx", "this is no workbook");
   bool ok = true;
   XLSbeolvasas(W + "/dolgozok.xlsx", ok, 0, 27);
   EXPECT_FALSE(ok);
-  EXPECT_FALSE(kit::Exists(P + "/munka.txt"));
+  EXPECT_FALSE(kit::Exists(SajatPeldanyFajlNev("munka.txt")));
   ASSERT_EQ(ui::headless::Messages().size(), 1u);
   EXPECT_NE(ui::headless::Messages()[0].find("Nem sikerült beolvasni a munkafüzetet"), std::string::npos);
 }
@@ -98,7 +99,7 @@ TEST_F(MunkafuzetTest, CellsComeAsTheWorkbookShowsThem) {
   bool ok = false;
   XLSbeolvasas(W + "/dolgozok.xlsx", ok, 0, 7);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(kit::ReadText(P + "/munka.txt"), "Kovács\t15%\t007\t1 234,50\t1980.01.01.\t2015.03.10\t1234,5\t\r\n");
+  EXPECT_EQ(kit::ReadText(MunkaTxtUtvonal()), "Kovács\t15%\t007\t1 234,50\t1980.01.01.\t2015.03.10\t1234,5\t\r\n");
 }
 
 TEST_F(MunkafuzetTest, OldXlsWorkbook) {
@@ -107,7 +108,7 @@ TEST_F(MunkafuzetTest, OldXlsWorkbook) {
   bool ok = false;
   XLSbeolvasas(W + "/dolgozok.xls", ok, 0, 3);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(kit::ReadText(P + "/munka.txt"), "Őri\t2015.03.10\t15\t\r\nTóth\t\t\t\r\n");
+  EXPECT_EQ(kit::ReadText(MunkaTxtUtvonal()), "Őri\t2015.03.10\t15\t\r\nTóth\t\t\t\r\n");
 }
 
 // A workbook that brings down the .xls library (stood in for by the parsing child's test hook
@@ -120,12 +121,12 @@ TEST_F(MunkafuzetTest, AnOldWorkbookThatCrashesTheLibraryIsRefusedAndTheProgramG
   XLSbeolvasas(W + "/dolgozok.xls", ok, 0, 1);
   platform::SetXlsChildHook(nullptr);
   EXPECT_FALSE(ok);
-  EXPECT_FALSE(kit::Exists(P + "/munka.txt"));
+  EXPECT_FALSE(kit::Exists(SajatPeldanyFajlNev("munka.txt")));
   EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Nem sikerült beolvasni a munkafüzetet: " + W +
                                                                "/dolgozok.xls\nA régi (.xls) munkafüzet sérült vagy nem olvasható."});
   XLSbeolvasas(W + "/dolgozok.xls", ok, 0, 1);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(kit::ReadText(P + "/munka.txt"), "Őri\t\r\nTóth\t\r\n");
+  EXPECT_EQ(kit::ReadText(MunkaTxtUtvonal()), "Őri\t\r\nTóth\t\r\n");
 }
 
 // A crafted workbook on which the library reads below its stack buffer (found by the fuzzer of
@@ -138,7 +139,7 @@ TEST_F(MunkafuzetTest, ACraftedOldWorkbookIsRefusedWithTheUsualMessage) {
   bool ok = true;
   XLSbeolvasas(W + "/kuldott.xls", ok, 0, 5);
   EXPECT_FALSE(ok);
-  EXPECT_FALSE(kit::Exists(P + "/munka.txt"));
+  EXPECT_FALSE(kit::Exists(SajatPeldanyFajlNev("munka.txt")));
   EXPECT_EQ(ui::headless::Messages(), std::vector<std::string>{"Nem sikerült beolvasni a munkafüzetet: " + W +
                                                                "/kuldott.xls\nA régi (.xls) munkafüzet sérült vagy nem olvasható."});
 }
@@ -152,7 +153,7 @@ TEST_F(MunkafuzetTest, BadDateIsToldWithItsCellAndLeavesNoRows) {
   bool ok = true;
   XLSbeolvasas(W + "/dolgozok.xlsx", ok, 0, 2);
   EXPECT_FALSE(ok);
-  EXPECT_FALSE(kit::Exists(P + "/munka.txt"));
+  EXPECT_FALSE(kit::Exists(SajatPeldanyFajlNev("munka.txt")));
   ASSERT_EQ(ui::headless::Messages().size(), 1u);
   EXPECT_NE(ui::headless::Messages()[0].find("A(z) A7 cella dátuma érvénytelen: 1e300."), std::string::npos)
       << ui::headless::Messages()[0];
@@ -168,12 +169,12 @@ TEST_F(MunkafuzetTest, WriteFailureWhileStreamingLeavesNoHalfFile) {
   platform::os::FailNthCall(platform::os::Op::Write, 1, ENOSPC);
   EXPECT_THROW(XLSbeolvasas(W + "/nagy.xlsx", ok, 0, 2), IoError);
   EXPECT_FALSE(ok);
-  EXPECT_FALSE(kit::Exists(P + "/munka.txt"));
+  EXPECT_FALSE(kit::Exists(SajatPeldanyFajlNev("munka.txt")));
 
   platform::os::ClearFaults();
   XLSbeolvasas(W + "/nagy.xlsx", ok, 0, 2);
   EXPECT_TRUE(ok);
-  std::string text = kit::ReadText(P + "/munka.txt");
+  std::string text = kit::ReadText(MunkaTxtUtvonal());
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5000);
   EXPECT_TRUE(text.ends_with("Dolgozó 4999\tKisvárda utca 12.\t\r\n"));
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/company/HasznalatiNaplo.h"
 #include "core/company/Kezelok.h"
 #include "core/files/AdatFajlok.h"
@@ -480,7 +481,7 @@ TEST_F(Jogviszonyok, DeletionFromTheListNamesTheFirstMonth) {
 
 TEST_F(Jogviszonyok, StoredTimeDataOpensWithEveryMonthFilePresent) {
   DOLGOZOKrek = Dolgozo(7, "Kovács");
-  KIESOMUNfile.Assign(PFajl("KIESOMUN.DTA"));
+  KIESOMUNfile.Assign(SajatPeldanyFajl("KIESOMUN.DTA"));
   kit::WriteRecords<JVtype>(JvFajl(), {Jv(7, 1)});
   kit::Drive<TJVform>([](TJVform& jv) {
     h::OnShow<TJVfoglForm>([](TJVfoglForm& f) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/IoError.h"
 #include "core/files/Record.h"
@@ -66,7 +67,7 @@ class KiesoIdoTest : public kit::TestEnv {
   void SetUp() override {
     kit::TestEnv::SetUp();
     MakeCompany();
-    KIESOMUNfile.Assign(PFajl("KIESOMUN.DTA"));
+    KIESOMUNfile.Assign(SajatPeldanyFajl("KIESOMUN.DTA"));
     for (int ho = 1; ho <= 12; ++ho) honapok[ho] = {};
   }
   void Kiir(const std::string& mappa) {
@@ -78,7 +79,7 @@ class KiesoIdoTest : public kit::TestEnv {
   }
   std::vector<Futam> Futamok() {
     std::vector<Futam> f;
-    const auto b = kit::ReadBytes(PFajl("KIESOMUN.DTA"));
+    const auto b = kit::ReadBytes(SajatPeldanyFajl("KIESOMUN.DTA"));
     for (size_t i = 0; i + 28 <= b.size(); i += 28)
       f.push_back({rec::GetText(&b[i], 10), rec::GetText(&b[i + 11], 10), rec::GetI32(&b[i + 24])});
     return f;
@@ -96,7 +97,7 @@ TEST_F(KiesoIdoTest, RunsOfOneStatusBecomeOneRecordEach) {
                                            {"2015.03.10", "2015.03.20", 7},
                                            {"2015.03.21", "2015.03.31", 1}}));
   // The record's bytes: two texts of 10 and the status, the gap zero.
-  const auto b = kit::ReadBytes(PFajl("KIESOMUN.DTA"));
+  const auto b = kit::ReadBytes(SajatPeldanyFajl("KIESOMUN.DTA"));
   EXPECT_EQ(std::vector<uint8_t>(b.begin(), b.begin() + 28),
             kit::Image(28, {{0, TextBytes("2015.03.01")}, {11, TextBytes("2015.03.09")}, {24, I32Bytes(1)}}));
 

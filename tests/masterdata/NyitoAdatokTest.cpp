@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/runtime/RunState.h"
 #include "kit/Naplo.h"
@@ -76,7 +77,7 @@ TEST_F(NyitoAdatokTest, WithoutRowsTheDefinitionGivesEmptyRowsAndLeavingWritesNo
     h::QueueYes();
     f.Fire([&f] { f.BezarasGombClick(); });
   });
-  EXPECT_FALSE(kit::Exists(ProgramKonyvtar + "/MDATMUNK.DTA"));
+  EXPECT_FALSE(kit::Exists(SajatPeldanyFajlNev("MDATMUNK.DTA")));
   EXPECT_LE(kit::FileLength(Dta()), 0);
 }
 
@@ -129,7 +130,7 @@ TEST_F(NyitoAdatokTest, ATypedValueKeepsItsDecimalsAndStoringKeepsTheOtherRelati
   for (const auto& r : kit::ReadRecords<ADATLAPtype>(Dta())) v.emplace_back(r.ssz, r.jvssz, r.kod, r.ertek[0]);
   EXPECT_EQ(v, (std::vector<std::tuple<int32_t, int32_t, std::string, double>>{
                    {3, 1, "1       ", 11}, {7, 1, "1       ", 12}, {7, 2, "1       ", 5}, {7, 2, "2       ", 1234.4}}));
-  EXPECT_FALSE(kit::Exists(ProgramKonyvtar + "/MDATMUNK.DTA"));
+  EXPECT_FALSE(kit::Exists(SajatPeldanyFajlNev("MDATMUNK.DTA")));
   const auto sorok = kit::NaploSorok();
   EXPECT_TRUE(std::any_of(sorok.begin(), sorok.end(),
                           [](const std::string& s) { return s.find("Nyitó adatok rögzítése: (7/2)") != std::string::npos; }))

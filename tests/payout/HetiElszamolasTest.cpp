@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/print/NyomtUnit.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/PrintText.h"
@@ -361,7 +362,7 @@ TEST_F(HetiElszamolasTest, WindowProposesThePreviousMonthAndPrintsOnOk) {
     EXPECT_EQ(f.CBHonap.Current(), "Február");
     h::Select(f.CBHonap, 0);
     h::Click(f.RendbenGomb);   // nothing without a month
-    EXPECT_FALSE(kit::Exists(HtfileUtvonal()));
+    EXPECT_FALSE(kit::Exists(SajatPeldanyFajlNev("htfile.dta")));
     h::Select(f.CBHonap, 3);
     h::Fill(f.EIRSZ, "2");
     h::Click(f.RendbenGomb);

@@ -490,7 +490,7 @@ TEST_F(KontirTest, PostingRunFaultSweep) {
   FeladasFuttatas();
   kit::WriteBytes(CegFajl("KONTIROZ.DTA"), std::vector<uint8_t>(248, 7));
   // The work file, the print file and the local copies are the run's own scratch.
-  kit::FaultSweep s{"posting", {CegUtvonal(), P}, {"SALVIX.LCK", "nyomtat.txt*", "MUNKA.DTA", HelyiCegUtvonal()},
+  kit::FaultSweep s{"posting", {CegUtvonal(), P}, {"SALVIX.LCK", "nyomtat.txt*", "MUNKA.DTA*", HelyiCegUtvonal()},
                     [] { FeladasFuttatas(); }, {}, {}};
   const kit::SweepResult r = kit::RunFaultSweep(s);
   kit::RunKillSweep(s, {.opening = [] {

@@ -258,7 +258,7 @@ TEST_F(UtalasOsszesitoTest, SmallCompanyTransferListByteForByte) {
   EXPECT_TRUE(kit::MatchesGolden(kapott, "payout/data/bankexpf.txt"));
   EXPECT_EQ(kit::ReadText(CegFajl("excelexp.txt")),
             "\t\tUtalások\r\n\t\tÖnsegélyező pénztárak\r\n\t\tLetiltások\r\n\t\tLakossági folyószámlák\r\n");
-  const auto d = kit::ReadRecords<DUTALtype>(PFajl("dolgozoutalas.dta"));
+  const auto d = kit::ReadRecords<DUTALtype>(DolgozoUtalasFajl());
   ASSERT_EQ(d.size(), 3u);
   EXPECT_EQ(d[2].nev, "Nagy-Szentgyörgyi-Vámbéry-Hollósi Erzséb");
   EXPECT_EQ(d[2].munkakor, BalraIgazit("könyvelő", 20));
@@ -611,7 +611,7 @@ TEST_F(UtalasOsszesitoTest, EveryWorkNumberOnPagesOfItsOwn) {
   EXPECT_NE(t.find("A kimutatás szűkítve \"M2\" munkaszámra"), std::string::npos);
   EXPECT_NE(t.find("      Vége a legyűjtésnek"), std::string::npos);
   // Only the second work number's transfers stay selectable: 70 % of employee 1's.
-  const auto d = kit::ReadRecords<DUTALtype>(PFajl("dolgozoutalas.dta"));
+  const auto d = kit::ReadRecords<DUTALtype>(DolgozoUtalasFajl());
   ASSERT_EQ(d.size(), 2u);
   EXPECT_EQ(d[0].osszeg, 35000);
   EXPECT_EQ(d[1].osszeg, Kerekit(0, 250000 * 0.7) - Kerekit(0, 20000 * 0.7) - 35000);
@@ -682,7 +682,7 @@ TEST_F(UtalasOsszesitoTest, LongSectionContinuesOnTheNextPageUnderItsTitle) {
   EXPECT_LT(vege, lap2);
   EXPECT_NE(t.find("      Utalások lakossági folyószámlára", lap2), std::string::npos);
   EXPECT_NE(t.find(BalraIgazit("      Összesen :", 90) + "   7'260'000"), std::string::npos);
-  EXPECT_EQ(kit::ReadRecords<DUTALtype>(PFajl("dolgozoutalas.dta")).size(), 120u);
+  EXPECT_EQ(kit::ReadRecords<DUTALtype>(DolgozoUtalasFajl()).size(), 120u);
 }
 
 }  // namespace

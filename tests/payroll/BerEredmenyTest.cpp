@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/IoError.h"
 #include "core/runtime/RunState.h"
@@ -178,7 +179,7 @@ TEST_F(HaviNettoKeresetTest, JobEntryOfAResult) {
 // The absence runs read the working-time files without the payroll's record type; written through
 // that type, the runs must come out the same.
 TEST_F(HaviNettoKeresetTest, AbsenceRunsReadThePayrollsWorkingTimeRecords) {
-  KIESOMUNfile.Assign(PFajl("KIESOMUN.DTA"));
+  KIESOMUNfile.Assign(SajatPeldanyFajl("KIESOMUN.DTA"));
   for (int ho = 1; ho <= 12; ++ho) {
     RecordFile f(HMIDtype::kSize);
     f.Assign(HelyiEvUtvonal() + "/HMID" + HoSzoveg(ho) + ".DTA");

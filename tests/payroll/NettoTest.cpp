@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/engine/MunkaFajlIras.h"
 #include "core/runtime/RunState.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -107,8 +108,8 @@ TEST_F(Netto, AMaintenanceObligationByItsPercentageWithItsSplitsAndMovement) {
   ASSERT_EQ(k.bontasok.size(), 2u);
   EXPECT_EQ(k.bontasok[0].osszeg, 29700);
   EXPECT_EQ(k.bontasok[1].osszeg, 5000);
-  EXPECT_EQ(kit::ReadRecords<TKMtype>(PFajl("TKMID.DTA")).size(), 1u);
-  EXPECT_EQ(kit::ReadRecords<TKBtype>(PFajl("TKBONTMUN.DTA")).size(), 2u);
+  EXPECT_EQ(kit::ReadRecords<TKMtype>(LetiltasMozgasMunkaFajl()).size(), 1u);
+  EXPECT_EQ(kit::ReadRecords<TKBtype>(LetiltasBontasMunkaFajl()).size(), 2u);
 }
 
 TEST_F(Netto, TheLimitsOfTheDeduction) {

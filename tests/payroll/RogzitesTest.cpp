@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/files/AdatFajlKatalogus.h"
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
@@ -624,7 +625,7 @@ TEST_F(Rogzites, RecordThenDeleteLeavesEveryFileByteForByteAsBefore) {
   for (const auto& f : Fajlok()) EXPECT_EQ(utana.at(f), elotte.at(f)) << f;
   EXPECT_EQ(kit::ReadRecords<BJtype>(TBRJutvonal(3)).size(), 1u);
   EXPECT_EQ(kit::ReadRecords<JRtype>(TBRDutvonal(3)).size(), 2u);
-  EXPECT_FALSE(kit::Exists(PFajl("TKMID.DTA")));
+  EXPECT_FALSE(kit::Exists(SajatPeldanyFajlNev("TKMID.DTA")));
 }
 
 // The delete reopens only the advances the recording could have settled: those of the

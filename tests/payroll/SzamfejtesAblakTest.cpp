@@ -1,5 +1,6 @@
 // The calculation, payroll run and simplified-employment windows driven as the operator drives
 // them: the month's relationships, a calculation made and recorded, reopened, printed, deleted.
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/Record.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/SzamfejtesKit.h"
@@ -140,12 +141,12 @@ TEST_F(SzamfejtesAblak, NormalCalculationIsMadeRecordedAndTheNextOneIsCustom) {
     EXPECT_TRUE(f.JRMlista.Checked(0));
     EXPECT_FALSE(f.RogzitesGomb.Enabled);
     // The work file holds the lines the window shows, then the same lines valued.
-    auto munka = kit::ReadRecords<JRtype>(PFajl("JRMUNKA.DTA"));
+    auto munka = kit::ReadRecords<JRtype>(SajatPeldanyFajl("JRMUNKA.DTA"));
     ASSERT_EQ(munka.size(), 1u);
     EXPECT_EQ(munka[0].kod, "1101    ");
     EXPECT_EQ(munka[0].sz_ert, 0);
     Szamfejt(f);
-    munka = kit::ReadRecords<JRtype>(PFajl("JRMUNKA.DTA"));
+    munka = kit::ReadRecords<JRtype>(SajatPeldanyFajl("JRMUNKA.DTA"));
     ASSERT_EQ(munka.size(), 1u);
     EXPECT_EQ(munka[0].sz_ert, 105000);
     EXPECT_EQ(f.Ebrutto.Text, "105'000");

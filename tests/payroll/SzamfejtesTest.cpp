@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
 #include "core/files/CompanyLock.h"
@@ -28,20 +29,20 @@ TEST_F(Szamfejtes, BlockedItemsStandingItemsAndTableLines) {
   f.allando[{1, 1, 1}] = {allando};
   // Building leaves the work file to whoever shows or values the lines: it still holds the last
   // calculation's lines, whole.
-  kit::WriteRecords(PFajl("JRMUNKA.DTA"), std::vector<JRtype>(3, Sor("9999", 8, 1)));
+  kit::WriteRecords(SajatPeldanyFajl("JRMUNKA.DTA"), std::vector<JRtype>(3, Sor("9999", 8, 1)));
   JRmunkaFeltolt(k, f);
   ASSERT_EQ(k.tetelek.size(), 2u);
   EXPECT_EQ(k.tetelek[0].kod, "2111    ");  // the standing item, not the table's line of its code
   EXPECT_EQ(k.tetelek[0].erteke, 9.5);
   EXPECT_EQ(k.tetelek[1].kod, "11011   ");  // "1101" blocks only itself
   EXPECT_EQ(k.jelolt, std::vector<bool>(2, true));
-  EXPECT_EQ(kit::ReadRecords<JRtype>(PFajl("JRMUNKA.DTA")).size(), 3u);
+  EXPECT_EQ(kit::ReadRecords<JRtype>(SajatPeldanyFajl("JRMUNKA.DTA")).size(), 3u);
 }
 
 // The work file is written over in place: a shorter calculation after a longer one leaves only its
 // own lines, a torn tail of whole records included, and a missing file is made.
 TEST_F(Szamfejtes, WorkFileHoldsExactlyTheLastCalculationsLines) {
-  const std::string ut = PFajl("JRMUNKA.DTA");
+  const std::string ut = SajatPeldanyFajl("JRMUNKA.DTA");
   struct Case {
     const char* name;
     size_t elotte;   // lines of the file before, SIZE_MAX: no file
@@ -71,7 +72,7 @@ TEST_F(Szamfejtes, WorkFileHoldsExactlyTheLastCalculationsLines) {
 // exactly the last calculation's lines, a file removed or put in its place by anyone is written
 // at its name, and a failed write leaves the next one to open the file again.
 TEST_F(Szamfejtes, TheWorkFileKeptOpenIsWrittenWhereItsNameLeads) {
-  const std::string ut = PFajl("JRMUNKA.DTA");
+  const std::string ut = SajatPeldanyFajl("JRMUNKA.DTA");
   int kor = 0;
   auto ir = [&](size_t db) {
     ++kor;
@@ -754,7 +755,7 @@ TEST_F(Szamfejtes, OneRelationshipsMonthEndToEnd) {
   EXPECT_EQ(k.eredmeny.ssz, 1);
   EXPECT_EQ(k.eredmeny.JVMssz, 1);
   EXPECT_TRUE(kerdes.elhangzott.empty());
-  const auto munka = kit::ReadRecords<JRtype>(PFajl("JRMUNKA.DTA"));
+  const auto munka = kit::ReadRecords<JRtype>(SajatPeldanyFajl("JRMUNKA.DTA"));
   ASSERT_EQ(munka.size(), k.tetelek.size());
   EXPECT_EQ(munka[1].sz_alap, k.tetelek[1].sz_alap);
   // The whole month worked: the base wage is the gross, and the contributions are taken from it.
@@ -914,7 +915,7 @@ TEST_F(Szamfejtes, AKindWithoutATableTakesNoStaleTable) {
   f.allando[{1, 1, 1}] = {allando};
   // Building leaves the work file to whoever shows or values the lines: it still holds the last
   // calculation's lines, whole.
-  kit::WriteRecords(PFajl("JRMUNKA.DTA"), std::vector<JRtype>(3, Sor("9999", 8, 1)));
+  kit::WriteRecords(SajatPeldanyFajl("JRMUNKA.DTA"), std::vector<JRtype>(3, Sor("9999", 8, 1)));
   JRmunkaFeltolt(k, f);
   ASSERT_EQ(k.tetelek.size(), 1u);
   EXPECT_EQ(k.tetelek[0].kod, "1101    ");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/IoError.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
@@ -203,7 +204,7 @@ TEST_F(Bejelentes, NoticeOfASmallCompanyMatchesItsGoldenFile) {
 
   const std::string imp = T1041();
   EXPECT_TRUE(Golden(imp, "15T1041.IMP"));
-  EXPECT_EQ(kit::ReadText(PFajl("EXPORT.TXT")), imp);
+  EXPECT_EQ(kit::ReadText(SajatPeldanyFajl("EXPORT.TXT")), imp);
   const std::string nevlista = kit::ReadText(PFajl("nevlista.txt"));
   EXPECT_TRUE(Golden(nevlista, "nevlista_15T1041.txt"));
   EXPECT_EQ(k.Lista1, (std::vector<std::string>{"ÁNYK konfiguráció beolvasása", "15T1041 8123456701 Kovács Anna Mária",

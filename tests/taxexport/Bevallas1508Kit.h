@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/AdatFajlok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -64,7 +65,7 @@ class Bevallas1508 : public kit::TestEnv {
     k.Evege = "2015." + HoSzoveg(ho) + "." + std::to_string(HoNapszam(2015, ho));
     k.Eutvonal = root + "/EXPORT/";
     k.EOlvUtv = "D:\\ANYK\\";
-    k.mlista.Assign(PFajl(kMunkaFajl));
+    k.mlista.Assign(SajatPeldanyFajl(kMunkaFajl));
   }
 
   static DOLGOZOKtype Dolgozo(int32_t ssz, const std::string& vez, const std::string& ker) {

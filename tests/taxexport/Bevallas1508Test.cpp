@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "Bevallas1508Kit.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/IoError.h"
@@ -645,18 +646,19 @@ TEST_F(Bevallas1508, ARunWritesTheProgramFoldersWorkCopyOnceAsTheLastFileLeftIt)
     Jogviszony(ssz, 1, 0);
   }
   Kiiras();
-  kit::WriteText(PFajl(kMunkaFajl), "régi\r\n");
+  kit::WriteText(SajatPeldanyFajl(kMunkaFajl), "régi\r\n");
+  const std::string eFajl = SajatPeldanyFajl("E1508M.TXT");
   int eIrasok = 0;
   platform::os::SetFaultHook([&](platform::os::Op op, const std::string& ut) {
-    if (op == platform::os::Op::Create && ut.starts_with(PFajl("E1508M.TXT"))) ++eIrasok;
+    if (op == platform::os::Op::Create && ut.starts_with(eFajl)) ++eIrasok;
     return 0;
   });
   ExportFutas(k, [&] { Export1508(k, v); });
   platform::os::SetFaultHook(nullptr);
   EXPECT_EQ(eIrasok, 1);
-  EXPECT_EQ(kit::ReadText(PFajl("E1508M.TXT")), Dolgozoi(3));
+  EXPECT_EQ(kit::ReadText(eFajl), Dolgozoi(3));
   EXPECT_NE(Dolgozoi(3), Dolgozoi(1));
-  EXPECT_FALSE(kit::Exists(PFajl(kMunkaFajl)));
+  EXPECT_FALSE(kit::Exists(SajatPeldanyFajlNev(kMunkaFajl)));
 }
 
 // Every period names its employees' files I1508M0001.IMP, ...: February exported after March

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/AdatFajlok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -110,7 +111,7 @@ class EvesExportTest : public kit::TestEnv {
     k.Eutvonal = cel;
     k.EOlvUtv = "D:\\ANYK\\";
     k.EKelt = "2016.02.15";
-    k.mlista.Assign(PFajl(kMunkaFajl));
+    k.mlista.Assign(SajatPeldanyFajl(kMunkaFajl));
     PELTArek.nev = "Kőműves és Fűtő Kft.";
     Munkaltato();
   }

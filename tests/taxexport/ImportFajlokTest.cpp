@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/runtime/RunState.h"
 #include "kit/Golden.h"
 #include "kit/TestEnv.h"
@@ -44,7 +45,7 @@ class ImportFajlok : public kit::TestEnv {
     k.Eutvonal = cel;
     k.EOlvUtv = "D:\\ANYK\\";
     k.honap = 3;
-    k.mlista.Assign(PFajl(kMunkaFajl));
+    k.mlista.Assign(SajatPeldanyFajl(kMunkaFajl));
   }
   ExportKornyezet k;
   std::string cel;
@@ -64,7 +65,7 @@ TEST_F(ImportFajlok, EmployerFileOfMarchMatchesItsGoldenFile) {
 
   const std::string kesz = kit::ReadText(cel + "IMP1508A_marcius.IMP");
   EXPECT_EQ(kesz, Golden("IMP1508A_marcius.IMP"));
-  EXPECT_EQ(kit::ReadText(PFajl("E1508A.TXT")), kesz);
+  EXPECT_EQ(kit::ReadText(SajatPeldanyFajl("E1508A.TXT")), kesz);
   EXPECT_NE(kesz.find("K\xF5m\xFBves"), std::string::npos);  // one byte per accented letter
   EXPECT_EQ(k.Lista1, std::vector<std::string>{"Exportálva: IMP1508A_marcius.IMP"});
 }
@@ -78,7 +79,7 @@ TEST_F(ImportFajlok, PerEmployeeFilesWithAndWithoutSheet09AndTheirListFiles) {
   k.mlista.Mezo(2001, DatumErtek("2015.03.01"));
   ++k.szamlalo;
   SzemelyiImportFajlKiadas(k, Fejlec1508M("Nagy Éva", HaviInfo(3), false), "E1508M.TXT", Nev1508M(k.szamlalo), listak);
-  EXPECT_FALSE(kit::Exists(PFajl(kMunkaFajl)));  // erased after each per-employee file
+  EXPECT_FALSE(kit::Exists(SajatPeldanyFajlNev(kMunkaFajl)));  // erased after each per-employee file
 
   k.mlista.Rewrite();
   ++k.szamlalo;
@@ -160,7 +161,7 @@ TEST(ImportNames, MonthNamesLoseTheirAccents) {
 }
 
 TEST_F(ImportFajlok, TargetThatCannotBeWrittenIsReportedAndLeavesNothingHalfWritten) {
-  const std::string forras = PFajl("E1508A.TXT");
+  const std::string forras = SajatPeldanyFajl("E1508A.TXT");
   kit::WriteText(forras, "a\r\nb\r\n");
   kit::WriteText(cel + "X.IMP", "régi\r\n");
   os::CutNthCall(os::Op::Write, 1, 2, ENOSPC);
