@@ -288,11 +288,14 @@ TEST_F(SzerkesztesQt, MessageAndQuestionKeepTheirLineBreaks) {
 TEST_F(SzerkesztesQt, AListedItemStaysOnOneLineWhereTheScreenHasRoomForIt) {
   const QRect kepernyo = QGuiApplication::primaryScreen()->availableGeometry();
   const QFontMetrics fm(QApplication::font("QMessageBox"));
-  // An item of the account deletion's question, grown past half the screen and kept well below
-  // the three fifths a box's text may take.
+  // An item of the account deletion's question, grown past the width a box wraps at (half the
+  // screen, at most 500) and kept below what its text may take (three fifths of the screen, and
+  // the box at most 1000 wide on a screen wider than 1024).
+  const int w = kepernyo.width();
+  const int tordel = std::min(w / 2, 500), hatar = std::min(w * 3 / 5, w <= 1024 ? w : std::min(w - 480, 1000)) - 12;
   std::string tetel = "2015.03. hó, 1. jogviszony 1. számfejtése: utalandó 131'000 Ft, elküldve 0 Ft";
-  while (fm.horizontalAdvance(uiqt::ToQt(tetel)) < kepernyo.width() / 2 + 10) tetel = "Kis " + tetel;
-  ASSERT_LT(fm.horizontalAdvance(uiqt::ToQt(tetel)), kepernyo.width() * 3 / 5 - 12);
+  while (fm.horizontalAdvance(uiqt::ToQt(tetel)) < tordel + 10) tetel = "Kis " + tetel;
+  ASSERT_LT(fm.horizontalAdvance(uiqt::ToQt(tetel)), hatar);
   std::string nagyon = tetel;
   while (fm.horizontalAdvance(uiqt::ToQt(nagyon)) < kepernyo.width() * 2) nagyon += " " + tetel;
   for (const std::string* sor : {&tetel, &nagyon})
