@@ -255,11 +255,12 @@ AlapminimumTorlesIrasai AlapminimumTorleskor(int honap, int32_t ssz, int32_t jvs
 }
 
 std::string AlapminimumUzenet(const BJtype& elotte, const BJtype& utana) {
+  auto jarulek = [](const BJtype& r) { return JarulekokEsAdokEHONelkul(r) - LevontSzja(r); };
   return "A(z) " + std::to_string(utana.ssz) + "/" + std::to_string(utana.jvssz) + " jogviszony " +
          std::to_string(utana.hanyadik) +
          ". számfejtése viseli a hónap vállalkozói járulékalap-minimumát: a nyugdíjbiztosítási alap " +
          Ft(elotte.anyugdd) + " helyett " + Ft(utana.anyugdd) + ", az egészségbiztosítási alap " + Ft(elotte.aegbiztd) +
          " helyett " + Ft(utana.aegbiztd) + ", a szocho alap " + Ft(elotte.TBalap) + " helyett " + Ft(utana.TBalap) +
-         "; a levont járulékok " + Ft(LevontJarulekok(elotte)) + " helyett " + Ft(LevontJarulekok(utana)) + ", a kifizetendő " +
+         "; a levont járulékok " + Ft(jarulek(elotte)) + " helyett " + Ft(jarulek(utana)) + ", a kifizetendő " +
          Ft(NettoKifizetendo(elotte)) + " helyett " + Ft(NettoKifizetendo(utana)) + ".";
 }

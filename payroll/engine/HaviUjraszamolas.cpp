@@ -424,10 +424,6 @@ std::string UjraszamoltUzenet(const HaviUjraSzamfejtes& sz, double letiltasElott
     s = nev + "számfejtését a hónap változása miatt újraszámoltam: a kifizetendő " + Ft(fizElotte) + " helyett " +
         Ft(fizUtana) + ".";
   }
-  // The family allowance the contributions take moves the net as much as the tax does: a clerk
-  // told only of the tax could not account for the new payable.
-  if (!alapokIs && Mas(LevontJarulekok(elotte), LevontJarulekok(utana)))
-    s += " A levont járulékok " + Ft(LevontJarulekok(elotte)) + " helyett " + Ft(LevontJarulekok(utana)) + ".";
   if (letiltas)
     s += " A letiltások levonása " + Ft(letiltasElotte) + " helyett " + Ft(letiltasUtana) +
          " (a kedvezményezett ennyit kap, a hátralévő tartozás ennek megfelelően változik).";

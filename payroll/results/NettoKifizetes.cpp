@@ -13,8 +13,6 @@ double JarulekokEsAdokEHONelkul(const BJtype& r) {
   return r.nyugdd + r.egbiztd - r.csalkedvjar_t + r.MNYP + LevontSzja(r) + r.MEPJD;
 }
 
-double LevontJarulekok(const BJtype& r) { return JarulekokEsAdokEHONelkul(r) - LevontSzja(r); }
-
 double JarulekokEsAdok(const BJtype& r) { return JarulekokEsAdokEHONelkul(r) + r.LevontEHO; }
 
 double NettoLevonasok(const BJtype& r) { return JarulekokEsAdok(r) + r.egyeble; }

@@ -22,9 +22,6 @@ double JarulekokEsAdok(const BJtype& r);
 // The same without the percentage health contribution: the net base of a wage item, and the
 // garnishment base, which takes the EKHO share in its place.
 double JarulekokEsAdokEHONelkul(const BJtype& r);
-// The employee's contributions alone, as the messages on a re-worked calculation name them: the
-// same without the income tax.
-double LevontJarulekok(const BJtype& r);
 // Everything deducted from the employee: contributions and taxes and the other deductions
 // (garnishments among them).
 double NettoLevonasok(const BJtype& r);

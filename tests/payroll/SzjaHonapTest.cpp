@@ -547,20 +547,16 @@ TEST_F(SzjaHonap, TheFamilyAllowanceTakesEveryTaxBaseOfTheMonthBeforeTheContribu
     const char* nev;
     Szf elso, masodik;
     Szf elsoEgyedul, masodikEgyedul;
-    // What the remaining one's message says of its contributions, the first deleted and the
-    // second: 17 % of the wage (2111 pension 10, 3111 and 3112 health 4 + 3) less what the family
-    // allowance takes of them before and after (200,000: 34,000; 150,000: 25,500; 60,000: 10,200).
-    const char* jarulekok[2];
   };
   const Eset esetek[] = {
       {"200,000 then 150,000", {200000, 0, 0, 166000}, {150000, 8480, 0, 116020}, {200000, 0, 15520, 181520},
-       {150000, 0, 23520, 148020}, {"25'500 Ft helyett 1'980 Ft", "34'000 Ft helyett 18'480 Ft"}},
+       {150000, 0, 23520, 148020}},
       {"150,000 then 200,000", {150000, 0, 0, 124500}, {200000, 8480, 0, 157520}, {150000, 0, 23520, 148020},
-       {200000, 0, 15520, 181520}, {"34'000 Ft helyett 18'480 Ft", "25'500 Ft helyett 1'980 Ft"}},
+       {200000, 0, 15520, 181520}},
       {"200,000 then 60,000", {200000, 0, 0, 166000}, {60000, 0, 5920, 55720}, {200000, 0, 15520, 181520},
-       {60000, 0, 10200, 60000}, {"4'280 Ft helyett 0 Ft", "34'000 Ft helyett 18'480 Ft"}},
+       {60000, 0, 10200, 60000}},
       {"60,000 then 200,000", {60000, 0, 0, 49800}, {200000, 0, 5920, 171920}, {60000, 0, 10200, 60000},
-       {200000, 0, 15520, 181520}, {"28'080 Ft helyett 18'480 Ft", "10'200 Ft helyett 0 Ft"}},
+       {200000, 0, 15520, 181520}},
   };
   auto egyezik = [](const BJtype& r, const Szf& v) {
     EXPECT_EQ(r.brutto, v.ber);
@@ -582,16 +578,10 @@ TEST_F(SzjaHonap, TheFamilyAllowanceTakesEveryTaxBaseOfTheMonthBeforeTheContribu
       egyezik(Szamu(v, 1), e.elso);
       egyezik(Szamu(v, 2), e.masodik);
       if (torolt) {
-        const Torles t = SzamfejtesTorlese(3, -1, Szamu(v, torolt), false);
-        ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+        ASSERT_EQ(SzamfejtesTorlese(3, -1, Szamu(v, torolt), false).eredmeny, TorlesEredmeny::Torolve);
         v = Eredmenyek();
         ASSERT_EQ(v.size(), 1u);
         egyezik(v.front(), torolt == 1 ? e.masodikEgyedul : e.elsoEgyedul);
-        // The contributions' share moved the payable as much as the tax's: the clerk is told both.
-        ASSERT_EQ(t.ujraertekelve.size(), 1u);
-        EXPECT_NE(t.ujraertekelve[0].find(std::string(" A levont járulékok ") + e.jarulekok[torolt - 1] + "."),
-                  std::string::npos)
-            << t.ujraertekelve[0];
       }
       // The month's allowance lines add up to what it holds: the base's 16 % on 6200, the
       // contributions' on 6301..6303.
