@@ -282,6 +282,48 @@ TEST_F(SzerkesztesQt, MessageAndQuestionKeepTheirLineBreaks) {
   }
 }
 
+// A listed item wider than half the screen, with room for it beside, stays on one line: the box
+// used to wrap it at half the screen, its end ("elküldve 0 Ft") on a line of its own. A line
+// wider than the box may be still wraps within the screen.
+TEST_F(SzerkesztesQt, AListedItemStaysOnOneLineWhereTheScreenHasRoomForIt) {
+  const QRect kepernyo = QGuiApplication::primaryScreen()->availableGeometry();
+  const QFontMetrics fm(QApplication::font("QMessageBox"));
+  // An item of the account deletion's question, grown past the width a box wraps at (half the
+  // screen, at most 500) and kept below what its text may take (three fifths of the screen, and
+  // the box at most 1000 wide on a screen wider than 1024).
+  const int w = kepernyo.width();
+  const int tordel = std::min(w / 2, 500), hatar = std::min(w * 3 / 5, w <= 1024 ? w : std::min(w - 480, 1000)) - 12;
+  std::string tetel = "2015.03. hó, 1. jogviszony 1. számfejtése: utalandó 131'000 Ft, elküldve 0 Ft";
+  while (fm.horizontalAdvance(uiqt::ToQt(tetel)) < tordel + 10) tetel = "Kis " + tetel;
+  ASSERT_LT(fm.horizontalAdvance(uiqt::ToQt(tetel)), hatar);
+  std::string nagyon = tetel;
+  while (fm.horizontalAdvance(uiqt::ToQt(nagyon)) < kepernyo.width() * 2) nagyon += " " + tetel;
+  for (const std::string* sor : {&tetel, &nagyon})
+    for (bool kerdes : {true, false}) {
+      SCOPED_TRACE(kerdes);
+      bool megnezve = false, egySor = false, befer = false;
+      QTimer::singleShot(10, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QApplication::processEvents();
+        auto* cimke = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(cimke, nullptr);
+        megnezve = true;
+        egySor = cimke->width() >= cimke->fontMetrics().horizontalAdvance(uiqt::ToQt(*sor));
+        befer = kepernyo.contains(box->frameGeometry()) && box->rect().contains(cimke->geometry());
+        box->buttons()[0]->click();
+      });
+      const std::string text = "Ez a dolgozó utolsó bankszámlája:\r" + *sor + "\rMehet?";
+      if (kerdes)
+        qt->YesNoDefaultNo(text);
+      else
+        qt->ShowMessage(text);
+      ASSERT_TRUE(megnezve);
+      EXPECT_EQ(egySor, sor == &tetel);
+      EXPECT_TRUE(befer);
+    }
+}
+
 // However long the text a caller hands a box, the box and its buttons stay within the screen:
 // a hundred thousand lines, and the most the box shows, forty lines of 1000 characters, which wrap.
 TEST_F(SzerkesztesQt, AMessageOrQuestionOfAnyLengthStaysWithinTheScreen) {

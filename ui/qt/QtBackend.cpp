@@ -1635,7 +1635,13 @@ void DobozElrendezes(QMessageBox& box) {
   const int magas = fm.boundingRect(QRect(0, 0, szeles, 1 << 20), Qt::TextWordWrap, szoveg).height();
   constexpr int kKeret = 160;  // title bar, margins and the row of buttons
   const int hely = kepernyo.height() * 3 / 4;
-  if (magas + kKeret <= hely) return;
+  if (magas + kKeret <= hely) {
+    // A box wraps its text at half the screen, however much room there is beside it: a listed
+    // item ("…, elküldve 0 Ft") would break over two lines and read as two. The text is as wide
+    // as its widest line, within what the box may take.
+    cimke->setMinimumWidth(szeles);
+    return;
+  }
   int sor = 0, oszlop = 0, sorok = 0, oszlopok = 0;
   const int index = racs->indexOf(cimke);
   if (index < 0) return;
