@@ -75,8 +75,6 @@ void KedvezmenySorIras(std::vector<JRtype>& sorok, const BJtype& r, const char* 
   sorok.push_back(t);
 }
 
-std::string Ft(double x) { return Levag(SzamFormaz(15, 0, x)) + " Ft"; }
-
 }  // namespace
 
 double JarulekElvettAlapja(const BJtype& r) {

@@ -2929,10 +2929,10 @@ namespace {
 // each deleted in turn, every state read through every paper: the stored results, the
 // tax-transfer register, the 1508, the contributions-and-taxes table by its print text and the
 // monthly check. What a deletion tells the clerk a calculation held before is what it stored.
-class HonapValtozasa : public HaviDontes {
+class HonapValtozasa : public HaviDontesek {
  protected:
   void SetUp() override {
-    HaviDontes::SetUp();
+    HaviDontesek::SetUp();
     UTALfile.Assign(utalas_teszt::UtalFajl());
   }
 
