@@ -207,6 +207,76 @@ TEST_F(HaviUjra, TheGarnishmentAndALineOnTheNetFollowADeletion) {
   }
 }
 
+// A line reckoned on the payable, on the tax, on another line's amount, or with a yearly maximum
+// follows the month when a deletion or a recording moves the tax of the calculation holding it.
+// A first-married allowance of 31,250 a month (5,000 of tax); contributions 17 %, tax 16 %.
+// 150,000 (B) holds the line: contributions 25,500, tax 24,000; the lines, in order after the
+// wage's, are 9101 = 1 % of the payable, 9102 = 10 % of the tax, 9103 = 50 % of 9102, 9104 = 10 %
+// of the net (from the gross, yearly maximum given per row).
+//  - Deletion: 294,000 (A) recorded first takes the allowance, so B withholds 24,000 and nets
+//    100,500; A deleted gives it to B: tax 19,000, net 105,500.
+//  - Recording: B alone takes it (tax 19,000, net 105,500); a correction of -130,000 recorded
+//    beside it leaves the month 20,000 of tax base, which carries 3,200 of the allowance: B's
+//    tax 20,800, net 103,700.
+// Payable = net less the lines deducted.
+TEST_F(HaviUjra, LinesOnThePayableTheTaxAnotherLineAndAYearlyMaximumFollowTheMonth) {
+  alap.jogviszony.ehfajta = 1;
+  alap.jogviszony.ehosszeg = 31250;
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {alap.jogviszony});
+  auto netbol = [](const char* kod, int32_t szamol, double szazalek) {
+    JRtype t = Levonas(kod, szamol, szazalek, 1);
+    t.mibol = 1;
+    return t;
+  };
+  JRtype masik = netbol("9103", 3, 50);
+  masik.ajogc = Kod8("9102");
+  masik.ajszaz = 100;
+  auto evesMax = [](double emax) {
+    JRtype t = Levonas("9104", 1, 10, 1);
+    t.emax = emax;
+    return t;
+  };
+  struct Eset {
+    const char* nev;
+    bool torles;  // else the correction is recorded
+    std::vector<JRtype> sorok;
+    const char* kod;
+    double elotte, utana, fizetendo;
+  };
+  const Eset esetek[] = {
+      // 1 % of 100,500 = 1,005; of 105,500 = 1,055; of 103,700 = 1,037.
+      {"the payable, deletion", true, {netbol("9101", 11, 1)}, "9101", 1005, 1055, 105500 - 1055},
+      {"the payable, recording", false, {netbol("9101", 11, 1)}, "9101", 1055, 1037, 103700 - 1037},
+      // 10 % of 24,000 / 19,000 / 20,800.
+      {"the tax, deletion", true, {netbol("9102", 2, 10)}, "9102", 2400, 1900, 105500 - 1900},
+      {"the tax, recording", false, {netbol("9102", 2, 10)}, "9102", 1900, 2080, 103700 - 2080},
+      // Half of 9102: 1,200 -> 950 (payable less 1,900 + 950); 950 -> 1,040 (less 2,080 + 1,040).
+      {"another line, deletion", true, {netbol("9102", 2, 10), masik}, "9103", 1200, 950, 105500 - 2850},
+      {"another line, recording", false, {netbol("9102", 2, 10), masik}, "9103", 950, 1040, 103700 - 3120},
+      // 10 % of the net: 10,050 within 10,300 at first; 10,550 after the deletion, held to 10,300.
+      {"a yearly maximum, deletion", true, {evesMax(10300)}, "9104", 10050, 10300, 105500 - 10300},
+      // 10,550 within 11,000; 10,370 after the correction.
+      {"a yearly maximum, recording", false, {evesMax(11000)}, "9104", 10550, 10370, 103700 - 10370},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ures();
+    std::vector<JRtype> b = Ber(150000);
+    b.insert(b.end(), e.sorok.begin(), e.sorok.end());
+    if (e.torles) Rogzit(Ber(294000));
+    Rogzit(b);
+    const int32_t bSzama = e.torles ? 2 : 1;
+    EXPECT_EQ(Sor(bSzama, e.kod), e.elotte);
+    if (e.torles) {
+      Torol(1);
+    } else {
+      Rogzit(Ber(-130000));
+    }
+    EXPECT_EQ(Sor(bSzama, e.kod), e.utana);
+    EXPECT_EQ(NettoKifizetendo(Szamu(bSzama)), e.fizetendo);
+  }
+}
+
 // The case above, 294,000 recorded first and deleted from the run window, with calculation 2
 // (150,000) already in bank batches: its payable moves from 66,330 to 79,530 and its garnishment
 // deduction from 33,165 to 39,765. The warning names only what a batch holds and the deletion
