@@ -218,7 +218,9 @@ TEST_F(HaviUjra, TheGarnishmentAndALineOnTheNetFollowADeletion) {
 //  - Recording: B alone takes it (tax 19,000, net 105,500); a correction of -130,000 recorded
 //    beside it leaves the month 20,000 of tax base, which carries 3,200 of the allowance: B's
 //    tax 20,800, net 103,700.
-// Payable = net less the lines deducted.
+// Payable = net less the lines deducted. Beside a 33 % garnishment the line on the payable is
+// reckoned after it: B's garnishment 33,165 of 100,500, the line 1 % of 67,335 = 673.35 -> 673;
+// after the deletion 34,815 of 105,500, the line 1 % of 70,685 = 706.85 -> 707, payable 69,978.
 TEST_F(HaviUjra, LinesOnThePayableTheTaxAnotherLineAndAYearlyMaximumFollowTheMonth) {
   alap.jogviszony.ehfajta = 1;
   alap.jogviszony.ehosszeg = 31250;
@@ -239,28 +241,33 @@ TEST_F(HaviUjra, LinesOnThePayableTheTaxAnotherLineAndAYearlyMaximumFollowTheMon
   struct Eset {
     const char* nev;
     bool torles;  // else the correction is recorded
+    bool letiltas;
     std::vector<JRtype> sorok;
     const char* kod;
     double elotte, utana, fizetendo;
   };
   const Eset esetek[] = {
       // 1 % of 100,500 = 1,005; of 105,500 = 1,055; of 103,700 = 1,037.
-      {"the payable, deletion", true, {netbol("9101", 11, 1)}, "9101", 1005, 1055, 105500 - 1055},
-      {"the payable, recording", false, {netbol("9101", 11, 1)}, "9101", 1055, 1037, 103700 - 1037},
+      {"the payable, deletion", true, false, {netbol("9101", 11, 1)}, "9101", 1005, 1055, 105500 - 1055},
+      {"the payable, recording", false, false, {netbol("9101", 11, 1)}, "9101", 1055, 1037, 103700 - 1037},
       // 10 % of 24,000 / 19,000 / 20,800.
-      {"the tax, deletion", true, {netbol("9102", 2, 10)}, "9102", 2400, 1900, 105500 - 1900},
-      {"the tax, recording", false, {netbol("9102", 2, 10)}, "9102", 1900, 2080, 103700 - 2080},
+      {"the tax, deletion", true, false, {netbol("9102", 2, 10)}, "9102", 2400, 1900, 105500 - 1900},
+      {"the tax, recording", false, false, {netbol("9102", 2, 10)}, "9102", 1900, 2080, 103700 - 2080},
       // Half of 9102: 1,200 -> 950 (payable less 1,900 + 950); 950 -> 1,040 (less 2,080 + 1,040).
-      {"another line, deletion", true, {netbol("9102", 2, 10), masik}, "9103", 1200, 950, 105500 - 2850},
-      {"another line, recording", false, {netbol("9102", 2, 10), masik}, "9103", 950, 1040, 103700 - 3120},
+      {"another line, deletion", true, false, {netbol("9102", 2, 10), masik}, "9103", 1200, 950, 105500 - 2850},
+      {"another line, recording", false, false, {netbol("9102", 2, 10), masik}, "9103", 950, 1040, 103700 - 3120},
       // 10 % of the net: 10,050 within 10,300 at first; 10,550 after the deletion, held to 10,300.
-      {"a yearly maximum, deletion", true, {evesMax(10300)}, "9104", 10050, 10300, 105500 - 10300},
+      {"a yearly maximum, deletion", true, false, {evesMax(10300)}, "9104", 10050, 10300, 105500 - 10300},
       // 10,550 within 11,000; 10,370 after the correction.
-      {"a yearly maximum, recording", false, {evesMax(11000)}, "9104", 10550, 10370, 103700 - 10370},
+      {"a yearly maximum, recording", false, false, {evesMax(11000)}, "9104", 10550, 10370, 103700 - 10370},
+      {"the payable after a garnishment, deletion", true, true, {netbol("9101", 11, 1)}, "9101", 673, 707,
+       105500 - 34815 - 707},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     Ures();
+    if (e.letiltas) Letiltas();
+    else std::filesystem::remove(CegFajl("TARTASIKOT.DTA"));
     std::vector<JRtype> b = Ber(150000);
     b.insert(b.end(), e.sorok.begin(), e.sorok.end());
     if (e.torles) Rogzit(Ber(294000));
