@@ -782,7 +782,8 @@ std::vector<std::string> KesobbiLetiltasUzenetek(int honap, const std::vector<TK
         levont[{m.ho, m.jvssz, m.hanyadik}] += m.osszeg;
     std::map<int32_t, std::vector<BJtype>> honapok;
     for (const auto& [kulcs, osszeg] : levont) {
-      const auto [ho, jvssz, hanyadik] = kulcs;
+      // Plain names: a lambda below uses them, and not every compiler lets it capture a binding.
+      const int32_t ho = std::get<0>(kulcs), jvssz = std::get<1>(kulcs), hanyadik = std::get<2>(kulcs);
       auto it = honapok.find(ho);
       if (it == honapok.end()) it = honapok.emplace(ho, DolgozoEredmenyei(BERJutvonal(ho), t.ssz)).first;
       const auto r = std::find_if(it->second.begin(), it->second.end(), [&](const BJtype& b) {
