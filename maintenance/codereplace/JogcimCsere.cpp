@@ -181,7 +181,7 @@ bool Felmeres(const std::string& ut, const std::string& masolat, const JogcimCse
 
 }  // namespace
 
-std::vector<std::string> JogcimCsereLista(std::optional<int32_t>& hianyzo) {
+std::vector<JogviszonyListaTetel> JogcimCsereLista(std::optional<int32_t>& hianyzo) {
   hianyzo.reset();
   const auto jogviszonyok = ReadAllRecords<JVtype>(Utvonal(kJOGVISZfajl));
   const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(Utvonal(kDOLGOZOKfajl));
@@ -193,7 +193,7 @@ std::vector<std::string> JogcimCsereLista(std::optional<int32_t>& hianyzo) {
   std::unordered_map<int32_t, std::vector<JVMtype>> munkak;
   for (JVMtype& m : ReadAllRecords<JVMtype>(Utvonal(kJOGVMUNKfajl))) munkak[m.ssz].push_back(std::move(m));
   const std::vector<JVMtype> nincsMunka;
-  std::vector<std::string> v;
+  std::vector<JogviszonyListaTetel> v;
   v.reserve(jogviszonyok.size());
   for (const JVtype& j : jogviszonyok) {
     const auto di = dolgozoHelye.find(j.ssz);
@@ -205,9 +205,10 @@ std::vector<std::string> JogcimCsereLista(std::optional<int32_t>& hianyzo) {
     // The job title in force at the end of the year (or the relationship's last one).
     const auto mi = munkak.find(j.ssz);
     const JVMtype m = ErvenyesMunka(j, "", mi == munkak.end() ? nincsMunka : mi->second);
-    v.push_back(JobbraIgazit(std::to_string(j.ssz), 4) + " " + JobbraIgazit(std::to_string(j.jvssz), 2) + " " +
-                BalraIgazitVag(Levag(DolgozoNev(*d)), 20) + " " + BalraIgazitVag(d->adoazon, 12) + " " +
-                BalraIgazitVag(m.munkakor, 20));
+    v.push_back({JobbraIgazit(std::to_string(j.ssz), 4) + " " + JobbraIgazit(std::to_string(j.jvssz), 2) + " " +
+                     BalraIgazitVag(Levag(DolgozoNev(*d)), 20) + " " + BalraIgazitVag(d->adoazon, 12) + " " +
+                     BalraIgazitVag(m.munkakor, 20),
+                 false, j.ssz, j.jvssz});
   }
   return v;
 }

@@ -18,16 +18,17 @@
 #include <vector>
 
 #include "masterdata/Rekordok.h"
+#include "masterdata/relationships/JogviszonyAdatok.h"
 
 // A relationship by employee code and relationship number.
 using JogviszonyKulcs = std::pair<int32_t, int32_t>;
 
 extern const char* const kJogcimCsereFejsor;
 
-// The relationship list of the window: one line per relationship of JOGVISZ.DTA in file order.
-// `hianyzo` gets the employee code of a relationship whose employee is missing (the list is
-// then not usable and comes back empty).
-std::vector<std::string> JogcimCsereLista(std::optional<int32_t>& hianyzo);
+// The relationship list of the window: one line per relationship of JOGVISZ.DTA in file order,
+// each with its relationship's key. `hianyzo` gets the employee code of a relationship whose
+// employee is missing (the list is then not usable and comes back empty).
+std::vector<JogviszonyListaTetel> JogcimCsereLista(std::optional<int32_t>& hianyzo);
 // The relationship a list line stands for: its first two words, the employee code and the
 // relationship number ({-1, -1} parts when not numbers).
 JogviszonyKulcs JogcimCsereSorKulcs(const std::string& sor);

@@ -68,13 +68,14 @@ void TJCSform::FormActivate() {
   Csik.Max = 100;
   Lista.ClearLines();
   std::optional<int32_t> hianyzo;
-  const auto sorok = JogcimCsereLista(hianyzo);
+  sorok_ = JogcimCsereLista(hianyzo);
   if (hianyzo) {
     ui::ShowMessage("Súlyos hiba! Nem találom a dolgozó adatait! Hívja a forglamazót!");
     Close();
     return;
   }
-  for (const std::string& s : sorok) Lista.SetChecked(Lista.Items.Add(s), false);
+  for (size_t n = 0; n < sorok_.size(); ++n)
+    Lista.SetChecked(Lista.Items.Add(sorok_[n].sor, static_cast<intptr_t>(n)), false);
   Edit1.SetFocus();
 }
 
@@ -146,7 +147,12 @@ void TJCSform::Csere(const std::optional<JRtype>& ujTetel) {
   o.bertablak = CBbert.Checked;
   o.ujTetel = ujTetel;
   for (int i = 0; i < Lista.Items.Count(); ++i)
-    if (Lista.Checked(i)) o.jelolt.insert(JogcimCsereSorKulcs(Lista.Items[i]));
+    if (Lista.Checked(i)) {
+      // The relationship the line was made from; its text is the clerk's to read.
+      const auto n = static_cast<size_t>(Lista.Items.Data(i));
+      o.jelolt.insert(n < sorok_.size() ? JogviszonyKulcs{sorok_[n].ssz, sorok_[n].jvssz}
+                                        : JogcimCsereSorKulcs(Lista.Items[i]));
+    }
   const JogcimCsereEredmeny e = JogcimCsere(o, [this](int64_t kesz, int64_t osszes) {
     Csik.Max = static_cast<int>(osszes);
     Csik.Position = static_cast<int>(kesz);

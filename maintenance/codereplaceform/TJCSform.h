@@ -36,5 +36,6 @@ class TJCSform : public ui::Form {
   void BezarasGombClick();
 
  private:
+  std::vector<JogviszonyListaTetel> sorok_;  // the lines as made, by the place stored with each
   void Jeloles(bool on);
 };

@@ -49,9 +49,9 @@ void TBeremelesForm::FormActivate() {
 void TBeremelesForm::ListaBetoltes(double kijelolendo) {
   Lista.ClearLines();
   sorok_ = BeremelesLista();
-  for (const BeremelesSor& s : sorok_) {
-    const int i = Lista.Items.Add(s.szoveg);
-    Lista.SetChecked(i, kijelolendo != 0 && s.ber == kijelolendo);
+  for (size_t n = 0; n < sorok_.size(); ++n) {
+    const int i = Lista.Items.Add(sorok_[n].szoveg, static_cast<intptr_t>(n));
+    Lista.SetChecked(i, kijelolendo != 0 && sorok_[n].ber == kijelolendo);
   }
   Lista.SetFocus();
   Label1Beallitas();
@@ -107,8 +107,9 @@ void TBeremelesForm::BruttoAllitas() {
   std::vector<BeremelesKulcs> kijelolt;
   for (int i = 0; i < Lista.Items.Count(); ++i)
     if (Lista.Checked(i)) {
-      const std::string& s = Lista.Items[i];
-      kijelolt.push_back({ListaSorSzama(s, 0), ListaSorSzama(s, 1)});
+      // The relationship the line was made from, whatever its text shows.
+      const auto n = static_cast<size_t>(Lista.Items.Data(i));
+      if (n < sorok_.size()) kijelolt.push_back({sorok_[n].ssz, sorok_[n].jvssz});
     }
   BeremelesOpciok o;
   ReadDecimal(Ujber.Text, 0, kMaxOsszeg, o.ujber);

@@ -31,7 +31,8 @@ namespace {
 // The sole traders' return takes the list and its work file as the monthly return does.
 void Havi1558(ExportKornyezet& k, AbevValasztas& v) {
   Valasztas1508 be;
-  for (const AbevJVsor& s : v.jvlista) be.jvlista.push_back({s.szoveg, s.jelolt});
+  for (const AbevJVsor& s : v.jvlista)
+    be.jvlista.push_back({s.szoveg, s.jelolt, s.szamfejtetlen, s.szamfejtett, s.ssz, s.jvssz, s.rekord});
   be.jvlistaFajl = v.jvlistaFajl;
   Export1558(k, be);
   for (size_t i = 0; i < be.jvlista.size() && i < v.jvlista.size(); ++i) v.jvlista[i].jelolt = be.jvlista[i].jelolt;
@@ -43,7 +44,7 @@ using EvesExportor = void (*)(ExportKornyezet&, EvesExportBemenet&, KezeloKerdes
 AbevExportFuggveny Eves(EvesExportor fv) {
   return [fv](ExportKornyezet& k, AbevValasztas& v) {
     EvesExportBemenet be;
-    for (const AbevJVsor& s : v.jvlista) be.JVlista.push_back({s.szoveg, s.jelolt});
+    for (const AbevJVsor& s : v.jvlista) be.JVlista.push_back({s.szoveg, s.jelolt, s.ssz, s.jvssz});
     be.opciok.CBegyszTilt = v.egyszTilt;
     be.opciok.CBegyszLevonassal = v.egyszLevonassal;
     be.opciok.RBEFOgarber = !v.EFOminber;

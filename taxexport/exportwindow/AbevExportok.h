@@ -29,6 +29,11 @@ struct AbevJVsor {
   // The monthly return's line whose relationship had a calculation when the list was made: one
   // deleted since stops the export while the line is ticked.
   bool szamfejtett = false;
+  // The relationship and the work-list record the line was made from: what the exports act on,
+  // whatever the line shows (-1: not given, read from the text).
+  int32_t ssz = -1;
+  int32_t jvssz = -1;
+  int32_t rekord = -1;
 };
 
 // What the window hands an exporter besides the context.

@@ -155,6 +155,9 @@ AbevLista JVlistaBetoltes(AbevForma f, int honap, const std::string& Ekezd, cons
                " " + BalraIgazitVag(jv.belep, 10) + " " + BalraIgazitVag(jv.kilep, 10) + " " +
                BalraIgazitVag(jv.JVkezd, 10) + " " + BalraIgazitVag(jv.JVvege, 10) + " " +
                BalraIgazitVag(JellegNev(jv.jelleg), 20) + " [" + std::to_string(i) + "]";
+    s.ssz = jv.ssz;
+    s.jvssz = jv.jvssz;
+    s.rekord = static_cast<int32_t>(i);
     if (f == AbevForma::N1508) {
       s.jelolt = b.has_value();
       s.szamfejtetlen = !b.has_value();

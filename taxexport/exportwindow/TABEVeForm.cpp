@@ -217,13 +217,9 @@ void TABEVeForm::JVlistaOsszerak() { ::JVlistaOsszerak(Forma(), Honap(), CBjvOss
 void TABEVeForm::JVlistaBetoltes() {
   const AbevLista l = ::JVlistaBetoltes(Forma(), Honap(), Ekezd.Text, Evege.Text);
   JVlista.ClearLines();
-  jvSzamfejtetlen_.clear();
-  jvSzamfejtett_.clear();
-  for (const AbevJVsor& s : l.sorok) {
-    JVlista.SetChecked(AddListLine(JVlista.Items, s.szoveg), s.jelolt);
-    jvSzamfejtetlen_.push_back(s.szamfejtetlen);
-    jvSzamfejtett_.push_back(s.szamfejtett);
-  }
+  jvSorok_ = l.sorok;
+  for (size_t n = 0; n < jvSorok_.size(); ++n)
+    JVlista.SetChecked(AddListLine(JVlista.Items, jvSorok_[n].szoveg, static_cast<intptr_t>(n)), jvSorok_[n].jelolt);
   Ekezd.Text = l.Ekezd;
   Evege.Text = l.Evege;
   JVlista.ItemIndex = jvpozi_ >= 0 && jvpozi_ < JVlista.Items.Count() ? jvpozi_ : -1;
@@ -360,9 +356,11 @@ void TABEVeForm::ExportGombClick() {
   AbevValasztas v;
   v.nyomtatvany = nyomtatvany;
   for (int i = 0; i < JVlista.Items.Count(); ++i) {
-    const size_t n = static_cast<size_t>(i);
-    v.jvlista.push_back({JVlista.Items.Full(i), JVlista.Checked(i), n < jvSzamfejtetlen_.size() && jvSzamfejtetlen_[n],
-                         n < jvSzamfejtett_.size() && jvSzamfejtett_[n]});
+    const size_t n = static_cast<size_t>(JVlista.Items.Data(i));
+    AbevJVsor s = n < jvSorok_.size() ? jvSorok_[n] : AbevJVsor{};
+    s.szoveg = JVlista.Items.Full(i);
+    s.jelolt = JVlista.Checked(i);
+    v.jvlista.push_back(std::move(s));
   }
   v.jvlistaFajl = JogviszmUtvonal();
   v.egyszTilt = CBegyszTilt.Checked;

@@ -88,10 +88,9 @@ class TABEVeForm : public ui::Form {
   bool HonapHasznalt() const;
   bool MunkaltatoiAdatokMegvannak();
   int jvpozi_ = -1;
-  // By list line: its relationship had no calculation of the month when the list was made.
-  std::vector<bool> jvSzamfejtetlen_;
-  // By list line: its relationship had a calculation of the month when the list was made.
-  std::vector<bool> jvSzamfejtett_;
+  // The lines as the list was made, each with its relationship's key and what the month held for
+  // it then; a shown line finds its own by the place stored with it.
+  std::vector<AbevJVsor> jvSorok_;
   int szamlalo_ = 0;
   std::string kereso_;
   SearchList search_{JVlista, KeresoLabel, TajekLabel, kereso_};

@@ -128,7 +128,7 @@ bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::set<std::pair<int32_
   // A relationship the list does not hold at all (taken up since it was made) has no line to tick:
   // the list is made again first. A sole trader's belongs to the other return.
   std::set<std::pair<int32_t, int32_t>> listazott;
-  for (const JVlistaSor1508& s : v.jvlista) listazott.insert({ListaSorSzama(s.szoveg, 0), ListaSorSzama(s.szoveg, 1)});
+  for (const JVlistaSor1508& s : v.jvlista) listazott.insert(ListaJogviszony(s));
   std::vector<std::string> listanKivul;
   if (!v.jvlista.empty())
     for (const JVtype& j : ReadAllRecords<JVtype>(jogviszonyok))
@@ -146,7 +146,7 @@ bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::set<std::pair<int32_
   // employee a sheet without the pay the clerk ticked the line for: the choice is made again.
   std::vector<std::string> toroltek;
   for (const JVlistaSor1508& s : v.jvlista)
-    if (s.jelolt && s.szamfejtett && !szamfejtett.count({ListaSorSzama(s.szoveg, 0), ListaSorSzama(s.szoveg, 1)}))
+    if (s.jelolt && s.szamfejtett && !szamfejtett.count(ListaJogviszony(s)))
       toroltek.push_back(ListaSorNeve(s.szoveg));
   if (!toroltek.empty()) {
     dobozElott();
@@ -161,7 +161,7 @@ bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::set<std::pair<int32_
   for (size_t i = 0; i < v.jvlista.size(); ++i) {
     const JVlistaSor1508& s = v.jvlista[i];
     if (s.jelolt || !s.szamfejtetlen) continue;
-    if (!szamfejtett.count({ListaSorSzama(s.szoveg, 0), ListaSorSzama(s.szoveg, 1)})) continue;
+    if (!szamfejtett.count(ListaJogviszony(s))) continue;
     ujak.push_back(i);
     nevek.push_back(ListaSorNeve(s.szoveg));
   }
@@ -180,6 +180,12 @@ bool UjSzamfejtesekJovahagyasa(Valasztas1508& v, const std::set<std::pair<int32_
 
 int32_t ListaRekord(const std::string& sor) {
   return LineRecordNumber(sor);
+}
+
+int32_t ListaRekord(const JVlistaSor1508& s) { return s.rekord >= 0 ? s.rekord : ListaRekord(s.szoveg); }
+
+std::pair<int32_t, int32_t> ListaJogviszony(const JVlistaSor1508& s) {
+  return {s.ssz >= 0 ? s.ssz : ListaSorSzama(s.szoveg, 0), s.jvssz >= 0 ? s.jvssz : ListaSorSzama(s.szoveg, 1)};
 }
 
 void Egy1508(ExportKornyezet& k, const HaviAdat1508& h, Futas1508& f) {
@@ -308,7 +314,7 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     // The list's lines by their employee code, top to bottom. A code of five digits or more runs
     // past its four characters: cut to four, employee 12345's line went to employee 1234's return.
     std::map<int32_t, std::vector<size_t>> listaSorai;
-    for (size_t i = 0; i < v.jvlista.size(); ++i) listaSorai[ListaSorSzama(v.jvlista[i].szoveg, 0)].push_back(i);
+    for (size_t i = 0; i < v.jvlista.size(); ++i) listaSorai[ListaJogviszony(v.jvlista[i]).first].push_back(i);
 
     // The employees are decoded one at a time as the file is read: a large office's whole file
     // decoded at once is more than the export needs to hold.
@@ -329,7 +335,7 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
       for (size_t s : sajat == listaSorai.end() ? std::vector<size_t>{} : sajat->second) {
         auto& sor = v.jvlista[s];
         if (!sor.jelolt) continue;
-        const int32_t n = ListaRekord(sor.szoveg);
+        const int32_t n = ListaRekord(sor);
         if (n < 0 || n >= jvlistaDb) continue;
         jvlista.Seek(n);
         JOGVISZrek.FromBytes(jvlista.ReadInPlace());

@@ -5,6 +5,7 @@
 // service-time list.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "taxexport/importfiles/ExportKornyezet.h"
@@ -22,11 +23,20 @@ struct JVlistaSor1508 {
   // Its relationship had a calculation of the month when the list was made (false: not known).
   // Left ticked, a calculation deleted since stops the export before anything is written.
   bool szamfejtett = false;
+  // The relationship and the work-list record the line was made from; -1: not given, read from
+  // the text.
+  int32_t ssz = -1;
+  int32_t jvssz = -1;
+  int32_t rekord = -1;
 };
 
 // The record number a list line points at: the number between its last brackets; -1 when there
 // is none.
 int32_t ListaRekord(const std::string& sor);
+// What a line acts on: its key when it has one, else what its text holds (the employee code and
+// relationship number of its first two words, the record number between its last brackets).
+int32_t ListaRekord(const JVlistaSor1508& s);
+std::pair<int32_t, int32_t> ListaJogviszony(const JVlistaSor1508& s);
 
 // What the export window hands over besides the context. The export takes the tick off every
 // line it has exported; a line left ticked names a relationship whose employee is gone.
@@ -40,12 +50,21 @@ struct Valasztas1508 {
 void Export1508(ExportKornyezet& k, Valasztas1508& v);
 
 // The same as the export window's table of forms calls it, with the window's own selection: any
-// type that holds the list's lines in `jvlista` (each with `szoveg` and `jelolt`), the work
+// type that holds the list's lines in `jvlista` (each with `szoveg` and `jelolt`, and their
+// `ssz`, `jvssz` and `rekord` keys where it has them), the work
 // list's path in `jvlistaFajl`, and the progress bar in `csik`.
 template <class Ablakbol>
 void Export1508Ablakbol(ExportKornyezet& k, Ablakbol& a) {
   Valasztas1508 v;
-  for (const auto& s : a.jvlista) v.jvlista.push_back({s.szoveg, s.jelolt, s.szamfejtetlen, s.szamfejtett});
+  for (const auto& s : a.jvlista) {
+    v.jvlista.push_back({s.szoveg, s.jelolt, s.szamfejtetlen, s.szamfejtett});
+    // A selection whose lines carry no key is read from their text.
+    if constexpr (requires { s.ssz, s.jvssz, s.rekord; }) {
+      v.jvlista.back().ssz = s.ssz;
+      v.jvlista.back().jvssz = s.jvssz;
+      v.jvlista.back().rekord = s.rekord;
+    }
+  }
   v.jvlistaFajl = a.jvlistaFajl;
   if (a.csik) k.csik = a.csik;
   Export1508(k, v);

@@ -237,7 +237,7 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
   // The list's lines by their employee code, top to bottom (a code of five digits or more is read
   // whole, not cut to its first four characters).
   std::map<int32_t, std::vector<size_t>> listaSorai;
-  for (size_t i = 0; i < v.jvlista.size(); ++i) listaSorai[ListaSorSzama(v.jvlista[i].szoveg, 0)].push_back(i);
+  for (size_t i = 0; i < v.jvlista.size(); ++i) listaSorai[ListaJogviszony(v.jvlista[i]).first].push_back(i);
 
   bool mindKesz = true;
   const std::string ablakKezd = k.Ekezd, ablakVege = k.Evege;
@@ -250,7 +250,7 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
     for (size_t s : sajat->second) {
       auto& sor = v.jvlista[s];
       if (!sor.jelolt) continue;
-      const int32_t n = ListaRekord(sor.szoveg);
+      const int32_t n = ListaRekord(sor);
       if (n < 0 || n >= jvDb) continue;
       DOLGOZOKrek = d;
       if (jvlista.FilePos() != n) jvlista.Seek(n);

@@ -141,7 +141,7 @@ class Bejelento {
   void Szemelyek(const std::vector<JVtype>& jogviszonyok, F szemely) {
     for (const AbevJVsor& s : v_.jvlista) {
       if (!s.jelolt) continue;
-      const int32_t i = LineRecordNumber(s.szoveg);
+      const int32_t i = s.rekord >= 0 ? s.rekord : LineRecordNumber(s.szoveg);  // a line without a key: its text
       if (i < 0 || static_cast<size_t>(i) >= jogviszonyok.size()) continue;
       JOGVISZrek = jogviszonyok[static_cast<size_t>(i)];
       if (szemely(n_ + 1)) ++n_;

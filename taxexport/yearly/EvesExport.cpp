@@ -40,6 +40,8 @@ bool KoltsegAtalanyHiba(const JRtype& l) {
 
 int32_t JVlistaSsz(const std::string& sor) { return ListaSorSzama(sor, 0); }
 int32_t JVlistaJvssz(const std::string& sor) { return ListaSorSzama(sor, 1); }
+int32_t JVlistaSsz(const JVlistaTetel& t) { return t.ssz >= 0 ? t.ssz : JVlistaSsz(t.szoveg); }
+int32_t JVlistaJvssz(const JVlistaTetel& t) { return t.jvssz >= 0 ? t.jvssz : JVlistaJvssz(t.szoveg); }
 
 EvesFajlok EvesFajlokElokeszitese(const std::string& uzenet, KezeloKerdes& kerdes,
                                   const std::function<void(int)>& csik) {
@@ -77,7 +79,7 @@ bool SzemelyiFajlok(ExportKornyezet& k, EvesExportBemenet& be, const SzemelyiFaj
                     const std::function<void(const DOLGOZOKtype&, const std::vector<int32_t>&)>& sorok) {
   std::unordered_map<int32_t, std::vector<size_t>> jeloltek;
   for (size_t i = 0; i < be.JVlista.size(); ++i)
-    if (be.JVlista[i].jelolt) jeloltek[JVlistaSsz(be.JVlista[i].szoveg)].push_back(i);
+    if (be.JVlista[i].jelolt) jeloltek[JVlistaSsz(be.JVlista[i])].push_back(i);
   // The employees are taken one by one as the file is read, and only the ticked ones are decoded:
   // a large office's employees held decoded cost many times the reading of their file.
   const std::string dolgozoUt = FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA"));
@@ -107,7 +109,7 @@ bool SzemelyiFajlok(ExportKornyezet& k, EvesExportBemenet& be, const SzemelyiFaj
         DOLGOZOKrek = d;
         k.mlista.Rewrite();
         std::vector<int32_t> jvsszek;
-        for (size_t t : it->second) jvsszek.push_back(JVlistaJvssz(be.JVlista[t].szoveg));
+        for (size_t t : it->second) jvsszek.push_back(JVlistaJvssz(be.JVlista[t]));
         sorok(d, jvsszek);
         for (size_t t : it->second) be.JVlista[t].jelolt = false;
         k.mlista.Close();

@@ -21,6 +21,10 @@ class KezeloKerdes;
 struct JVlistaTetel {
   std::string szoveg;
   bool jelolt = false;
+  // The employee and relationship the line was made from: what the export acts on, whatever the
+  // line shows (-1: not given, read from the text).
+  int32_t ssz = -1;
+  int32_t jvssz = -1;
 };
 
 // What the export window hands to a yearly export besides its context. The export takes the
@@ -34,6 +38,9 @@ struct EvesExportBemenet {
 // The employee code and the relationship number of a list line; -1 when the part is no number.
 int32_t JVlistaSsz(const std::string& sor);
 int32_t JVlistaJvssz(const std::string& sor);
+// The same of a list entry: its key when it has one, else read from its text.
+int32_t JVlistaSsz(const JVlistaTetel& t);
+int32_t JVlistaJvssz(const JVlistaTetel& t);
 
 // The check of the cost-allowance lines before a yearly export: the twelve month files are
 // created in the year folder when missing and their local copies refreshed; every "1254" line

@@ -301,7 +301,7 @@ void M30nyomt(ExportKornyezet& k, EvesExportBemenet& be, KezeloKerdes& kerdes) {
 
   std::unordered_map<int32_t, std::vector<size_t>> jeloltek;
   for (size_t i = 0; i < be.JVlista.size(); ++i)
-    if (be.JVlista[i].jelolt) jeloltek[JVlistaSsz(be.JVlista[i].szoveg)].push_back(i);
+    if (be.JVlista[i].jelolt) jeloltek[JVlistaSsz(be.JVlista[i])].push_back(i);
   const std::string dolgozokUt = FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA"));
 
   NyomtatasKezdes();
@@ -318,7 +318,7 @@ void M30nyomt(ExportKornyezet& k, EvesExportBemenet& be, KezeloKerdes& kerdes) {
         if (it == jeloltek.end()) return;
         dolgozo.FromBytes(p);
         for (size_t t : it->second) {
-          const int32_t jvssz = JVlistaJvssz(be.JVlista[t].szoveg);
+          const int32_t jvssz = JVlistaJvssz(be.JVlista[t]);
           JVtype jv;
           jv.ssz = dolgozo.ssz;
           jv.jvssz = jvssz;

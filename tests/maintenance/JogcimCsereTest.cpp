@@ -371,20 +371,27 @@ TEST_F(JogcimCsereTest, AFiveDigitEmployeeCodeIsReadWholeFromItsLine) {
                         Eset{"   7  2 X", {7, 2}}, Eset{"", {-1, -1}}}) {
     EXPECT_EQ(JogcimCsereSorKulcs(e.sor), e.kulcs) << e.sor;
   }
-  kit::Drive<TJCSform>([](TJCSform& f) {
-    ASSERT_EQ(f.Lista.Items.Count(), 2);
-    EXPECT_EQ(f.Lista.Items[1].substr(0, 8), "12345 10");
-    h::Type(f.Edit1, "1101");
-    h::Type(f.Edit2, "2000");
-    h::Click(f.Lista);
-    h::ClickCheck(f.Lista, 1);
-    h::QueueYes();
-    h::Click(f.RendbenGomb);
-    EXPECT_TRUE(h::WasShown("Parancs végrehajtva a tárolt adatokon. 1 csere történt.\nBERD01.DTA: 1 csere"));
-    h::Click(f.BezarasGomb);
-  });
-  EXPECT_EQ(Kodok(EvFajl("BERD01.DTA")), (std::vector<std::string>{K8("1101"), K8("2000")}));
-  EXPECT_TRUE(kit::AllAnswered());
+  // The line is known by the relationship it was made from: its text made to start with 1234's
+  // codes ("1234  1 12 Kovács") still changes 12345/10's line.
+  for (const char* szoveg : {"", "1234  1 12 Kovács"}) {
+    SCOPED_TRACE(szoveg);
+    kit::WriteRecords<JRtype>(EvFajl("BERD01.DTA"), {Tetel(1234, 1, "1101", 300000), Tetel(12345, 10, "1101", 250000)});
+    kit::Drive<TJCSform>([szoveg = std::string(szoveg)](TJCSform& f) {
+      ASSERT_EQ(f.Lista.Items.Count(), 2);
+      EXPECT_EQ(f.Lista.Items[1].substr(0, 8), "12345 10");
+      if (!szoveg.empty()) f.Lista.Items.Set(1, szoveg);
+      h::Type(f.Edit1, "1101");
+      h::Type(f.Edit2, "2000");
+      h::Click(f.Lista);
+      h::ClickCheck(f.Lista, 1);
+      h::QueueYes();
+      h::Click(f.RendbenGomb);
+      EXPECT_TRUE(h::WasShown("Parancs végrehajtva a tárolt adatokon. 1 csere történt.\nBERD01.DTA: 1 csere"));
+      h::Click(f.BezarasGomb);
+    });
+    EXPECT_EQ(Kodok(EvFajl("BERD01.DTA")), (std::vector<std::string>{K8("1101"), K8("2000")}));
+    EXPECT_TRUE(kit::AllAnswered());
+  }
 }
 
 TEST_F(JogcimCsereTest, TheChooserGivesTheCentralItemsCodeAndAMissingEmployeeClosesTheWindow) {

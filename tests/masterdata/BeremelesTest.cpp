@@ -155,26 +155,31 @@ TEST_F(Beremeles, TickByOldWageWriteTheFirstItemAndPrintTheNotice) {
 }
 
 // The list pads a code to four characters but never cuts it: the ticked line of employee 12345
-// raises his wage, not employee 1234's.
+// raises his wage, not employee 1234's. The line is known by the relationship it was made from:
+// its text made to start with 1234's codes ("1234    5 12 Kovács") still raises 12345's.
 TEST_F(Beremeles, AnEmployeeCodeOfFiveDigitsRaisesItsOwnWage) {
-  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1234, "Kiss", "Anna"), Dolgozo(12345, "Nagy", "Béla")});
-  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jv(1234, 5), Jv(12345, 1)});
-  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"),
-                             {Munka(1234, 5, 1, "4190", "Ügyintéző"), Munka(12345, 1, 1, "7331", "Asztalos")});
-  kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {Tetel(1234, 5, "1101", 150000), Tetel(12345, 1, "1101", 150000)});
-  kit::PreviewClosesAtOnce();
-  kit::Drive<TBeremelesForm>([](TBeremelesForm& f) {
-    ASSERT_EQ(f.Lista.Items.Count(), 2);
-    EXPECT_EQ(f.Lista.Items[1].substr(0, 11), "12345    1 ");
-    h::ClickCheck(f.Lista, 1);
-    h::Fill(f.Ujber, "165000");
-    f.CheckBox1.Checked = false;
-    h::QueueYes();
-    h::Click(f.RogzitesGomb);
-    EXPECT_TRUE(h::WasShown("Csere végrehajtva."));
-    h::Click(f.BezarasGomb);
-  });
-  EXPECT_EQ(Ertekek(), (std::vector<double>{150000, 165000}));
+  for (const char* szoveg : {"", "1234    5 12 Kovács"}) {
+    SCOPED_TRACE(szoveg);
+    kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {Dolgozo(1234, "Kiss", "Anna"), Dolgozo(12345, "Nagy", "Béla")});
+    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {Jv(1234, 5), Jv(12345, 1)});
+    kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"),
+                               {Munka(1234, 5, 1, "4190", "Ügyintéző"), Munka(12345, 1, 1, "7331", "Asztalos")});
+    kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {Tetel(1234, 5, "1101", 150000), Tetel(12345, 1, "1101", 150000)});
+    kit::PreviewClosesAtOnce();
+    kit::Drive<TBeremelesForm>([szoveg = std::string(szoveg)](TBeremelesForm& f) {
+      ASSERT_EQ(f.Lista.Items.Count(), 2);
+      EXPECT_EQ(f.Lista.Items[1].substr(0, 11), "12345    1 ");
+      if (!szoveg.empty()) f.Lista.Items.Set(1, szoveg);
+      h::ClickCheck(f.Lista, 1);
+      h::Fill(f.Ujber, "165000");
+      f.CheckBox1.Checked = false;
+      h::QueueYes();
+      h::Click(f.RogzitesGomb);
+      EXPECT_TRUE(h::WasShown("Csere végrehajtva."));
+      h::Click(f.BezarasGomb);
+    });
+    EXPECT_EQ(Ertekek(), (std::vector<double>{150000, 165000}));
+  }
 }
 
 // The base wage is the first item whose code begins with "1101"; items that only contain it, or

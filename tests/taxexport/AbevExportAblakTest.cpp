@@ -332,6 +332,11 @@ TEST_F(AbevExportAblak, ExportAsksForTheDataCheckAndHandsTheChoiceToTheExporter)
     // What the list knew of the line's calculation goes with it: one deleted since stops the export.
     EXPECT_TRUE(v.jvlista[0].szamfejtett);
     EXPECT_FALSE(v.jvlista[0].szamfejtetlen);
+    // And the relationship it was made from, which the text (made to read "12") does not decide.
+    EXPECT_EQ(v.jvlista[0].szoveg.substr(0, 9), "  12    1");
+    EXPECT_EQ(v.jvlista[0].ssz, 1);
+    EXPECT_EQ(v.jvlista[0].jvssz, 1);
+    EXPECT_EQ(v.jvlista[0].rekord, 0);
     k.Allapot("Exportálva: IMP1508A_januar.IMP");
   });
   // The data check finds an error; the user stops, then goes on.
@@ -340,6 +345,7 @@ TEST_F(AbevExportAblak, ExportAsksForTheDataCheckAndHandsTheChoiceToTheExporter)
     h::Click(f.BezarasGomb);
   });
   Nyitas("1508 járulék bevallás", [](TABEVeForm& f) {
+    f.JVlista.Items.Set(0, "  12    1 12 Kovács");
     h::QueueYes();
     h::QueueNo();
     h::Click(f.ExportGomb);

@@ -435,6 +435,9 @@ TEST_F(Bejelentes, EveryTickedPersonIsWrittenOnceWhateverHisNameOrJobTitleHolds)
     kit::Drive<TABEVeForm>([](TABEVeForm& f) {
       if (f.CBhonap.Enabled) h::Select(f.CBhonap, 3);
       ASSERT_EQ(f.JVlista.Items.Count(), 3);
+      // A line is the person it was made from, whatever it reads: the first one's made to point
+      // at the second one's record.
+      f.JVlista.Items.SetTail(0, "[1]");
       h::Click(f.MindetGomb);
       h::QueueNo();  // no data check first
       h::Click(f.ExportGomb);

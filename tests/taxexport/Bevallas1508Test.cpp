@@ -146,6 +146,29 @@ TEST_F(Bevallas1508, EveryTickedLineIsWrittenOnceWhateverItsNameHolds) {
   EXPECT_FALSE(kit::Exists(root + "/EXPORT/" + Nev1508M(4)));
 }
 
+// A line is exported as the relationship it was made from, not as its text reads: employee 1's
+// line ticked, its text showing employee 2's codes and record ("   2    1 12 Kovács [1]"), gives
+// employee 1's sheet only (300,000), never employee 2's 510,000.
+TEST_F(Bevallas1508, ATickedLineIsExportedByItsKeyNotByTheDigitsItsTextStartsWith) {
+  KetDolgozo();
+  eredmenyek.push_back(Eredmeny(1, 1, 300000));
+  tetelek.push_back(Tetel(1, 1, "1101", 300000));
+  eredmenyek.push_back(Eredmeny(2, 1, 510000));
+  tetelek.push_back(Tetel(2, 1, "1101", 510000));
+  Kiiras();
+  v.jvlista[0] = {"   2    1 12 Kovács [1]", true, false, true, 1, 1, 0};
+  v.jvlista[1] = {"   1    1 Második Éva [0]", false, false, true, 2, 1, 1};
+  k.szamlalo = 0;
+  Export1508(k, v);
+  EXPECT_TRUE(kit::AllAnswered());
+  ASSERT_TRUE(kit::Exists(root + "/EXPORT/" + Nev1508M(1)));
+  EXPECT_FALSE(kit::Exists(root + "/EXPORT/" + Nev1508M(2)));
+  EXPECT_NE(Dolgozoi(1).find("8400000001"), std::string::npos);
+  EXPECT_NE(Dolgozoi(1).find("300000"), std::string::npos);
+  EXPECT_EQ(Dolgozoi(1).find("510000"), std::string::npos);
+  EXPECT_FALSE(v.jvlista[0].jelolt);
+}
+
 // March: employee 1 recorded (300,000), employee 2 not yet; the list ticks 1 and leaves 2, which
 // had no calculation then. A colleague records employee 2's 510,000 before "Export". The employer
 // sheet is made from the month as it is (vocational base 300,000 + 510,000 = 810 thousand), so

@@ -295,6 +295,30 @@ TEST_F(EvesExportTest, YearlyReturnOfASmallCompanyMatchesItsGoldenFiles) {
   EXPECT_EQ(kit::FileLength(PFajl("hiba.dta")), 0);
 }
 
+// The export acts on the relationship each line was made from, whatever its text holds: with
+// Kovács's and Fekete's texts swapped (and Fekete's line still unticked) the same two files are
+// written as above, Kovács's and Szabó's, and Fekete gets none.
+TEST_F(EvesExportTest, EachLineIsExportedByItsKeyWhateverItsTextHolds) {
+  KisCeg();
+  Iras();
+  lista = {Sor(3, 1, "Kovács Péter"), Sor(2, 1, "dr. Szabó Éva"), Sor(1, 1, "Fekete Gábor", false)};
+  const int32_t kulcsok[] = {1, 2, 3};
+  for (size_t i = 0; i < lista.size(); ++i) {
+    lista[i].ssz = kulcsok[i];
+    lista[i].jvssz = 1;
+  }
+  EvesExportBemenet be = Bemenet();
+  be.opciok = {};
+  ExportM29(k, be, kerdes);
+  for (const char* nev : {"I15M29M0001.IMP", "I15M29M0002.IMP"}) {
+    SCOPED_TRACE(nev);
+    EXPECT_EQ(kit::ReadText(cel + nev), Golden(nev));
+  }
+  EXPECT_FALSE(kit::Exists(cel + "I15M29M0003.IMP"));
+  EXPECT_FALSE(be.JVlista[0].jelolt);
+  EXPECT_FALSE(be.JVlista[2].jelolt);
+}
+
 // A run of the yearly return stopped by any failing or torn call leaves the export folder as
 // it was: no employer's file without its employees' files, no list naming a file not there.
 TEST_F(EvesExportTest, YearlyReturnFaultSweep) {
