@@ -115,6 +115,17 @@ std::string Torolt(const std::vector<R>& elotte, const std::vector<R>& utana) {
   return "";
 }
 
+// What a deletion took of the file as the colleague left it: the name of the record of `utana`
+// (matched by `kulcs`) the file no longer holds, "" when none went.
+template <class R, class K, class N>
+std::string FajlbolTorolt(const std::string& fajl, const std::vector<R>& utana, K kulcs, N nev) {
+  const auto maradt = kit::ReadRecords<R>(fajl);
+  for (const R& r : utana)
+    if (std::none_of(maradt.begin(), maradt.end(), [&](const R& m) { return kulcs(m) == kulcs(r); }))
+      return std::string(nev(r));
+  return "";
+}
+
 // Four records of a kind, each named by one of kNevek, with codes 1101, 1111, ...
 template <class R>
 std::vector<R> Negy(const std::function<R(const std::string& kod, const std::string& nev)>& rekord) {
@@ -462,11 +473,8 @@ std::vector<ListaSorKulcs::Ablak> Ablakok() {
             h::Click(f.TorlesGomb);
             h::Click(f.BezarasGomb);
           });
-          const auto maradt = kit::ReadRecords<TKBtype>(fajl);
-          for (const TKBtype& b : utana)
-            if (std::none_of(maradt.begin(), maradt.end(), [&](const TKBtype& m) { return m.kedvn == b.kedvn; }))
-              return Levag(b.kedvn);
-          return std::string();
+          return FajlbolTorolt(fajl, utana, [](const TKBtype& x) { return x.kedvn; },
+                               [](const TKBtype& x) { return Levag(x.kedvn); });
         }},
       A{"masterdata/relationships/TJVform.cpp", "Módosít",
         [](ListaSorKulcs&, int v, Kollega k) {
@@ -500,11 +508,8 @@ std::vector<ListaSorKulcs::Ablak> Ablakok() {
             h::Click(f.TorlesGomb);
             h::Click(f.BezarasGomb);
           });
-          const auto maradt = kit::ReadRecords<JVtype>(fajl);
-          for (const JVtype& j : utana)
-            if (std::none_of(maradt.begin(), maradt.end(), [&](const JVtype& m) { return m.jvssz == j.jvssz; }))
-              return FoglKodKijelzes(j.azon);
-          return std::string();
+          return FajlbolTorolt(fajl, utana, [](const JVtype& x) { return x.jvssz; },
+                               [](const JVtype& x) { return FoglKodKijelzes(x.azon); });
         },
         JogviszonyAzonositok()},
       A{"masterdata/bankaccounts/TDolgBankForm.cpp", "Töröl",
@@ -529,11 +534,8 @@ std::vector<ListaSorKulcs::Ablak> Ablakok() {
             kit::WriteRecords<DBtype>(fajl, utana);
             h::Click(f.TorlesGomb);
           });
-          const auto maradt = kit::ReadRecords<DBtype>(fajl);
-          for (const DBtype& r : utana)
-            if (std::none_of(maradt.begin(), maradt.end(), [&](const DBtype& m) { return m.szla == r.szla; }))
-              return r.szla;
-          return std::string();
+          return FajlbolTorolt(fajl, utana, [](const DBtype& x) { return x.szla; },
+                               [](const DBtype& x) { return x.szla; });
         },
         // An account's line shows its number, not its bank's name.
         {"11111111-00000000-00000000", "11111112-00000000-00000000", "11111113-00000000-00000000",
@@ -732,11 +734,8 @@ std::vector<ListaSorKulcs::Ablak> Ablakok() {
             h::Click(f.TorlesGomb);
             h::Click(f.BezarasGomb);
           });
-          const auto maradt = kit::ReadRecords<TKBtype>(fajl);
-          for (const TKBtype& b : utana)
-            if (std::none_of(maradt.begin(), maradt.end(), [&](const TKBtype& m) { return m.kedvn == b.kedvn; }))
-              return Levag(b.kedvn);
-          return std::string();
+          return FajlbolTorolt(fajl, utana, [](const TKBtype& x) { return x.kedvn; },
+                               [](const TKBtype& x) { return Levag(x.kedvn); });
         }},
       A{"maintenance/garnishmentlistform/TTKDBform.cpp", "Törlés",
         [](ListaSorKulcs& t, int v, Kollega k) {
@@ -762,11 +761,8 @@ std::vector<ListaSorKulcs::Ablak> Ablakok() {
             h::Click(f.TorlesGomb);
             h::Click(f.BezarasGomb);
           });
-          const auto maradt = kit::ReadRecords<TKMtype>(fajl);
-          for (const TKMtype& b : utana)
-            if (std::none_of(maradt.begin(), maradt.end(), [&](const TKMtype& m) { return m.hatsz == b.hatsz; }))
-              return Levag(b.hatsz);
-          return std::string();
+          return FajlbolTorolt(fajl, utana, [](const TKMtype& x) { return x.hatsz; },
+                               [](const TKMtype& x) { return Levag(x.hatsz); });
         }},
       A{"maintenance/closing/TBJlistaForm.cpp", "a számfejtés megnyitása",
         [](ListaSorKulcs&, int v, Kollega k) {
