@@ -130,6 +130,14 @@ class HaviUjra : public kit::RogzitettHonap {
     return s;
   }
   static double Hatra() { return kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA")).at(0).hatra; }
+  // Calculation `hanyadik` of month `ho` closed, as the month's closing leaves it: paid, it keeps
+  // what it holds.
+  static void Lezar(int32_t hanyadik, int ho = 3) {
+    std::vector<BJtype> v = kit::ReadRecords<BJtype>(BERJutvonal(ho));
+    for (BJtype& r : v)
+      if (r.hanyadik == hanyadik) r.zdatum = "2015.04.05";
+    kit::WriteRecords<BJtype>(BERJutvonal(ho), v);
+  }
   static Torles Torol(int32_t hanyadik) {
     const Torles t = SzamfejtesTorlese(3, -1, Szamu(hanyadik), false);
     EXPECT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
@@ -346,10 +354,12 @@ TEST_F(HaviUjra, ADeletionNamesWhatOfAMovedCalculationWasSent) {
 // The health service contribution (3121, 231 x 30 = 6,930 a month) on a normal and an individual
 // calculation is charged once: the first recorded holds 6,930, the other 0, 6,930 the month; a
 // deletion of the holder gives it to the other, of the other leaves it. Nothing the employee is
-// paid moves.
+// paid moves. The first closed before the second is recorded keeps its 6,930, and the month has
+// 6,930 - 6,930 = 0 left for the second (charged again, the month would pay 13,860).
 TEST_F(HaviUjra, TheHealthServiceContributionIsChargedOnceAMonth) {
   for (const int32_t elsoModszer : {0, 1}) {
-    for (int32_t torolt = 1; torolt <= 2; ++torolt) {
+    // 0: the first closed, then the second recorded beside it.
+    for (int32_t torolt = 0; torolt <= 2; ++torolt) {
       SCOPED_TRACE(std::to_string(elsoModszer) + " first, deleting " + std::to_string(torolt));
       Ures();
       auto sorok = [](double ber) {
@@ -358,10 +368,12 @@ TEST_F(HaviUjra, TheHealthServiceContributionIsChargedOnceAMonth) {
         return v;
       };
       Rogzit(sorok(200000), elsoModszer);
+      if (torolt == 0) Lezar(1);
       Rogzit(sorok(50000), 1 - elsoModszer);
       EXPECT_EQ(Sor(1, "3121"), 6930);
       EXPECT_EQ(Sor(2, "3121"), 0);
       EXPECT_EQ(Szamu(1).euszolg + Szamu(2).euszolg, 6930);
+      if (torolt == 0) continue;
       const double fizetendo = NettoKifizetendo(Szamu(3 - torolt));
       const Torles t = Torol(torolt);
       const BJtype m = Szamu(3 - torolt);
