@@ -69,7 +69,8 @@ class HaviUjra : public kit::RogzitettHonap {
   // A March calculation of `sorok`, made from the month as it stands and recorded; the garnishment
   // box keeps its proposal and a wage below the minimum is kept (the raise's default). A monthly
   // wage below nothing is prorated to none, and the clerk types its amount when asked.
-  void Rogzit(std::vector<JRtype> sorok, int32_t modszer = 0, int honap = 3) {
+  // `igenNem`: the clerk's answers to the calculation's questions (a yearly maximum's cut).
+  void Rogzit(std::vector<JRtype> sorok, int32_t modszer = 0, int honap = 3, std::deque<bool> igenNem = {}) {
     SzamfejtesKornyezet c = alap;
     if (honap != 3) {
       // Every day of the month worked, each a working day: the wage is the month's whole.
@@ -85,6 +86,7 @@ class HaviUjra : public kit::RogzitettHonap {
     c.tetelek = std::move(sorok);
     c.jelolt.assign(c.tetelek.size(), true);
     kerdes = SzkriptesKerdes{};
+    kerdes.igenNem = std::move(igenNem);
     const double ber = c.tetelek.front().erteke;
     if (ber < 0) kerdes.ertekek = {std::to_string(static_cast<long>(ber))};
     SzamfejtesFuttatas(c);
@@ -136,6 +138,26 @@ class HaviUjra : public kit::RogzitettHonap {
     std::vector<BJtype> v = kit::ReadRecords<BJtype>(BERJutvonal(ho));
     for (BJtype& r : v)
       if (r.hanyadik == hanyadik) r.zdatum = "2015.04.05";
+    kit::WriteRecords<BJtype>(BERJutvonal(ho), v);
+  }
+  // The clerk's own amount on line `kod` of calculation `hanyadik`, as the month holds a line
+  // given by hand: the step never valued it (a 14 % line keeps its rate), and the result deducts
+  // what was given.
+  static void Beir(int32_t hanyadik, const std::string& kod, double osszeg, int ho = 3) {
+    std::vector<JRtype> sorok = kit::ReadRecords<JRtype>(BERDutvonal(ho));
+    double kulonbseg = 0;
+    bool eho = false;
+    for (JRtype& t : sorok)
+      if (t.hanyadik == hanyadik && JobbLevag(t.kod) == kod) {
+        kulonbseg = osszeg - t.sz_ert;
+        t.sz_ert = osszeg;
+        eho = kod.starts_with("511");
+        if (eho) t.egyseg = 1;
+      }
+    kit::WriteRecords<JRtype>(BERDutvonal(ho), sorok);
+    std::vector<BJtype> v = kit::ReadRecords<BJtype>(BERJutvonal(ho));
+    for (BJtype& r : v)
+      if (r.hanyadik == hanyadik) (eho ? r.LevontEHO : r.egyeble) += kulonbseg;
     kit::WriteRecords<BJtype>(BERJutvonal(ho), v);
   }
   static Torles Torol(int32_t hanyadik) {
@@ -229,6 +251,12 @@ TEST_F(HaviUjra, TheGarnishmentAndALineOnTheNetFollowADeletion) {
 // Payable = net less the lines deducted. Beside a 33 % garnishment the line on the payable is
 // reckoned after it: B's garnishment 33,165 of 100,500, the line 1 % of 67,335 = 673.35 -> 673;
 // after the deletion 34,815 of 105,500, the line 1 % of 70,685 = 706.85 -> 707, payable 69,978.
+// A line the clerk typed (3,000 where 10 % of the tax is 2,400, then 1,900) stays what was typed:
+// payable 105,500 - 3,000 = 102,500 after the deletion.
+// A closed calculation keeps its line: B recorded first (tax 19,000, net 105,500, 9104 = 10,550
+// of a yearly 20,000), then 294,000 with the same line: tax 47,040, net 196,980, 10 % = 19,698
+// held to 20,000 - 10,550 = 9,450, payable 187,530. Closed, it keeps 9,450 when B is deleted
+// (worked again it would take 19,698 of the room B freed).
 TEST_F(HaviUjra, LinesOnThePayableTheTaxAnotherLineAndAYearlyMaximumFollowTheMonth) {
   alap.jogviszony.ehfajta = 1;
   alap.jogviszony.ehosszeg = 31250;
@@ -253,6 +281,10 @@ TEST_F(HaviUjra, LinesOnThePayableTheTaxAnotherLineAndAYearlyMaximumFollowTheMon
     std::vector<JRtype> sorok;
     const char* kod;
     double elotte, utana, fizetendo;
+    // The 294,000 holds the lines too, recorded after B and closed before B is deleted: its line
+    // is the one checked.
+    bool lezart = false;
+    double beirt = 0;  // the amount the clerk gave the line checked, once recorded
   };
   const Eset esetek[] = {
       // 1 % of 100,500 = 1,005; of 105,500 = 1,055; of 103,700 = 1,037.
@@ -270,6 +302,10 @@ TEST_F(HaviUjra, LinesOnThePayableTheTaxAnotherLineAndAYearlyMaximumFollowTheMon
       {"a yearly maximum, recording", false, false, {evesMax(11000)}, "9104", 10550, 10370, 103700 - 10370},
       {"the payable after a garnishment, deletion", true, true, {netbol("9101", 11, 1)}, "9101", 673, 707,
        105500 - 34815 - 707},
+      {"a typed line, deletion", true, false, {netbol("9102", 2, 10)}, "9102", 3000, 3000, 105500 - 3000, false,
+       3000},
+      {"a yearly maximum, the capped one closed", true, false, {evesMax(20000)}, "9104", 9450, 9450,
+       196980 - 9450, true},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -278,17 +314,27 @@ TEST_F(HaviUjra, LinesOnThePayableTheTaxAnotherLineAndAYearlyMaximumFollowTheMon
     else std::filesystem::remove(CegFajl("TARTASIKOT.DTA"));
     std::vector<JRtype> b = Ber(150000);
     b.insert(b.end(), e.sorok.begin(), e.sorok.end());
-    if (e.torles) Rogzit(Ber(294000));
+    std::vector<JRtype> a = Ber(294000);
+    if (e.lezart) a.insert(a.end(), e.sorok.begin(), e.sorok.end());
+    if (e.torles && !e.lezart) Rogzit(a);
     Rogzit(b);
-    const int32_t bSzama = e.torles ? 2 : 1;
-    EXPECT_EQ(Sor(bSzama, e.kod), e.elotte);
+    // The clerk agrees to the yearly maximum's cut.
+    if (e.lezart) Rogzit(a, 0, 3, {true});
+    const int32_t szama = e.torles ? 2 : 1;
+    if (e.beirt != 0) Beir(szama, e.kod, e.beirt);
+    EXPECT_EQ(Sor(szama, e.kod), e.elotte);
+    if (e.lezart) Lezar(szama);
+    const BJtype elotte = Szamu(szama);
     if (e.torles) {
       Torol(1);
     } else {
       Rogzit(Ber(-130000));
     }
-    EXPECT_EQ(Sor(bSzama, e.kod), e.utana);
-    EXPECT_EQ(NettoKifizetendo(Szamu(bSzama)), e.fizetendo);
+    EXPECT_EQ(Sor(szama, e.kod), e.utana);
+    EXPECT_EQ(NettoKifizetendo(Szamu(szama)), e.fizetendo);
+    if (e.lezart) {
+      EXPECT_EQ(Szamu(szama).ToBytes(), elotte.ToBytes());
+    }
   }
 }
 
