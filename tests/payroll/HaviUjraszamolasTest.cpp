@@ -48,22 +48,29 @@ class HaviUjra : public kit::RogzitettHonap {
     SzabadsagRogzites(d);
   }
   // A garnishment of 33 %, by default on a debt of 1,000,000 of which 500,000 remains (`ossz` 0: a
-  // running obligation, which no debt caps), paid whole to one beneficiary.
-  static void Letiltas(const std::string& hatsz = "V-1", double ossz = 1000000, double hatra = 500000) {
-    TKtype t;
-    t.ssz = 1;
-    t.hatsz = hatsz;
-    t.ossz = ossz;
-    t.hszaz = 33;
-    t.hatra = hatra;
-    t.aktiv = true;
-    t.kedvn = "Gyámhivatal";
-    kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {t});
-    TKBtype b;
-    b.ssz = 1;
-    b.hatsz = hatsz;
-    b.szaz = 100;
-    kit::WriteRecords<TKBtype>(CegFajl("TARTKOTBONTAS.DTA"), {b});
+  // running obligation, which no debt caps), paid whole to one beneficiary; `db` 2: a second one
+  // ("V-2") alike after it.
+  static void Letiltas(const std::string& hatsz = "V-1", double ossz = 1000000, double hatra = 500000, int db = 1) {
+    std::vector<TKtype> tk;
+    std::vector<TKBtype> tkb;
+    for (int i = 0; i < db; ++i) {
+      TKtype t;
+      t.ssz = 1;
+      t.hatsz = i == 0 ? hatsz : "V-2";
+      t.ossz = ossz;
+      t.hszaz = 33;
+      t.hatra = hatra;
+      t.aktiv = true;
+      t.kedvn = "Gyámhivatal";
+      tk.push_back(t);
+      TKBtype b;
+      b.ssz = 1;
+      b.hatsz = t.hatsz;
+      b.szaz = 100;
+      tkb.push_back(b);
+    }
+    kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), tk);
+    kit::WriteRecords<TKBtype>(CegFajl("TARTKOTBONTAS.DTA"), tkb);
   }
 
   // A March calculation of `sorok`, made from the month as it stands and recorded; the garnishment
@@ -131,7 +138,12 @@ class HaviUjra : public kit::RogzitettHonap {
       if (b.hanyadik == hanyadik) s += b.osszeg;
     return s;
   }
-  static double Hatra() { return kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA")).at(0).hatra; }
+  // What remains of the garnishments' debts together.
+  static double Hatra() {
+    double s = 0;
+    for (const TKtype& t : kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA"))) s += t.hatra;
+    return s;
+  }
   // Calculation `hanyadik` of month `ho` closed, as the month's closing leaves it: paid, it keeps
   // what it holds.
   static void Lezar(int32_t hanyadik, int ho = 3) {
@@ -177,13 +189,19 @@ class HaviUjra : public kit::RogzitettHonap {
 //  - Deleting the one that took the allowance gives it to the other, whose net, garnishment, line
 //    and payable follow; the debt of 500,000 then holds only the remaining deduction, and the
 //    beneficiary is sent it. Deleting the other moves nothing.
+//  - Two such garnishments (500,000 left of each) share half the net, the first taking its 33 %
+//    and the clerk agreeing to lower the second to what is left: A with the allowance, half of
+//    216,980 = 108,490: 71,603 + 36,887; B without it, half of 100,500 = 50,250: 33,165 + 17,085.
+//    A deleted, B's net 120,500, half 60,250: 39,765 + 20,485 (each held to half alone, the
+//    second would keep 17,085 as if typed: 56,850); payable 120,500 - 60,250 - 1,205 = 59,045,
+//    before 100,500 - 50,250 - 1,005 = 49,245.
 TEST_F(HaviUjra, TheGarnishmentAndALineOnTheNetFollowADeletion) {
   Eltartott();
-  Letiltas();
   struct Eset {
     double ber[2];
     double levontElotte[2], sorElotte[2];
     double levontUtan, sorUtan, fizElotte, fizUtan;
+    int letiltasok = 1;
   };
   // A first, then B first; each deletes the first recorded (which took the allowance).
   const Eset esetek[] = {
@@ -191,19 +209,22 @@ TEST_F(HaviUjra, TheGarnishmentAndALineOnTheNetFollowADeletion) {
        100500 - 33165 - 1005 /* 66,330 */, 120500 - 39765 - 1205 /* 79,530 */},
       {{150000, 294000}, {39765, 65003}, {1205, 1970}, 71603, 2170,
        196980 - 65003 - 1970 /* 130,007 */, 216980 - 71603 - 2170 /* 143,207 */},
+      {{294000, 150000}, {108490, 50250}, {2170, 1005}, 60250, 1205, 49245, 59045, 2},
   };
   for (const Eset& e : esetek) {
     for (int32_t torolt = 1; torolt <= 2; ++torolt) {
       SCOPED_TRACE(std::to_string(e.ber[0]) + " first, deleting " + std::to_string(torolt));
       Ures();
-      Letiltas();
-      Rogzit(Ber(e.ber[0], 1));
-      Rogzit(Ber(e.ber[1], 1));
+      Letiltas("V-1", 1000000, 500000, e.letiltasok);
+      const double tartozas = 500000.0 * e.letiltasok;
+      // The clerk agrees to lower a deduction to what half the net leaves.
+      Rogzit(Ber(e.ber[0], 1), 0, 3, {true});
+      Rogzit(Ber(e.ber[1], 1), 0, 3, {true});
       for (int32_t n = 1; n <= 2; ++n) {
         EXPECT_EQ(Konyvelt(n), e.levontElotte[n - 1]);
         EXPECT_EQ(Sor(n, "9101"), e.sorElotte[n - 1]);
       }
-      EXPECT_EQ(Hatra(), 500000 - e.levontElotte[0] - e.levontElotte[1]);
+      EXPECT_EQ(Hatra(), tartozas - e.levontElotte[0] - e.levontElotte[1]);
       const int32_t marad = 3 - torolt;
       const BJtype elotte = Szamu(marad);
       const Torles t = Torol(torolt);
@@ -212,7 +233,7 @@ TEST_F(HaviUjra, TheGarnishmentAndALineOnTheNetFollowADeletion) {
         EXPECT_EQ(Konyvelt(marad), e.levontUtan);
         EXPECT_EQ(Kedvezmenyezett(marad), e.levontUtan);
         EXPECT_EQ(Sor(marad, "9101"), e.sorUtan);
-        EXPECT_EQ(Hatra(), 500000 - e.levontUtan);
+        EXPECT_EQ(Hatra(), tartozas - e.levontUtan);
         EXPECT_EQ(NettoKifizetendo(elotte), e.fizElotte);
         EXPECT_EQ(NettoKifizetendo(m), e.fizUtan);
         // The deduction the result holds is the books' and the line's: nothing else is deducted.
@@ -230,7 +251,7 @@ TEST_F(HaviUjra, TheGarnishmentAndALineOnTheNetFollowADeletion) {
         EXPECT_EQ(m.ToBytes(), elotte.ToBytes());
         EXPECT_EQ(Konyvelt(marad), e.levontElotte[0]);
         EXPECT_EQ(Kedvezmenyezett(marad), e.levontElotte[0]);
-        EXPECT_EQ(Hatra(), 500000 - e.levontElotte[0]);
+        EXPECT_EQ(Hatra(), tartozas - e.levontElotte[0]);
         EXPECT_TRUE(t.ujraertekelve.empty());
       }
     }
