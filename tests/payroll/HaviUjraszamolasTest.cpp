@@ -813,6 +813,84 @@ TEST_F(HaviUjra, AChangeOfAMonthReWorksTheYearsLaterHealthContributionLines) {
                                  "éves EHO keret változása miatt a levont EHO 280'000 Ft helyett 240'000 Ft lenne."));
 }
 
+// The 14 % health contribution's yearly room follows every change of the calculations before each
+// line: the year's 450,000 less what the earlier months and the month's earlier calculations hold
+// as the change leaves them. A dividend of 2,000,000 bears 14 % = 280,000 while the year has
+// room; a wage of 3,000,000 bears 7 % = 210,000 of health contributions. A later month recorded
+// first keeps its line at 0 once an earlier one fills the year.
+//  - Dividends recorded in January (280,000), March (170,000), then February: 450,000 - 280,000 =
+//    170,000, March worked again to 0. January deleted: February 280,000 (it moves 110,000 more
+//    onto the year), March 450,000 - 280,000 = 170,000 (counting only January's freed 280,000 it
+//    would take 280,000, the year 560,000).
+//  - April's dividend (280,000), then March's wage (April 240,000) and a dividend beside it
+//    (450,000 - 210,000 = 240,000; April 0). The wage deleted: March's dividend 280,000 (40,000
+//    more), April 450,000 - 280,000 = 170,000 (counting only the wage's 210,000 it would take
+//    210,000).
+//  - Two March dividends, 280,000 and 450,000 - 280,000 = 170,000, then March's wage: the room
+//    left for them, 240,000, goes to the first, the second 0 (each held against what the other
+//    held before, 70,000 and 170,000).
+//  - A March dividend whose line the clerk gave as 100,000, then March's wage: the line stays
+//    100,000 (worked again to the room it would be 240,000).
+TEST_F(HaviUjra, TheYearlyHealthContributionRoomFollowsEveryCalculationBeforeIt) {
+  struct Szamfejtes {
+    int ho;
+    bool ber;  // else a dividend
+    double beirt = 0;  // the amount the clerk gave its 14 % line, once recorded
+  };
+  struct Sor {
+    int ho;
+    int32_t hanyadik;
+    double eho;  // its 14 % line
+  };
+  struct Eset {
+    const char* nev;
+    std::vector<Szamfejtes> rogzitesek;
+    std::vector<Sor> elotte;
+    int toroltHo;  // 0: nothing deleted
+    int32_t torolt;
+    std::vector<Sor> utana;
+  };
+  const Eset esetek[] = {
+      {"a second later month", {{1, false}, {3, false}, {2, false}}, {{1, 1, 280000}, {2, 1, 170000}, {3, 1, 0}}, 1,
+       1, {{2, 1, 280000}, {3, 1, 170000}}},
+      {"the month's other calculation moved", {{4, false}, {3, true}, {3, false}}, {{3, 2, 240000}, {4, 1, 0}}, 3, 1,
+       {{3, 2, 280000}, {4, 1, 170000}}},
+      {"two calculations of the month", {{3, false}, {3, false}, {3, true}}, {{3, 1, 240000}, {3, 2, 0}}, 0, 0, {}},
+      {"a typed line", {{3, false, 100000}, {3, true}}, {{3, 1, 100000}}, 0, 0, {}},
+  };
+  auto eho = [](int ho, int32_t hanyadik) {
+    for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(ho)))
+      if (t.hanyadik == hanyadik && JobbLevag(t.kod) == "5111") return t.sz_ert;
+    return -1.0;
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ures();
+    for (int ho = 1; ho <= 4; ++ho) {
+      std::filesystem::remove(BERJutvonal(ho));
+      std::filesystem::remove(BERDutvonal(ho));
+    }
+    for (const Szamfejtes& sz : e.rogzitesek) {
+      if (sz.ber) {
+        Rogzit({Brutto("1101", 3000000), Levonas("2111", 6, 10, 1), Levonas("3111", 7, 4, 1),
+                Levonas("3112", 7, 3, 1)}, 0, sz.ho);
+      } else {
+        JRtype o = Brutto("1401", 2000000);
+        o.TBalap = o.NYJalap = o.EGBalap = o.SZJAalp = 0;
+        Rogzit({o, Levonas("5111", 0, 14, 1)}, 0, sz.ho);
+        if (sz.beirt != 0) Beir(1, "5111", sz.beirt, sz.ho);
+      }
+    }
+    for (const Sor& s : e.elotte) EXPECT_EQ(eho(s.ho, s.hanyadik), s.eho) << s.ho << "/" << s.hanyadik;
+    if (e.toroltHo == 0) continue;
+    BJtype torolt;
+    for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(e.toroltHo)))
+      if (r.hanyadik == e.torolt) torolt = r;
+    EXPECT_EQ(SzamfejtesTorlese(e.toroltHo, -1, torolt, false).eredmeny, TorlesEredmeny::Torolve);
+    for (const Sor& s : e.utana) EXPECT_EQ(eho(s.ho, s.hanyadik), s.eho) << s.ho << "/" << s.hanyadik;
+  }
+}
+
 // A later month's calculation that deducted for a garnishment is worked again like the others when
 // the yearly 14 % room moves: the garnishment's base leaves the health contribution out, so it
 // keeps its deduction and its beneficiary's share, and only the payable follows. A 33 % running
