@@ -423,17 +423,20 @@ TEST_F(HaviUjra, ADeletionNamesWhatOfAMovedCalculationWasSent) {
 // deletion of the holder gives it to the other, of the other leaves it. Nothing the employee is
 // paid moves. The first closed before the second is recorded keeps its 6,930, and the month has
 // 6,930 - 6,930 = 0 left for the second (charged again, the month would pay 13,860).
+// The month's amount is the smallest a calculation was charged in full: beside the whole 6,930, a
+// calculation run on 5 days without pay (31 - 5 = 26 days, 26 x 231 = 6,006) makes it 6,006, the
+// first holding it and the second 0.
 TEST_F(HaviUjra, TheHealthServiceContributionIsChargedOnceAMonth) {
+  auto sorok = [](double ber) {
+    std::vector<JRtype> v = Ber(ber);
+    v.push_back(Munkaltatoi("3121", 8, 6930, 0));
+    return v;
+  };
   for (const int32_t elsoModszer : {0, 1}) {
     // 0: the first closed, then the second recorded beside it.
     for (int32_t torolt = 0; torolt <= 2; ++torolt) {
       SCOPED_TRACE(std::to_string(elsoModszer) + " first, deleting " + std::to_string(torolt));
       Ures();
-      auto sorok = [](double ber) {
-        std::vector<JRtype> v = Ber(ber);
-        v.push_back(Munkaltatoi("3121", 8, 6930, 0));
-        return v;
-      };
       Rogzit(sorok(200000), elsoModszer);
       if (torolt == 0) Lezar(1);
       Rogzit(sorok(50000), 1 - elsoModszer);
@@ -452,6 +455,17 @@ TEST_F(HaviUjra, TheHealthServiceContributionIsChargedOnceAMonth) {
       EXPECT_EQ(t.ujraertekelt, torolt == 1 ? std::vector<int32_t>{2} : std::vector<int32_t>{});
     }
   }
+
+  Ures();
+  Rogzit(sorok(200000));
+  const HMIDtype egesz = alap.munkaido;
+  alap.munkaido = Marcius(5);
+  alap.munkaido.munkanap = 31;
+  Rogzit(sorok(50000));
+  alap.munkaido = egesz;
+  EXPECT_EQ(Sor(1, "3121"), 6006);
+  EXPECT_EQ(Sor(2, "3121"), 0);
+  EXPECT_EQ(Szamu(1).euszolg + Szamu(2).euszolg, 6006);
 }
 
 // A wage of 3,000,000 bears 7 % health contribution, 210,000, against the year's ceiling of
