@@ -370,6 +370,64 @@ TEST_F(SzjaHonap, ThePersonalAllowanceIsHeldToTheMonthsTax) {
     }
 }
 
+// Each open calculation is held to what the month leaves beside the closed ones and those before
+// it, the second as much as the first. Contributions 17 %, tax 16 %; the calculations in the
+// order recorded, one closed where the row says so before the next is recorded.
+//  - Dependants 125,000 and a first-married allowance of 31,250; two pays of 100,000 and a
+//    correction of -150,000: the month's base 50,000 carries the first-married 31,250 and 18,750
+//    of the family allowance, all on the first: (100,000 - 18,750) x 16 % - 5,000 = 8,000; the
+//    second takes nothing, 16,000; the correction -24,000: the month 0 (were the second given the
+//    31,250 the first-married allowance already set against the base, -5,000).
+//  - The personal allowance (5,250 a month): a pay of 20,000 with its line takes its whole tax,
+//    3,200; a pay of 100,000 with the line the 2,050 left; a correction of -100,000 (-16,000)
+//    leaves the month 3,200 + 16,000 - 16,000 = 3,200 of tax, all the first's: the second is cut
+//    to 0 and withholds 16,000, whether the first is closed or open (counting neither the closed
+//    first nor the open one before it, the second would keep 2,050: the month -2,050).
+//  - Dependants 125,000: a pay of 100,000 takes 100,000 of them (tax 0), closed; a correction of
+//    -100,000 (-16,000); a pay of 60,000 finds the month's base 60,000 less the 100,000 the
+//    closed one set against it: nothing, 9,600 withheld (taking the 25,000 left of the allowance
+//    it would withhold 5,600).
+TEST_F(SzjaHonap, EveryOpenCalculationIsHeldToWhatTheMonthLeavesIt) {
+  struct Szamfejtes {
+    double ber;
+    bool szemelyi, lezart;
+  };
+  struct Eset {
+    const char* nev;
+    double eltartott, elsoHazas;
+    std::vector<Szamfejtes> szamfejtesek;
+    std::vector<double> levont;
+  };
+  const Eset esetek[] = {
+      {"the first-married allowance against the base", 125000, 31250,
+       {{100000, false, false}, {100000, false, false}, {-150000, false, false}}, {8000, 16000, -24000}},
+      {"the personal allowance beside a closed one", 0, 0,
+       {{20000, true, true}, {100000, true, false}, {-100000, false, false}}, {0, 16000, -16000}},
+      {"the personal allowance of the second open one", 0, 0,
+       {{20000, true, false}, {100000, true, false}, {-100000, false, false}}, {0, 16000, -16000}},
+      {"the base a closed one took", 125000, 0,
+       {{100000, false, true}, {-100000, false, false}, {60000, false, false}}, {0, -16000, 9600}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+      std::filesystem::remove(f);
+    Eltartottak(e.eltartott > 0 ? std::vector<double>{e.eltartott} : std::vector<double>{});
+    Jogviszony(0, e.elsoHazas);
+    for (const Szamfejtes& sz : e.szamfejtesek) {
+      const BJtype r = Rogzit(sz.ber, sz.szemelyi);
+      if (!sz.lezart) continue;
+      std::vector<BJtype> v = Eredmenyek();
+      for (BJtype& b : v)
+        if (b.hanyadik == r.hanyadik) b.zdatum = "2015.04.05";
+      kit::WriteRecords(BERJutvonal(3), v);
+    }
+    const auto v = Eredmenyek();
+    for (size_t i = 0; i < e.levont.size(); ++i)
+      EXPECT_EQ(Levont(Szamu(v, static_cast<int32_t>(i + 1))), e.levont[i]) << i + 1;
+  }
+}
+
 // The month's tax base carries the family and first-married allowances: 294,000 beside a
 // correction of -250,000 with dependants of 125,000 and a first-married allowance of 31,250 sets
 // 31,250 + 12,750 = 44,000 against the month's base of 44,000, and the check names nothing. The
