@@ -387,12 +387,14 @@ TEST_F(KezelokTest, KeptRightsFollowWhatAnotherWorkstationWrites) {
 // Kata is switched off, or her record is gone, on another workstation while she works: from the
 // next check on she has no right at all, whatever her rights records say; each refusal that
 // tells says so once and logs one line. With no active operator left the program would be
-// entered without a login, so she keeps what anyone starting it would have.
+// entered without a login, so she keeps what anyone starting it would have. The last operator
+// number a company can hold, 99, is an operator like the second.
 TEST_F(KezelokTest, AnOperatorSwitchedOffOrRemovedHasNoRightFromTheNextCheck) {
   struct Eset {
     const char* nev;
     std::function<void()> valtozas;
     bool marad;
+    int32_t szam = 2;  // Kata's operator number
   };
   const size_t kMeret = ULSTtype::kSize;
   const Eset esetek[] = {
@@ -405,23 +407,26 @@ TEST_F(KezelokTest, AnOperatorSwitchedOffOrRemovedHasNoRightFromTheNextCheck) {
        },
        false},
       {"every operator switched off", [] { KezeloAktivAllitas(0, false), KezeloAktivAllitas(1, false); }, true},
+      {"operator 99 switched off", [] { KezeloAktivAllitas(kMaxKezeloSzam - 1, false); }, false, kMaxKezeloSzam},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     std::filesystem::remove(platform::Cp1250ToUtf8(WFajl("ULST.DTA")));
     ASSERT_EQ(KezeloFelvitel("Rendszergazda", "egy"), FelvitelEredmeny::Felveve);
+    for (int32_t n = 2; n < e.szam; ++n)
+      ASSERT_EQ(KezeloFelvitel("Kezelo " + std::to_string(n), "j" + std::to_string(n)), FelvitelEredmeny::Felveve);
     ASSERT_EQ(KezeloFelvitel("Kata", "ketto"), FelvitelEredmeny::Felveve);
-    BelepesAllapot = 2;
+    BelepesAllapot = e.szam;
     KezeloNev = "Kata";
     PELTArek.cegkod = 5;
-    JogTarolas(2, 5, kFeladasJog, true);
+    JogTarolas(e.szam, 5, kFeladasJog, true);
     ASSERT_TRUE(KezeloJoga(kFeladasJog));
     e.valtozas();
     ui::headless::Reset();
     const size_t naplo = kit::NaploSorok().size();
     EXPECT_EQ(KezeloJoga(kFeladasJog), e.marad);
     EXPECT_EQ(KezeloJogaCegNelkul(kFeladasJog), e.marad);
-    EXPECT_EQ(JogEllenorzes(2, 5, 0), e.marad) << "the access to the company";
+    EXPECT_EQ(JogEllenorzes(e.szam, 5, 0), e.marad) << "the access to the company";
     EXPECT_TRUE(JogEllenorzes(1, 5, kFeladasJog)) << "another operator's rights, as the operators window shows them";
     EXPECT_EQ(KezeloJogaKeres(kFeladasJog), e.marad);
     EXPECT_EQ(CegHozzaferesKeres(), e.marad);
