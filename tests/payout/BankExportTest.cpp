@@ -716,16 +716,25 @@ TEST_F(BankExportTest, AWeeklyDifferenceSentIsCountedWithWhatWentFirst) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// A line the list made with its calculation's key finds only that calculation's entry: two
+// calculations of one employee paying the same amount to the same account are two entries.
 TEST(BankExportLista, ATransferFindsItsEntryByNameAccountAndAmount) {
   DUTALtype d;
   d.nev = BalraIgazit("Nagy-Szentgyörgyi-Vámbéry-Hollósi Erzséb", 40);
   d.szla = "10400078-50505050-        ";
   d.osszeg = 180000;
+  d.ssz = 7;
+  d.jvssz = 1;
+  d.hanyadik = 2;
   struct Eset {
     const char* nev;
     std::string sor;
     bool egyezik;
+    std::string kulcs = "";  // the calculation the line pays, where the list keyed it
   } esetek[] = {
+      {"its own calculation", "Nagy-Szentgyörgyi-Vámbéry-Hollósi E\t10400078-50505050\t000000180000", true, "7/1/2"},
+      {"another calculation, same account and amount", "Nagy-Szentgyörgyi-Vámbéry-Hollósi E\t10400078-50505050\t000000180000",
+       false, "7/1/1"},
       // The transfer list keeps 35 characters of the name, as many as the bank's field holds.
       {"long name as the list cuts it", "Nagy-Szentgyörgyi-Vámbéry-Hollósi E\t10400078-50505050-        \t000000180000", true},
       {"account without its blank group", "Nagy-Szentgyörgyi-Vámbéry-Hollósi E\t10400078-50505050\t000000180000", true},
@@ -733,7 +742,7 @@ TEST(BankExportLista, ATransferFindsItsEntryByNameAccountAndAmount) {
       {"other account", "Nagy-Szentgyörgyi-Vámbéry-Hollós\t10400078-50505081\t000000180000", false},
       {"other name", "Nagy Anna\t10400078-50505050\t000000180000", false},
   };
-  for (const Eset& e : esetek) EXPECT_EQ(ValaszthatoEgyezik(e.sor, "", d), e.egyezik) << e.nev;
+  for (const Eset& e : esetek) EXPECT_EQ(ValaszthatoEgyezik(e.sor, e.kulcs, d), e.egyezik) << e.nev;
 }
 
 TEST_F(BankExportTest, WeeklyAdvanceIsSentOnceSplitOverTheAccounts) {
