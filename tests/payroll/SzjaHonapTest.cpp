@@ -1007,22 +1007,32 @@ TEST_F(SzjaHonap, TheMonthlyCheckNamesEachIncomeTaxShareOneForintOff) {
       EXPECT_NE(l.find(varhato), std::string::npos) << varhato << "\n" << l;
     }
 
-  // The family allowance raised by one forint consistently: only the month's grant names it.
-  kit::WriteBytes(BERJutvonal(3), berj);
-  kit::WriteBytes(BERDutvonal(3), berd);
-  auto v = Eredmenyek();
-  for (BJtype& r : v)
-    if (r.hanyadik == 1) r.csalkedv += 1;
-  kit::WriteRecords(BERJutvonal(3), v);
-  auto sorok = kit::ReadRecords<JRtype>(BERDutvonal(3));
-  for (JRtype& t : sorok)
-    if (t.hanyadik == 1 && JobbLevag(t.kod) == "6200") t.sz_alap += 1;
-  kit::WriteRecords(BERDutvonal(3), sorok);
-  const std::string l = lista();
-  EXPECT_NE(l.find("családi kedvezmény számfejtve:   125'001 Ft, havi szabály szerint legfeljebb:   125'000 Ft"),
-            std::string::npos)
-      << l;
-  EXPECT_EQ(l.find("havi szabály szerint:"), std::string::npos) << l;
+  // The family or the first-married allowance raised by one forint consistently (the first-married
+  // 31,251 x 16 % = 5,000.16 -> 5,000 on its line too): only the month's grant names it.
+  const struct Tobb {
+    double BJtype::*mezo;
+    const char* kod;
+    const char* szabaly;
+  } tobbek[] = {
+      {&BJtype::csalkedv, "6200", "családi kedvezmény számfejtve:   125'001 Ft, havi szabály szerint legfeljebb:   125'000 Ft"},
+      {&BJtype::EHkedv, "6304", "első házas kedvezmény számfejtve:    31'251 Ft, havi szabály szerint legfeljebb:    31'250 Ft"},
+  };
+  for (const Tobb& e : tobbek) {
+    SCOPED_TRACE(e.kod);
+    kit::WriteBytes(BERJutvonal(3), berj);
+    kit::WriteBytes(BERDutvonal(3), berd);
+    auto v = Eredmenyek();
+    for (BJtype& r : v)
+      if (r.hanyadik == 1) r.*e.mezo += 1;
+    kit::WriteRecords(BERJutvonal(3), v);
+    auto sorok = kit::ReadRecords<JRtype>(BERDutvonal(3));
+    for (JRtype& t : sorok)
+      if (t.hanyadik == 1 && JobbLevag(t.kod) == e.kod) t.sz_alap += 1;
+    kit::WriteRecords(BERDutvonal(3), sorok);
+    const std::string l = lista();
+    EXPECT_NE(l.find(e.szabaly), std::string::npos) << l;
+    EXPECT_EQ(l.find("havi szabály szerint:"), std::string::npos) << l;
+  }
 }
 
 // The family allowance is the person's: a second relationship of the employee calculated beside one
