@@ -57,12 +57,17 @@ class BankszamlaTorlesUtalas : public kit::TestEnv {
     BankszamlaKuldetlenUtalasai = nullptr;
     kit::TestEnv::TearDown();
   }
-  // A batch of month 2 that sent `osszeg` forints as the pay of calculation 1/1/`hanyadik`.
-  void Elkuldve(int64_t osszeg, int32_t hanyadik = 1) {
-    const std::string mezo = std::string(12 - std::to_string(osszeg).size(), '0') + std::to_string(osszeg);
-    ASSERT_TRUE(kit::BankiFeladas(root + "/IMPORT", 2, "2015.03.05", "2015.03.10",
-                                  {"[LAKOSSAGI]", "Kovács Anna\t" + std::string(kKovacs) + "\t" + mezo},
-                                  {"", SzamitasKulcs(1, 1, hanyadik)}));
+  // A batch of month 2 that sent `osszeg` forints as the pay of calculation 1/1/`hanyadik`, and
+  // `masodik` more on a line of its own where not 0.
+  void Elkuldve(int64_t osszeg, int32_t hanyadik = 1, int64_t masodik = 0) {
+    std::vector<std::string> sorok = {"[LAKOSSAGI]"}, kulcsok = {""};
+    for (const int64_t o : {osszeg, masodik}) {
+      if (o == 0) continue;
+      sorok.push_back("Kovács Anna\t" + std::string(kKovacs) + "\t" + std::string(12 - std::to_string(o).size(), '0') +
+                      std::to_string(o));
+      kulcsok.push_back(SzamitasKulcs(1, 1, hanyadik));
+    }
+    ASSERT_TRUE(kit::BankiFeladas(root + "/IMPORT", 2, "2015.03.05", "2015.03.10", sorok, kulcsok));
   }
   // Asks to delete the first account of the window and answers `igen`; the question asked.
   std::string Torles(bool igen) {
@@ -88,6 +93,8 @@ TEST_F(BankszamlaTorlesUtalas, TheQuestionNamesThePayThatGoesToCash) {
     std::string kerdes;
     std::vector<BJtype> torolt = {};  // February's deleted calculations
     int32_t kuldottSzam = 1;          // the calculation whose pay the batch sent
+    int64_t masodikKuldes = 0;        // a second line's part of the same pay
+    std::vector<BJtype> marcius = {}, aprilis = {};  // March's and April's calculations
   } esetek[] = {
       {"last account, nothing sent", {Szamla(1, kKovacs, 0, 100)}, {Netto(1, 250000)}, 0, kKeszpenzes + nemKuldott + kKerdes},
       // 250,000 due, 249,999 sent: one forint short is not sent whole.
@@ -97,6 +104,18 @@ TEST_F(BankszamlaTorlesUtalas, TheQuestionNamesThePayThatGoesToCash) {
        249999,
        kKeszpenzes + "2015.02. hó, 1. jogviszony 1. számfejtése: utalandó 250'000 Ft, elküldve 249'999 Ft\r" + kKerdes},
       {"last account, sent whole", {Szamla(1, kKovacs, 0, 100)}, {Netto(1, 250000)}, 250000, kKerdes},
+      // 240,000 + 10,000 = 250,000: the two lines together sent it whole.
+      {"last account, sent whole in two lines", {Szamla(1, kKovacs, 0, 100)}, {Netto(1, 250000)}, 240000, kKerdes,
+       {}, 1, 10000},
+      // February sent whole, March closed: April's 250,000 is still unsent.
+      {"a later month unsent", {Szamla(1, kKovacs, 0, 100)}, {Netto(1, 250000)}, 250000,
+       kKeszpenzes + "2015.04. hó, 1. jogviszony 1. számfejtése: utalandó 250'000 Ft, elküldve 0 Ft\r" + kKerdes, {}, 1, 0,
+       {[] {
+         BJtype r = Netto(1, 250000);
+         r.zdatum = "2015.04.05";
+         return r;
+       }()},
+       {Netto(1, 250000)}},
       // Half of it to the account: 125,000 due there, 125,000 sent.
       {"half to the last account, its half sent", {Szamla(1, kKovacs, 0, 50)}, {Netto(1, 250000)}, 125000, kKerdes},
       {"another account stays", {Szamla(1, kKovacs, 0, 50), Szamla(1, kMasik, 0, 50)}, {Netto(1, 250000)}, 0, kKerdes},
@@ -133,10 +152,13 @@ TEST_F(BankszamlaTorlesUtalas, TheQuestionNamesThePayThatGoesToCash) {
     platform::os::RemoveFile(EvFajl("HAVIUTAL.TXT"));
     kit::WriteRecords<DBtype>(EvFajl("DOLGBANK.DTA"), e.szamlak);
     Honap(2, e.februar);
+    Honap(3, e.marcius);
+    Honap(4, e.aprilis);
     kit::WriteRecords<BJtype>(TBRJutvonal(2), e.torolt);
     if (e.elkuldve) {
-      Elkuldve(e.elkuldve, e.kuldottSzam);
+      Elkuldve(e.elkuldve, e.kuldottSzam, e.masodikKuldes);
     }
+
     EXPECT_EQ(Torles(false), e.kerdes);
     EXPECT_TRUE(h::Log().back().defaultNo);
     EXPECT_EQ(kit::ReadRecords<DBtype>(EvFajl("DOLGBANK.DTA")).size(), e.szamlak.size());
