@@ -1037,9 +1037,11 @@ std::string SajatJel() {
   return jel;
 }
 
+std::function<int(pid_t)> FolyamatJelzes = [](pid_t pid) { return ::kill(pid, 0) == 0 ? 0 : errno; };
+
 FolyamatAllapot FolyamatVizsgalat(pid_t pid) {
   if (pid <= 0) return FolyamatAllapot::Ismeretlen;
-  if (::kill(pid, 0) != 0 && errno != EPERM) return FolyamatAllapot::Vegzett;
+  if (const int hiba = FolyamatJelzes(pid); hiba != 0 && hiba != EPERM) return FolyamatAllapot::Vegzett;
   // A killed copy whose end nobody has collected yet still has a process entry, as a zombie.
   {
     std::string allapotSor;

@@ -1,6 +1,7 @@
 #pragma once
 // Names of a process's own: the work files a process writes beside shared files carry its mark,
 // so that two writers, on one workstation or two, never write into one work file.
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
@@ -23,6 +24,10 @@ enum class FolyamatAllapot {
   Ismeretlen,  // beyond telling (another user's process)
 };
 FolyamatAllapot FolyamatVizsgalat(pid_t pid);
+// Whether a signal could reach process `pid`: 0, or the error the try gave (EPERM: a process of
+// another system user, which runs though this user may not signal it). Replaceable, so that a
+// test can stand in another user's copy, which a test run by one user cannot start.
+extern std::function<int(pid_t)> FolyamatJelzes;
 
 // Whether the process that put the mark into a name (a work name ending in such a mark, `veg`
 // after it) is gone for certain: one of this workstation that no longer runs this program. A mark

@@ -281,14 +281,25 @@ struct Masolat {
 // The program folder is shared by every copy started from it, on this workstation or another, and
 // no lock guards it: a start removes only the work files whose writer is gone for certain — a
 // process of this workstation that has ended, or whose number now runs another program — and its
-// own. A live copy's work file, another workstation's, and one with no mark stay byte for byte.
+// own. A live copy's work file, another workstation's, one with no mark, and another system user's
+// (a process this user may not signal nor read) stay byte for byte.
 TEST_F(FelbehagyottMunkakTest, TheProgramFolderLosesOnlyTheWorkFilesOfCopiesThatAreGone) {
   Masolat elmult("alapnyom.dta", false);
   Masolat nyomtatott("nyomtat.txt", false, platform::os::kSajatFajlVeg);
   Masolat elo("alapnyom.dta", true);
+  // Ended here, its number stands in for a copy another user runs: a signal is refused, its
+  // program file cannot be read.
+  Masolat masikFelhasznalo("datacsom.dta", false);
   ASSERT_FALSE(elmult.munka.empty());
   ASSERT_FALSE(nyomtatott.munka.empty());
   ASSERT_FALSE(elo.munka.empty());
+  ASSERT_FALSE(masikFelhasznalo.munka.empty());
+  const auto eredetiJelzes = platform::os::FolyamatJelzes;
+  struct Visszaallit {
+    decltype(platform::os::FolyamatJelzes) jelzes;
+    ~Visszaallit() { platform::os::FolyamatJelzes = jelzes; }
+  } visszaallit{eredetiJelzes};
+  platform::os::FolyamatJelzes = [&](pid_t pid) { return pid == masikFelhasznalo.pid ? EPERM : eredetiJelzes(pid); };
   // The process number now runs another program: the copy that had it is gone.
   kit::Children mas;
   const pid_t alvo = mas.Start([] {
@@ -318,6 +329,7 @@ TEST_F(FelbehagyottMunkakTest, TheProgramFolderLosesOnlyTheWorkFilesOfCopiesThat
   EXPECT_FALSE(kit::Exists(nyomtatott.munka)) << "a gone copy's print file";
   EXPECT_FALSE(kit::Exists(masProgram));
   EXPECT_FALSE(kit::Exists(sajatMaradt));
-  for (const std::string& f : {elo.munka, masikGepen, jelNelkul}) EXPECT_EQ(kit::ReadText(f), "félig") << f;
+  for (const std::string& f : {elo.munka, masikGepen, jelNelkul, masikFelhasznalo.munka})
+    EXPECT_EQ(kit::ReadText(f), "félig") << f;
   EXPECT_EQ(jegyzetek.size(), 4u);
 }
