@@ -2575,7 +2575,9 @@ TEST_F(HaviDontesek, AClosedCalculationKeepsItsShareAndTheOpenOneTakesTheMonthsR
 // 29,941.93 -> 29,942, 51,058 payable; rehabilitation 27 % 47,554.83 -> 47,555, 33,445 payable.
 // Two calculations, 150,000 and 50,000, on a START card: 200,000 above the 176,129, 17 % 29,942,
 // 54,000 - 29,942 = 24,058 in either order; either deleted, what is left is under the ceiling:
-// 50,000 alone 13,500 - 8,500 = 5,000, 150,000 alone 40,500 - 25,500 = 15,000.
+// 50,000 alone 13,500 - 8,500 = 5,000, 150,000 alone 40,500 - 25,500 = 15,000. The 150,000
+// closed at its 25,500 before the 50,000 is recorded keeps it, and the 50,000 takes 29,942 -
+// 25,500 = 4,442: 24,058 again, and the check names nothing of the closed one.
 TEST_F(HaviDontesek, TheCardsCeilingFollowsTheDaysWithoutPay) {
   struct Eset {
     const char* nev;
@@ -2584,6 +2586,7 @@ TEST_F(HaviDontesek, TheCardsCeilingFollowsTheDaysWithoutPay) {
     bool forditva;
     int torolt;  // the listed calculation deleted, -1: none
     double fizetendo;
+    bool elsoLezart = false;  // the first closed before the second is recorded
   };
   const std::vector<Eset> esetek = {
       {"START, unpaid leave", 2, naptipus::FizNelkSzabadsag, {300000}, false, -1, 51058},
@@ -2593,6 +2596,7 @@ TEST_F(HaviDontesek, TheCardsCeilingFollowsTheDaysWithoutPay) {
       {"START, two calculations the other way", 2, naptipus::FizNelkSzabadsag, {150000, 50000}, true, -1, 24058},
       {"START, the first deleted", 2, naptipus::FizNelkSzabadsag, {150000, 50000}, false, 0, 5000},
       {"START, the second deleted", 2, naptipus::FizNelkSzabadsag, {150000, 50000}, false, 1, 15000},
+      {"START, the first closed", 2, naptipus::FizNelkSzabadsag, {150000, 50000}, false, -1, 24058, true},
   };
   auto naptar = [](int32_t ssz, int32_t hanyadik, int32_t tipus) {
     HMIDtype h;
@@ -2617,9 +2621,15 @@ TEST_F(HaviDontesek, TheCardsCeilingFollowsTheDaysWithoutPay) {
     ++ssz;
     std::vector<std::string> uzenetek;
     const size_t n = e.berek.size();
-    for (size_t i = 0; i < n; ++i)
+    for (size_t i = 0; i < n; ++i) {
       Rogzit(ssz, {1, {{"1101", e.berek[e.forditva ? n - 1 - i : i]}}}, uzenetek,
              [](SzamfejtesKornyezet& k) { MunkaidoBetoltes(k); });
+      if (i > 0 || !e.elsoLezart) continue;
+      std::vector<BJtype> v = kit::ReadRecords<BJtype>(BERJutvonal(3));
+      for (BJtype& r : v)
+        if (r.ssz == ssz) r.zdatum = "2015.04.05";
+      kit::WriteRecords(BERJutvonal(3), v);
+    }
     if (e.torolt >= 0) { EXPECT_EQ(Torol(ssz, e.torolt + 1).eredmeny, TorlesEredmeny::Torolve); }
   }
   Beolvasas();
