@@ -20,6 +20,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payout/AdatFajlok.h"
 #include "payroll/engine/HetiVisszavonas.h"
+#include "payout/weekly/HetiBerTar.h"
 #include "payout/Penzszabalyok.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/UtalasOsszesito.h"
@@ -232,6 +233,32 @@ std::vector<HetiKorabbiTetel> HetiMarFeladottak(const std::string& kezd, const s
     if (e.jar > e.kuldott) e.szoveg += ", különbözet " + SzamTagol(0, '\'', static_cast<double>(e.jar - e.kuldott)) + " Ft";
     if (e.jar < e.kuldott) e.szoveg += ", túlfizetés " + SzamTagol(0, '\'', static_cast<double>(e.kuldott - e.jar)) + " Ft";
     r.push_back(std::move(e));
+  }
+  return r;
+}
+
+std::vector<std::string> HetiRogzitettHonapbol(const std::string& kezd, const std::string& vege,
+                                               std::set<std::string>& kihagy,
+                                               const std::map<std::string, int64_t>& kulonbozet) {
+  const auto tetelek = ReadAllRecords<HBtype>(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
+  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  const RecordIndex<int32_t> dolgozoIndex(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
+  std::map<std::tuple<int32_t, int32_t, int>, std::string> honapok;
+  std::vector<std::string> r;
+  for (const HBtype& t : tetelek) {
+    if (t.datum < kezd || t.datum > vege) continue;
+    const std::string kulcs = HetiTetelKulcs(t);
+    const auto d = kulonbozet.find(kulcs);
+    if ((d != kulonbozet.end() ? static_cast<double>(d->second) : t.utalva) == 0 || kihagy.count(kulcs)) continue;
+    const std::tuple<int32_t, int32_t, int> ho{t.ssz, t.jvssz, HetiTetelHonapja(t)};
+    auto h = honapok.find(ho);
+    if (h == honapok.end()) h = honapok.emplace(ho, HetiHonapAkadaly(t.ssz, t.jvssz, std::get<2>(ho))).first;
+    if (h->second.empty()) continue;
+    kihagy.insert(kulcs);
+    const auto n = dolgozoIndex.First(t.ssz);
+    r.push_back(Levag(n ? DolgozoNev(dolgozok[*n]) : std::string()) + " (" + std::to_string(t.ssz) + ") " + t.datum +
+                " " + SzamTagol(0, '\'', d != kulonbozet.end() ? static_cast<double>(d->second) : t.utalva) +
+                " Ft: " + h->second);
   }
   return r;
 }

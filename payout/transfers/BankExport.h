@@ -86,3 +86,11 @@ double HetiBankonJar(const HBtype& t, double kuldott);
 // The items of [kezd, vege] with a bank part now or before that an earlier weekly export sent, in
 // the store's order.
 std::vector<HetiKorabbiTetel> HetiMarFeladottak(const std::string& kezd, const std::string& vege);
+// The items of [kezd, vege] the weekly export would send (a bank part, or the amount `kulonbozet`
+// gives its key, not named in `kihagy`) whose month holds a recorded calculation of their
+// relationship: that calculation took back of the month's advances what was paid when it was
+// recorded, so money sent now would be paid beside the month. Each is added to `kihagy` and named
+// with its reason ("name (code) date: ..."). Read under the export's company lock.
+std::vector<std::string> HetiRogzitettHonapbol(const std::string& kezd, const std::string& vege,
+                                               std::set<std::string>& kihagy,
+                                               const std::map<std::string, int64_t>& kulonbozet);

@@ -525,6 +525,12 @@ bool TBankExpForm::HetiFeladasOTP() {
     }
   }
   const std::string maradek = KorabbiFeladasMaradek(hiany, tobblet);
+  // An advance of a month whose calculation is recorded stays here, named: the month took back
+  // what was paid when it was recorded, and this money would be paid beside it.
+  const std::vector<std::string> rogzitett = HetiRogzitettHonapbol(EKezd.Text, EVege.Text, marFeladott, kulonbozet);
+  if (!rogzitett.empty())
+    ui::ShowMessage("Az alábbi heti tételek nem kerültek a banki utalásba, mert a hónapjuk számfejtése már "
+                    "rögzítve van:\r" + ui::Felsorolas(rogzitett, kFelsoroltTetelek, "\r", "tétel"));
   NyomtatasKezdes();
   std::vector<std::string> kimaradt;
   std::vector<HBtype> elkuldott;
