@@ -230,6 +230,10 @@ std::vector<HetiKorabbiTetel> HetiMarFeladottak(const std::string& kezd, const s
     e.jar = static_cast<int64_t>(Kerekit(0, HetiBankonJar(t, ment)));
     e.utalva = static_cast<int64_t>(Kerekit(0, t.utalva));
     e.szoveg = e.nev + " már elküldve " + f->second + ", most " + SzamTagol(0, '\'', static_cast<double>(e.jar)) + " Ft";
+    // Due by bank is not what the item says once the month has taken it back: the clerk is told why.
+    if (t.visszavont > 0 && e.jar != e.utalva)
+      e.szoveg += " (a tételen " + SzamTagol(0, '\'', t.utalva) + " Ft áll, de a hónap számfejtése a kifizetett " +
+                  SzamTagol(0, '\'', t.visszavont) + " Ft-ot vonta vissza, a többit a havi bér fizette)";
     if (e.jar > e.kuldott) e.szoveg += ", különbözet " + SzamTagol(0, '\'', static_cast<double>(e.jar - e.kuldott)) + " Ft";
     if (e.jar < e.kuldott) e.szoveg += ", túlfizetés " + SzamTagol(0, '\'', static_cast<double>(e.kuldott - e.jar)) + " Ft";
     r.push_back(std::move(e));

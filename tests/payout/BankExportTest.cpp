@@ -641,7 +641,10 @@ TEST_F(BankExportTest, ACorrectedWeeklyAdvanceIsOfferedItsDifference) {
       {"down, difference", 13500, 0, "Különbözetet", "most 13'500 Ft, túlfizetés 500 Ft", kMindElkuldve, nullptr},
       // March took back what was paid, the 5,000 cash part and the 14,000 that went (19,000), and
       // paid the rest itself: nothing is due by bank.
-      {"up, March recorded", 14500, 19000, "Különbözetet", "most 14'000 Ft", kMindElkuldve, nullptr},
+      {"up, March recorded", 14500, 19000, "Különbözetet",
+       "most 14'000 Ft (a tételen 14'500 Ft áll, de a hónap számfejtése a kifizetett 19'000 Ft-ot vonta vissza, a "
+       "többit a havi bér fizette)",
+       kMindElkuldve, nullptr},
       // March took back 5,000 + 14,500 = 19,500 (an older version's withdrawal at the corrected
       // amount): 19,500 − 5,000 − 14,000 = 500 is owed.
       {"up, March took 14,500", 14500, 19500, "Különbözetet", "most 14'500 Ft, különbözet 500 Ft", "", "0000000500"},
