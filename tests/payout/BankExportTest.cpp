@@ -693,6 +693,28 @@ TEST_F(BankExportTest, ACorrectedWeeklyAdvanceIsOfferedItsDifference) {
   }
 }
 
+// Kovács's March is recorded (net 131,000, nothing taken back: the 20,000 bank advance was not yet
+// sent). Sent now, it would pay 131,000 + 20,000 for a net of 111,000: the weekly batch leaves it
+// out, names it with March's calculation, and sends Nagy's 14,000, whose March is not recorded.
+TEST_F(BankExportTest, TheWeeklyBatchLeavesOutAnAdvanceOfARecordedMonth) {
+  kit::FixToday(2015, 3, 10, 9, 30);
+  Honap(3, {Netto(1, 131000)});
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(1, "2015.03.06", 20000), Heti(2, "2015.03.06", 14000)});
+  h::Reset();
+  h::QueueNo();
+  Megnyit(2, 1, HetiIdoszak("2015.03.01", "2015.03.10"));
+  EXPECT_TRUE(h::WasShownContaining(
+      "Az alábbi heti tételek nem kerültek a banki utalásba, mert a hónapjuk számfejtése már rögzítve van:\r"
+      "Kovács Anna (1) 2015.03.06 20'000 Ft: A 2015.03. hónapnak rögzített számfejtése van (1.)"))
+      << Naplo();
+  const auto t = Tetelek();
+  ASSERT_EQ(t.size(), 1u) << Naplo();
+  EXPECT_EQ(t[0].substr(16, 10), "0000014000");
+  const std::string naplo = kit::ReadText(EvFajl("HETIUTAL.TXT"));
+  EXPECT_EQ(naplo.find("1;1;1;"), std::string::npos) << naplo;
+  EXPECT_NE(naplo.find("2;1;1;2015.03.06;"), std::string::npos) << naplo;
+}
+
 // After the difference went, the item is named with both sendings and nothing is left to send; the
 // month takes back what went, 14,000 + 500.
 TEST_F(BankExportTest, AWeeklyDifferenceSentIsCountedWithWhatWentFirst) {
