@@ -510,3 +510,57 @@ TEST_F(HetiElolegVisszavonas, TheMonthlyCheckNamesAWeeklyItemOutOfStepWithItsMon
     }
   }
 }
+
+// Two workstations, one item: the clerk here has the 20,000 cash advance open while another
+// workstation calculates March. Whichever acts first, March's withdrawal and the item agree:
+// - March recorded first (111,000 = 131,000 − 20,000): the correction to 15,000 here is told the
+//   item changed, and once that version is taken, refused naming March; 20,000 stays withdrawn.
+// - the correction first: the recording, which read 20,000 open, is refused and worked again,
+//   and takes back 15,000 (116,000).
+TEST_F(HetiElolegVisszavonas, TwoWorkstationsCorrectingAndRecordingAnItemAgree) {
+  for (const bool marciusElobb : {true, false}) {
+    SCOPED_TRACE(marciusElobb);
+    for (const std::string& f : {EvFajl("HETIBER.DTA"), EvFajl("HETISZAM.DTA"), BERJutvonal(3), BERDutvonal(3)})
+      std::filesystem::remove(f);
+    const HBtype t = Uj("2015.03.06", 20000, 0);
+    OlvasottRekord<HBtype> o;
+    o.Olvasva(t);
+    int kesz[2], tovabb[2];
+    ASSERT_EQ(::pipe(kesz), 0);
+    ASSERT_EQ(::pipe(tovabb), 0);
+    kit::Children gyerekek;
+    const pid_t masik = gyerekek.Start([&] {
+      SzamfejtesKornyezet k = Szamfejtes();
+      char c = 'x';
+      if (!marciusElobb && (::write(kesz[1], &c, 1) != 1 || ::read(tovabb[0], &c, 1) != 1)) return false;
+      for (int kor = 0; kor < 3; ++kor) {
+        if (SzamfejtesRogzitese(k, k.tetelek)) return marciusElobb ? ::write(kesz[1], &c, 1) == 1 : true;
+        if (k.akadaly != RogzitesAkadaly::Eloleg) return false;
+        k = Szamfejtes();
+      }
+      return false;
+    });
+    char c;
+    ASSERT_EQ(::read(kesz[0], &c, 1), 1);
+    HBtype javitott = t;
+    javitott.elszam = 15000;
+    std::string akadaly;
+    if (marciusElobb) {
+      ASSERT_EQ(HetiTetelTarolas(javitott, 1, 1, o, &akadaly), HetiTarolas::Valtozott);
+      o.varhato = o.friss;
+      EXPECT_EQ(HetiTetelTarolas(javitott, 1, 1, o, &akadaly), HetiTarolas::Honap);
+      EXPECT_NE(akadaly.find(kRogzitettMarcius), std::string::npos) << akadaly;
+    } else {
+      EXPECT_EQ(HetiTetelTarolas(javitott, 1, 1, o, &akadaly), HetiTarolas::Modositva);
+      ASSERT_EQ(::write(tovabb[1], "x", 1), 1);
+    }
+    ASSERT_EQ(gyerekek.Wait(masik), 0);
+    const double vissza = marciusElobb ? 20000 : 15000;
+    EXPECT_EQ(ElolegSorok(3), vissza);
+    EXPECT_EQ(Visszavont(t.sorszam), vissza);
+    for (int* p : {kesz, tovabb}) {
+      ::close(p[0]);
+      ::close(p[1]);
+    }
+  }
+}
