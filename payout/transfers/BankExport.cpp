@@ -247,17 +247,18 @@ std::vector<std::string> HetiRogzitettHonapbol(const std::string& kezd, const st
   const auto tetelek = ReadAllRecords<HBtype>(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
   const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
   const RecordIndex<int32_t> dolgozoIndex(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
-  std::map<std::tuple<int32_t, int32_t, int>, std::string> honapok;
+  std::map<int, std::map<std::pair<int32_t, int32_t>, std::string>> honapok;  // each month's file read once
   std::vector<std::string> r;
   for (const HBtype& t : tetelek) {
     if (t.datum < kezd || t.datum > vege) continue;
     const std::string kulcs = HetiTetelKulcs(t);
     const auto d = kulonbozet.find(kulcs);
     if ((d != kulonbozet.end() ? static_cast<double>(d->second) : t.utalva) == 0 || kihagy.count(kulcs)) continue;
-    const std::tuple<int32_t, int32_t, int> ho{t.ssz, t.jvssz, HetiTetelHonapja(t)};
-    auto h = honapok.find(ho);
-    if (h == honapok.end()) h = honapok.emplace(ho, HetiHonapAkadaly(t.ssz, t.jvssz, std::get<2>(ho))).first;
-    if (h->second.empty()) continue;
+    const int ho = HetiTetelHonapja(t);
+    auto hm = honapok.find(ho);
+    if (hm == honapok.end()) hm = honapok.emplace(ho, HetiHonapAkadalyai(ho)).first;
+    const auto h = hm->second.find({t.ssz, t.jvssz});
+    if (h == hm->second.end()) continue;
     kihagy.insert(kulcs);
     const auto n = dolgozoIndex.First(t.ssz);
     r.push_back(Levag(n ? DolgozoNev(dolgozok[*n]) : std::string()) + " (" + std::to_string(t.ssz) + ") " + t.datum +

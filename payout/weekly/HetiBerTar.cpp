@@ -76,27 +76,35 @@ bool HetiHonapotErinti(const HBtype& regi, const HBtype& uj) {
          Kerekit(2, regi.utalva) != Kerekit(2, uj.utalva);
 }
 
-std::string HetiHonapAkadaly(int32_t ssz, int32_t jvssz, int honap) {
-  if (honap < 1 || honap > 12) return {};
+std::map<std::pair<int32_t, int32_t>, std::string> HetiHonapAkadalyai(int honap) {
+  std::map<std::pair<int32_t, int32_t>, std::string> v;
+  if (honap < 1 || honap > 12) return v;
   const std::string ut = BERJutvonal(honap);
   // A month file that cannot be read throws: unread, a recorded month would pass for an empty one.
-  if (!FajlLetezik(ut)) return {};
-  std::string nyitott, lezart;
+  if (!FajlLetezik(ut)) return v;
+  std::map<std::pair<int32_t, int32_t>, std::pair<std::string, std::string>> szamok;  // open, closed
   for (const BJtype& r : ReadAllRecords<BJtype>(ut)) {
-    if (r.ssz != ssz || r.jvssz != jvssz) continue;
+    auto& [nyitott, lezart] = szamok[{r.ssz, r.jvssz}];
     std::string& ide = Lezart(r) ? lezart : nyitott;
     ide += (ide.empty() ? "" : ", ") + std::to_string(r.hanyadik) + ".";
   }
   const std::string ho = AdatEv + "." + HoSzoveg(honap) + ".";
-  if (!lezart.empty())
-    return "A " + ho + " hónap le van zárva (lezárt számfejtés: " + lezart +
-           "), a lezárt hónap megtartja az összegeit: ebbe a hónapba heti tétel nem vehető fel, nem módosítható és "
-           "nem utalható el.";
-  if (!nyitott.empty())
-    return "A " + ho + " hónapnak rögzített számfejtése van (" + nyitott +
-           "), amely a hónap heti előlegeit a rögzítéskor vonta vissza. A hónap heti tétele csak a számfejtés "
-           "törlése után vehető fel, módosítható vagy utalható el; utána számfejtse újra a hónapot.";
-  return {};
+  for (const auto& [kulcs, sz] : szamok)
+    v[kulcs] = !sz.second.empty()
+                   ? "A " + ho + " hónap le van zárva (lezárt számfejtés: " + sz.second +
+                         "), a lezárt hónap megtartja az összegeit: ebbe a hónapba heti tétel nem vehető fel, nem "
+                         "módosítható és nem utalható el."
+                   : "A " + ho + " hónapnak rögzített számfejtése van (" + sz.first +
+                         "), amely a hónap heti előlegeit a rögzítéskor vonta vissza. A hónap heti tétele csak a "
+                         "számfejtés törlése után vehető fel, módosítható vagy utalható el; utána számfejtse újra a "
+                         "hónapot.";
+  return v;
+}
+
+std::string HetiHonapAkadaly(int32_t ssz, int32_t jvssz, int honap) {
+  const auto v = HetiHonapAkadalyai(honap);
+  const auto f = v.find({ssz, jvssz});
+  return f == v.end() ? std::string() : f->second;
 }
 
 HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz, OlvasottRekord<HBtype>& olvasott,

@@ -6,9 +6,11 @@
 // An item is identified by (employee code, relationship serial, item serial); its record number
 // is only a hint, since another workstation may have appended, deleted or sorted since.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/RekordMuveletek.h"
@@ -38,6 +40,8 @@ int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t j
 // (a closed month by its closing, which keeps its figures for good). Read under the company's lock
 // of the caller.
 std::string HetiHonapAkadaly(int32_t ssz, int32_t jvssz, int honap);
+// The same for every relationship of the month with a recorded calculation, read in one pass.
+std::map<std::pair<int32_t, int32_t>, std::string> HetiHonapAkadalyai(int honap);
 // The month of an item's pay date (characters 6-7), 0 when it does not read.
 int HetiTetelHonapja(const HBtype& t);
 // Whether storing `uj` over `regi` moves what the monthly payroll takes back: its month, its net or
