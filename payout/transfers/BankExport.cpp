@@ -241,29 +241,24 @@ std::vector<HetiKorabbiTetel> HetiMarFeladottak(const std::string& kezd, const s
   return r;
 }
 
-std::vector<std::string> HetiRogzitettHonapbol(const std::string& kezd, const std::string& vege,
-                                               std::set<std::string>& kihagy,
-                                               const std::map<std::string, int64_t>& kulonbozet) {
+std::map<std::string, HetiRogzitettTetel> HetiRogzitettHonapTetelei(const std::string& kezd, const std::string& vege) {
   const auto tetelek = ReadAllRecords<HBtype>(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
   const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
   const RecordIndex<int32_t> dolgozoIndex(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
   std::map<int, std::map<std::pair<int32_t, int32_t>, std::string>> honapok;  // each month's file read once
-  std::vector<std::string> r;
+  std::map<std::string, HetiRogzitettTetel> r;
   for (const HBtype& t : tetelek) {
     if (t.datum < kezd || t.datum > vege) continue;
-    const std::string kulcs = HetiTetelKulcs(t);
-    const auto d = kulonbozet.find(kulcs);
-    if ((d != kulonbozet.end() ? static_cast<double>(d->second) : t.utalva) == 0 || kihagy.count(kulcs)) continue;
     const int ho = HetiTetelHonapja(t);
     auto hm = honapok.find(ho);
     if (hm == honapok.end()) hm = honapok.emplace(ho, HetiHonapAkadalyai(ho)).first;
     const auto h = hm->second.find({t.ssz, t.jvssz});
     if (h == hm->second.end()) continue;
-    kihagy.insert(kulcs);
     const auto n = dolgozoIndex.First(t.ssz);
-    r.push_back(Levag(n ? DolgozoNev(dolgozok[*n]) : std::string()) + " (" + std::to_string(t.ssz) + ") " + t.datum +
-                " " + SzamTagol(0, '\'', d != kulonbozet.end() ? static_cast<double>(d->second) : t.utalva) +
-                " Ft: " + h->second);
+    r.try_emplace(HetiTetelKulcs(t),
+                  HetiRogzitettTetel{Levag(n ? DolgozoNev(dolgozok[*n]) : std::string()) + " (" + std::to_string(t.ssz) +
+                                         ") " + t.datum,
+                                     t.utalva, h->second});
   }
   return r;
 }

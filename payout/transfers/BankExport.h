@@ -86,11 +86,13 @@ double HetiBankonJar(const HBtype& t, double kuldott);
 // The items of [kezd, vege] with a bank part now or before that an earlier weekly export sent, in
 // the store's order.
 std::vector<HetiKorabbiTetel> HetiMarFeladottak(const std::string& kezd, const std::string& vege);
-// The items of [kezd, vege] the weekly export would send (a bank part, or the amount `kulonbozet`
-// gives its key, not named in `kihagy`) whose month holds a recorded calculation of their
-// relationship: that calculation took back of the month's advances what was paid when it was
-// recorded, so money sent now would be paid beside the month. Each is added to `kihagy` and named
-// with its reason ("name (code) date: ..."). Read under the export's company lock.
-std::vector<std::string> HetiRogzitettHonapbol(const std::string& kezd, const std::string& vege,
-                                               std::set<std::string>& kihagy,
-                                               const std::map<std::string, int64_t>& kulonbozet);
+// An item of a weekly range whose month holds a recorded calculation of its relationship: that
+// calculation took back of the month's advances what was paid when it was recorded, so money sent
+// for the item now would be paid beside the month.
+struct HetiRogzitettTetel {
+  std::string nev;   // "name (code) date"
+  double utalva = 0; // its bank part as it stands
+  std::string ok;    // the month rule's words naming the calculation (HetiHonapAkadaly)
+};
+// Those items of [kezd, vege], by key (HetiTetelKulcs). Read under the export's company lock.
+std::map<std::string, HetiRogzitettTetel> HetiRogzitettHonapTetelei(const std::string& kezd, const std::string& vege);

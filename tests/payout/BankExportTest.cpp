@@ -713,6 +713,20 @@ TEST_F(BankExportTest, TheWeeklyBatchLeavesOutAnAdvanceOfARecordedMonth) {
   const std::string naplo = kit::ReadText(EvFajl("HETIUTAL.TXT"));
   EXPECT_EQ(naplo.find("1;1;1;"), std::string::npos) << naplo;
   EXPECT_NE(naplo.find("2;1;1;2015.03.06;"), std::string::npos) << naplo;
+
+  // Nagy's March is recorded now too: asked about his 14,000 sent, "Egészet" sends nothing, names
+  // it with his calculation, and tells of no overpayment, since nothing went.
+  for (const char* f : {"c01.dat", "t01.dat", "b_export.txt"}) std::filesystem::remove(mappa + "/" + f);
+  Honap(3, {Netto(1, 131000), Netto(2, 180000)});
+  h::Reset();
+  h::QueueChoice("Egészet");
+  Megnyit(2, 1, HetiIdoszak("2015.03.01", "2015.03.10"));
+  EXPECT_TRUE(h::WasShownContaining("Nagy Anna (2) 2015.03.06 14'000 Ft: A 2015.03. hónapnak rögzített számfejtése van (1.)"))
+      << Naplo();
+  EXPECT_FALSE(h::WasShownContaining("többet utalt")) << Naplo();
+  EXPECT_FALSE(kit::Exists(mappa + "/c02.dat"));
+  EXPECT_EQ(kit::ReadText(EvFajl("HETIUTAL.TXT")), naplo);
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 // After the difference went, the item is named with both sendings and nothing is left to send; the

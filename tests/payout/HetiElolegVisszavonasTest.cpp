@@ -326,11 +326,10 @@ TEST_F(HetiElolegVisszavonas, AnItemOfARecordedMonthMovesOnlyWithTheMonthWorkedA
       for (const HBtype& most : kit::ReadRecords<HBtype>(EvFajl("HETIBER.DTA")))
         if (most.sorszam == t.sorszam) t = most;
       if (e.mit == Kuldes) {
-        std::set<std::string> kihagy;
-        const auto nevek = HetiRogzitettHonapbol("2015.03.01", "2015.03.31", kihagy, {});
-        if (!nevek.empty()) {
-          EXPECT_EQ(kihagy, std::set<std::string>{"1;1;1"});
-          return nevek[0];
+        const auto rogzitett = HetiRogzitettHonapTetelei("2015.03.01", "2015.03.31");
+        if (!rogzitett.empty()) {
+          EXPECT_EQ(rogzitett.begin()->first, "1;1;1");
+          return rogzitett.begin()->second.ok;
         }
         Kuld(t);
         return {};
@@ -409,10 +408,10 @@ TEST_F(HetiElolegVisszavonas, AClosedMonthTakesNoWeeklyItem) {
   o.Olvasva(bank);
   EXPECT_EQ(HetiTetelTarolas(aprilis, 1, 1, o), HetiTarolas::Honap);
 
-  std::set<std::string> kihagy;
-  const auto nevek = HetiRogzitettHonapbol("2015.03.01", "2015.03.31", kihagy, {});
-  ASSERT_EQ(nevek.size(), 1u);
-  EXPECT_NE(nevek[0].find("Kovács Anna (1) 2015.03.06 20'000 Ft: " + lezaras), std::string::npos) << nevek[0];
+  const auto rogzitett = HetiRogzitettHonapTetelei("2015.03.01", "2015.03.31");
+  ASSERT_EQ(rogzitett.size(), 1u);
+  EXPECT_EQ(rogzitett.begin()->second.nev, "Kovács Anna (1) 2015.03.06");
+  EXPECT_NE(rogzitett.begin()->second.ok.find(lezaras), std::string::npos) << rogzitett.begin()->second.ok;
   EXPECT_EQ(kit::ReadBytes(EvFajl("HETIBER.DTA")), hetiber);
 
   // A comment is not money: it is stored.
