@@ -84,6 +84,8 @@ std::map<std::pair<int32_t, int32_t>, std::string> HetiHonapAkadalyai(int honap)
   if (!FajlLetezik(ut)) return v;
   std::map<std::pair<int32_t, int32_t>, std::pair<std::string, std::string>> szamok;  // open, closed
   for (const BJtype& r : ReadAllRecords<BJtype>(ut)) {
+    // A simplified-employment payment takes no advance back.
+    if (EgyszerusitettFoglalkoztatas(r)) continue;
     auto& [nyitott, lezart] = szamok[{r.ssz, r.jvssz}];
     std::string& ide = Lezart(r) ? lezart : nyitott;
     ide += (ide.empty() ? "" : ", ") + std::to_string(r.hanyadik) + ".";

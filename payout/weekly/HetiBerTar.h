@@ -36,9 +36,9 @@ int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t j
 // The month rule of the weekly items. A recorded calculation of the relationship's month took
 // back its advances as they stood then: an item of that month changed, added, re-dated or sent
 // now would be paid beside the month or taken back from nothing. Empty when month `honap` holds no
-// recorded calculation of the relationship; otherwise the clerk's words naming the calculations
-// (a closed month by its closing, which keeps its figures for good). Read under the company's lock
-// of the caller.
+// recorded calculation of the relationship (a simplified-employment payment takes none back);
+// otherwise the clerk's words naming the calculations (a closed month by its closing, which keeps
+// its figures for good). Read under the company's lock of the caller.
 std::string HetiHonapAkadaly(int32_t ssz, int32_t jvssz, int honap);
 // The same for every relationship of the month with a recorded calculation, read in one pass.
 std::map<std::pair<int32_t, int32_t>, std::string> HetiHonapAkadalyai(int honap);
