@@ -419,6 +419,19 @@ TEST_F(HetiElolegVisszavonas, AClosedMonthTakesNoWeeklyItem) {
   megjegyzes.megjegyz = "átvette";
   o.Olvasva(bank);
   EXPECT_EQ(HetiTetelTarolas(megjegyzes, 1, 1, o), HetiTarolas::Modositva);
+
+  // April holds a simplified-employment payment alone, which takes no advance back: an April item
+  // is stored.
+  BJtype egyszerusitett = lezart;
+  egyszerusitett.zdatum = UresDatum;
+  egyszerusitett.efjell = 1;
+  kit::WriteRecords<BJtype>(BERJutvonal(4), {egyszerusitett});
+  HBtype aprilisi;
+  aprilisi.datum = "2015.04.10";
+  aprilisi.vvdatum = UresDatum;
+  aprilisi.elszam = 5000;
+  o.Olvasva(aprilisi);
+  EXPECT_EQ(HetiTetelTarolas(aprilisi, 1, 1, o), HetiTarolas::Felveve);
 }
 
 // Data written before the month rule: March took back 20,000 of an item since re-dated into April,
