@@ -963,8 +963,10 @@ std::string ElolegVisszanyitas(TobbFajlosValtozas& v, int honap, const BJtype& r
   for (int ho = 12; ho >= 1 && Kerekit(0, R) > 0; --ho) {
     if (ho == honap) continue;
     HonapElolegei h = ElolegAllapot(elolegek, r.ssz, r.jvssz, ho, nullptr);
-    double felett = -HonapElolegVisszavonasa(ho, r.ssz, r.jvssz);
+    double felett = 0;
     for (const auto& a : h.allapot) felett += a.visszavont;
+    if (Kerekit(0, felett) <= 0) continue;
+    felett -= HonapElolegVisszavonasa(ho, r.ssz, r.jvssz);
     if (Kerekit(0, felett) <= 0) continue;
     visszaad(h, HetiVisszaadasElosztas(h.allapot, std::min(R, felett)),
              " (a tétel dátuma azóta " + HoSzoveg(ho) + ". hónapra került)");
