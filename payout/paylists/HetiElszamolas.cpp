@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <tuple>
 
@@ -391,6 +392,25 @@ void Osszead(HTFILEtype& o, const HTFILEtype& s) {
     o.*m += s.*m;
 }
 
+// What the month as recorded took back of each relationship's weekly payments: the sum of its
+// calculations' "900129" lines, for the relationships with a recorded calculation of the month.
+std::map<JvKulcs, double> HonapVisszavonasai(int honap) {
+  std::map<JvKulcs, double> v;
+  static const size_t kBSsz = EgeszMezoHelye<BJtype>("ssz"), kBJv = EgeszMezoHelye<BJtype>("jvssz");
+  ForEachRecord(FrissHelyiMasolat(BERJutvonal(honap)), BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    v.try_emplace({rec::GetI32(p + kBSsz), rec::GetI32(p + kBJv)}, 0.0);
+  });
+  static const size_t kTSsz = EgeszMezoHelye<JRtype>("ssz"), kTJv = EgeszMezoHelye<JRtype>("jvssz");
+  static const rec::FieldInfo& kTKod = rec::Field<JRtype>("kod", rec::Kind::Text);
+  static const rec::FieldInfo& kTErt = rec::Field<JRtype>("sz_ert", rec::Kind::Real);
+  ForEachRecord(FrissHelyiMasolat(BERDutvonal(honap)), JRtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    if (!rec::GetText(p + kTKod.offset, kTKod.capacity).starts_with("900129")) return;
+    const auto f = v.find({rec::GetI32(p + kTSsz), rec::GetI32(p + kTJv)});
+    if (f != v.end()) f->second += rec::GetReal(p + kTErt.offset);
+  });
+  return v;
+}
+
 }  // namespace
 
 void ElszNyomt(int honap, const std::string& irszam, const std::vector<HTFILEtype>& sorok,
@@ -426,6 +446,7 @@ void ElszNyomt(int honap, const std::string& irszam, const std::vector<HTFILEtyp
   std::array<Tetel, 7> osszesBal;
   osszesBal[6] = {kBrutto, 0, false};
   double w1Ossz = 0, w2Ossz = 0, hovegiOssz = 0, nettoOssz = 0, letiltasOssz = 0;
+  const std::map<JvKulcs, double> visszavont = HonapVisszavonasai(honap);
 
   for (size_t k = 0; k < sorok.size(); ++k) {
     if (csik) csik(static_cast<int>(k * 100 / sorok.size()));
@@ -438,7 +459,13 @@ void ElszNyomt(int honap, const std::string& irszam, const std::vector<HTFILEtyp
     Blokk(s, bal, JobbOszlop(s), {}, sor);
     ellenorzes(s.nev);
 
-    double w1 = 0, w2 = 0;
+    double w1 = 0, w2 = 0, fizetve = 0;
+    // Once the month is recorded, the weekly payments are part of its pay as far as its lines took
+    // them back, in their order as the recording takes them: a payment it did not take back is
+    // named apart, never added to a pay that did not count it.
+    const auto vf = visszavont.find({s.ssz, s.jvssz});
+    const bool rogzitett = vf != visszavont.end();
+    double marad = rogzitett ? vf->second : 0;
     bool elso = true;
     for (; k + 1 < sorok.size() && !sorok[k + 1].havi && sorok[k + 1].ssz == s.ssz && sorok[k + 1].jvssz == s.jvssz;
          ++k) {
@@ -454,15 +481,31 @@ void ElszNyomt(int honap, const std::string& irszam, const std::vector<HTFILEtyp
           Szam(7, h.nyugdij) + " " + Szam(7, h.mepj) + " " + Szam(7, h.brutto - h.adoJarulek) + " " +
           Szam(13, h.levonas) + " " + Szam(7, h.netto) + " " + Szam(9, h.keszpenz));
       ellenorzes(s.nev);
-      w1 += h.keszpenz;
-      w2 += h.netto;
+      fizetve += h.keszpenz + h.netto;
+      if (!rogzitett) {
+        w1 += h.keszpenz;
+        w2 += h.netto;
+        continue;
+      }
+      const double resz = std::max(0.0, std::min(h.keszpenz + h.netto, marad));
+      marad -= resz;
+      const double keszpenzbol = std::min(std::max(h.keszpenz, 0.0), resz);
+      w1 += keszpenzbol;
+      w2 += resz - keszpenzbol;
     }
     // The month end pays what the pay lists pay; a garnishment is no pay of the employee's.
     const double hovegi = s.keszpenz;
+    std::string elteres;
+    if (rogzitett && Kerekit(0, fizetve) > Kerekit(0, vf->second))
+      elteres = "  Vissza nem vont heti kifizetés: " + Szam(7, fizetve - vf->second) +
+                " (a rögzített számfejtés nem vonta vissza)";
+    else if (rogzitett && Kerekit(0, vf->second) > Kerekit(0, fizetve))
+      elteres = "  A számfejtés többet vont vissza: " + Szam(7, vf->second - fizetve) + " (mint a kifizetett heti tételek)";
     sor("");
     // Seven places take a grouped six-figure amount; the line still keeps within the rule below.
     sor("  Hóközi kifizetés: " + Szam(7, w1) + " Hóközi utalás: " + Szam(7, w2) + " Hóvégi kifizetés: " +
         Szam(7, hovegi) + " Hóvégi utalás: " + Szam(7, s.netto));
+    if (!elteres.empty()) sor(elteres);
     if (s.levonas != 0) sor("  Letiltás:         " + Szam(7, s.levonas));
     sor(std::string(100, '='));
     lap.BreakIfFull();

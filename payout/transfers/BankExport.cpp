@@ -20,6 +20,7 @@
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payout/AdatFajlok.h"
 #include "payroll/engine/HetiVisszavonas.h"
+#include "payout/weekly/HetiBerTar.h"
 #include "payout/Penzszabalyok.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 #include "payout/transfers/UtalasOsszesito.h"
@@ -229,9 +230,35 @@ std::vector<HetiKorabbiTetel> HetiMarFeladottak(const std::string& kezd, const s
     e.jar = static_cast<int64_t>(Kerekit(0, HetiBankonJar(t, ment)));
     e.utalva = static_cast<int64_t>(Kerekit(0, t.utalva));
     e.szoveg = e.nev + " már elküldve " + f->second + ", most " + SzamTagol(0, '\'', static_cast<double>(e.jar)) + " Ft";
+    // Due by bank is not what the item says once the month has taken it back: the clerk is told why.
+    if (t.visszavont > 0 && e.jar != e.utalva)
+      e.szoveg += " (a tételen " + SzamTagol(0, '\'', t.utalva) + " Ft áll, de a hónap számfejtése a kifizetett " +
+                  SzamTagol(0, '\'', t.visszavont) + " Ft-ot vonta vissza, a többit a havi bér fizette)";
     if (e.jar > e.kuldott) e.szoveg += ", különbözet " + SzamTagol(0, '\'', static_cast<double>(e.jar - e.kuldott)) + " Ft";
     if (e.jar < e.kuldott) e.szoveg += ", túlfizetés " + SzamTagol(0, '\'', static_cast<double>(e.kuldott - e.jar)) + " Ft";
     r.push_back(std::move(e));
+  }
+  return r;
+}
+
+std::map<std::string, HetiRogzitettTetel> HetiRogzitettHonapTetelei(const std::string& kezd, const std::string& vege) {
+  const auto tetelek = ReadAllRecords<HBtype>(FrissHelyiMasolat(EvFajl("HETIBER.DTA")));
+  const auto dolgozok = ReadAllRecords<DOLGOZOKtype>(FrissHelyiMasolat(EvFajl("DOLGOZOK.DTA")));
+  const RecordIndex<int32_t> dolgozoIndex(dolgozok, [](const DOLGOZOKtype& d) { return d.ssz; });
+  std::map<int, std::map<std::pair<int32_t, int32_t>, std::string>> honapok;  // each month's file read once
+  std::map<std::string, HetiRogzitettTetel> r;
+  for (const HBtype& t : tetelek) {
+    if (t.datum < kezd || t.datum > vege) continue;
+    const int ho = HetiTetelHonapja(t);
+    auto hm = honapok.find(ho);
+    if (hm == honapok.end()) hm = honapok.emplace(ho, HetiHonapAkadalyai(ho)).first;
+    const auto h = hm->second.find({t.ssz, t.jvssz});
+    if (h == hm->second.end()) continue;
+    const auto n = dolgozoIndex.First(t.ssz);
+    r.try_emplace(HetiTetelKulcs(t),
+                  HetiRogzitettTetel{Levag(n ? DolgozoNev(dolgozok[*n]) : std::string()) + " (" + std::to_string(t.ssz) +
+                                         ") " + t.datum,
+                                     t.utalva, h->second});
   }
   return r;
 }

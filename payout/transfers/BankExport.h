@@ -86,3 +86,13 @@ double HetiBankonJar(const HBtype& t, double kuldott);
 // The items of [kezd, vege] with a bank part now or before that an earlier weekly export sent, in
 // the store's order.
 std::vector<HetiKorabbiTetel> HetiMarFeladottak(const std::string& kezd, const std::string& vege);
+// An item of a weekly range whose month holds a recorded calculation of its relationship: that
+// calculation took back of the month's advances what was paid when it was recorded, so money sent
+// for the item now would be paid beside the month.
+struct HetiRogzitettTetel {
+  std::string nev;   // "name (code) date"
+  double utalva = 0; // its bank part as it stands
+  std::string ok;    // the month rule's words naming the calculation (HetiHonapAkadaly)
+};
+// Those items of [kezd, vege], by key (HetiTetelKulcs). Read under the export's company lock.
+std::map<std::string, HetiRogzitettTetel> HetiRogzitettHonapTetelei(const std::string& kezd, const std::string& vege);

@@ -506,6 +506,17 @@ bool TBankExpForm::HetiFeladasOTP() {
   // closing message; an overpayment the clerk did not send now is in the question, and the month
   // takes back what went.
   std::vector<std::pair<std::string, int64_t>> hiany, tobblet;
+  // An advance of a month whose calculation is recorded stays here, named: the month took back
+  // what was paid when it was recorded, and this money would be paid beside it.
+  const auto rogzitett = HetiRogzitettHonapTetelei(EKezd.Text, EVege.Text);
+  std::vector<std::string> rogzitettNevek;
+  const auto visszatartva = [&](const std::string& kulcs, double osszeg) {
+    const auto f = rogzitett.find(kulcs);
+    if (f == rogzitett.end() || osszeg == 0) return false;
+    rogzitettNevek.push_back(f->second.nev + " " + SzamTagol(0, '\'', osszeg) + " Ft: " + f->second.ok);
+    marFeladott.insert(kulcs);
+    return true;
+  };
   if (!korabbiak.empty()) {
     std::vector<std::string> nevek;
     for (const HetiKorabbiTetel& k : korabbiak) nevek.push_back(k.szoveg);
@@ -520,11 +531,20 @@ bool TBankExpForm::HetiFeladasOTP() {
       } else {
         marFeladott.insert(k.kulcs);
       }
+      if (megy > 0 && visszatartva(k.kulcs, static_cast<double>(megy))) {
+        kulonbozet.erase(k.kulcs);
+        continue;
+      }
       if (k.kuldott + megy < k.jar) hiany.emplace_back(k.nev, k.jar - k.kuldott - megy);
       if (megy > 0 && k.kuldott + megy > k.jar) tobblet.emplace_back(k.nev, std::min(megy, k.kuldott + megy - k.jar));
     }
   }
   const std::string maradek = KorabbiFeladasMaradek(hiany, tobblet);
+  for (const auto& [kulcs, t] : rogzitett)
+    if (!marFeladott.count(kulcs)) visszatartva(kulcs, t.utalva);
+  if (!rogzitettNevek.empty())
+    ui::ShowMessage("Az alábbi heti tételek nem kerültek a banki utalásba, mert a hónapjuk számfejtése már "
+                    "rögzítve van:\r" + ui::Felsorolas(rogzitettNevek, kFelsoroltTetelek, "\r", "tétel"));
   NyomtatasKezdes();
   std::vector<std::string> kimaradt;
   std::vector<HBtype> elkuldott;

@@ -13,8 +13,10 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "payout/AdatFajlok.h"
+#include "core/files/FajlLetezes.h"
 #include "payout/Penzszabalyok.h"
 #include "payroll/engine/HetiVisszavonas.h"
+#include "payroll/results/Eredmenyek.h"
 
 namespace {
 
@@ -61,13 +63,67 @@ int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t j
   return s + 1;
 }
 
-HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz, OlvasottRekord<HBtype>& olvasott) {
+int HetiTetelHonapja(const HBtype& t) {
+  if (t.datum.size() < 7) return 0;
+  const char a = t.datum[5], b = t.datum[6];
+  if (a < '0' || a > '9' || b < '0' || b > '9') return 0;
+  const int ho = (a - '0') * 10 + (b - '0');
+  return ho >= 1 && ho <= 12 ? ho : 0;
+}
+
+bool HetiHonapotErinti(const HBtype& regi, const HBtype& uj) {
+  return HetiTetelHonapja(regi) != HetiTetelHonapja(uj) || Kerekit(2, HetiNetto(regi)) != Kerekit(2, HetiNetto(uj)) ||
+         Kerekit(2, regi.utalva) != Kerekit(2, uj.utalva);
+}
+
+std::map<std::pair<int32_t, int32_t>, std::string> HetiHonapAkadalyai(int honap) {
+  std::map<std::pair<int32_t, int32_t>, std::string> v;
+  if (honap < 1 || honap > 12) return v;
+  const std::string ut = BERJutvonal(honap);
+  // A month file that cannot be read throws: unread, a recorded month would pass for an empty one.
+  if (!FajlLetezik(ut)) return v;
+  std::map<std::pair<int32_t, int32_t>, std::pair<std::string, std::string>> szamok;  // open, closed
+  for (const BJtype& r : ReadAllRecords<BJtype>(ut)) {
+    // A simplified-employment payment takes no advance back.
+    if (EgyszerusitettFoglalkoztatas(r)) continue;
+    auto& [nyitott, lezart] = szamok[{r.ssz, r.jvssz}];
+    std::string& ide = Lezart(r) ? lezart : nyitott;
+    ide += (ide.empty() ? "" : ", ") + std::to_string(r.hanyadik) + ".";
+  }
+  const std::string ho = AdatEv + "." + HoSzoveg(honap) + ".";
+  for (const auto& [kulcs, sz] : szamok)
+    v[kulcs] = !sz.second.empty()
+                   ? "A " + ho + " hónap le van zárva (lezárt számfejtés: " + sz.second +
+                         "), a lezárt hónap megtartja az összegeit: ebbe a hónapba heti tétel nem vehető fel, nem "
+                         "módosítható és nem utalható el."
+                   : "A " + ho + " hónapnak rögzített számfejtése van (" + sz.first +
+                         "), amely a hónap heti előlegeit a rögzítéskor vonta vissza. A hónap heti tétele csak a "
+                         "számfejtés törlése után vehető fel, módosítható vagy utalható el; utána számfejtse újra a "
+                         "hónapot.";
+  return v;
+}
+
+std::string HetiHonapAkadaly(int32_t ssz, int32_t jvssz, int honap) {
+  const auto v = HetiHonapAkadalyai(honap);
+  const auto f = v.find({ssz, jvssz});
+  return f == v.end() ? std::string() : f->second;
+}
+
+HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz, OlvasottRekord<HBtype>& olvasott,
+                             std::string* akadaly) {
+  const auto honapAkadaly = [&](int honap) {
+    std::string a = HetiHonapAkadaly(ssz, jvssz, honap);
+    if (a.empty()) return false;
+    if (akadaly) *akadaly = std::move(a);
+    return true;
+  };
   if (t.sorszam == 0) {
     // The serial is taken from the shared files themselves under the company's lock, so two
     // workstations adding to one relationship at the same moment never give one serial twice.
     // The serial given is noted in the same change as the item: a deleted item leaves nothing in
     // the store, and its serial must stay taken all the same.
     ExclusiveLock zar(CegUtvonal());
+    if (honapAkadaly(HetiTetelHonapja(t))) return HetiTarolas::Honap;
     BerTarMegnyitas();
     std::vector<HBtype> tetelek;
     {
@@ -100,9 +156,30 @@ HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz, OlvasottReko
     olvasott.Olvasva(t);
     return HetiTarolas::Felveve;
   }
+  // The month is looked at under the lock the payroll's recording takes, in one step with the write.
+  ExclusiveLock zar(CegUtvonal());
   BerTarMegnyitas();
   OpenForBlock nyitva(HETIBERfile);
-  int64_t n = -1;
+  int64_t n = RekordUjrakeres(HETIBERfile, -1, HetiTetelKulcs(t.ssz, t.jvssz, t.sorszam));
+  if (n >= 0) {
+    std::vector<uint8_t> most(HBtype::kSize);
+    HETIBERfile.Seek(n);
+    HETIBERfile.ReadRaw(most.data());
+    // Only a save that would be written is judged; a stale one is told as such first.
+    if (std::equal(most.begin(), most.end(), olvasott.varhato.begin())) {
+      HBtype regi, irando = t;
+      regi.FromBytes(most.data());
+      if (olvasott.varhato != olvasott.olvasott) {
+        auto b = most;
+        const auto beirt = t.ToBytes();
+        MezokFrissre(HBtype::layout().fields(), olvasott.olvasott.data(), beirt.data(), b.data(), HBtype::kSize);
+        irando.FromBytes(b.data());
+      }
+      if (HetiHonapotErinti(regi, irando) &&
+          (honapAkadaly(HetiTetelHonapja(regi)) || honapAkadaly(HetiTetelHonapja(irando))))
+        return HetiTarolas::Honap;
+    }
+  }
   const VisszairasEredmeny e =
       RekordVisszairas(HETIBERfile, n, t, HetiTetelKulcs(t.ssz, t.jvssz, t.sorszam), olvasott);
   nyitva.Close();

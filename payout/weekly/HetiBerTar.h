@@ -6,9 +6,11 @@
 // An item is identified by (employee code, relationship serial, item serial); its record number
 // is only a hint, since another workstation may have appended, deleted or sorted since.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/RekordMuveletek.h"
@@ -31,7 +33,22 @@ bool HetiHonapban(const HBtype& t, int honap);
 int32_t HetiUjSorszam(const std::vector<HBtype>& tetelek, int32_t ssz, int32_t jvssz,
                       const HetiKuldottek& elkuldott, int32_t adott);
 
-enum class HetiTarolas { Felveve, Modositva, NemTalalhato, Valtozott };
+// The month rule of the weekly items. A recorded calculation of the relationship's month took
+// back its advances as they stood then: an item of that month changed, added, re-dated or sent
+// now would be paid beside the month or taken back from nothing. Empty when month `honap` holds no
+// recorded calculation of the relationship (a simplified-employment payment takes none back);
+// otherwise the clerk's words naming the calculations (a closed month by its closing, which keeps
+// its figures for good). Read under the company's lock of the caller.
+std::string HetiHonapAkadaly(int32_t ssz, int32_t jvssz, int honap);
+// The same for every relationship of the month with a recorded calculation, read in one pass.
+std::map<std::pair<int32_t, int32_t>, std::string> HetiHonapAkadalyai(int honap);
+// The month of an item's pay date (characters 6-7), 0 when it does not read.
+int HetiTetelHonapja(const HBtype& t);
+// Whether storing `uj` over `regi` moves what the monthly payroll takes back: its month, its net or
+// its bank part.
+bool HetiHonapotErinti(const HBtype& regi, const HBtype& uj);
+
+enum class HetiTarolas { Felveve, Modositva, NemTalalhato, Valtozott, Honap };
 // Stores `t`: with serial 0 it is appended as a new item of the relationship (ssz, jvssz) under
 // the next serial (`HetiUjSorszam`), which `t` receives and "HETISZAM.DTA" notes in the same change; otherwise the stored item with its key is rewritten
 // (NemTalalhato, and nothing written, when it is gone). A rewrite keeps the withdrawn amount and
@@ -39,8 +56,11 @@ enum class HetiTarolas { Felveve, Modositva, NemTalalhato, Valtozott };
 // The rewrite goes only over the item as the editor read it (`olvasott`), under the write-back
 // lock: an item a colleague or the payroll changed meanwhile is Valtozott (its bytes in
 // `olvasott.friss`, nothing written); once that version is accepted (`olvasott.varhato`), the
-// fields typed in the editor go onto it and the rest stays as it is there.
-HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz, OlvasottRekord<HBtype>& olvasott);
+// fields typed in the editor go onto it and the rest stays as it is there. A new item, or a change
+// that moves what a month takes back (`HetiHonapotErinti`), in a month with a recorded calculation
+// of the relationship (the old month or the new) is Honap, its reason in `akadaly`, nothing written.
+HetiTarolas HetiTetelTarolas(HBtype& t, int32_t ssz, int32_t jvssz, OlvasottRekord<HBtype>& olvasott,
+                             std::string* akadaly = nullptr);
 
 enum class HetiTorles { Torolve, Visszavont, NincsIlyen, Elkuldve };
 // Deletes the item of the key; the file keeps its order and no copy is kept. An item the monthly

@@ -84,7 +84,11 @@ void HetiTetelSzerkeszto::RogzitesGombClick() {
   Mentes();
   bool uj = false;
   if (!AdatlapVisszairas("A heti tétel", olvasott, [&] {
-        switch (HetiTetelTarolas(HETIBERrek, JOGVISZrek.ssz, JOGVISZrek.jvssz, olvasott)) {
+        std::string akadaly;
+        switch (HetiTetelTarolas(HETIBERrek, JOGVISZrek.ssz, JOGVISZrek.jvssz, olvasott, &akadaly)) {
+          case HetiTarolas::Honap:
+            ui::ShowMessage(akadaly + "\rA beírt adatok az ablakban maradtak, a „Mégse” elveti őket.");
+            return VisszairasEredmeny::Elutasitva;
           case HetiTarolas::Valtozott: return VisszairasEredmeny::Valtozott;
           case HetiTarolas::NemTalalhato: return VisszairasEredmeny::Eltunt;
           case HetiTarolas::Felveve: uj = true; return VisszairasEredmeny::Irva;

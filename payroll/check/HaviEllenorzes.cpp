@@ -32,6 +32,7 @@
 #include "payroll/engine/HaviAlapminimum.h"
 #include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/HaviUjraszamolas.h"
+#include "payroll/engine/HetiVisszavonas.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzjaHonap.h"
@@ -263,6 +264,7 @@ class Ellenorzo {
   void SzjaSzabaly(const JogviszonyHonap& honap);
   void EhoKeretSzabaly(const JogviszonyHonap& honap);
   void SzakkBevallasEgyezes(const JogviszonyHonap& honap);
+  void HetiSzabaly(const JogviszonyHonap& honap);
   JogviszonyHonap JogviszonyHonapja(const HelybenIrt<BJtype>& berj);
   void JVMervenyEllenorzes();
   void BankEllenorzes();
@@ -280,6 +282,7 @@ class Ellenorzo {
   std::unordered_set<int32_t> allampNelkul_;   // employees named for a missing citizenship
   // The relationship's calculations of the month as the month's rule decides them, by number.
   std::map<int32_t, BJtype> dontott_;
+  std::optional<HetiKuldottek> hetiKuldott_;  // what the weekly bank export sent, read once a run
 };
 
 void Ellenorzo::AzonositoDatum() {
@@ -615,6 +618,47 @@ void Ellenorzo::SzakkBevallasEgyezes(const JogviszonyHonap& honap) {
        " Ft, bérszámf.:" + SzamFormaz(9, 0, szamfejtett) + " Ft");
 }
 
+// The weekly items of the month against its recorded calculations: an item is taken back no more
+// than what of it was paid (sent by bank or paid in cash), an item paid is taken back once the month
+// is recorded, and the items hold withdrawn what the month's "900129" lines took back, no more (a
+// calculation deleted or an item re-dated leaves a withdrawal nobody holds) and no less.
+void Ellenorzo::HetiSzabaly(const JogviszonyHonap& honap) {
+  const JVtype& jv = JOGVISZrek;
+  namespace h = hetieloleg;
+  double visszavont = 0, sorokban = 0;
+  std::vector<std::string> tetelHibak;
+  for (const auto& b : DolgozoElolegei(jv.ssz)) {
+    const uint8_t* p = b.data();
+    const std::string datum = rec::GetText(p + h::Datum, 10);
+    if (rec::GetI32(p + h::Jvssz) != jv.jvssz || datum.size() < 7 || datum.compare(5, 2, HoSzoveg(o_.honap)) != 0)
+      continue;
+    if (!hetiKuldott_) hetiKuldott_ = HetiElkuldottTetelek();
+    const int32_t sorszam = rec::GetI32(p + h::Sorszam);
+    const double v = rec::GetReal(p + h::Visszavont);
+    const double fizetve = HetiKifizetett(
+        HetiElolegNetto(rec::GetReal(p + h::Elszam), rec::GetReal(p + h::Adojarulek), rec::GetReal(p + h::Levonas)),
+        rec::GetReal(p + h::Utalva), *hetiKuldott_, {jv.ssz, jv.jvssz, sorszam});
+    visszavont += v;
+    const std::string tetel = Nev(30) + " " + HonapNev(o_.honap) + " heti tétel " + datum + " (" +
+                              std::to_string(sorszam) + ".)";
+    if (Kerekit(0, v) > Kerekit(0, fizetve))
+      tetelHibak.push_back(tetel + " visszavonva:" + SzamFormaz(10, 0, v) + " Ft, kifizetve csak:" +
+                           SzamFormaz(10, 0, fizetve) + " Ft");
+    else if (!honap.empty() && Kerekit(0, fizetve) > Kerekit(0, v))
+      tetelHibak.push_back(tetel + " kifizetve:" + SzamFormaz(10, 0, fizetve) + " Ft, visszavonva:" +
+                           SzamFormaz(10, 0, v) + " Ft, a rögzített számfejtés mellett nyitva maradt:" +
+                           SzamFormaz(10, 0, fizetve - v) + " Ft");
+  }
+  for (const auto& [r, sorok] : honap)
+    for (const JRtype& t : sorok)
+      if (KodKezdete(t.kod, "900129")) sorokban += t.sz_ert;
+  for (const std::string& t : tetelHibak) Hiba(t);
+  if (Kerekit(0, visszavont) != Kerekit(0, sorokban))
+    Hiba(Nev(30) + " " + HonapNev(o_.honap) + " heti előleg visszavonva a tételeken:" + SzamFormaz(10, 0, visszavont) +
+         " Ft, a számfejtésekben:" + SzamFormaz(10, 0, sorokban) + " Ft" +
+         (visszavont > sorokban ? std::string(" (a különbözetet nem létező számfejtés vonta vissza)") : std::string()));
+}
+
 void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {
   AzonositoDatum();
   Allampolgarsag();
@@ -626,6 +670,7 @@ void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {
     SzjaSzabaly(honap);
     EhoKeretSzabaly(honap);
     SzakkBevallasEgyezes(honap);
+    HetiSzabaly(honap);
   }
   lap_.BreakIfFull();
   for (size_t i : berjIndex_.Helyek({JOGVISZrek.ssz, JOGVISZrek.jvssz})) {

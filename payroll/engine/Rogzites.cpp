@@ -921,19 +921,61 @@ Rekordok Kivetel(TobbFajlosValtozas& v, const std::string& ut, const std::string
   return ki;
 }
 
-// Reopens the advances of the month by what the calculation took back, the newest first. Only the
-// advances the recording could have settled: those dated in the calculation's month.
-void ElolegVisszanyitas(TobbFajlosValtozas& v, int honap, const BJtype& r, double R) {
-  if (Kerekit(0, R) <= 0) return;
+// What the relationship's recorded calculations of month `honap` take back of its advances: the
+// sum of their "900129" lines.
+double HonapElolegVisszavonasa(int honap, int32_t ssz, int32_t jvssz) {
+  double s = 0;
+  Vegigolvasas(BERDutvonal(honap), JRtype::kSize, [&](int64_t, const uint8_t* p) {
+    if (rec::GetI32(p) != ssz || rec::GetI32(p + 4) != jvssz) return;
+    const std::vector<uint8_t> b(p, p + JRtype::kSize);
+    if (ElolegSor(b)) s += SorOsszeg(b);
+  });
+  return s;
+}
+
+// Reopens the advances by what the calculation took back, the newest first: those dated in its
+// month, then those re-dated out of it since, each only by what the calculations of its own month
+// do not take back (another month's withdrawal stays). Returns the clerk's words for what was given
+// back; empty when nothing was.
+std::string ElolegVisszanyitas(TobbFajlosValtozas& v, int honap, const BJtype& r, double R) {
+  if (Kerekit(0, R) <= 0) return {};
   const std::string ut = EvFajl("HETIBER.DTA");
   Rekordok elolegek = Beolvasas(ut, hetieloleg::kMeret);
-  HonapElolegei h = ElolegAllapot(elolegek, r.ssz, r.jvssz, honap, nullptr);
-  for (size_t j : HetiVisszaadasElosztas(h.allapot, R)) {
-    auto& b = elolegek[h.helyek[j]];
-    ValosIras(b, eloleg::Visszavont, h.allapot[j].visszavont);
-    if (h.allapot[j].visszavont == 0) SzovegIras(b, eloleg::VvDatum, 10, kUresDatum);
-    v.Iras(ut, hetieloleg::kMeret, static_cast<int64_t>(h.helyek[j]), b);
+  std::vector<std::string> sorok;
+  const auto visszaad = [&](const HonapElolegei& h, std::vector<size_t> valtozott, const std::string& megjegyzes) {
+    for (size_t j : valtozott) {
+      auto& b = elolegek[h.helyek[j]];
+      const double elotte = Valos(b, eloleg::Visszavont);
+      ValosIras(b, eloleg::Visszavont, h.allapot[j].visszavont);
+      if (h.allapot[j].visszavont == 0) SzovegIras(b, eloleg::VvDatum, 10, kUresDatum);
+      v.Iras(ut, hetieloleg::kMeret, static_cast<int64_t>(h.helyek[j]), b);
+      R -= elotte - h.allapot[j].visszavont;
+      sorok.push_back(Szoveg(b, eloleg::Datum, 10) + " (" + std::to_string(Egesz(b, eloleg::Sorszam)) + ". tétel): " +
+                      SzamTagol(0, '\'', elotte - h.allapot[j].visszavont) + " Ft" + megjegyzes);
+    }
+  };
+  {
+    HonapElolegei h = ElolegAllapot(elolegek, r.ssz, r.jvssz, honap, nullptr);
+    visszaad(h, HetiVisszaadasElosztas(h.allapot, R), "");
   }
+  // An item re-dated out of the month keeps what this calculation took of it; no calculation of
+  // its new month took it, so it is given back too.
+  for (int ho = 12; ho >= 1 && Kerekit(0, R) > 0; --ho) {
+    if (ho == honap) continue;
+    HonapElolegei h = ElolegAllapot(elolegek, r.ssz, r.jvssz, ho, nullptr);
+    double felett = 0;
+    for (const auto& a : h.allapot) felett += a.visszavont;
+    if (Kerekit(0, felett) <= 0) continue;
+    felett -= HonapElolegVisszavonasa(ho, r.ssz, r.jvssz);
+    if (Kerekit(0, felett) <= 0) continue;
+    visszaad(h, HetiVisszaadasElosztas(h.allapot, std::min(R, felett)),
+             " (a tétel dátuma azóta " + HoSzoveg(ho) + ". hónapra került)");
+  }
+  if (sorok.empty()) return {};
+  std::string u = "A törölt számfejtés által visszavont heti előleg újra nyitott (a tétel hónapjának következő "
+                  "számfejtése vonja vissza):";
+  for (const std::string& s : sorok) u += "\r" + s;
+  return u;
 }
 
 std::vector<std::string> LetiltasokVisszavonasa(TobbFajlosValtozas& v, int honap, const BJtype& r) {
@@ -1249,7 +1291,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   t.tetelek = static_cast<int64_t>(sorok.size());
   for (const auto& s : sorok)
     if (ElolegSor(s)) t.visszavontEloleg += SorOsszeg(s);
-  ElolegVisszanyitas(v, honap, torolt, t.visszavontEloleg);
+  const std::string elolegUzenet = ElolegVisszanyitas(v, honap, torolt, t.visszavontEloleg);
   if (letiltas.van) LetiltasUjraIrasa(v, letiltas, nullptr);
   else letiltas.kesobbiek = LetiltasokVisszavonasa(v, honap, torolt);
   std::vector<std::string> kesobbiek;
@@ -1265,6 +1307,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   t.ujraertekelt = std::move(mozdult.teher);
   t.ujraertekelve.insert(t.ujraertekelve.end(), kesobbiek.begin(), kesobbiek.end());
   t.ujraertekelve.insert(t.ujraertekelve.end(), letiltas.kesobbiek.begin(), letiltas.kesobbiek.end());
+  if (!elolegUzenet.empty()) t.ujraertekelve.push_back(elolegUzenet);
 
   // The calculation's work files go with it; they are this copy's own.
   MunkaFajlTorles(LetiltasMozgasMunkaFajl());

@@ -641,7 +641,10 @@ TEST_F(BankExportTest, ACorrectedWeeklyAdvanceIsOfferedItsDifference) {
       {"down, difference", 13500, 0, "Különbözetet", "most 13'500 Ft, túlfizetés 500 Ft", kMindElkuldve, nullptr},
       // March took back what was paid, the 5,000 cash part and the 14,000 that went (19,000), and
       // paid the rest itself: nothing is due by bank.
-      {"up, March recorded", 14500, 19000, "Különbözetet", "most 14'000 Ft", kMindElkuldve, nullptr},
+      {"up, March recorded", 14500, 19000, "Különbözetet",
+       "most 14'000 Ft (a tételen 14'500 Ft áll, de a hónap számfejtése a kifizetett 19'000 Ft-ot vonta vissza, a "
+       "többit a havi bér fizette)",
+       kMindElkuldve, nullptr},
       // March took back 5,000 + 14,500 = 19,500 (an older version's withdrawal at the corrected
       // amount): 19,500 − 5,000 − 14,000 = 500 is owed.
       {"up, March took 14,500", 14500, 19500, "Különbözetet", "most 14'500 Ft, különbözet 500 Ft", "", "0000000500"},
@@ -688,6 +691,42 @@ TEST_F(BankExportTest, ACorrectedWeeklyAdvanceIsOfferedItsDifference) {
     }
     EXPECT_TRUE(kit::AllAnswered());
   }
+}
+
+// Kovács's March is recorded (net 131,000, nothing taken back: the 20,000 bank advance was not yet
+// sent). Sent now, it would pay 131,000 + 20,000 for a net of 111,000: the weekly batch leaves it
+// out, names it with March's calculation, and sends Nagy's 14,000, whose March is not recorded.
+TEST_F(BankExportTest, TheWeeklyBatchLeavesOutAnAdvanceOfARecordedMonth) {
+  kit::FixToday(2015, 3, 10, 9, 30);
+  Honap(3, {Netto(1, 131000)});
+  kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {Heti(1, "2015.03.06", 20000), Heti(2, "2015.03.06", 14000)});
+  h::Reset();
+  h::QueueNo();
+  Megnyit(2, 1, HetiIdoszak("2015.03.01", "2015.03.10"));
+  EXPECT_TRUE(h::WasShownContaining(
+      "Az alábbi heti tételek nem kerültek a banki utalásba, mert a hónapjuk számfejtése már rögzítve van:\r"
+      "Kovács Anna (1) 2015.03.06 20'000 Ft: A 2015.03. hónapnak rögzített számfejtése van (1.)"))
+      << Naplo();
+  const auto t = Tetelek();
+  ASSERT_EQ(t.size(), 1u) << Naplo();
+  EXPECT_EQ(t[0].substr(16, 10), "0000014000");
+  const std::string naplo = kit::ReadText(EvFajl("HETIUTAL.TXT"));
+  EXPECT_EQ(naplo.find("1;1;1;"), std::string::npos) << naplo;
+  EXPECT_NE(naplo.find("2;1;1;2015.03.06;"), std::string::npos) << naplo;
+
+  // Nagy's March is recorded now too: asked about his 14,000 sent, "Egészet" sends nothing, names
+  // it with his calculation, and tells of no overpayment, since nothing went.
+  for (const char* f : {"c01.dat", "t01.dat", "b_export.txt"}) std::filesystem::remove(mappa + "/" + f);
+  Honap(3, {Netto(1, 131000), Netto(2, 180000)});
+  h::Reset();
+  h::QueueChoice("Egészet");
+  Megnyit(2, 1, HetiIdoszak("2015.03.01", "2015.03.10"));
+  EXPECT_TRUE(h::WasShownContaining("Nagy Anna (2) 2015.03.06 14'000 Ft: A 2015.03. hónapnak rögzített számfejtése van (1.)"))
+      << Naplo();
+  EXPECT_FALSE(h::WasShownContaining("többet utalt")) << Naplo();
+  EXPECT_FALSE(kit::Exists(mappa + "/c02.dat"));
+  EXPECT_EQ(kit::ReadText(EvFajl("HETIUTAL.TXT")), naplo);
+  EXPECT_TRUE(kit::AllAnswered());
 }
 
 // After the difference went, the item is named with both sendings and nothing is left to send; the

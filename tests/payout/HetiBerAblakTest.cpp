@@ -13,6 +13,7 @@
 #include "payout/weekly/THBform.h"
 #include "payout/weekly/THBlapForm.h"
 #include "payout/weekly/THBlForm.h"
+#include "payroll/results/Eredmenyek.h"
 #include "tests/payout/HetiAdatok.h"
 #include "tests/payout/UtalasAdatok.h"
 #include "ui/Headless.h"
@@ -136,6 +137,29 @@ TEST_F(HetiAblak, AColleaguesCorrectionOfAnOpenItemIsNotPutBack) {
     EXPECT_EQ(most.elszam, 50000);
   }
   EXPECT_TRUE(kit::AllAnswered());
+}
+
+// March is recorded and took back the 20,000 cash advance: the editor opens the item, but a
+// correction to 15,000 is refused naming March's calculation, the typing stays, nothing is written.
+TEST_F(HetiAblak, AnItemOfARecordedMonthIsNotRewrittenFromTheEditor) {
+  const HBtype t = HetiTetel(1, 1, "2015.03.06", 20000, 0, 20000);
+  kit::WriteRecords<HBtype>(Fajl(), {t});
+  BJtype marcius;
+  marcius.ssz = marcius.jvssz = marcius.hanyadik = 1;
+  kit::WriteRecords<BJtype>(BERJutvonal(3), {marcius});
+  const auto elotte = kit::ReadBytes(Fajl());
+  JOGVISZrek.ssz = JOGVISZrek.jvssz = 1;
+  HETIBERrek = t;
+  ui::Ablak<THBlapForm>().honap = 3;
+  kit::Drive<THBlapForm>([&](THBlapForm& f) {
+    h::Fill(f.EElszam, "15000");
+    h::Click(f.RogzitesGomb);
+    EXPECT_TRUE(h::WasShownContaining("A 2015.03. hónapnak rögzített számfejtése van (1.)"));
+    EXPECT_TRUE(f.Showing());
+    EXPECT_EQ(f.EElszam.Text, "15000");
+    h::Click(f.MegseGomb);
+  });
+  EXPECT_EQ(kit::ReadBytes(Fajl()), elotte);
 }
 
 TEST_F(HetiAblak, AdvanceOfAnotherYearOrWithAMistypedAmountIsRefused) {

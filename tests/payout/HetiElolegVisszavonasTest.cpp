@@ -4,26 +4,34 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/files/AdatFajlok.h"
 #include "core/files/Rekordok.h"
 #include "core/runtime/RunState.h"
+#include "core/print/NyomtUnit.h"
 #include "kit/Children.h"
+#include "kit/PrintText.h"
+#include "kit/Windows.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "masterdata/EvesParameterek.h"
 #include "masterdata/garnishments/Letiltasok.h"
 #include "payout/transfers/BankExport.h"
 #include "payout/weekly/HetiBerTar.h"
+#include "payroll/check/HaviEllenorzes.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/AdatFajlok.h"
+#include "tests/payout/HetiAdatok.h"
 
 namespace {
 
@@ -253,5 +261,318 @@ TEST_F(HetiElolegVisszavonas, ASentAdvanceCorrectedAfterwardsIsTakenBackAtWhatWe
     for (const JRtype& s : kit::ReadRecords<JRtype>(BERDutvonal(3)))
       if (KodKezdete(s.kod, "900129")) sor += s.sz_ert;
     EXPECT_EQ(sor, e.visszavont);
+  }
+}
+
+namespace {
+
+// The relationship's March calculation as the month file holds it.
+BJtype Marcius() {
+  const auto berj = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  EXPECT_EQ(berj.size(), 1u);
+  return berj.empty() ? BJtype{} : berj[0];
+}
+double ElolegSorok(int honap) {
+  double s = 0;
+  for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(honap)))
+    if (KodKezdete(t.kod, "900129")) s += t.sz_ert;
+  return s;
+}
+const char* const kRogzitettMarcius = "A 2015.03. hónapnak rögzített számfejtése van (1.)";
+
+}  // namespace
+
+// A weekly item belongs to its month. March nets 131,000 before its advances; once March is
+// recorded, an item of it is not changed, added, re-dated or sent: the refusal names March's
+// calculation and writes nothing. Deleting March gives its withdrawal back and says so; the change
+// then goes through, and March recorded again takes back what the items now hold (payable =
+// 131,000 − withdrawal):
+// - cash 20,000 corrected to 15,000: 111,000 before, 131,000 − 15,000 = 116,000 after;
+// - cash 15,000 corrected to 20,000: 116,000 before, 111,000 after;
+// - a new cash 10,000: 131,000 before, 121,000 after;
+// - a 20,000 bank advance unsent when March was recorded (March took nothing: 131,000), refused by
+//   the weekly export; sent after the deletion: 111,000;
+// - cash 20,000 re-dated into April: March 111,000, then 131,000 with the April item open.
+TEST_F(HetiElolegVisszavonas, AnItemOfARecordedMonthMovesOnlyWithTheMonthWorkedAgain) {
+  enum Mi { Javitas, Felvetel, Kuldes, Atdatum };
+  struct Eset {
+    const char* mi;
+    double elszam, utalva;  // the item before (0: none)
+    Mi mit;
+    double uj;  // the corrected settled amount, the new item's amount
+    double elotte, utana;  // March's withdrawal before and after
+  } esetek[] = {
+      {"cash 20,000 to 15,000", 20000, 0, Javitas, 15000, 20000, 15000},
+      {"cash 15,000 to 20,000", 15000, 0, Javitas, 20000, 15000, 20000},
+      {"a new cash 10,000", 0, 0, Felvetel, 10000, 0, 10000},
+      {"a bank 20,000 sent late", 20000, 20000, Kuldes, 0, 0, 20000},
+      {"cash 20,000 into April", 20000, 0, Atdatum, 0, 20000, 0},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.mi);
+    for (const std::string& f : {EvFajl("HETIBER.DTA"), EvFajl("HETIUTAL.TXT"), EvFajl("HETISZAM.DTA"), BERJutvonal(3),
+                                 BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+      std::filesystem::remove(f);
+    HBtype t;
+    if (e.elszam != 0) t = Uj("2015.03.06", e.elszam, e.utalva);
+    SzamfejtesKornyezet k = Szamfejtes();
+    ASSERT_TRUE(SzamfejtesRogzitese(k, k.tetelek));
+    EXPECT_EQ(ElolegSorok(3), e.elotte);
+
+    // The act as the editor or the weekly export does it, on the item as it is stored now; the
+    // refusal's words, empty when it went through.
+    auto tesz = [&]() -> std::string {
+      std::string akadaly;
+      for (const HBtype& most : kit::ReadRecords<HBtype>(EvFajl("HETIBER.DTA")))
+        if (most.sorszam == t.sorszam) t = most;
+      if (e.mit == Kuldes) {
+        const auto rogzitett = HetiRogzitettHonapTetelei("2015.03.01", "2015.03.31");
+        if (!rogzitett.empty()) {
+          EXPECT_EQ(rogzitett.begin()->first, "1;1;1");
+          return rogzitett.begin()->second.ok;
+        }
+        Kuld(t);
+        return {};
+      }
+      HBtype uj = t;
+      OlvasottRekord<HBtype> o;
+      o.Olvasva(t);
+      if (e.mit == Felvetel) {
+        uj = HBtype{};
+        uj.datum = "2015.03.20";
+        uj.vvdatum = UresDatum;
+        uj.elszam = e.uj;
+        o.Olvasva(uj);
+      } else if (e.mit == Javitas) {
+        uj.elszam = e.uj;
+      } else {
+        uj.datum = "2015.04.03";
+      }
+      const HetiTarolas r = HetiTetelTarolas(uj, 1, 1, o, &akadaly);
+      EXPECT_EQ(r == HetiTarolas::Honap, !akadaly.empty());
+      return akadaly;
+    };
+    const auto hetiber = kit::ReadBytes(EvFajl("HETIBER.DTA"));
+    const std::string akadaly = tesz();
+    EXPECT_NE(akadaly.find(kRogzitettMarcius), std::string::npos) << akadaly;
+    EXPECT_EQ(kit::ReadBytes(EvFajl("HETIBER.DTA")), hetiber);
+
+    const Torles torles = SzamfejtesTorlese(3, 0, Marcius(), false);
+    ASSERT_EQ(torles.eredmeny, TorlesEredmeny::Torolve);
+    const bool adottVissza = std::any_of(torles.ujraertekelve.begin(), torles.ujraertekelve.end(), [](const std::string& u) {
+      return u.find("A törölt számfejtés által visszavont heti előleg újra nyitott") != std::string::npos;
+    });
+    EXPECT_EQ(adottVissza, e.elotte != 0);
+    EXPECT_EQ(tesz(), "");
+    k = Szamfejtes();
+    ASSERT_TRUE(SzamfejtesRogzitese(k, k.tetelek));
+    EXPECT_EQ(ElolegSorok(3), e.utana);
+    if (e.mit == Atdatum) {
+      EXPECT_EQ(Visszavont(t.sorszam), 0) << "April's item is open for April";
+    }
+  }
+}
+
+// A closed month keeps its figures: an advance dated into it, a correction of its item and the
+// sending of its unsent bank advance are refused naming the closing; the month is not worked again.
+TEST_F(HetiElolegVisszavonas, AClosedMonthTakesNoWeeklyItem) {
+  const HBtype bank = Uj("2015.03.06", 20000, 20000);
+  SzamfejtesKornyezet k = Szamfejtes();
+  ASSERT_TRUE(SzamfejtesRogzitese(k, k.tetelek));
+  BJtype lezart = Marcius();
+  lezart.zdatum = "2015.04.05";
+  kit::WriteRecords<BJtype>(BERJutvonal(3), {lezart});
+  const auto hetiber = kit::ReadBytes(EvFajl("HETIBER.DTA"));
+  const std::string lezaras = "A 2015.03. hónap le van zárva (lezárt számfejtés: 1.)";
+
+  HBtype uj;
+  uj.datum = "2015.03.20";
+  uj.vvdatum = UresDatum;
+  uj.elszam = uj.utalva = 5000;
+  OlvasottRekord<HBtype> o;
+  o.Olvasva(uj);
+  std::string akadaly;
+  EXPECT_EQ(HetiTetelTarolas(uj, 1, 1, o, &akadaly), HetiTarolas::Honap);
+  EXPECT_NE(akadaly.find(lezaras), std::string::npos) << akadaly;
+
+  HBtype javitott = bank;
+  javitott.elszam = javitott.utalva = 22000;
+  o.Olvasva(bank);
+  akadaly.clear();
+  EXPECT_EQ(HetiTetelTarolas(javitott, 1, 1, o, &akadaly), HetiTarolas::Honap);
+  EXPECT_NE(akadaly.find(lezaras), std::string::npos) << akadaly;
+
+  // April is free: an item moved there from closed March is refused all the same.
+  HBtype aprilis = bank;
+  aprilis.datum = "2015.04.03";
+  o.Olvasva(bank);
+  EXPECT_EQ(HetiTetelTarolas(aprilis, 1, 1, o), HetiTarolas::Honap);
+
+  const auto rogzitett = HetiRogzitettHonapTetelei("2015.03.01", "2015.03.31");
+  ASSERT_EQ(rogzitett.size(), 1u);
+  EXPECT_EQ(rogzitett.begin()->second.nev, "Kovács Anna (1) 2015.03.06");
+  EXPECT_NE(rogzitett.begin()->second.ok.find(lezaras), std::string::npos) << rogzitett.begin()->second.ok;
+  EXPECT_EQ(kit::ReadBytes(EvFajl("HETIBER.DTA")), hetiber);
+
+  // A comment is not money: it is stored.
+  HBtype megjegyzes = bank;
+  megjegyzes.megjegyz = "átvette";
+  o.Olvasva(bank);
+  EXPECT_EQ(HetiTetelTarolas(megjegyzes, 1, 1, o), HetiTarolas::Modositva);
+
+  // April holds a simplified-employment payment alone, which takes no advance back: an April item
+  // is stored.
+  BJtype egyszerusitett = lezart;
+  egyszerusitett.zdatum = UresDatum;
+  egyszerusitett.efjell = 1;
+  kit::WriteRecords<BJtype>(BERJutvonal(4), {egyszerusitett});
+  HBtype aprilisi;
+  aprilisi.datum = "2015.04.10";
+  aprilisi.vvdatum = UresDatum;
+  aprilisi.elszam = 5000;
+  o.Olvasva(aprilisi);
+  EXPECT_EQ(HetiTetelTarolas(aprilisi, 1, 1, o), HetiTarolas::Felveve);
+}
+
+// Data written before the month rule: March took back 20,000 of an item since re-dated into April,
+// and April's calculation took back its own 5,000 item. Deleting March gives 20,000 back to April's
+// items, named with the move: April's items hold 25,000 − 20,000 = 5,000 withdrawn, what April's
+// calculation took, and 20,000 is open for April's next calculation.
+TEST_F(HetiElolegVisszavonas, DeletingAMonthGivesBackAnItemReDatedOutOfIt) {
+  HBtype t = Uj("2015.03.06", 20000, 0);
+  SzamfejtesKornyezet k = Szamfejtes();
+  ASSERT_TRUE(SzamfejtesRogzitese(k, k.tetelek));
+  auto tetelek = kit::ReadRecords<HBtype>(EvFajl("HETIBER.DTA"));
+  ASSERT_EQ(tetelek.size(), 1u);
+  tetelek[0].datum = "2015.04.03";
+  HBtype sajat = HetiTetel(1, 2, "2015.04.10", 5000, 0, 5000);
+  tetelek.push_back(sajat);
+  kit::WriteRecords(EvFajl("HETIBER.DTA"), tetelek);
+  JRtype aprilisi = Tetel("900129", 5000);
+  aprilisi.ssz = aprilisi.jvssz = aprilisi.JVMssz = aprilisi.hanyadik = 1;
+  kit::WriteRecords<JRtype>(BERDutvonal(4), {aprilisi});
+
+  const Torles torles = SzamfejtesTorlese(3, 0, Marcius(), false);
+  ASSERT_EQ(torles.eredmeny, TorlesEredmeny::Torolve);
+  EXPECT_EQ(Visszavont(t.sorszam) + Visszavont(2), 5000);
+  EXPECT_EQ(ElolegNyitott(4, 1, 1), 20000);
+  ASSERT_FALSE(torles.ujraertekelve.empty());
+  EXPECT_NE(torles.ujraertekelve.back().find("(a tétel dátuma azóta 04. hónapra került)"), std::string::npos)
+      << torles.ujraertekelve.back();
+}
+
+// The monthly check's weekly rule over data an earlier program wrote without the month rule: March
+// recorded (131,000 net before its advances) and its item changed afterwards. Each fault is named
+// with its figures; a month whose items hold what its calculation took back has no weekly line.
+// - cash 20,000 taken back, corrected to 15,000: 20,000 withdrawn of 15,000 paid;
+// - cash 15,000 taken back, corrected to 20,000: 20,000 − 15,000 = 5,000 left open;
+// - a 10,000 item added afterwards: 10,000 open;
+// - a 20,000 bank advance sent afterwards (March took nothing): 20,000 open;
+// - cash 20,000 re-dated into April: March's items hold 0 of the 20,000 March took; April's hold
+//   20,000 that no April calculation took.
+TEST_F(HetiElolegVisszavonas, TheMonthlyCheckNamesAWeeklyItemOutOfStepWithItsMonth) {
+  NYCONFalapertek();
+  kit::PreviewClosesAtOnce();
+  struct Eset {
+    const char* mi;
+    double elszam, utalva;
+    std::function<void(std::vector<HBtype>&)> utana;  // what was written after March was recorded
+    int honap;
+    const char* nevezve;  // "" where nothing is named
+  } esetek[] = {
+      {"corrected down", 20000, 0, [](std::vector<HBtype>& v) { v[0].elszam = 15000; }, 3,
+       "heti tétel 2015.03.06 (1.) visszavonva:    20'000 Ft, kifizetve csak:    15'000 Ft"},
+      {"corrected up", 15000, 0, [](std::vector<HBtype>& v) { v[0].elszam = 20000; }, 3,
+       "heti tétel 2015.03.06 (1.) kifizetve:    20'000 Ft, visszavonva:    15'000 Ft, a rögzített számfejtés "
+       "mellett nyitva maradt:     5'000 Ft"},
+      {"added", 0, 0, [](std::vector<HBtype>& v) { v.push_back(HetiTetel(1, 2, "2015.03.20", 10000)); }, 3,
+       "heti tétel 2015.03.20 (2.) kifizetve:    10'000 Ft, visszavonva:         0 Ft, a rögzített számfejtés "
+       "mellett nyitva maradt:    10'000 Ft"},
+      {"sent late", 20000, 20000, [](std::vector<HBtype>& v) { Kuld(v[0]); }, 3,
+       "heti tétel 2015.03.06 (1.) kifizetve:    20'000 Ft, visszavonva:         0 Ft, a rögzített számfejtés "
+       "mellett nyitva maradt:    20'000 Ft"},
+      {"re-dated, March", 20000, 0, [](std::vector<HBtype>& v) { v[0].datum = "2015.04.03"; }, 3,
+       "heti előleg visszavonva a tételeken:         0 Ft, a számfejtésekben:    20'000 Ft"},
+      {"re-dated, April", 20000, 0, [](std::vector<HBtype>& v) { v[0].datum = "2015.04.03"; }, 4,
+       "heti előleg visszavonva a tételeken:    20'000 Ft, a számfejtésekben:         0 Ft (a különbözetet nem "
+       "létező számfejtés vonta vissza)"},
+      {"in step", 20000, 0, [](std::vector<HBtype>&) {}, 3, ""},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.mi);
+    for (const std::string& f : {EvFajl("HETIBER.DTA"), EvFajl("HETIUTAL.TXT"), EvFajl("HETISZAM.DTA"), BERJutvonal(3),
+                                 BERDutvonal(3)})
+      std::filesystem::remove(f);
+    if (e.elszam != 0) Uj("2015.03.06", e.elszam, e.utalva);
+    SzamfejtesKornyezet k = Szamfejtes();
+    ASSERT_TRUE(SzamfejtesRogzitese(k, k.tetelek));
+    auto tetelek = kit::ReadRecords<HBtype>(EvFajl("HETIBER.DTA"));
+    e.utana(tetelek);
+    kit::WriteRecords(EvFajl("HETIBER.DTA"), tetelek);
+
+    HibaEllOpciok o;
+    o.honap = e.honap;
+    o.tetelek = {{0, true, 1, 1}};
+    HaviAdatEllenorzes(o);
+    const std::string lista = kit::PrintFileText(NyomtatFajlNev());
+    if (*e.nevezve) {
+      EXPECT_NE(lista.find(e.nevezve), std::string::npos) << lista;
+    } else {
+      EXPECT_EQ(lista.find("heti"), std::string::npos) << lista;
+    }
+  }
+}
+
+// Two workstations, one item: the clerk here has the 20,000 cash advance open while another
+// workstation calculates March. Whichever acts first, March's withdrawal and the item agree:
+// - March recorded first (111,000 = 131,000 − 20,000): the correction to 15,000 here is told the
+//   item changed, and once that version is taken, refused naming March; 20,000 stays withdrawn.
+// - the correction first: the recording, which read 20,000 open, is refused and worked again,
+//   and takes back 15,000 (116,000).
+TEST_F(HetiElolegVisszavonas, TwoWorkstationsCorrectingAndRecordingAnItemAgree) {
+  for (const bool marciusElobb : {true, false}) {
+    SCOPED_TRACE(marciusElobb);
+    for (const std::string& f : {EvFajl("HETIBER.DTA"), EvFajl("HETISZAM.DTA"), BERJutvonal(3), BERDutvonal(3)})
+      std::filesystem::remove(f);
+    const HBtype t = Uj("2015.03.06", 20000, 0);
+    OlvasottRekord<HBtype> o;
+    o.Olvasva(t);
+    int kesz[2], tovabb[2];
+    ASSERT_EQ(::pipe(kesz), 0);
+    ASSERT_EQ(::pipe(tovabb), 0);
+    kit::Children gyerekek;
+    const pid_t masik = gyerekek.Start([&] {
+      SzamfejtesKornyezet k = Szamfejtes();
+      char c = 'x';
+      if (!marciusElobb && (::write(kesz[1], &c, 1) != 1 || ::read(tovabb[0], &c, 1) != 1)) return false;
+      for (int kor = 0; kor < 3; ++kor) {
+        if (SzamfejtesRogzitese(k, k.tetelek)) return marciusElobb ? ::write(kesz[1], &c, 1) == 1 : true;
+        if (k.akadaly != RogzitesAkadaly::Eloleg) return false;
+        k = Szamfejtes();
+      }
+      return false;
+    });
+    char c;
+    ASSERT_EQ(::read(kesz[0], &c, 1), 1);
+    HBtype javitott = t;
+    javitott.elszam = 15000;
+    std::string akadaly;
+    if (marciusElobb) {
+      ASSERT_EQ(HetiTetelTarolas(javitott, 1, 1, o, &akadaly), HetiTarolas::Valtozott);
+      o.varhato = o.friss;
+      EXPECT_EQ(HetiTetelTarolas(javitott, 1, 1, o, &akadaly), HetiTarolas::Honap);
+      EXPECT_NE(akadaly.find(kRogzitettMarcius), std::string::npos) << akadaly;
+    } else {
+      EXPECT_EQ(HetiTetelTarolas(javitott, 1, 1, o, &akadaly), HetiTarolas::Modositva);
+      ASSERT_EQ(::write(tovabb[1], "x", 1), 1);
+    }
+    ASSERT_EQ(gyerekek.Wait(masik), 0);
+    const double vissza = marciusElobb ? 20000 : 15000;
+    EXPECT_EQ(ElolegSorok(3), vissza);
+    EXPECT_EQ(Visszavont(t.sorszam), vissza);
+    for (int* p : {kesz, tovabb}) {
+      ::close(p[0]);
+      ::close(p[1]);
+    }
   }
 }

@@ -57,7 +57,8 @@ class HetiElszamolasTest : public kit::TestEnv {
     r.rendszeres = 300000;
     BJtype sz = Eredmeny(2);
     sz.brutto = 100000;
-    Honap(3, {r, sz}, {Tetel(1, "1101", 300000)});
+    // The line that took them back: 45,500 + 20,000 of the weekly payroll and the 30,000 advance.
+    Honap(3, {r, sz}, {Tetel(1, "1101", 300000), Tetel(1, "900129", 95500)});
     HMIDtype m;
     m.ssz = 1;
     m.jvssz = 1;
@@ -261,7 +262,7 @@ TEST_F(HetiElszamolasTest, AnAdvancePaidWithATransferAndADeductionIsNotPaidAgain
   kit::WriteRecords<HBtype>(EvFajl("HETIBER.DTA"), {eloleg, HetiTetel(1, "2015.03.06", 100000, 34500, 20000)});
   BJtype r = kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0);
   r.egyeble = 65500 + 25000;
-  Honap(3, {r}, {Tetel(1, "1101", 300000)});
+  Honap(3, {r}, {Tetel(1, "1101", 300000), Tetel(1, "900129", 65500 + 25000)});
   ElszNyomt(3, "", ElszFeltolt(3));
   EXPECT_EQ(Sor("  2015.03.13"),
             "  2015.03.13         30'000       0       0       0       0  30'000         5'000  10'000    15'000");
@@ -293,13 +294,36 @@ TEST_F(HetiElszamolasTest, PrintoutSettlesTheWeekAgainstTheMonth) {
   EXPECT_NE(t.find("Összesítő adatok"), std::string::npos);
 }
 
+// The month as recorded decides what of the weekly payments its pay holds. A 10,000 cash advance
+// stored after March was recorded (its line took back 95,500) is no part of March's pay: the
+// settlement pays 75,500 + 20,000 + 101,000 = 196,500, the net, and names the 10,000 apart
+// (105,500 paid − 95,500 taken back); printed as a mid-month payment it would pay 206,500.
+// A month without a recorded calculation shows its weekly payments as paid.
+TEST_F(HetiElszamolasTest, AWeeklyPaymentTheRecordedMonthDidNotTakeBackIsNamedApart) {
+  KisCeg();
+  auto hetiek = kit::ReadRecords<HBtype>(EvFajl("HETIBER.DTA"));
+  hetiek.push_back(HetiTetel(1, "2015.03.20", 10000, 0, 0));
+  kit::WriteRecords(EvFajl("HETIBER.DTA"), hetiek);
+  ElszNyomt(3, "", ElszFeltolt(3));
+  EXPECT_EQ(Sor("Hóközi kifizetés:"),
+            "  Hóközi kifizetés:  75'500 Hóközi utalás:  20'000 Hóvégi kifizetés:       0 Hóvégi utalás: 101'000");
+  EXPECT_EQ(Sor("Vissza nem vont"), "  Vissza nem vont heti kifizetés:  10'000 (a rögzített számfejtés nem vonta vissza)");
+
+  Honap(3, {});
+  ElszNyomt(3, "", ElszFeltolt(3));
+  // 45,500 + 30,000 + 10,000 in cash, 20,000 by bank.
+  EXPECT_EQ(Sor("Hóközi kifizetés:"),
+            "  Hóközi kifizetés:  85'500 Hóközi utalás:  20'000 Hóvégi kifizetés:       0 Hóvégi utalás:       0");
+  EXPECT_EQ(Nyomtatas().find("Vissza nem vont"), std::string::npos);
+}
+
 // A garnishment is deducted for its beneficiary: the month end pays the employee what the pay
 // register and the cash list pay her, and the garnishment stands on a line of its own.
 TEST_F(HetiElszamolasTest, AGarnishmentIsNoMonthEndCash) {
   KisCeg();
   BJtype r = kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0);
   r.egyeble = 95500 + 38907;  // the weekly payments taken back and the garnishment
-  Honap(3, {r}, {Tetel(1, "1101", 300000)});
+  Honap(3, {r}, {Tetel(1, "1101", 300000), Tetel(1, "900129", 95500)});
   TKMtype m;
   m.ssz = 1;
   m.jvssz = 1;
