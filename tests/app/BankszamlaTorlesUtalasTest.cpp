@@ -120,12 +120,12 @@ TEST_F(BankszamlaTorlesUtalas, TheQuestionNamesThePayThatGoesToCash) {
        250000,
        kKeszpenzes + "2015.02. hó, 1. jogviszony 2. számfejtése: utalandó 260'000 Ft, elküldve 250'000 Ft\r" + kKerdes,
        {Netto(1, 250000)}},
-      // What went for a calculation still held is its own, not a pool for another.
+      // The relationship's pay of the month is one: 250,000 + 30,000 = 280,000 due, 250,000 sent.
       {"number 1 sent and held, number 2 unsent",
        {Szamla(1, kKovacs, 0, 100)},
        {Netto(1, 250000), Masodik(Netto(1, 30000))},
        250000,
-       kKeszpenzes + "2015.02. hó, 1. jogviszony 2. számfejtése: utalandó 30'000 Ft, elküldve 0 Ft\r" + kKerdes},
+       kKeszpenzes + "2015.02. hó, 1. jogviszony 1., 2. számfejtése: utalandó 280'000 Ft, elküldve 250'000 Ft\r" + kKerdes},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
