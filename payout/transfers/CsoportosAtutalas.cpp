@@ -572,6 +572,10 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
       fizetesek[i] = fizetes(tetelek[i].kulcs, tetelek[i].fajta, tetelek[i].szamla);
       if (!fizetesek[i].empty()) sorokban[fizetesek[i]] += tetelek[i].ertek;
     }
+    // The pay keys the month's living calculations have.
+    std::set<std::string> elo;
+    if (b.tartozas && b.szamitasok)
+      for (const std::string& k : b.szamitasok->el) elo.insert(fizetes(k, 0, {}));
     // What is due now for a key: the month's whole due (a garnishment's over every month the record
     // holds it in, and this one); without it, what the batch's lines send; nullopt where it cannot
     // be told (a pay of a living calculation the list did not reach).
@@ -582,11 +586,7 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
         if (const auto j = b.tartozas->ber.find(f); j != b.tartozas->ber.end()) return j->second;
         if (sajat != sorokban.end()) return sajat->second;
         // A relationship's kind with no calculation left in the month owes nothing.
-        const std::string jv = f.substr(0, f.find('|'));
-        const char fajta = f.back();
-        if (!b.szamitasok) return std::nullopt;
-        for (const std::string& k : b.szamitasok->el)
-          if (Reszek(k).jogviszony == jv && fajtaja(k, 0) == fajta) return std::nullopt;
+        if (!b.szamitasok || elo.count(f)) return std::nullopt;
         return 0;
       }
       std::set<int> ho = honapjai[f];
