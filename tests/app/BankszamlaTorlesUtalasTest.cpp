@@ -88,6 +88,7 @@ TEST_F(BankszamlaTorlesUtalas, TheQuestionNamesThePayThatGoesToCash) {
     std::string kerdes;
     std::vector<BJtype> torolt = {};  // February's deleted calculations
     int32_t kuldottSzam = 1;          // the calculation whose pay the batch sent
+    bool egyediKuldve = false;        // the record's line says it was a one-off's
   } esetek[] = {
       {"last account, nothing sent", {Szamla(1, kKovacs, 0, 100)}, {Netto(1, 250000)}, 0, kKeszpenzes + nemKuldott + kKerdes},
       // 250,000 due, 249,999 sent: one forint short is not sent whole.
@@ -126,6 +127,20 @@ TEST_F(BankszamlaTorlesUtalas, TheQuestionNamesThePayThatGoesToCash) {
        {Netto(1, 250000), Masodik(Netto(1, 30000))},
        250000,
        kKeszpenzes + "2015.02. hó, 1. jogviszony 1., 2. számfejtése: utalandó 280'000 Ft, elküldve 250'000 Ft\r" + kKerdes},
+      // A one-off (2) sent, taken away by a restore and recorded again as 3: its 65,500 went.
+      {"a one-off restored away and recorded again",
+       {Szamla(1, kKovacs, 0, 100)},
+       {[] {
+         BJtype r = Netto(1, 65500);
+         r.hanyadik = 3;
+         r.modszer = 1;
+         return r;
+       }()},
+       65500,
+       kKerdes,
+       {},
+       2,
+       true},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -136,6 +151,12 @@ TEST_F(BankszamlaTorlesUtalas, TheQuestionNamesThePayThatGoesToCash) {
     kit::WriteRecords<BJtype>(TBRJutvonal(2), e.torolt);
     if (e.elkuldve) {
       Elkuldve(e.elkuldve, e.kuldottSzam);
+    }
+    if (e.egyediKuldve) {
+      std::string naplo = kit::ReadText(EvFajl("HAVIUTAL.TXT"));
+      const std::string kulcs = "\t" + SzamitasKulcs(1, 1, e.kuldottSzam) + "\t";
+      naplo.replace(naplo.find(kulcs), kulcs.size(), "\t" + SzamitasKulcs(1, 1, e.kuldottSzam) + "#E\t");
+      kit::WriteText(EvFajl("HAVIUTAL.TXT"), naplo);
     }
     EXPECT_EQ(Torles(false), e.kerdes);
     EXPECT_TRUE(h::Log().back().defaultNo);
