@@ -288,19 +288,17 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
 
 // --- Employees' bank transfers ---
 
-// Whether calculation `r`, of an employee left with no account, would have sent money to one of
-// his deleted accounts valid in the month that the record of sent batches does not hold whole: his
-// pay turned to cash by the deletion, which the clerk is to hear of. An unreadable record throws.
-bool ToroltSzamlanKuldetlen(int honap, const BJtype& r, const KulonTetelek& kulon, const JVtype& jv,
-                            const std::vector<DBtype>& toroltek, const RecordIndex<int32_t>& toroltIndex) {
+// What calculation `r`, of an employee left with no account, would have sent to his deleted
+// accounts valid in the month: his pay turned to cash by the deletion, which the clerk is to hear
+// of unless the record of sent batches holds it whole.
+int64_t ToroltSzamlakra(int honap, const BJtype& r, const KulonTetelek& kulon, const JVtype& jv,
+                        const std::vector<DBtype>& toroltek, const RecordIndex<int32_t>& toroltIndex) {
   const std::string ho = AdatEv + "." + HoSzoveg(honap);
   std::vector<DBtype> ervenyes;
   for (size_t i : toroltIndex.All(r.ssz))
     if (BankszamlaErvenyes(toroltek[i], jv, ho)) ervenyes.push_back(toroltek[i]);
-  if (ervenyes.empty()) return false;
-  const auto utalando = static_cast<int64_t>(Kerekit(0, EredmenyKifizetese(r, kulon, ervenyes).bank));
-  return utalando > 0 &&
-         SzamitasElkuldottBere(Utvonal(kHaviFeladasFajl), honap, SzamitasKulcs(r.ssz, r.jvssz, r.hanyadik)) < utalando;
+  if (ervenyes.empty()) return 0;
+  return static_cast<int64_t>(Kerekit(0, EredmenyKifizetese(r, kulon, ervenyes).bank));
 }
 
 void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tetelek, UtalasOsszesito& u) {
@@ -318,11 +316,20 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
   const std::vector<DBtype> toroltek =
       FajlLetezik(BankTorloltFajl()) ? ReadAllRecords<DBtype>(BankTorloltFajl()) : std::vector<DBtype>{};
   const RecordIndex<int32_t> toroltIndex(toroltek, [](const DBtype& d) { return d.ssz; });
+  // By what it pays, what the deleted accounts would have got: held against all the record holds
+  // for it, a redo's predecessors' and a one-off's sent before a restore included.
+  struct Keszpenzre {
+    std::string nev;
+    int64_t osszeg = 0;
+  };
+  std::map<std::string, Keszpenzre> keszpenzre;
+  HonapSzamitasai fajtak;
   ForEachRecord(BERJutvonal(o.honap), BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); },
                 [&](const uint8_t* p) {
     if (o.csik) o.csik(80 + static_cast<int>(k * 20 / db));
     ++k;
     r.FromBytes(p);
+    fajtak.fajta[SzamitasKulcs(r.ssz, r.jvssz, r.hanyadik)] = r.modszer != 0 ? 'E' : 'N';
     const auto i = a.JogviszonyHelye(r.ssz, r.jvssz);
     if (!i) return;
     const JVtype jv = a.jogviszonyok[*i];
@@ -353,10 +360,12 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
         if (!a.VanDolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
         const std::string nev = Levag(a.Nev(r.ssz)) + " (" + std::to_string(r.ssz) + ")";
         if (kimaradtak.insert(nev).second) u.ervenyesSzamlaNelkul.push_back(nev);
-      } else if (bankAlap > 0 && !jv.banktilt && ToroltSzamlanKuldetlen(o.honap, r, kulon, jv, toroltek, toroltIndex)) {
-        const std::string nev = Levag(a.Nev(r.ssz)) + " (" + std::to_string(r.ssz) + ")";
-        if (std::find(u.toroltSzamlaUtan.begin(), u.toroltSzamlaUtan.end(), nev) == u.toroltSzamlaUtan.end())
-          u.toroltSzamlaUtan.push_back(nev);
+      } else if (bankAlap > 0 && !jv.banktilt) {
+        if (const int64_t v = ToroltSzamlakra(o.honap, r, kulon, jv, toroltek, toroltIndex); v > 0) {
+          Keszpenzre& k = keszpenzre[BerFizetesKulcs(r.ssz, r.jvssz, r.modszer != 0)];
+          k.nev = Levag(a.Nev(r.ssz)) + " (" + std::to_string(r.ssz) + ")";
+          k.osszeg += v;
+        }
       }
       return;
     }
@@ -381,6 +390,14 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
       (kimarad ? u.kilepettKimaradtOsszesen : u.lakossagiOsszesen) += t.osszeg;
     }
   });
+  if (keszpenzre.empty()) return;
+  const std::map<std::string, int64_t> elkuldott = ElkuldottBerek(Utvonal(kHaviFeladasFajl), o.honap, fajtak);
+  for (const auto& [kulcs, k] : keszpenzre) {
+    const auto e = elkuldott.find(kulcs);
+    if ((e == elkuldott.end() ? 0 : e->second) >= k.osszeg) continue;
+    if (std::find(u.toroltSzamlaUtan.begin(), u.toroltSzamlaUtan.end(), k.nev) == u.toroltSzamlaUtan.end())
+      u.toroltSzamlaUtan.push_back(k.nev);
+  }
 }
 
 }  // namespace
