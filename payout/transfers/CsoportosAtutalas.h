@@ -136,14 +136,15 @@ enum class IsmeteltValasz {
 struct CsoportosBeallitas {
   // The month the batch pays (1..12) and the company's record of what was sent ("HAVIUTAL.TXT"
   // of the year folder). With both, the record is read, checked and written under the company's
-  // exclusive lock in one step with the batch: an item an earlier batch of the month holds (the
-  // same calculation's pay or garnishment by its key, whatever its amount and account now; an
-  // item without a key by its amount and account, each earlier item matched once), in whatever
-  // folder that batch was written and whether or not its files are still there, is named through
-  // `ismeteltek`, one text each ("name account már elküldve X Ft (batch), most Y Ft", and the
-  // difference or the overpayment where they differ); no question is "Nem". Each text names every
-  // batch that sent the item, in the order they went. The batch goes into the record with each of
-  // its items, a difference with the amount it sent.
+  // exclusive lock in one step with the batch: an item an earlier batch holds (by what it pays,
+  // `tartozas`, or by its calculation's key, whatever its amount and account now; an item without
+  // a key by its amount and account, each earlier item matched once), in whatever folder that
+  // batch was written and whether or not its files are still there, is named through
+  // `ismeteltek` where what is due now leaves no room for all the batch's lines of it, one text
+  // each ("name account már elküldve X Ft (batch), most <due> Ft", and the difference or the
+  // overpayment where they differ); no question is "Nem". Each text names every batch that sent
+  // the item, in the order they went. The batch goes into the record with each of its items (a
+  // pay's with its calculation's kind), a difference with the amount it sent.
   int honap = 0;
   std::string haviNaplo;
   // The key of each line of `sorok` (AtutalasiLista::kulcsok), or empty: every item unkeyed.
