@@ -957,10 +957,11 @@ TEST_F(BankExportTest, ACalculationDeletedAndDoneAgainIsNamedWithBothAmounts) {
     h::QueueNo();
     Megnyit(1, 1, havi);
     // 214,185 + 50,000 = 264,185 due for the pay, 214,185 sent: the difference is the 50,000.
-    if (modszer == 0)
+    if (modszer == 0) {
       EXPECT_TRUE(h::WasShownContaining("\rKovács Anna 11773016-01234527-00000000 már elküldve 214'185 Ft (c01.dat), "
                                         "most 264'185 Ft (1. számfejtés 214'185 Ft, 2. számfejtés 50'000 Ft), "
                                         "különbözet 50'000 Ft\r")) << Naplo();
+    }
     ASSERT_EQ(Tetelek().size(), 1u) << Naplo();
     EXPECT_EQ(Tetelek()[0].substr(16, 10), "0000050000");
 
