@@ -159,7 +159,7 @@ void KifizetesMenuCelok() {
                  [](HetiListaOpciok& o) { return HetiListaFutas(HetiCimletjegyzek, o); });
   MenuCelBekotes(cel::THetiElszForm, Modalis<THetiElszForm>);
   SzamfejtesBankiFeladasai = [](int honap, const BJtype& r) {
-    return SzamitasFeladasai(Utvonal(kHaviFeladasFajl), honap, r.ssz, r.jvssz, r.hanyadik);
+    return SzamitasFeladasai(Utvonal(kHaviFeladasFajl), honap, r.ssz, r.jvssz, r.hanyadik, r.modszer != 0);
   };
   BankszamlaKuldetlenUtalasai = [](int32_t ssz, const std::vector<DBtype>& szamlak) {
     return KuldetlenBerUtalasok(Utvonal(kHaviFeladasFajl), ssz, szamlak);

@@ -827,6 +827,7 @@ Sor CsoportosAtutalasSor(const Ceg& c) {
   fs::create_directories(mappa);
   std::vector<std::string> kulcsok;
   HonapSzamitasai szamitasok;
+  HaviTartozas tartozas;
   std::string elkuldott = "04;" + mappa + "/c01.dat\r\n";
   ReplaceTextFile(lista, [&](TextFile& f) {
     f.WriteLn("[JARULEKOK]");
@@ -844,6 +845,7 @@ Sor CsoportosAtutalasSor(const Ceg& c) {
       szamitasok.fajta[elso] = szamitasok.fajta[masodik] = 'N';
       szamitasok.torolve[elso] = 1;
       szamitasok.el.insert(masodik);
+      tartozas.ber[BerFizetesKulcs(jv.ssz, jv.jvssz, false)] = 250000 + jv.jvssz;
       elkuldott += "04;T\t2015.04.10 10:00\t" + elso + "\t" + NullaFeltolt(std::to_string(249900 + jv.jvssz), 10) +
                    "\t11773016" + tobbi + "\t" + nev + "\t" + mappa + "/c01.dat\r\n";
     }
@@ -868,12 +870,13 @@ Sor CsoportosAtutalasSor(const Ceg& c) {
         // The record as the earlier batch left it (a cut of the file, no read).
         vissza();
         const AtutalasiLista l =
-            SzakaszSzures(AtutalasiLista{SzovegSorai(ReadFilePatiently(lista, false)), kulcsok}, false, false, true);
+            SzakaszSzures(AtutalasiLista{SzovegSorai(ReadFilePatiently(lista, false)), kulcsok, {}}, false, false, true);
         CsoportosBeallitas b;
         b.honap = 4;
         b.haviNaplo = naplo;
         b.kulcsok = l.kulcsok;
         b.szamitasok = szamitasok;
+        b.tartozas = tartozas;
         b.ismeteltek = [](const std::vector<std::string>&) { return IsmeteltValasz::Kulonbozet; };
         const CsoportosEredmeny e = CsoportosAtutalasIras(mappa, fej, "2015.04.12", l.sorok, b);
         if (!e.ok || e.osszeg != 100 * static_cast<int64_t>(c.jogviszonyok)) throw std::runtime_error("bank files refused");

@@ -245,10 +245,14 @@ std::string PenzKulcs(const std::string& osszegMezo, const std::string& szamla) 
 // wrote, and all they wrote), and for each of its items
 // "mm;T<TAB>yyyy.mm.dd hh:mm<TAB>key<TAB>amount field<TAB>account<TAB>name<TAB><header file>": the name
 // holds no TAB (the transfer list is split by them) and the file is the rest of the line.
+// A pay's key carries its calculation's kind after "#" ("7/1/2#E"), so that money sent for a
+// calculation a restore took away is still known as a one-off's or a pay's; a line of an earlier
+// version has none.
 struct NaploTetel {
   int honap = 0;
-  std::string ido, kulcs, penz, nev, fajl;
+  std::string ido, kulcs, penz, szamla, nev, fajl;
   int64_t ertek = 0;
+  char fajta = 0;
 };
 
 struct FeladasiNaplo {
@@ -282,7 +286,12 @@ FeladasiNaplo NaploOlvasas(const std::string& naplo) {
     t.honap = static_cast<int>(ho);
     t.ido = m[0];
     t.kulcs = m[1];
+    if (const size_t h = t.kulcs.find('#'); h != std::string::npos) {
+      if (h + 2 == t.kulcs.size() && (t.kulcs[h + 1] == 'E' || t.kulcs[h + 1] == 'N')) t.fajta = t.kulcs[h + 1];
+      t.kulcs.erase(h);
+    }
     t.penz = PenzKulcs(m[2], m[3]);
+    t.szamla = m[3];
     t.ertek = std::stoll(m[2]);
     t.nev = m[4];
     t.fajl = sor.substr(q);
@@ -292,23 +301,29 @@ FeladasiNaplo NaploOlvasas(const std::string& naplo) {
 }
 
 std::string NaploSor(int honap, const std::string& ido, const AtutalasiTetel& t, const std::string& fajl) {
-  return Szam2(honap) + ";T\t" + ido + "\t" + t.kulcs + "\t" + t.osszeg + "\t" + t.szamla + "\t" + t.nev + "\t" + fajl;
+  const std::string fajta = t.fajta ? std::string("#") + t.fajta : std::string();
+  return Szam2(honap) + ";T\t" + ido + "\t" + t.kulcs + fajta + "\t" + t.osszeg + "\t" + t.szamla + "\t" + t.nev + "\t" + fajl;
 }
 
 // An earlier item of the month as the check needs it.
 struct KorabbiTetel {
-  std::string fajl, kulcs, penz;
+  std::string fajl, kulcs, penz, szamla, nev;
   int64_t ertek = 0;
+  int honap = 0;
+  char fajta = 0;
 };
 
 // The items the batches of month `honap` sent: those the record holds, and those of the batches an
-// earlier version recorded without their items, read from their files where these still lie.
-std::vector<KorabbiTetel> KorabbiTetelek(const FeladasiNaplo& n, int honap) {
+// earlier version recorded without their items, read from their files where these still lie. With
+// `letiltasMind`, every month's garnishment items the record holds too: a debt is paid once,
+// whatever month deducts it.
+std::vector<KorabbiTetel> KorabbiTetelek(const FeladasiNaplo& n, int honap, bool letiltasMind) {
   std::vector<KorabbiTetel> v;
   std::set<std::string> tetelesek;
   for (const NaploTetel& t : n.tetelek) {
     tetelesek.insert(t.fajl);
-    if (t.honap == honap) v.push_back({t.fajl, t.kulcs, t.penz, t.ertek});
+    if (t.honap == honap || (letiltasMind && t.kulcs.find("/L") != std::string::npos))
+      v.push_back({t.fajl, t.kulcs, t.penz, t.szamla, t.nev, t.ertek, t.honap, t.fajta});
   }
   // A header file's latest line decides its month: a number freed by moving old batches away is
   // taken again.
@@ -322,7 +337,8 @@ std::vector<KorabbiTetel> KorabbiTetelek(const FeladasiNaplo& n, int honap) {
     if (os::BaseName(fajl).size() != 7 || !FajlLetezik(fajl) || !FajlLetezik(tFajl)) continue;
     for (const std::string& r : SzovegSorai(ReadFilePatiently(tFajl, false)))
       if (r.size() >= 50 && Jegyek(r.substr(16, kOsszegHossz)))
-        v.push_back({fajl, "", r.substr(16, kOsszegHossz + kSzamlaHossz), std::stoll(r.substr(16, kOsszegHossz))});
+        v.push_back({fajl, "", r.substr(16, kOsszegHossz + kSzamlaHossz), "", "", std::stoll(r.substr(16, kOsszegHossz)),
+                     honap, 0});
   }
   return v;
 }
@@ -363,64 +379,6 @@ KulcsReszei Reszek(const std::string& kulcs) {
   if (p3 != std::string::npos) r.penz = kulcs.substr(p3 + 1);
   ReadWholeNumber(kulcs.substr(p2 + 1, p3 == std::string::npos ? std::string::npos : p3 - p2 - 1), 0, 999999, r.szam);
   return r;
-}
-
-// Everything sent for a relationship, kind (a one-off or not) and money (the pay or a
-// garnishment's decision) that no calculation of the month holds now — deleted, or lost with a
-// restore — is one pool, held against the calculations of that group numbered after the first of
-// those went, together: a pay corrected three times is compared with all three batches, not with
-// the last correction. A calculation sent since that is not in this batch took the pool when it
-// went, so the pool stays with it; none later yet, and it waits for the next calculation.
-// Gives, for each calculation of the batch taking a pool, the keys whose sent money it carries
-// (the pool's and its fellow takers'), the same list for each taker of one pool.
-std::map<std::string, std::vector<std::string>> Potlasok(const HonapSzamitasai& sz,
-                                                         const std::map<std::string, int64_t>& kuldott,
-                                                         const std::vector<AtutalasiTetel>& tetelek) {
-  const auto csoport = [&](const KulcsReszei& r) {
-    const auto f = sz.fajta.find(r.szamitas);
-    return r.jogviszony + "|" + (f == sz.fajta.end() ? 'N' : f->second) + "|" + r.penz;
-  };
-  struct Csoport {
-    std::vector<std::string> toroltek;
-    // The pool counts from the earliest deletion: a calculation numbered after it may be its redo.
-    // A deletion without its number noted counts from the deleted calculation's own: numbers only
-    // grow, so nothing numbered before it was made after it.
-    int64_t hatar = INT64_MAX;
-    std::map<int64_t, std::string> elkuldottEl;  // sent and held now, by number
-  };
-  std::map<std::string, Csoport> csoportok;
-  for (const auto& [k, osszeg] : kuldott) {
-    const KulcsReszei r = Reszek(k);
-    Csoport& c = csoportok[csoport(r)];
-    if (sz.el.count(r.szamitas)) {
-      c.elkuldottEl.emplace(r.szam, k);
-      continue;
-    }
-    const auto t = sz.torolve.find(r.szamitas);
-    c.toroltek.push_back(k);
-    c.hatar = std::min(c.hatar, std::max<int64_t>(t == sz.torolve.end() ? 0 : t->second, r.szam));
-  }
-  std::set<std::string> bennVan;
-  for (const AtutalasiTetel& t : tetelek)
-    if (!t.kulcs.empty()) bennVan.insert(t.kulcs);
-  std::map<std::string, std::vector<std::string>> atvevok;  // group -> the batch's takers
-  for (const std::string& k : bennVan) {
-    const KulcsReszei r = Reszek(k);
-    const auto c = csoportok.find(csoport(r));
-    if (c == csoportok.end() || c->second.toroltek.empty() || r.szam <= c->second.hatar) continue;
-    atvevok[c->first].push_back(k);
-  }
-  std::map<std::string, std::vector<std::string>> helyett;
-  for (const auto& [g, v] : atvevok) {
-    const Csoport& c = csoportok[g];
-    const bool maskentVitte = std::any_of(c.elkuldottEl.upper_bound(c.hatar), c.elkuldottEl.end(),
-                                          [&](const auto& e) { return !bennVan.count(e.second); });
-    if (maskentVitte) continue;
-    std::vector<std::string> kulcsok = c.toroltek;
-    kulcsok.insert(kulcsok.end(), v.begin(), v.end());
-    for (const std::string& k : v) helyett[k] = kulcsok;
-  }
-  return helyett;
 }
 
 // Flushes the folders of the batch's files, so that the renames reach the disk before anyone is
@@ -553,61 +511,100 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
   const std::vector<int> honapja = FeladasokHonapja(mappa, naplo);
   bool ismetelt = false;
   if (naplozott) {
-    const std::vector<KorabbiTetel> korabbiak = KorabbiTetelek(naplo, b.honap);
+    const std::vector<KorabbiTetel> korabbiak = KorabbiTetelek(naplo, b.honap, b.tartozas.has_value());
     const auto kiirt = [&](const std::string& fajl) { return os::DirName(fajl) == mappa ? os::BaseName(fajl) : fajl; };
-    // A calculation's money is known by its key: every batch holding it, each with what it sent for it.
+    const auto fajtaja = [&](const std::string& szamitas, char sajat) -> char {
+      if (sajat) return sajat;
+      if (b.szamitasok)
+        if (const auto f = b.szamitasok->fajta.find(szamitas); f != b.szamitasok->fajta.end()) return f->second;
+      return 'N';
+    };
+    // What a line's money pays: with the month's due, what it is held against whatever number
+    // carried it; without, its own calculation.
+    const auto fizetes = [&](const std::string& kulcs, char fajta, const std::string& szamla) -> std::string {
+      if (kulcs.empty() || !b.tartozas) return kulcs;
+      const KulcsReszei r = Reszek(kulcs);
+      if (r.penz.empty()) return r.jogviszony + "|" + fajtaja(r.szamitas, fajta);
+      return r.jogviszony.substr(0, r.jogviszony.find('/')) + "|" + r.penz + "|" + szamla;
+    };
+    for (AtutalasiTetel& t : tetelek)
+      if (!t.kulcs.empty() && Reszek(t.kulcs).penz.empty() && b.szamitasok)
+        if (const auto f = b.szamitasok->fajta.find(t.kulcs); f != b.szamitasok->fajta.end()) t.fajta = f->second;
+    const auto neve = [](const std::string& nev, const std::string& kulcs) {
+      // Two garnishments of one beneficiary are told apart by their decisions.
+      const std::string penz = Reszek(kulcs).penz;
+      return Levag(nev) + (penz.starts_with("L") ? " (" + penz.substr(1) + ")" : "");
+    };
+    // Everything the record holds for each key: every batch with what it sent for it, in the order
+    // they went, the months it went in (a garnishment's), and the name it went to.
     std::map<std::string, std::vector<std::pair<std::string, int64_t>>> kulcsra;
     std::map<std::string, int64_t> kuldott;
+    std::map<std::string, std::set<int>> honapjai;
+    std::map<std::string, std::string> kulcsNeve;
+    std::vector<std::string> naploKulcsok;  // the keys of the batch's month, in the order first sent
     std::map<std::string, size_t> sorrend;  // each batch file by the order it went
-    for (const KorabbiTetel& k : korabbiak) {
+    std::vector<std::string> korabbiFizetes(korabbiak.size());
+    for (size_t i = 0; i < korabbiak.size(); ++i) {
+      const KorabbiTetel& k = korabbiak[i];
       sorrend.try_emplace(k.fajl, sorrend.size());
       if (k.kulcs.empty()) continue;
-      auto& v = kulcsra[k.kulcs];
+      const std::string f = korabbiFizetes[i] = fizetes(k.kulcs, k.fajta, k.szamla);
+      auto& v = kulcsra[f];
       auto it = std::find_if(v.begin(), v.end(), [&](const auto& p) { return p.first == k.fajl; });
       if (it == v.end()) it = v.insert(v.end(), {k.fajl, 0});
       it->second += k.ertek;
-      kuldott[k.kulcs] += k.ertek;
+      kuldott[f] += k.ertek;
+      honapjai[f].insert(k.honap);
+      if (k.honap == b.honap && kulcsNeve.try_emplace(f, neve(k.nev, k.kulcs)).second) naploKulcsok.push_back(f);
     }
-    // Every batch that sent money for any of the keys, with what it sent for them, in the order they went.
-    const auto elkuldve = [&](const std::vector<std::string>& kulcsok) {
+    const auto elkuldve = [&](const std::string& f) {
       std::map<size_t, std::pair<std::string, int64_t>> fajlonkent;
-      for (const std::string& k : kulcsok)
-        if (const auto v = kulcsra.find(k); v != kulcsra.end())
-          for (const auto& [fajl, ertek] : v->second) {
-            auto& f = fajlonkent[sorrend[fajl]];
-            f.first = fajl;
-            f.second += ertek;
-          }
+      if (const auto v = kulcsra.find(f); v != kulcsra.end())
+        for (const auto& [fajl, ertek] : v->second) fajlonkent[sorrend[fajl]] = {fajl, ertek};
       std::string s;
-      for (const auto& [_, f] : fajlonkent) s += (s.empty() ? "" : ", ") + Forint(f.second) + " Ft (" + kiirt(f.first) + ")";
+      for (const auto& [_, p] : fajlonkent) s += (s.empty() ? "" : ", ") + Forint(p.second) + " Ft (" + kiirt(p.first) + ")";
       return s;
     };
-    const auto osszesen = [&](const std::vector<std::string>& kulcsok) {
+    // The batch's lines by what they pay, in the order first met.
+    std::vector<std::string> fizetesek(tetelek.size());
+    std::map<std::string, int64_t> sorokban;
+    for (size_t i = 0; i < tetelek.size(); ++i) {
+      fizetesek[i] = fizetes(tetelek[i].kulcs, tetelek[i].fajta, tetelek[i].szamla);
+      if (!fizetesek[i].empty()) sorokban[fizetesek[i]] += tetelek[i].ertek;
+    }
+    // The pay keys the month's living calculations have.
+    std::set<std::string> elo;
+    if (b.tartozas && b.szamitasok)
+      for (const std::string& k : b.szamitasok->el) elo.insert(fizetes(k, 0, {}));
+    // What is due now for a key: the month's whole due (a garnishment's over every month the record
+    // holds it in, and this one); without it, what the batch's lines send; nullopt where it cannot
+    // be told (a pay of a living calculation the list did not reach).
+    const auto jar = [&](const std::string& f) -> std::optional<int64_t> {
+      const auto sajat = sorokban.find(f);
+      if (!b.tartozas) return sajat != sorokban.end() ? std::optional<int64_t>(sajat->second) : std::nullopt;
+      if (f.find("|L") == std::string::npos) {
+        if (const auto j = b.tartozas->ber.find(f); j != b.tartozas->ber.end()) return j->second;
+        if (sajat != sorokban.end()) return sajat->second;
+        // A relationship's kind with no calculation left in the month owes nothing.
+        if (!b.szamitasok || elo.count(f)) return std::nullopt;
+        return 0;
+      }
+      std::set<int> ho = honapjai[f];
+      ho.insert(b.honap);
       int64_t o = 0;
-      for (const std::string& k : kulcsok)
-        if (const auto v = kuldott.find(k); v != kuldott.end()) o += v->second;
+      for (int h : ho) {
+        if (const auto j = b.tartozas->letiltas.find({h, f}); j != b.tartozas->letiltas.end()) o += j->second;
+        else if (h == b.honap && sajat != sorokban.end()) o += sajat->second;
+      }
       return o;
     };
-    // A calculation done again after sent ones were deleted carries what they sent.
-    const std::map<std::string, std::vector<std::string>> helyett =
-        b.szamitasok ? Potlasok(*b.szamitasok, kuldott, tetelek) : std::map<std::string, std::vector<std::string>>{};
-    // The keys whose sent money an item of this batch is held against: its own, or its pool's.
-    const auto penzKulcsai = [&](const std::string& kulcs) {
-      const auto h = helyett.find(kulcs);
-      return h != helyett.end() ? h->second : std::vector<std::string>{kulcs};
-    };
     // Money without a key is known by amount and account, each earlier item matched once; an
-    // earlier calculation's item only stands for money that names no calculation (a second one-off
-    // calculation paying the same is other money), and a deleted one's no more once a calculation
-    // takes its place.
-    std::set<std::string> ujKulcsok;
-    for (const AtutalasiTetel& t : tetelek)
-      if (!t.kulcs.empty())
-        for (const std::string& k : penzKulcsai(t.kulcs)) ujKulcsok.insert(k);
+    // earlier calculation's item only stands for money that names no calculation, and not while a
+    // line of this batch pays what it paid.
     std::multimap<std::string, size_t> kulcsTelen, kulcsos;
     for (size_t i = 0; i < korabbiak.size(); ++i) {
       if (korabbiak[i].kulcs.empty()) kulcsTelen.emplace(korabbiak[i].penz, i);
-      else if (!ujKulcsok.count(korabbiak[i].kulcs)) kulcsos.emplace(korabbiak[i].penz, i);
+      else if (korabbiak[i].honap == b.honap && !sorokban.count(korabbiFizetes[i])) kulcsos.emplace(korabbiak[i].penz, i);
     }
     const auto parosit = [](std::multimap<std::string, size_t>& m, const std::string& penz) -> std::optional<size_t> {
       // The earliest batch holding it is named: equal keys keep the order they went in.
@@ -617,35 +614,31 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
       m.erase(it);
       return i;
     };
-    // Each item named: its lines of this batch, what they pay now and what was sent before.
+    // Each item named: its lines of this batch, what they send, what is due and what was sent before.
     struct Nevezett {
       std::string nev, szamlak, elotte;
-      int64_t most = 0, kuldott = 0;
-      std::vector<size_t> sorok;
-      std::map<int64_t, int64_t> szamitasonkent;  // what each calculation of this batch it covers pays now
+      int64_t sorok = 0, jar = 0, kuldott = 0;
+      std::vector<size_t> sorai;
+      std::map<int64_t, int64_t> szamitasonkent;  // what each calculation of this batch it covers sends
+      bool kerdes = true;  // asked; false: only named as sent beyond what is due
     };
     std::vector<Nevezett> nevezettek;
-    std::map<std::string, size_t> csoport;  // the first key of its money -> its item among `nevezettek`
+    std::map<std::string, size_t> csoport;  // a key -> its item among `nevezettek`
     std::vector<bool> nevezettSor(tetelek.size(), false);
     for (size_t i = 0; i < tetelek.size(); ++i) {
       const AtutalasiTetel& t = tetelek[i];
       const std::string szamla = JobbLevag(SzamlaszamKiirva(t.szamlaSzoveg));
-      // A calculation is named with everything sent for its money, whatever numbers carried it.
-      const std::vector<std::string> honnan = t.kulcs.empty() ? std::vector<std::string>{} : penzKulcsai(t.kulcs);
-      const bool vittek = std::any_of(honnan.begin(), honnan.end(), [&](const std::string& k) { return kulcsra.count(k); });
-      if (vittek) {
-        auto [c, uj] = csoport.try_emplace(honnan.front(), nevezettek.size());
+      const std::string& f = fizetesek[i];
+      if (!f.empty() && kuldott.count(f)) {
+        auto [c, uj] = csoport.try_emplace(f, nevezettek.size());
         if (uj) {
-          // Two garnishments of one beneficiary are told apart by their decisions.
-          const std::string penz = Reszek(t.kulcs).penz;
-          const std::string nev = Levag(t.nev) + (penz.starts_with("L") ? " (" + penz.substr(1) + ")" : "");
-          nevezettek.push_back({nev, szamla, elkuldve(honnan), 0, osszesen(honnan), {}, {}});
+          const int64_t sorok = sorokban[f];
+          nevezettek.push_back({neve(t.nev, t.kulcs), szamla, elkuldve(f), sorok, jar(f).value_or(sorok), kuldott[f], {}, {}});
         } else if ((", " + nevezettek[c->second].szamlak + ",").find(", " + szamla + ",") == std::string::npos) {
           nevezettek[c->second].szamlak += ", " + szamla;
         }
-        nevezettek[c->second].most += t.ertek;
         nevezettek[c->second].szamitasonkent[Reszek(t.kulcs).szam] += t.ertek;
-        nevezettek[c->second].sorok.push_back(i);
+        nevezettek[c->second].sorai.push_back(i);
         nevezettSor[i] = true;
         continue;
       }
@@ -655,25 +648,37 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
       if (!j) continue;
       nevezettSor[i] = true;
       nevezettek.push_back({Levag(t.nev), szamla, Forint(korabbiak[*j].ertek) + " Ft (" + kiirt(korabbiak[*j].fajl) + ")",
-                            t.ertek, korabbiak[*j].ertek, {i}, {}});
+                            t.ertek, t.ertek, korabbiak[*j].ertek, {i}, {}});
     }
+    // A key whose due now leaves room for every line of the batch goes unasked: nothing of it goes twice.
+    for (Nevezett& n : nevezettek) n.kerdes = n.jar - n.kuldott < n.sorok;
+    // Every key of the month the record holds that the batch does not send, sent beyond what is due.
+    if (b.tartozas)
+      for (const std::string& f : naploKulcsok) {
+        if (sorokban.count(f)) continue;
+        const std::optional<int64_t> j = jar(f);
+        if (!j || kuldott[f] <= *j) continue;
+        Nevezett n{kulcsNeve[f], "", elkuldve(f), 0, *j, kuldott[f], {}, {}};
+        n.kerdes = false;
+        nevezettek.push_back(std::move(n));
+      }
     std::vector<std::string> nevek;
     for (const Nevezett& n : nevezettek) {
-      std::string s = n.nev + " " + n.szamlak + " már elküldve " + n.elotte + ", most " + Forint(n.most) + " Ft";
-      // Several calculations redone in place of what went are one item, each of them named.
+      if (!n.kerdes) continue;
+      std::string s = n.nev + " " + n.szamlak + " már elküldve " + n.elotte + ", most " + Forint(n.jar) + " Ft";
+      // Several calculations sending one key's money are each named with what their lines send.
       if (n.szamitasonkent.size() > 1) {
         std::string reszek;
         for (const auto& [szam, ertek] : n.szamitasonkent)
           reszek += (reszek.empty() ? "" : ", ") + std::to_string(szam) + ". számfejtés " + Forint(ertek) + " Ft";
         s += " (" + reszek + ")";
       }
-      if (n.most > n.kuldott) s += ", különbözet " + Forint(n.most - n.kuldott) + " Ft";
-      else if (n.most < n.kuldott) s += ", túlfizetés " + Forint(n.kuldott - n.most) + " Ft";
+      if (const int64_t d = std::min(n.sorok, n.jar - n.kuldott); d > 0) s += ", különbözet " + Forint(d) + " Ft";
+      if (n.jar < n.kuldott) s += ", túlfizetés " + Forint(n.kuldott - n.jar) + " Ft";
       nevek.push_back(std::move(s));
     }
     ismetelt = !nevek.empty();
-    const IsmeteltValasz valasz =
-        ismetelt && b.ismeteltek ? b.ismeteltek(nevek) : IsmeteltValasz::Nem;
+    const IsmeteltValasz valasz = ismetelt && b.ismeteltek ? b.ismeteltek(nevek) : IsmeteltValasz::Nem;
     // What each named item's lines send now; the lines of the others go as they are.
     std::vector<int64_t> megy(tetelek.size());
     for (size_t i = 0; i < tetelek.size(); ++i) megy[i] = tetelek[i].ertek;
@@ -687,22 +692,21 @@ CsoportosEredmeny CsoportosAtutalasIras(const std::string& mappa, const Csoporto
       v[it->second].second += osszeg;
     };
     for (const Nevezett& n : nevezettek) {
-      int64_t most = 0;
-      if (valasz == IsmeteltValasz::Egesz) {
-        most = n.most;
-      } else {
-        // The difference is what is left of the lines once what was sent is taken off them in turn.
-        int64_t levonando = valasz == IsmeteltValasz::Kulonbozet && n.most > n.kuldott ? n.kuldott : n.most;
-        for (size_t i : n.sorok) {
+      // What the batch could send of what is due beyond what went, and what it sends.
+      const int64_t jarMeg = std::clamp<int64_t>(n.jar - n.kuldott, 0, n.sorok);
+      int64_t most = n.sorok;
+      if (n.kerdes && valasz != IsmeteltValasz::Egesz) {
+        most = valasz == IsmeteltValasz::Kulonbozet ? jarMeg : 0;
+        // The lines keep what goes; what was sent is taken off them in turn.
+        int64_t levonando = n.sorok - most;
+        for (size_t i : n.sorai) {
           const int64_t le = std::min(levonando, megy[i]);
           megy[i] -= le;
           levonando -= le;
-          most += megy[i];
         }
       }
-      const int64_t osszesen = n.kuldott + most;
-      if (osszesen < n.most) gyujt(hiany, hianyHelye, n.nev, n.most - osszesen);
-      if (osszesen > n.most) gyujt(tobblet, tobbletHelye, n.nev, osszesen - n.most);
+      if (most < jarMeg) gyujt(hiany, hianyHelye, n.nev, jarMeg - most);
+      if (n.kuldott + most > n.jar) gyujt(tobblet, tobbletHelye, n.nev, n.kuldott + most - n.jar);
     }
     e.maradt = KorabbiFeladasMaradek(hiany, tobblet);
     std::vector<AtutalasiTetel> maradt;
@@ -822,8 +826,11 @@ void FeladasiNaploElott(const std::string& evMappa) {
 }
 
 std::vector<std::pair<std::string, std::string>> SzamitasFeladasai(const std::string& haviNaplo, int honap,
-                                                                   int32_t ssz, int32_t jvssz, int32_t hanyadik) {
+                                                                   int32_t ssz, int32_t jvssz, int32_t hanyadik,
+                                                                   bool egyedi) {
   const std::string kulcs = SzamitasKulcs(ssz, jvssz, hanyadik);
+  const std::string jogviszony = std::to_string(ssz) + "/" + std::to_string(jvssz);
+  const char fajta = egyedi ? 'E' : 'N';
   struct Feladas {
     std::string nev;
     bool ber = false;
@@ -833,7 +840,9 @@ std::vector<std::pair<std::string, std::string>> SzamitasFeladasai(const std::st
   std::map<std::string, size_t> hol;
   // A garnishment the calculation deducted is its money too: sent, it is named though the pay went in cash.
   for (const NaploTetel& t : NaploOlvasas(haviNaplo).tetelek) {
-    if (t.honap != honap || (t.kulcs != kulcs && !t.kulcs.starts_with(kulcs + "/"))) continue;
+    // A pay that names its kind is this calculation's money when it paid the same relationship and kind.
+    const bool sajatBer = t.fajta == fajta && Reszek(t.kulcs).penz.empty() && Reszek(t.kulcs).jogviszony == jogviszony;
+    if (t.honap != honap || (t.kulcs != kulcs && !t.kulcs.starts_with(kulcs + "/") && !sajatBer)) continue;
     const auto [it, uj] = hol.try_emplace(t.fajl, v.size());
     if (uj) v.push_back({t.fajl + " (" + t.ido + ")", false, {}});
     Feladas& f = v[it->second];
@@ -861,26 +870,16 @@ int64_t SzamitasElkuldottBere(const std::string& haviNaplo, int honap, const std
   return osszeg;
 }
 
-std::map<std::string, ElkuldottBer> SzamitasokElkuldottBere(const std::string& haviNaplo, int honap,
-                                                           const HonapSzamitasai& sz,
-                                                           const std::vector<std::string>& kulcsok) {
-  std::map<std::string, int64_t> kuldott;
-  for (const NaploTetel& t : NaploOlvasas(haviNaplo).tetelek)
-    if (t.honap == honap && !t.kulcs.empty()) kuldott[t.kulcs] += t.ertek;
-  std::vector<AtutalasiTetel> tetelek(kulcsok.size());
-  for (size_t i = 0; i < kulcsok.size(); ++i) tetelek[i].kulcs = kulcsok[i];
-  // The same pools a batch of these calculations would hold their pay against.
-  const std::map<std::string, std::vector<std::string>> helyett = Potlasok(sz, kuldott, tetelek);
-  const std::set<std::string> sajat(kulcsok.begin(), kulcsok.end());
-  std::map<std::string, ElkuldottBer> v;
-  for (const std::string& k : kulcsok) {
-    const auto h = helyett.find(k);
-    const std::vector<std::string> penz = h != helyett.end() ? h->second : std::vector<std::string>{k};
-    ElkuldottBer& e = v[k];
-    for (const std::string& p : penz) {
-      if (const auto o = kuldott.find(p); o != kuldott.end()) e.osszeg += o->second;
-      if (sajat.count(p)) e.tarsak.push_back(p);
-    }
+std::map<std::string, int64_t> ElkuldottBerek(const std::string& haviNaplo, int honap, const HonapSzamitasai& sz) {
+  std::map<std::string, int64_t> v;
+  for (const NaploTetel& t : NaploOlvasas(haviNaplo).tetelek) {
+    if (t.honap != honap || t.kulcs.empty()) continue;
+    const KulcsReszei r = Reszek(t.kulcs);
+    if (!r.penz.empty()) continue;
+    char fajta = t.fajta;
+    if (!fajta)
+      if (const auto f = sz.fajta.find(r.szamitas); f != sz.fajta.end()) fajta = f->second;
+    v[r.jogviszony + "|" + (fajta ? fajta : 'N')] += t.ertek;
   }
   return v;
 }
@@ -905,6 +904,14 @@ std::string SzamitasKulcs(int32_t ssz, int32_t jvssz, int32_t hanyadik) {
   return std::to_string(ssz) + "/" + std::to_string(jvssz) + "/" + std::to_string(hanyadik);
 }
 
+std::string BerFizetesKulcs(int32_t ssz, int32_t jvssz, bool egyedi) {
+  return std::to_string(ssz) + "/" + std::to_string(jvssz) + "|" + (egyedi ? 'E' : 'N');
+}
+
+std::string LetiltasFizetesKulcs(int32_t ssz, const std::string& hatsz, const std::string& szamla) {
+  return std::to_string(ssz) + "|L" + LetiltasDontesNeve(hatsz) + "|" + CsakSzamjegy(szamla);
+}
+
 std::string LetiltasAtutalasKulcs(int32_t ssz, int32_t jvssz, int32_t hanyadik, const std::string& hatsz) {
   if (hanyadik == 0) return {};
   return SzamitasKulcs(ssz, jvssz, hanyadik) + "/L" + LetiltasDontesNeve(hatsz);
@@ -912,6 +919,7 @@ std::string LetiltasAtutalasKulcs(int32_t ssz, int32_t jvssz, int32_t hanyadik, 
 
 AtutalasiLista SzakaszSzures(const AtutalasiLista& lista, bool jarulek, bool tartkot, bool lakossagi) {
   AtutalasiLista r;
+  r.tartozas = lista.tartozas;
   bool kell = jarulek;
   for (size_t i = 0; i < lista.sorok.size(); ++i) {
     const std::string& s = lista.sorok[i];
@@ -930,5 +938,5 @@ std::vector<std::string> SzakaszSzures(const std::vector<std::string>& sorok, bo
                                        bool lakossagi) {
   // A line belongs to the section whose marker came last: a list without the first sections
   // (the summary run for the employees' transfers alone) still gives its transfers.
-  return SzakaszSzures(AtutalasiLista{sorok, {}}, jarulek, tartkot, lakossagi).sorok;
+  return SzakaszSzures(AtutalasiLista{sorok, {}, {}}, jarulek, tartkot, lakossagi).sorok;
 }

@@ -35,6 +35,7 @@ struct AtutalasiTetel {
   std::string osszeg;   // the 10-digit amount field
   int64_t ertek = 0;    // the amount in forints
   std::string kulcs;    // the calculation whose pay it is (SzamitasKulcs); empty for any other money
+  char fajta = 0;       // a pay's calculation kind ('E' a one-off, 'N' any other), 0 unknown
 };
 
 // What a pay item of the month is known by, whatever its amount or account: the calculation whose
@@ -46,11 +47,27 @@ std::string SzamitasKulcs(int32_t ssz, int32_t jvssz, int32_t hanyadik);
 // recorded calculation (number 0), which is known by amount and account.
 std::string LetiltasAtutalasKulcs(int32_t ssz, int32_t jvssz, int32_t hanyadik, const std::string& hatsz);
 
+// What money is held against, whatever calculation sends or deducts it: the pay of a
+// relationship's month by the calculation's kind (a one-off or any other), and a garnishment by its
+// decision and the beneficiary's account (a split's row), in whatever month, relationship or kind
+// it is deducted.
+std::string BerFizetesKulcs(int32_t ssz, int32_t jvssz, bool egyedi);
+std::string LetiltasFizetesKulcs(int32_t ssz, const std::string& hatsz, const std::string& szamla);
+
+// What is due now, by what it pays, over the whole month the transfer list was made from (not
+// only the lines a batch takes): each pay's bank part, a calculation below nothing lessening it;
+// each garnishment payment with an account, for every month of the year.
+struct HaviTartozas {
+  std::map<std::string, int64_t> ber;                       // BerFizetesKulcs -> forints
+  std::map<std::pair<int, std::string>, int64_t> letiltas;  // month, LetiltasFizetesKulcs -> forints
+};
+
 // The transfer list as a run of the summary made it: its lines and, line by line, the key of the
 // calculation each pay line sends (empty for section markers and other payments).
 struct AtutalasiLista {
   std::vector<std::string> sorok;
   std::vector<std::string> kulcsok;
+  HaviTartozas tartozas;
 };
 
 // How much of a payee's name the bank's item record holds: the transfer list keeps as much, so
@@ -119,24 +136,30 @@ enum class IsmeteltValasz {
 struct CsoportosBeallitas {
   // The month the batch pays (1..12) and the company's record of what was sent ("HAVIUTAL.TXT"
   // of the year folder). With both, the record is read, checked and written under the company's
-  // exclusive lock in one step with the batch: an item an earlier batch of the month holds (the
-  // same calculation's pay or garnishment by its key, whatever its amount and account now; an
-  // item without a key by its amount and account, each earlier item matched once), in whatever
-  // folder that batch was written and whether or not its files are still there, is named through
-  // `ismeteltek`, one text each ("name account már elküldve X Ft (batch), most Y Ft", and the
-  // difference or the overpayment where they differ); no question is "Nem". Each text names every
-  // batch that sent the item, in the order they went. The batch goes into the record with each of
-  // its items, a difference with the amount it sent.
+  // exclusive lock in one step with the batch: an item an earlier batch holds (by what it pays,
+  // `tartozas`, or by its calculation's key, whatever its amount and account now; an item without
+  // a key by its amount and account, each earlier item matched once), in whatever folder that
+  // batch was written and whether or not its files are still there, is named through
+  // `ismeteltek` where what is due now leaves no room for all the batch's lines of it, one text
+  // each ("name account már elküldve X Ft (batch), most <due> Ft", and the difference or the
+  // overpayment where they differ); no question is "Nem". Each text names every batch that sent
+  // the item, in the order they went. The batch goes into the record with each of its items (a
+  // pay's with its calculation's kind), a difference with the amount it sent.
   int honap = 0;
   std::string haviNaplo;
   // The key of each line of `sorok` (AtutalasiLista::kulcsok), or empty: every item unkeyed.
   std::vector<std::string> kulcsok;
   std::function<IsmeteltValasz(const std::vector<std::string>& tetelek)> ismeteltek;
-  // The month's calculations. With them, the money an earlier batch sent for a calculation deleted
-  // since is held, once, against the first calculation of that relationship and kind (a one-off or
-  // not; the pay or a garnishment's decision) numbered after the deletion: a redone calculation is
-  // the same item, named with what was sent and what is due now, until it has been sent itself.
+  // The month's calculations: the kind of each, for its lines and for the record's lines that do
+  // not carry it.
   std::optional<HonapSzamitasai> szamitasok;
+  // What the month owes now (the whole transfer list's). With it, money is held by what it pays
+  // (BerFizetesKulcs, LetiltasFizetesKulcs): what is due for a key is compared with everything the
+  // record holds for it, whatever calculation numbers carried it (a deleted, restored away or
+  // redone calculation's included; a garnishment's over the months the record holds it in), and
+  // only what is due beyond it goes unasked; each key the record holds for the month and sent
+  // beyond what is due is named with its batches. Without it each calculation is its own item.
+  std::optional<HaviTartozas> tartozas;
   // Asked when a whole batch of the folder that the record does not place in a month (one made
   // before the record was kept) holds exactly the items of this one (the same amounts to the same
   // accounts and names, whatever their dates): its header file ("c01.dat") and its total. True
@@ -207,27 +230,21 @@ void FeladasiNaploElott(const std::string& evMappa);
 // garnishment it deducted, in the order they were sent: each as "<header file> (yyyy.mm.dd hh:mm)"
 // with what of the calculation's money it holds ("a bér", "a(z) <decision> letiltás", joined by
 // ", "), the latter empty when it holds the pay alone; empty when none.
+// A pay line that carries its kind is the calculation's when it is of the same relationship and kind
+// (`egyedi`), whatever number sent it: a redo carries what its predecessors sent.
 std::vector<std::pair<std::string, std::string>> SzamitasFeladasai(const std::string& haviNaplo, int honap,
-                                                                   int32_t ssz, int32_t jvssz, int32_t hanyadik);
+                                                                   int32_t ssz, int32_t jvssz, int32_t hanyadik,
+                                                                   bool egyedi);
 
 // The forints the batches of the record `haviNaplo` sent as the pay of calculation `kulcs`
 // (SzamitasKulcs) of month `honap`, its differences included; 0 when none. An unreadable record
 // throws IoError.
 int64_t SzamitasElkuldottBere(const std::string& haviNaplo, int honap, const std::string& kulcs);
 
-// What the record `haviNaplo` holds as sent for a calculation of month `honap`, counted as a batch
-// of the month counts it (CsoportosBeallitas::szamitasok): a calculation done again in place of
-// sent ones deleted since carries what they sent, and shares it with the others that take the
-// same pool.
-struct ElkuldottBer {
-  std::vector<std::string> tarsak;  // the asked calculations counted together (itself among them)
-  int64_t osszeg = 0;               // the forints sent for them together
-};
-// The same for each of the pay keys `kulcsok` (SzamitasKulcs) of the month, whose calculations
-// `sz` tells (SzamitasokAllapota). An unreadable record throws IoError.
-std::map<std::string, ElkuldottBer> SzamitasokElkuldottBere(const std::string& haviNaplo, int honap,
-                                                           const HonapSzamitasai& sz,
-                                                           const std::vector<std::string>& kulcsok);
+// What the record `haviNaplo` holds as sent for the pay of month `honap`, by BerFizetesKulcs: a
+// line that does not carry its calculation's kind takes it from `sz` (SzamitasokAllapota), or is
+// pay. An unreadable record throws IoError.
+std::map<std::string, int64_t> ElkuldottBerek(const std::string& haviNaplo, int honap, const HonapSzamitasai& sz);
 
 // The highest calculation number of relationship `ssz`/`jvssz` in month `honap` that an item of the
 // record `haviNaplo` names (its pay or a garnishment it deducted); 0 when none. A number that named

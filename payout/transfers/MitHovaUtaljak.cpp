@@ -93,6 +93,9 @@ void UtalasOsszesitoNyomtatas::Osszesen(double osszeg) {
 
 void UtalasOsszesitoNyomtatas::Iras(const UtalasOsszesito& u, bool csakLakossagi) {
   munkaszam_ = u.munkaszam;
+  // Work numbers' runs share a month's pay out between them: its due is their sum.
+  for (const auto& [k, v] : u.berTartozas) tartozas.ber[k] += v;
+  for (const auto& [k, v] : u.letiltasTartozas) tartozas.letiltas[k] += v;
   zaras_ = kVegeOldal;
   Szakasz("", "");
   dolgozoutalas.clear();
@@ -280,12 +283,13 @@ std::vector<std::string> KuldetlenBerUtalasok(const std::string& haviNaplo, int3
     if (eredmenyek.empty()) continue;
     const std::vector<JRtype> tetelek = DolgozoTetelei(BERDutvonal(honap), ssz);
     const std::string ho = AdatEv + "." + HoSzoveg(honap);
+    // Money is held by what it pays: a relationship's pay of one kind, whatever numbers carried it.
     struct Utalando {
-      const BJtype* r;
-      int64_t osszeg;
+      std::vector<int32_t> szamok;
+      int64_t osszeg = 0;
     };
     std::map<std::string, Utalando> utalandok;
-    std::vector<std::string> kulcsok;
+    std::vector<std::string> kulcsok;  // in the order first met
     for (const BJtype& r : eredmenyek) {
       // A closed month's transfers are settled history: its record is the bank's, not the clerk's.
       if (Lezart(r)) continue;
@@ -300,24 +304,25 @@ std::vector<std::string> KuldetlenBerUtalasok(const std::string& haviNaplo, int3
         if (t.jvssz == r.jvssz && t.JVMssz == r.JVMssz && t.hanyadik == r.hanyadik) sajat.push_back(t);
       const auto utalando = static_cast<int64_t>(Kerekit(0, EredmenyKifizetese(r, KulonTetelekOsszege(sajat), ervenyes).bank));
       if (utalando <= 0) continue;
-      const std::string k = SzamitasKulcs(ssz, r.jvssz, r.hanyadik);
-      utalandok.emplace(k, Utalando{&r, utalando});
-      kulcsok.push_back(k);
+      const std::string k = BerFizetesKulcs(ssz, r.jvssz, r.modszer != 0);
+      auto [it, uj] = utalandok.try_emplace(k);
+      if (uj) kulcsok.push_back(k);
+      it->second.szamok.push_back(r.hanyadik);
+      it->second.osszeg += utalando;
     }
     if (kulcsok.empty()) continue;
-    // Sent is what the bank export counts as sent: a calculation done again in place of a sent
-    // one deleted since carries what that one sent.
-    const std::map<std::string, ElkuldottBer> elkuldott =
-        SzamitasokElkuldottBere(haviNaplo, honap, SzamitasokAllapota(honap), kulcsok);
+    const std::map<std::string, int64_t> elkuldott = ElkuldottBerek(haviNaplo, honap, SzamitasokAllapota(honap));
     for (const std::string& k : kulcsok) {
-      const ElkuldottBer& e = elkuldott.at(k);
-      int64_t egyutt = 0;
-      for (const std::string& t : e.tarsak) egyutt += utalandok.at(t).osszeg;
-      if (e.osszeg >= egyutt) continue;
-      const BJtype& r = *utalandok.at(k).r;
-      v.push_back(ho + ". hó, " + std::to_string(r.jvssz) + ". jogviszony " + std::to_string(r.hanyadik) +
-                  ". számfejtése: utalandó " + SzamTagol(0, '\'', static_cast<double>(utalandok.at(k).osszeg)) +
-                  " Ft, elküldve " + SzamTagol(0, '\'', static_cast<double>(e.osszeg)) + " Ft");
+      const Utalando& u = utalandok.at(k);
+      const auto e = elkuldott.find(k);
+      const int64_t kuldott = e == elkuldott.end() ? 0 : e->second;
+      if (kuldott >= u.osszeg) continue;
+      std::string szamok;
+      for (int32_t n : u.szamok) szamok += (szamok.empty() ? "" : ", ") + std::to_string(n) + ".";
+      const std::string jv = k.substr(k.find('/') + 1, k.find('|') - k.find('/') - 1);
+      v.push_back(ho + ". hó, " + jv + ". jogviszony " + szamok + " számfejtése: utalandó " +
+                  SzamTagol(0, '\'', static_cast<double>(u.osszeg)) + " Ft, elküldve " +
+                  SzamTagol(0, '\'', static_cast<double>(kuldott)) + " Ft");
     }
   }
   return v;
@@ -393,7 +398,7 @@ bool UtalasListaKeszites(const MHVUFutas& o) {
     });
   };
   szoveg(CegFajl("bankexpf.txt"), ny.bankexpf);
-  if (o.lista) *o.lista = {ny.bankexpf, ny.kulcsok};
+  if (o.lista) *o.lista = {ny.bankexpf, ny.kulcsok, ny.tartozas};
   szoveg(CegFajl("excelexp.txt"), ny.excelexp);
   ReplaceFileByWriting(DolgozoUtalasFajl(), DUTALtype::kSize, [&](RecordFile& f) {
     for (size_t i = 0; i < ny.dolgozoutalas.size(); i += DUTALtype::kSize) f.WriteRaw(ny.dolgozoutalas.data() + i);

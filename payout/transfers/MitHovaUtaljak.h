@@ -28,6 +28,8 @@ class UtalasOsszesitoNyomtatas {
   std::vector<std::string> bankexpf;
   // Line by line of `bankexpf`: the key of the calculation whose pay the line sends, or empty.
   std::vector<std::string> kulcsok;
+  // What the runs' month owes, by what it pays.
+  HaviTartozas tartozas;
   std::vector<std::string> excelexp;
   // The transfers of the last run as the file's records, end to end: a large office's decoded
   // would take twice the room.

@@ -434,6 +434,7 @@ bool TBankExpForm::FeladasOTP() {
   const AtutalasiLista kuldendo = SzakaszSzures(lista, CBjarulek.Checked, CBtartkot.Checked, CBlakossagi.Checked);
   CsoportosBeallitas b = HaviBeallitas();
   b.kulcsok = kuldendo.kulcsok;
+  b.tartozas = kuldendo.tartozas;
   b.valtozottak = [honap = CBhonap.ItemIndex, &lenyomat](const std::vector<std::string>& kulcsok) {
     return ValtozottSzamitasok(honap, lenyomat, kulcsok);
   };
@@ -474,6 +475,8 @@ bool TBankExpForm::SzelektivFeladasGIRO() {
   }
   CsoportosBeallitas b = HaviBeallitas();
   b.kulcsok = valasztott.kulcsok;
+  // The ticked lines are held against what the whole month owes, not against themselves alone.
+  b.tartozas = lista_.tartozas;
   b.valtozottak = [this, honap = CBhonap.ItemIndex](const std::vector<std::string>& kulcsok) {
     return ValtozottSzamitasok(honap, lenyomat_, kulcsok);
   };
@@ -563,7 +566,7 @@ bool TBankExpForm::HetiFeladasOTP() {
   char ido[32];
   std::snprintf(ido, sizeof ido, "%04d.%02d.%02d %02d:%02d", most.ev, most.ho, most.nap, most.ora, most.perc);
   const AtutalasiLista kuldendo =
-      SzakaszSzures(AtutalasiLista{lista, sorKulcsok}, false, CBtartkot.Checked, CBlakossagi.Checked);
+      SzakaszSzures(AtutalasiLista{lista, sorKulcsok, {}}, false, CBtartkot.Checked, CBlakossagi.Checked);
   CsoportosBeallitas b;
   b.kiegeszitesMappa = os::DirName(naplo);
   b.kulcsok = kuldendo.kulcsok;

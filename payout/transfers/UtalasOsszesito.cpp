@@ -195,24 +195,69 @@ PenztarSzakasz UtalasPenztar(const UtalasOsszesitoOpciok& o, Adatok& a, const st
 
 // --- Garnishments ---
 
-void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
-  const auto mozgasok = ReadAllRecords<TKMtype>(Hol(TARTKOTMOZGfile, CegFajl("TARTKOTMOZG.DTA")));
-  const auto bontasok = ReadAllRecords<TKBtype>(Hol(TKBAfile, CegFajl("TKBA" + AdatEv + ".DTA")));
-  const auto letiltasok = ReadAllRecords<TKtype>(Hol(TARTKOTfile, CegFajl("TARTASIKOT.DTA")));
+// The month's garnishment records, read once, and what each deducting movement pays whom.
+struct LetiltasAdatok {
   using Dontes = std::tuple<int32_t, std::string>;
-  const RecordIndex<Dontes> bontasIndex(bontasok, [](const TKBtype& b) { return Dontes{b.ssz, b.hatsz}; });
-  const RecordIndex<Dontes> letiltasIndex(letiltasok, [](const TKtype& t) { return Dontes{t.ssz, t.hatsz}; });
-  const int ev = std::stoi(AdatEv);
+  std::vector<TKMtype> mozgasok = ReadAllRecords<TKMtype>(Hol(TARTKOTMOZGfile, CegFajl("TARTKOTMOZG.DTA")));
+  std::vector<TKBtype> bontasok = ReadAllRecords<TKBtype>(Hol(TKBAfile, CegFajl("TKBA" + AdatEv + ".DTA")));
+  std::vector<TKtype> letiltasok = ReadAllRecords<TKtype>(Hol(TARTKOTfile, CegFajl("TARTASIKOT.DTA")));
+  RecordIndex<Dontes> bontasIndex{bontasok, [](const TKBtype& b) { return Dontes{b.ssz, b.hatsz}; }};
+  RecordIndex<Dontes> letiltasIndex{letiltasok, [](const TKtype& t) { return Dontes{t.ssz, t.hatsz}; }};
   // The beneficiary gets what each calculation of the month deducted: a calculation's splits are
   // its shares of that deduction, paid once however many of its movements name them; a
   // calculation without splits pays its movement whole. Another calculation of the month, a
   // one-off or a redone one, is money of its own.
-  using DontesSzamitasa = std::tuple<int32_t, std::string, int32_t, int32_t>;
-  std::set<DontesSzamitasa> bontvaFizetett;
-  for (size_t k = 0; k < mozgasok.size(); ++k) {
-    if (o.csik) o.csik(60 + static_cast<int>(k * 20 / mozgasok.size()));
-    const TKMtype m = mozgasok[k];
-    if (m.ev != ev || m.ho != o.honap || !LevontMozgas(m)) continue;
+  using DontesSzamitasa = std::tuple<int32_t, std::string, int32_t, int32_t, int32_t>;
+
+  // Calls `fizetes(kedvn, szamla, irsz, cim, osszeg)` for each payment movement `m` makes, its
+  // amounts times `arany`; `bontvaFizetett` keeps the calculations whose splits were paid.
+  template <class F>
+  void Fizetesei(const TKMtype& m, double arany, std::set<DontesSzamitasa>& bontvaFizetett, F&& fizetes) {
+    const auto sajatBontas = [&](const TKBtype& b) {
+      return b.ssz == m.ssz && b.ev == m.ev && b.ho == m.ho && b.hatsz == m.hatsz && b.jvssz == m.jvssz &&
+             b.hanyadik == m.hanyadik;
+    };
+    bool bontva = false;
+    for (size_t bi : bontasIndex.All(Dontes{m.ssz, m.hatsz})) bontva = bontva || sajatBontas(bontasok[bi]);
+    if (bontva) {
+      if (!bontvaFizetett.insert(DontesSzamitasa{m.ssz, m.hatsz, m.ho, m.jvssz, m.hanyadik}).second) return;
+      for (size_t bi : bontasIndex.All(Dontes{m.ssz, m.hatsz})) {
+        const TKBtype& b = bontasok[bi];
+        if (!sajatBontas(b)) continue;
+        const double osszeg = Kerekit(0, b.osszeg * arany);
+        if (osszeg != 0) fizetes(b.kedvn, b.banksz, b.kirsz, b.kcim, osszeg);
+      }
+      return;
+    }
+    const double osszeg = Kerekit(0, m.osszeg * arany);
+    if (osszeg == 0) return;
+    const auto ti = letiltasIndex.First(Dontes{m.ssz, m.hatsz});
+    const TKtype* tk = ti ? &letiltasok[*ti] : nullptr;
+    // Without its garnishment record the payment is still listed, with nobody to pay to.
+    if (tk)
+      fizetes(tk->kedvn, tk->banksz, tk->kirsz, tk->kcim, osszeg);
+    else
+      fizetes("", "", "", "", osszeg);
+  }
+};
+
+void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
+  LetiltasAdatok d;
+  std::set<LetiltasAdatok::DontesSzamitasa> listazott, tartozasban;
+  const int ev = std::stoi(AdatEv);
+  for (size_t k = 0; k < d.mozgasok.size(); ++k) {
+    if (o.csik) o.csik(60 + static_cast<int>(k * 20 / d.mozgasok.size()));
+    const TKMtype& m = d.mozgasok[k];
+    if (m.ev != ev || !LevontMozgas(m)) continue;
+    // What a debt's beneficiary is owed over the year, whatever month deducted it: money sent for
+    // it is held against the debt, not against the calculation that deducted it then.
+    if (o.munkaszam.empty() && o.iranyitoszam.empty())
+      d.Fizetesei(m, 1, tartozasban, [&](const std::string&, const std::string& szamla, const std::string&,
+                                         const std::string&, double osszeg) {
+        if (VanSzamla(szamla))
+          u.letiltasTartozas[{m.ho, LetiltasFizetesKulcs(m.ssz, m.hatsz, szamla)}] += static_cast<int64_t>(osszeg);
+      });
+    if (m.ho != o.honap) continue;
     if (!a.VanDolgozo(m.ssz)) ui::ShowMessage(kNincsDolgozo);
     const std::string nev = a.Nev(m.ssz);
     if (!o.iranyitoszam.empty()) {
@@ -223,8 +268,8 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
     }
     const double arany = MunkaszamAranyDolgozora(a.megosztas, m.ssz, o.munkaszam);
     bool elso = true;
-    auto fizetes = [&](const std::string& kedvn, const std::string& szamla, const std::string& irsz,
-                       const std::string& cim, double osszeg) {
+    d.Fizetesei(m, arany, listazott, [&](const std::string& kedvn, const std::string& szamla, const std::string& irsz,
+                              const std::string& cim, double osszeg) {
       LetiltasTetel t;
       t.dolgozo = nev;
       t.elso = elso;
@@ -237,50 +282,23 @@ void Letiltasok(const UtalasOsszesitoOpciok& o, Adatok& a, UtalasOsszesito& u) {
       t.kulcs = LetiltasAtutalasKulcs(m.ssz, m.jvssz, m.hanyadik, m.hatsz);
       u.letiltasok.push_back(t);
       u.letiltasOsszesen += osszeg;
-    };
-    const auto sajatBontas = [&](const TKBtype& b) {
-      return b.ssz == m.ssz && b.ev == m.ev && b.ho == m.ho && b.hatsz == m.hatsz && b.jvssz == m.jvssz &&
-             b.hanyadik == m.hanyadik;
-    };
-    bool bontva = false;
-    for (size_t bi : bontasIndex.All(Dontes{m.ssz, m.hatsz})) bontva = bontva || sajatBontas(bontasok[bi]);
-    if (bontva) {
-      if (!bontvaFizetett.insert(DontesSzamitasa{m.ssz, m.hatsz, m.jvssz, m.hanyadik}).second) continue;
-      for (size_t bi : bontasIndex.All(Dontes{m.ssz, m.hatsz})) {
-        const TKBtype& b = bontasok[bi];
-        if (!sajatBontas(b)) continue;
-        const double osszeg = Kerekit(0, b.osszeg * arany);
-        if (osszeg != 0) fizetes(b.kedvn, b.banksz, b.kirsz, b.kcim, osszeg);
-      }
-      continue;
-    }
-    const double osszeg = Kerekit(0, m.osszeg * arany);
-    if (osszeg == 0) continue;
-    const auto ti = letiltasIndex.First(Dontes{m.ssz, m.hatsz});
-    const TKtype* tk = ti ? &letiltasok[*ti] : nullptr;
-    // Without its garnishment record the payment is still listed, with nobody to pay to.
-    if (tk)
-      fizetes(tk->kedvn, tk->banksz, tk->kirsz, tk->kcim, osszeg);
-    else
-      fizetes("", "", "", "", osszeg);
+    });
   }
 }
 
 // --- Employees' bank transfers ---
 
-// Whether calculation `r`, of an employee left with no account, would have sent money to one of
-// his deleted accounts valid in the month that the record of sent batches does not hold whole: his
-// pay turned to cash by the deletion, which the clerk is to hear of. An unreadable record throws.
-bool ToroltSzamlanKuldetlen(int honap, const BJtype& r, const KulonTetelek& kulon, const JVtype& jv,
-                            const std::vector<DBtype>& toroltek, const RecordIndex<int32_t>& toroltIndex) {
+// What calculation `r`, of an employee left with no account, would have sent to his deleted
+// accounts valid in the month: his pay turned to cash by the deletion, which the clerk is to hear
+// of unless the record of sent batches holds it whole.
+int64_t ToroltSzamlakra(int honap, const BJtype& r, const KulonTetelek& kulon, const JVtype& jv,
+                        const std::vector<DBtype>& toroltek, const RecordIndex<int32_t>& toroltIndex) {
   const std::string ho = AdatEv + "." + HoSzoveg(honap);
   std::vector<DBtype> ervenyes;
   for (size_t i : toroltIndex.All(r.ssz))
     if (BankszamlaErvenyes(toroltek[i], jv, ho)) ervenyes.push_back(toroltek[i]);
-  if (ervenyes.empty()) return false;
-  const auto utalando = static_cast<int64_t>(Kerekit(0, EredmenyKifizetese(r, kulon, ervenyes).bank));
-  return utalando > 0 &&
-         SzamitasElkuldottBere(Utvonal(kHaviFeladasFajl), honap, SzamitasKulcs(r.ssz, r.jvssz, r.hanyadik)) < utalando;
+  if (ervenyes.empty()) return 0;
+  return static_cast<int64_t>(Kerekit(0, EredmenyKifizetese(r, kulon, ervenyes).bank));
 }
 
 void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tetelek, UtalasOsszesito& u) {
@@ -298,11 +316,20 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
   const std::vector<DBtype> toroltek =
       FajlLetezik(BankTorloltFajl()) ? ReadAllRecords<DBtype>(BankTorloltFajl()) : std::vector<DBtype>{};
   const RecordIndex<int32_t> toroltIndex(toroltek, [](const DBtype& d) { return d.ssz; });
+  // By what it pays, what the deleted accounts would have got: held against all the record holds
+  // for it, a redo's predecessors' and a one-off's sent before a restore included.
+  struct Keszpenzre {
+    std::string nev;
+    int64_t osszeg = 0;
+  };
+  std::map<std::string, Keszpenzre> keszpenzre;
+  HonapSzamitasai fajtak;
   ForEachRecord(BERJutvonal(o.honap), BJtype::kSize, [&](int64_t n) { db = static_cast<size_t>(n); },
                 [&](const uint8_t* p) {
     if (o.csik) o.csik(80 + static_cast<int>(k * 20 / db));
     ++k;
     r.FromBytes(p);
+    fajtak.fajta[SzamitasKulcs(r.ssz, r.jvssz, r.hanyadik)] = r.modszer != 0 ? 'E' : 'N';
     const auto i = a.JogviszonyHelye(r.ssz, r.jvssz);
     if (!i) return;
     const JVtype jv = a.jogviszonyok[*i];
@@ -333,15 +360,23 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
         if (!a.VanDolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
         const std::string nev = Levag(a.Nev(r.ssz)) + " (" + std::to_string(r.ssz) + ")";
         if (kimaradtak.insert(nev).second) u.ervenyesSzamlaNelkul.push_back(nev);
-      } else if (bankAlap > 0 && !jv.banktilt && ToroltSzamlanKuldetlen(o.honap, r, kulon, jv, toroltek, toroltIndex)) {
-        const std::string nev = Levag(a.Nev(r.ssz)) + " (" + std::to_string(r.ssz) + ")";
-        if (std::find(u.toroltSzamlaUtan.begin(), u.toroltSzamlaUtan.end(), nev) == u.toroltSzamlaUtan.end())
-          u.toroltSzamlaUtan.push_back(nev);
+      } else if (bankAlap > 0 && !jv.banktilt) {
+        if (const int64_t v = ToroltSzamlakra(o.honap, r, kulon, jv, toroltek, toroltIndex); v > 0) {
+          Keszpenzre& k = keszpenzre[BerFizetesKulcs(r.ssz, r.jvssz, r.modszer != 0)];
+          k.nev = Levag(a.Nev(r.ssz)) + " (" + std::to_string(r.ssz) + ")";
+          k.osszeg += v;
+        }
       }
       return;
     }
     if (!a.VanDolgozo(r.ssz)) ui::ShowMessage(kNincsDolgozo);
     const Kifizetes f = EredmenyKifizetese(r, kulon, ervenyes, arany);
+    // What the bank owes for the relationship's month: a leaver's pay left out of the batch included,
+    // and a calculation below nothing lessening what its earlier ones sent.
+    int64_t jar = 0;
+    for (const SzamlaResz& resz : f.utalasok) jar += static_cast<int64_t>(Kerekit(0, resz.osszeg));
+    if (f.utalasok.empty() && f.netto - f.kulon < 0) jar = static_cast<int64_t>(Kerekit(0, f.netto - f.kulon));
+    u.berTartozas[BerFizetesKulcs(r.ssz, r.jvssz, r.modszer != 0)] += jar;
     for (const SzamlaResz& resz : f.utalasok) {
       LakossagiTetel t;
       t.ssz = r.ssz;
@@ -355,6 +390,14 @@ void Lakossagi(const UtalasOsszesitoOpciok& o, Adatok& a, const HaviTetelek& tet
       (kimarad ? u.kilepettKimaradtOsszesen : u.lakossagiOsszesen) += t.osszeg;
     }
   });
+  if (keszpenzre.empty()) return;
+  const std::map<std::string, int64_t> elkuldott = ElkuldottBerek(Utvonal(kHaviFeladasFajl), o.honap, fajtak);
+  for (const auto& [kulcs, k] : keszpenzre) {
+    const auto e = elkuldott.find(kulcs);
+    if ((e == elkuldott.end() ? 0 : e->second) >= k.osszeg) continue;
+    if (std::find(u.toroltSzamlaUtan.begin(), u.toroltSzamlaUtan.end(), k.nev) == u.toroltSzamlaUtan.end())
+      u.toroltSzamlaUtan.push_back(k.nev);
+  }
 }
 
 }  // namespace

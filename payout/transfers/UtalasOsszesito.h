@@ -4,6 +4,7 @@
 // bank export reads.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,11 @@ struct UtalasOsszesito {
   // were left out, as they would have gone, so that the operator can be told of them.
   std::vector<LakossagiTetel> kilepettKimaradt;
   double kilepettKimaradtOsszesen = 0;
+  // What the month owes by what it pays (BerFizetesKulcs): each calculation with a valid account,
+  // below nothing too; and each garnishment payment with an account of the year, by month and
+  // LetiltasFizetesKulcs (a run of the whole company only).
+  std::map<std::string, int64_t> berTartozas;
+  std::map<std::pair<int, std::string>, int64_t> letiltasTartozas;
 };
 
 // Refills the month of the register (the company's, or the work copy when the run is narrowed

@@ -54,6 +54,7 @@ bool Elkuldve(const BankiFeladasok& feladasok, const std::string& dontes) {
 struct Penzei {
   double fizetendo = 0;
   std::map<std::string, double> letiltasok;
+  int32_t modszer = 0;  // its kind: a one-off's pay is other money than the relationship's pay
 };
 
 }  // namespace
@@ -108,7 +109,7 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
       if (SzamfejtesBankiFeladasai)
         for (const BJtype& x : ReadAllRecords<BJtype>(BERJutvonal(honap)))
           if (x.ssz == r.ssz && x.jvssz == r.jvssz && x.hanyadik != r.hanyadik)
-            m[x.hanyadik] = {Kerekit(0, NettoKifizetendo(x)), SzamfejtesLevonasai(honap, x)};
+            m[x.hanyadik] = {Kerekit(0, NettoKifizetendo(x)), SzamfejtesLevonasai(honap, x), x.modszer};
       return m;
     };
     const std::map<int32_t, Penzei> elotte = penzek();
@@ -124,6 +125,7 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
         if (volt == elotte.end()) continue;
         BJtype masik = r;
         masik.hanyadik = szam;
+        masik.modszer = most.modszer;
         const BankiFeladasok feladasai = SzamfejtesBankiFeladasai(honap, masik);
         if (feladasai.empty()) continue;
         // Only money a batch holds and the deletion moved is money the bank may have at its old

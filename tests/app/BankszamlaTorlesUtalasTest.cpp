@@ -95,6 +95,7 @@ TEST_F(BankszamlaTorlesUtalas, TheQuestionNamesThePayThatGoesToCash) {
     int32_t kuldottSzam = 1;          // the calculation whose pay the batch sent
     int64_t masodikKuldes = 0;        // a second line's part of the same pay
     std::vector<BJtype> marcius = {}, aprilis = {};  // March's and April's calculations
+    bool egyediKuldve = false;        // the record's line says it was a one-off's
   } esetek[] = {
       {"last account, nothing sent", {Szamla(1, kKovacs, 0, 100)}, {Netto(1, 250000)}, 0, kKeszpenzes + nemKuldott + kKerdes},
       // 250,000 due, 249,999 sent: one forint short is not sent whole.
@@ -139,12 +140,29 @@ TEST_F(BankszamlaTorlesUtalas, TheQuestionNamesThePayThatGoesToCash) {
        250000,
        kKeszpenzes + "2015.02. hó, 1. jogviszony 2. számfejtése: utalandó 260'000 Ft, elküldve 250'000 Ft\r" + kKerdes,
        {Netto(1, 250000)}},
-      // What went for a calculation still held is its own, not a pool for another.
+      // The relationship's pay of the month is one: 250,000 + 30,000 = 280,000 due, 250,000 sent.
       {"number 1 sent and held, number 2 unsent",
        {Szamla(1, kKovacs, 0, 100)},
        {Netto(1, 250000), Masodik(Netto(1, 30000))},
        250000,
-       kKeszpenzes + "2015.02. hó, 1. jogviszony 2. számfejtése: utalandó 30'000 Ft, elküldve 0 Ft\r" + kKerdes},
+       kKeszpenzes + "2015.02. hó, 1. jogviszony 1., 2. számfejtése: utalandó 280'000 Ft, elküldve 250'000 Ft\r" + kKerdes},
+      // A one-off (2) sent, taken away by a restore and recorded again as 3: its 65,500 went.
+      {"a one-off restored away and recorded again",
+       {Szamla(1, kKovacs, 0, 100)},
+       {[] {
+         BJtype r = Netto(1, 65500);
+         r.hanyadik = 3;
+         r.modszer = 1;
+         return r;
+       }()},
+       65500,
+       kKerdes,
+       {},
+       2,
+       0,
+       {},
+       {},
+       true},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -158,7 +176,12 @@ TEST_F(BankszamlaTorlesUtalas, TheQuestionNamesThePayThatGoesToCash) {
     if (e.elkuldve) {
       Elkuldve(e.elkuldve, e.kuldottSzam, e.masodikKuldes);
     }
-
+    if (e.egyediKuldve) {
+      std::string naplo = kit::ReadText(EvFajl("HAVIUTAL.TXT"));
+      const std::string kulcs = "\t" + SzamitasKulcs(1, 1, e.kuldottSzam) + "\t";
+      naplo.replace(naplo.find(kulcs), kulcs.size(), "\t" + SzamitasKulcs(1, 1, e.kuldottSzam) + "#E\t");
+      kit::WriteText(EvFajl("HAVIUTAL.TXT"), naplo);
+    }
     EXPECT_EQ(Torles(false), e.kerdes);
     EXPECT_TRUE(h::Log().back().defaultNo);
     EXPECT_EQ(kit::ReadRecords<DBtype>(EvFajl("DOLGBANK.DTA")).size(), e.szamlak.size());

@@ -975,7 +975,8 @@ TEST_F(BankExportTest, ACorrectedPayIsNamedWithBothAmountsWhereverTheBatchGoes) 
 // Kovács's February pay went in c01 and a second calculation of his (a later one, or a one-off) in
 // c02; then calculation 1 was deleted and done again, and got number 3. The redone pay is the one
 // c01 sent: the next export names it with both amounts beside calculation 2's, "Nem" under Enter,
-// and nothing goes to the bank twice.
+// and nothing goes to the bank twice. A second pay of the month is the month's pay grown: asked
+// about with its difference; a one-off is money of its own.
 TEST_F(BankExportTest, ACalculationDeletedAndDoneAgainIsNamedWithBothAmounts) {
   const auto havi = [](TBankExpForm& f) {
     h::Select(f.CBhonap, 2);
@@ -1000,10 +1001,15 @@ TEST_F(BankExportTest, ACalculationDeletedAndDoneAgainIsNamedWithBothAmounts) {
     k2.rogzido = "2015.03.02 11:00:00";
     Honap(2, {k1, nagy, k2});
     h::Reset();
-    h::QueueNo();
+    h::QueueChoice("Különbözetet");
     h::QueueNo();
     Megnyit(1, 1, havi);
-    // The second calculation is money of its own: it goes, by its own number.
+    // 214,185 + 50,000 = 264,185 due for the pay, 214,185 sent: the difference is the 50,000.
+    if (modszer == 0) {
+      EXPECT_TRUE(h::WasShownContaining("\rKovács Anna 11773016-01234527-00000000 már elküldve 214'185 Ft (c01.dat), "
+                                        "most 264'185 Ft (1. számfejtés 214'185 Ft, 2. számfejtés 50'000 Ft), "
+                                        "különbözet 50'000 Ft\r")) << Naplo();
+    }
     ASSERT_EQ(Tetelek().size(), 1u) << Naplo();
     EXPECT_EQ(Tetelek()[0].substr(16, 10), "0000050000");
 
@@ -1018,12 +1024,18 @@ TEST_F(BankExportTest, ACalculationDeletedAndDoneAgainIsNamedWithBothAmounts) {
     h::Reset();
     h::QueueNo();  // the question: Enter
     Megnyit(1, 1, havi);
+    // A pay: 50,000 + 194,714 = 244,714 due, 214,185 + 50,000 = 264,185 sent, 19,471 over.
     const std::string kerdes =
         "Az alábbi tételeket a(z) február havi utalás egy korábbi feladása már tartalmazza:\r"
-        "Nagy Anna 10400078-50505050 már elküldve 180'000 Ft (c01.dat), most 180'000 Ft\r"
-        "Kovács Anna 11773016-01234527-00000000 már elküldve 50'000 Ft (c02.dat), most 50'000 Ft\r"
-        "Kovács Anna 11773016-01234527-00000000 már elküldve 214'185 Ft (c01.dat), most 194'714 Ft, túlfizetés "
-        "19'471 Ft\r" + kMitKuldjek;
+        "Nagy Anna 10400078-50505050 már elküldve 180'000 Ft (c01.dat), most 180'000 Ft\r" +
+        std::string(modszer == 0
+                        ? "Kovács Anna 11773016-01234527-00000000 már elküldve 214'185 Ft (c01.dat), 50'000 Ft "
+                          "(c02.dat), most 244'714 Ft (2. számfejtés 50'000 Ft, 3. számfejtés 194'714 Ft), "
+                          "túlfizetés 19'471 Ft\r"
+                        : "Kovács Anna 11773016-01234527-00000000 már elküldve 50'000 Ft (c02.dat), most 50'000 Ft\r"
+                          "Kovács Anna 11773016-01234527-00000000 már elküldve 214'185 Ft (c01.dat), most 194'714 "
+                          "Ft, túlfizetés 19'471 Ft\r") +
+        kMitKuldjek;
     bool alapNem = false;
     for (const auto& l : h::Log()) alapNem = alapNem || (l.text == kerdes && l.defaultNo);
     EXPECT_TRUE(alapNem) << Naplo();
@@ -1063,8 +1075,15 @@ TEST_F(BankExportTest, APaymentIsKnownByItsCalculationsNumberNeverByAClockOrAnAm
     Honap(2, el);
     kit::WriteRecords<BJtype>(TBRJutvonal(2), torolve);
   };
+  // A movement of VH-33: the calculation that deducted it, its month and relationship.
+  struct Mozgas {
+    int32_t hanyadik;
+    double osszeg;
+    int32_t ho = 2;
+    int32_t jvssz = 1;
+  };
   // The garnishment VH-33 and its movements, each of the calculation that deducted it.
-  const auto letiltas = [](const std::vector<std::pair<int32_t, double>>& mozgasok) {
+  const auto letiltas = [](const std::vector<Mozgas>& mozgasok) {
     TKtype tk;
     tk.ssz = 1;
     tk.hatsz = "VH-33";
@@ -1072,28 +1091,50 @@ TEST_F(BankExportTest, APaymentIsKnownByItsCalculationsNumberNeverByAClockOrAnAm
     tk.banksz = "12010020-11112222-00000000";
     kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), {tk});
     std::vector<TKMtype> v;
-    for (const auto& [hanyadik, osszeg] : mozgasok) {
+    for (const Mozgas& x : mozgasok) {
       TKMtype m;
       m.ssz = 1;
       m.ev = 2015;
-      m.ho = 2;
+      m.ho = x.ho;
       m.hatsz = tk.hatsz;
-      m.osszeg = osszeg;
-      m.jvssz = 1;
-      m.hanyadik = hanyadik;
+      m.osszeg = x.osszeg;
+      m.jvssz = x.jvssz;
+      m.hanyadik = x.hanyadik;
       v.push_back(m);
     }
     kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), v);
   };
-  // One export of February: the answers queued, then the batch's amount fields (none when no
+  // VH-33 of February split between two beneficiaries: calculation `hanyadik`'s shares.
+  const std::string kGyam = kNagy;
+  const auto bontas = [&](int32_t hanyadik, double vegrehajto, double gyam) {
+    std::vector<TKBtype> v;
+    for (const auto& [nev, szamla, osszeg] : {std::tuple<const char*, std::string, double>{"Végrehajtó Iroda",
+                                                                                           "12010020-11112222-00000000",
+                                                                                           vegrehajto},
+                                              {"Gyámhivatal", kGyam, gyam}}) {
+      TKBtype b;
+      b.ssz = 1;
+      b.jvssz = 1;
+      b.hanyadik = hanyadik;
+      b.ev = 2015;
+      b.ho = 2;
+      b.hatsz = "VH-33";
+      b.kedvn = nev;
+      b.banksz = szamla;
+      b.osszeg = osszeg;
+      v.push_back(b);
+    }
+    kit::WriteRecords<TKBtype>(CegFajl("TKBA2015.DTA"), v);
+  };
+  // One export of month `honap`: the answers queued, then the batch's amount fields (none when no
   // batch was written).
-  const auto kuld = [&](const std::vector<std::string>& valaszok, bool tartkot = false) {
+  const auto kuld = [&](const std::vector<std::string>& valaszok, bool tartkot = false, int honap = 2) {
     h::Reset();
     platform::os::RemoveFile(mappa + "/b_export.txt");
     for (const std::string& v : valaszok) h::QueueChoice(v);
     h::QueueNo();  // "Megjelenítsem?"
-    Megnyit(1, 1, [tartkot](TBankExpForm& f) {
-      h::Select(f.CBhonap, 2);
+    Megnyit(1, 1, [tartkot, honap](TBankExpForm& f) {
+      h::Select(f.CBhonap, honap);
       f.CBtartkot.Checked = tartkot;
       h::Click(f.RendbenGomb);
     });
@@ -1112,6 +1153,7 @@ TEST_F(BankExportTest, APaymentIsKnownByItsCalculationsNumberNeverByAClockOrAnAm
     std::string kerdes;             // a line the question names
     std::vector<std::string> ment;  // what the last batch sent
     std::string zaras;              // what the closing message says
+    int honap = 2;                  // the month of the last batch
   } esetek[] = {
       // Pay 1 (150,650) sent in c01; deleted on the workstation dated 2015.04.10 and done again
       // (136,650) on the one dated 2015.04.09. The redo is numbered 2, above the 1 noted: asked.
@@ -1149,10 +1191,10 @@ TEST_F(BankExportTest, APaymentIsKnownByItsCalculationsNumberNeverByAClockOrAnAm
             {torolt(szamitas(1, 150650, "2015.04.08 10:00:00"), 2, "2015.04.10 08:00:00")});
        },
        {"Nem"}, false, kov + "150'650 Ft (c01.dat), most 150'650 Ft", {}, ""},
-      // Calculation 1 deducted 49,714 (c01), the one-off 2 deducted 21,615 (c02); 1 deleted and
-      // done again at 30 %: 3 deducts 45,195. The beneficiary's line is 1's money: asked, and on
-      // Enter the bank gets nothing more: 49,714 + 21,615 = 71,329 sent against 21,615 + 45,195 =
-      // 66,810 deducted, 4,519 beyond, which the closing message names.
+      // Calculation 1 deducted 49,714 (c01), the one-off 2 deducted 21,615 (c02, the difference of
+      // the debt's 71,329); 1 deleted and done again at 30 %: 3 deducts 45,195. The debt's money is
+      // one: asked, and on Enter the bank gets nothing more: 49,714 + 21,615 = 71,329 sent against
+      // 21,615 + 45,195 = 66,810 deducted, 4,519 beyond, which the closing message names.
       {"a garnishment redone at another rate",
        [&] {
          letiltas({{1, 49714}});
@@ -1160,12 +1202,15 @@ TEST_F(BankExportTest, APaymentIsKnownByItsCalculationsNumberNeverByAClockOrAnAm
          kuld({}, true);
          letiltas({{1, 49714}, {2, 21615}});
          ho({szamitas(1, 150000, "2015.04.08 10:00:00"), szamitas(2, 65500, "2015.04.09 10:00:00", 1)}, {});
-         kuld({"Nem"}, true);
+         kuld({"Különbözetet"}, true);
          letiltas({{2, 21615}, {3, 45195}});
          ho({szamitas(2, 65500, "2015.04.09 10:00:00", 1), szamitas(3, 150000, "2015.04.07 10:00:00")},
             {torolt(szamitas(1, 150000, "2015.04.08 10:00:00"), 2, "2015.04.10 10:00:00")});
        },
-       {"Nem"}, true, vh + "49'714 Ft (c01.dat), most 45'195 Ft, túlfizetés 4'519 Ft", {},
+       {"Nem"}, true,
+       vh + "49'714 Ft (c01.dat), 21'615 Ft (c02.dat), most 66'810 Ft (2. számfejtés 21'615 Ft, 3. számfejtés "
+            "45'195 Ft), túlfizetés 4'519 Ft",
+       {},
        "Végrehajtó Iroda (VH-33): 4'519 Ft"},
       // 78,600 sent in c01; the pay corrected to 85,150 (deleted, done again as 2). "Különbözetet"
       // sends 85,150 - 78,600 = 6,550 to the same account.
@@ -1202,14 +1247,160 @@ TEST_F(BankExportTest, APaymentIsKnownByItsCalculationsNumberNeverByAClockOrAnAm
          ho({szamitas(3, 150650, "2015.04.09 11:00:00"), szamitas(4, 65500, "2015.04.09 11:05:00", 1)}, t);
        },
        {"Nem"}, false, kov + "65'500 Ft (c01.dat), most 65'500 Ft", {}, ""},
+      // VH-33 has 10,000 left: pay 1 deducts it and c01 sends it. Pay 1 deleted (the debt 10,000
+      // again), a one-off 2 deducts the freed 10,000 and the redo 3 nothing: the debt's 10,000 went
+      // once, so it is asked about and not sent again; the one-off's 65,500 is new money.
+      {"a freed debt taken by a one-off, with the redo",
+       [&] {
+         letiltas({{1, 10000}});
+         ho({szamitas(1, 150000, "2015.04.08 10:00:00")}, {});
+         kuld({}, true);
+         letiltas({{2, 10000}});
+         ho({szamitas(2, 65500, "2015.04.09 10:00:00", 1), szamitas(3, 150000, "2015.04.09 10:05:00")},
+            {torolt(szamitas(1, 150000, "2015.04.08 10:00:00"), 1, "2015.04.09 09:00:00")});
+       },
+       {"Nem"}, true, vh + "10'000 Ft (c01.dat), most 10'000 Ft", {"0000065500"}, ""},
+      // The same debt deducted by the employee's second relationship: 10,000 went, 10,000 due;
+      // that relationship's own pay (50,000) is new money.
+      {"a freed debt taken by another relationship, with the redo",
+       [&] {
+         letiltas({{1, 10000}});
+         ho({szamitas(1, 150000, "2015.04.08 10:00:00")}, {});
+         kuld({}, true);
+         letiltas({{1, 10000, 2, 2}});
+         Ceg c;
+         c.Dolgozo(1, "Kovács");
+         c.Dolgozo(2, "Nagy");
+         c.jogviszonyok.push_back(c.jogviszonyok[0]);
+         c.jogviszonyok.back().jvssz = 2;
+         c.munkak.push_back(c.munkak[0]);
+         c.munkak.back().jvssz = 2;
+         c.Ir();
+         BJtype masodik = Netto(1, 50000);
+         masodik.jvssz = 2;
+         ho({szamitas(2, 150000, "2015.04.09 10:05:00"), masodik},
+            {torolt(szamitas(1, 150000, "2015.04.08 10:00:00"), 1, "2015.04.09 09:00:00")});
+       },
+       {"Nem"}, true, vh + "10'000 Ft (c01.dat), most 10'000 Ft", {"0000050000"}, ""},
+      // Deducted by March's pay after February's redo took nothing: March's batch holds the debt's
+      // 10,000 of c01 (February) against March's 10,000, and sends March's pay of 150,000 alone.
+      {"a freed debt taken by the next month, with the redo",
+       [&] {
+         letiltas({{1, 10000}});
+         ho({szamitas(1, 150000, "2015.04.08 10:00:00")}, {});
+         kuld({}, true);
+         letiltas({{1, 10000, 3}});
+         ho({szamitas(2, 150000, "2015.04.09 10:05:00")},
+            {torolt(szamitas(1, 150000, "2015.04.08 10:00:00"), 1, "2015.04.09 09:00:00")});
+         Honap(3, {Netto(1, 150000)});
+       },
+       {"Nem"}, true, vh + "10'000 Ft (c01.dat), most 10'000 Ft", {"0000150000"}, "", 3},
+      // Pay 1 (150,650) and one-off 2 (65,500) sent in c01; a restore took the one-off away (no
+      // deleted store holds it) and it was recorded again as 3: c01's line says it was a one-off's.
+      {"a one-off restored away and recorded again",
+       [&] {
+         ho({szamitas(1, 150650, "2015.04.08 10:00:00"), szamitas(2, 65500, "2015.04.08 10:01:00", 1)}, {});
+         kuld({});
+         ho({szamitas(1, 150650, "2015.04.08 10:00:00"), szamitas(3, 65500, "2015.04.10 10:00:00", 1)}, {});
+       },
+       {"Nem"}, false, kov + "65'500 Ft (c01.dat), most 65'500 Ft", {}, ""},
+      // The same one-off deducting 21,615 for VH-33 (its net 65,500 - 21,615 = 43,885): neither
+      // the bailiff's 21,615 nor the employee's 43,885 goes again.
+      {"a one-off with a garnishment restored away and recorded again",
+       [&] {
+         letiltas({{2, 21615}});
+         ho({szamitas(1, 150650, "2015.04.08 10:00:00"), szamitas(2, 43885, "2015.04.08 10:01:00", 1)}, {});
+         kuld({}, true);
+         letiltas({{3, 21615}});
+         ho({szamitas(1, 150650, "2015.04.08 10:00:00"), szamitas(3, 43885, "2015.04.10 10:00:00", 1)}, {});
+       },
+       {"Nem"}, true, vh + "21'615 Ft (c01.dat), most 21'615 Ft", {}, ""},
+      // VH-33's 20,000 sent as 12,000 to the bailiff and 8,000 to the guardianship office; the pay
+      // redone after a new order split it 8,000 / 12,000. Each beneficiary is its own money: the
+      // office is owed 12,000 - 8,000 = 4,000, which goes; the bailiff got 12,000 - 8,000 = 4,000 over.
+      {"a split changed between a pay and its redo, the total equal",
+       [&] {
+         letiltas({{1, 20000}});
+         bontas(1, 12000, 8000);
+         ho({szamitas(1, 150000, "2015.04.08 10:00:00")}, {});
+         kuld({}, true);
+         letiltas({{2, 20000}});
+         bontas(2, 8000, 12000);
+         ho({szamitas(2, 150000, "2015.04.09 10:05:00")},
+            {torolt(szamitas(1, 150000, "2015.04.08 10:00:00"), 1, "2015.04.09 09:00:00")});
+       },
+       {"Különbözetet"}, true,
+       "Gyámhivatal (VH-33) 10400078-50505050 már elküldve 8'000 Ft (c01.dat), most 12'000 Ft, különbözet "
+       "4'000 Ft",
+       {"0000004000"}, "Végrehajtó Iroda (VH-33): 4'000 Ft"},
+      // Higher, 26,000 as 10,000 / 16,000: the office gets 16,000 - 8,000 = 8,000; the bailiff
+      // 12,000 - 10,000 = 2,000 over.
+      {"a split changed between a pay and its redo, the total higher",
+       [&] {
+         letiltas({{1, 20000}});
+         bontas(1, 12000, 8000);
+         ho({szamitas(1, 150000, "2015.04.08 10:00:00")}, {});
+         kuld({}, true);
+         letiltas({{2, 26000}});
+         bontas(2, 10000, 16000);
+         ho({szamitas(2, 150000, "2015.04.09 10:05:00")},
+            {torolt(szamitas(1, 150000, "2015.04.08 10:00:00"), 1, "2015.04.09 09:00:00")});
+       },
+       {"Különbözetet"}, true,
+       "Gyámhivatal (VH-33) 10400078-50505050 már elküldve 8'000 Ft (c01.dat), most 16'000 Ft, különbözet "
+       "8'000 Ft",
+       {"0000008000"}, "Végrehajtó Iroda (VH-33): 2'000 Ft"},
+      // Lower, 14,000 as 6,000 / 8,000: the office has its 8,000; the bailiff 12,000 - 6,000 =
+      // 6,000 over; nothing goes.
+      {"a split changed between a pay and its redo, the total lower",
+       [&] {
+         letiltas({{1, 20000}});
+         bontas(1, 12000, 8000);
+         ho({szamitas(1, 150000, "2015.04.08 10:00:00")}, {});
+         kuld({}, true);
+         letiltas({{2, 14000}});
+         bontas(2, 6000, 8000);
+         ho({szamitas(2, 150000, "2015.04.09 10:05:00")},
+            {torolt(szamitas(1, 150000, "2015.04.08 10:00:00"), 1, "2015.04.09 09:00:00")});
+       },
+       {"Különbözetet"}, true,
+       "Végrehajtó Iroda (VH-33) 12010020-11112222-00000000 már elküldve 12'000 Ft (c01.dat), most 6'000 Ft, "
+       "túlfizetés 6'000 Ft",
+       {}, "Végrehajtó Iroda (VH-33): 6'000 Ft"},
+      // Pay 1 (183,750) sent; a second calculation with a -20,000 premium nets -13,100: the month
+      // is 183,750 - 13,100 = 170,650, and 13,100 went beyond it.
+      {"a correction below nothing after a sent pay",
+       [&] {
+         ho({szamitas(1, 183750, "2015.04.08 10:00:00")}, {});
+         kuld({});
+         ho({szamitas(1, 183750, "2015.04.08 10:00:00"), szamitas(2, -13100, "2015.04.09 10:00:00")}, {});
+       },
+       {"Nem"}, false, kov + "183'750 Ft (c01.dat), most 170'650 Ft, túlfizetés 13'100 Ft", {},
+       "Kovács Anna: 13'100 Ft"},
+      // Pay 1 (105,455) sent; deleted and not done again. A batch of Nagy's one-off (20,000) names
+      // the 105,455 the month no longer owes.
+      {"money sent for a calculation the month no longer holds",
+       [&] {
+         BJtype nagy = Netto(2, 180000);
+         ho({szamitas(1, 105455, "2015.04.08 10:00:00"), nagy}, {});
+         kuld({});
+         BJtype egyszeri = Netto(2, 20000);
+         egyszeri.hanyadik = 2;
+         egyszeri.modszer = 1;
+         ho({nagy, egyszeri}, {torolt(szamitas(1, 105455, "2015.04.08 10:00:00"), 1, "2015.04.09 09:00:00")});
+       },
+       {"Nem"}, false, "Nagy Anna 10400078-50505050 már elküldve 180'000 Ft (c01.dat), most 180'000 Ft",
+       {"0000020000"}, "Kovács Anna: 105'455 Ft"},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     platform::os::RemoveFile(EvFajl("HAVIUTAL.TXT"));
     kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {});
+    kit::WriteRecords<TKBtype>(CegFajl("TKBA2015.DTA"), {});
+    Honap(3, {});
     mappa = RovidMappa() + "/" + std::to_string(&e - esetek);
     e.elotte();
-    const auto ment = kuld(e.valaszok, e.tartkot);
+    const auto ment = kuld(e.valaszok, e.tartkot, e.honap);
     EXPECT_TRUE(h::WasShownContaining("\r" + e.kerdes + "\r")) << Naplo();
     for (const auto& l : h::Log())
       if (l.text.find(e.kerdes) != std::string::npos) {
@@ -1247,7 +1438,7 @@ TEST_F(BankExportTest, TheSelectiveExportChoosesALineByItsCalculation) {
   Megnyit(1, 2, szelektiv(1));
   ASSERT_EQ(Tetelek().size(), 1u) << Naplo();
   EXPECT_EQ(Tetelek()[0].substr(16, 10), "0000100000");
-  EXPECT_NE(kit::ReadText(EvFajl("HAVIUTAL.TXT")).find("\t1/1/2\t0000100000\t"), std::string::npos);
+  EXPECT_NE(kit::ReadText(EvFajl("HAVIUTAL.TXT")).find("\t1/1/2#E\t0000100000\t"), std::string::npos);
 
   // Pay 1 sent now, then deleted (noted 2) and done again as 3 on a workstation dated earlier.
   h::Reset();
@@ -1274,6 +1465,59 @@ TEST_F(BankExportTest, TheSelectiveExportChoosesALineByItsCalculation) {
   EXPECT_TRUE(h::WasShownContaining("\rKovács Anna 11773016-01234527-00000000 már elküldve 100'000 Ft (c02.dat), most "
                                     "100'000 Ft\r"))
       << Naplo();
+  EXPECT_FALSE(kit::Exists(mappa + "/c03.dat"));
+}
+
+// Pay 1 (150,650) went in c01, was deleted and redone as 2; a second pay of the month, 3
+// (150,650), is recorded: 301,300 is due and 150,650 went. Ticked one calculation at a time, the
+// selective export holds each against the whole month: 3 sends its 150,650, and 2 after it finds
+// 150,650 + 150,650 = 301,300 sent, nothing more due, whichever it is.
+TEST_F(BankExportTest, TheSelectiveExportHoldsEachTickAgainstTheWholeMonth) {
+  BJtype k1 = Netto(1, 150650);
+  Honap(2, {k1});
+  h::Reset();
+  h::QueueNo();
+  Megnyit(1, 1, [](TBankExpForm& f) {
+    h::Select(f.CBhonap, 2);
+    h::Click(f.RendbenGomb);
+  });
+  ASSERT_EQ(Tetelek().size(), 1u) << Naplo();
+  BJtype torolt = k1;
+  torolt.torlesSzam = 1;
+  torolt.torlido = "2015.04.10 10:00:00";
+  kit::WriteRecords<BJtype>(TBRJutvonal(2), {torolt});
+  BJtype k2 = Netto(1, 150650), k3 = Netto(1, 150650);
+  k2.hanyadik = 2;
+  k3.hanyadik = 3;
+  Honap(2, {k2, k3});
+  const auto szelektiv = [this](int pipa) {
+    h::Reset();
+    platform::os::RemoveFile(mappa + "/b_export.txt");
+    h::QueueNo();  // the question on what went, when asked: Enter
+    h::QueueNo();  // "Megjelenítsem?"
+    Megnyit(1, 1, [pipa](TBankExpForm& f) {
+      h::Select(f.CBhonap, 2);
+      h::Click(f.RBszelektiv);
+      h::Click(f.LakossagiBetoltesGomb);
+      ASSERT_EQ(f.Lista.Items.Count(), 2);
+      h::ClickCheck(f.Lista, pipa);
+      h::Click(f.RendbenGomb);
+    });
+  };
+  szelektiv(1);
+  ASSERT_TRUE(kit::Exists(mappa + "/b_export.txt")) << Naplo();
+  ASSERT_EQ(Tetelek().size(), 1u);
+  EXPECT_EQ(Tetelek()[0].substr(16, 10), "0000150650");
+  const std::string nevezve = "\rKovács Anna 11773016-01234527-00000000 már elküldve 150'650 Ft (c01.dat), 150'650 Ft "
+                              "(c02.dat), most 301'300 Ft\r";
+  for (int pipa : {0, 1}) {
+    SCOPED_TRACE(pipa);
+    szelektiv(pipa);
+    EXPECT_TRUE(h::WasShownContaining(nevezve)) << Naplo();
+    EXPECT_TRUE(h::WasShown(kMindElkuldve)) << Naplo();
+    EXPECT_FALSE(kit::Exists(mappa + "/b_export.txt"));
+    h::Reset();
+  }
   EXPECT_FALSE(kit::Exists(mappa + "/c03.dat"));
 }
 

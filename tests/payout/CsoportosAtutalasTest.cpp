@@ -312,8 +312,25 @@ class FeladasiNaploTest : public kit::TestEnv {
       sorok.push_back(sor);
       b.kulcsok.push_back(kulcs);
     }
+    if (egeszHonap) b.tartozas = Tartozas(honap, tetelek);
     kerdes.clear();
     return CsoportosAtutalasIras(m, Fejlec(), "2015.05.10", sorok, b);
+  }
+  // What is due when the batch's lines are the whole month, as a normal export's are.
+  HaviTartozas Tartozas(int honap, const std::vector<std::pair<std::string, std::string>>& tetelek) const {
+    HaviTartozas h;
+    for (const auto& [sor, kulcs] : tetelek) {
+      AtutalasiTetel t;
+      if (kulcs.empty() || !TetelBontas(sor, t).empty()) continue;
+      const int32_t ssz = std::stoi(kulcs), jvssz = std::stoi(kulcs.substr(kulcs.find('/') + 1));
+      if (const size_t l = kulcs.find("/L"); l != std::string::npos) {
+        h.letiltas[{honap, LetiltasFizetesKulcs(ssz, kulcs.substr(l + 2), t.szamla)}] += t.ertek;
+        continue;
+      }
+      const bool egyedi = szamitasok && szamitasok->fajta.count(kulcs) && szamitasok->fajta.at(kulcs) == 'E';
+      h.ber[BerFizetesKulcs(ssz, jvssz, egyedi)] += t.ertek;
+    }
+    return h;
   }
   // The amount fields of a batch's items.
   std::vector<std::string> Osszegek(const std::string& tFajl) {
@@ -325,6 +342,7 @@ class FeladasiNaploTest : public kit::TestEnv {
   std::string naplo;
   std::vector<std::string> kerdes;
   std::optional<HonapSzamitasai> szamitasok;
+  bool egeszHonap = false;  // the batch is the whole month: its lines are what is due
 };
 
 const std::string kKiss = "Kiss Anna\t11773016-11111018-        \t";
@@ -456,13 +474,17 @@ TEST_F(FeladasiNaploTest, ACalculationDoneAgainUnderAnotherNumberIsThePayAlready
       {"deleted with no number noted", torlessel(0), "000000194714",
        {kettes, "Tóth Béla 11773016-11111078-12345678 már elküldve 214'185 Ft (c01.dat), most 194'714 Ft, "
                 "túlfizetés 19'471 Ft"}},
-      // Numbered 3 when 1 went: made before the deletion, another calculation, new money.
-      {"recorded before the deletion", torlessel(3), "000000194714", {kettes}},
+      // Numbered 3 when 1 went: made before the deletion, it is still the month's pay, held against
+      // all that went for it.
+      {"recorded before the deletion", torlessel(3), "000000194714",
+       {kettes, "Tóth Béla 11773016-11111078-12345678 már elküldve 214'185 Ft (c01.dat), most 194'714 Ft, "
+                "túlfizetés 19'471 Ft"}},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     kit::RestoreSnapshot({A, EvUtvonal()}, elso, {"SALVIX.LCK"});
     szamitasok = e.szamitasok;
+  egeszHonap = true;
     const std::string elotteNaplo = kit::ReadText(naplo);
     const CsoportosEredmeny r = Kuld(A, 4, {{kToth + "000000050000", "8/1/2"}, {kToth + e.osszeg, "8/1/3"}});
     EXPECT_EQ(kerdes, e.kerdes);
@@ -479,16 +501,23 @@ TEST_F(FeladasiNaploTest, ACalculationDoneAgainUnderAnotherNumberIsThePayAlready
   }
 
   // Sent again on purpose, calculation 3 still carries what 1 sent: 214,185 + 194,714 = 408,899
-  // went for 194,714, 214,185 too much. A one-off recorded after it is new money.
+  // went for 194,714, 214,185 too much. A one-off recorded after it is the one-offs' money grown:
+  // 50,000 + 30,000 = 80,000 due, 50,000 went, its difference 30,000 goes.
   kit::RestoreSnapshot({A, EvUtvonal()}, elso, {"SALVIX.LCK"});
   szamitasok = esetek[0].szamitasok;
+  egeszHonap = true;
   ASSERT_TRUE(Kuld(A, 4, {{kToth + "000000194714", "8/1/3"}}, IsmeteltValasz::Egesz).ok);
   szamitasok->fajta["8/1/4"] = 'E';
   szamitasok->el.insert("8/1/4");
-  const CsoportosEredmeny r = Kuld(A, 4, {{kToth + "000000194714", "8/1/3"}, {kToth + "000000030000", "8/1/4"}});
+  const CsoportosEredmeny r = Kuld(A, 4, {{kToth + "000000050000", "8/1/2"}, {kToth + "000000194714", "8/1/3"},
+                                         {kToth + "000000030000", "8/1/4"}},
+                                   IsmeteltValasz::Kulonbozet);
   ASSERT_TRUE(r.ok);
-  EXPECT_EQ(kerdes, std::vector<std::string>{"Tóth Béla 11773016-11111078-12345678 már elküldve 214'185 Ft (c01.dat), "
-                                             "194'714 Ft (c03.dat), most 194'714 Ft, túlfizetés 214'185 Ft"});
+  EXPECT_EQ(kerdes, (std::vector<std::string>{
+                        "Tóth Béla 11773016-11111078-12345678 már elküldve 50'000 Ft (c02.dat), most 80'000 Ft "
+                        "(2. számfejtés 50'000 Ft, 4. számfejtés 30'000 Ft), különbözet 30'000 Ft",
+                        "Tóth Béla 11773016-11111078-12345678 már elküldve 214'185 Ft (c01.dat), "
+                        "194'714 Ft (c03.dat), most 194'714 Ft, túlfizetés 214'185 Ft"}));
   EXPECT_EQ(Osszegek(A + "/t04.dat"), std::vector<std::string>{"0000030000"});
 }
 
@@ -503,6 +532,7 @@ TEST_F(FeladasiNaploTest, SeveralCalculationsRedoneInOneBatchAreEachNamed) {
   h.el = {"8/1/3", "8/1/4"};
   h.torolve = {{"8/1/1", 2}, {"8/1/2", 2}};
   szamitasok = h;
+  egeszHonap = true;
   const CsoportosEredmeny r =
       Kuld(A, 4, {{kToth + "000000100000", "8/1/3"}, {kToth + "000000060000", "8/1/4"}}, IsmeteltValasz::Kulonbozet);
   EXPECT_EQ(kerdes, std::vector<std::string>{"Tóth Béla 11773016-11111078-12345678 már elküldve 150'000 Ft (c01.dat), "
@@ -596,6 +626,7 @@ TEST_F(FeladasiNaploTest, ACorrectionChainIsHeldAgainstEverythingItsMonthSent) {
       SCOPED_TRACE(i + 1);
       const std::string n = std::to_string(i + 1);
       szamitasok = javitas(static_cast<int>(i + 1));
+  egeszHonap = true;
       const CsoportosEredmeny r = Kuld(A, 2, {{kToth + NullaFeltolt(p.ber, 12), "8/1/" + n},
                                              {kVh + NullaFeltolt(p.letiltas, 12), "8/1/" + n + "/LVh.1"}},
                                        p.valasz);
@@ -626,6 +657,7 @@ TEST_F(FeladasiNaploTest, ARedoAfterARestoreOrAnOldDeletionIsHeldAgainstWhatWent
   };
   // 100,936 went (c01); redone at 105,455 as number 2, its 4,519 went (c02).
   szamitasok = honap({{"8/1/1", 1}}, {"8/1/2"});
+  egeszHonap = true;
   ASSERT_TRUE(Kuld(A, 2, {{kToth + "000000100936", "8/1/1"}}).ok);
   ASSERT_TRUE(Kuld(A, 2, {{kToth + "000000105455", "8/1/2"}}, IsmeteltValasz::Kulonbozet).ok);
   const auto kuldve = kit::TakeSnapshot({A, EvUtvonal()}, {"SALVIX.LCK"});
@@ -649,36 +681,75 @@ TEST_F(FeladasiNaploTest, ARedoAfterARestoreOrAnOldDeletionIsHeldAgainstWhatWent
       {"deleted by an earlier version", honap({{"8/1/1", 0}, {"8/1/2", 0}}, {"8/1/3"}),
        {{kToth + "000000110040", "8/1/3"}},
        {toth + "100'936 Ft (c01.dat), 4'519 Ft (c02.dat), most 110'040 Ft, különbözet 4'585 Ft"}, {"0000004585"}},
-      // Calculation 2 took 1's place when it went, and is left out of this batch: a second
-      // calculation of the month, made after it, is new money.
+      // Calculation 2 took 1's place; a second calculation of the month beside it: 105,455 +
+      // 20,000 = 125,455 due, 105,455 went, the difference is 3's 20,000.
       {"another calculation beside the one that took the place", honap({{"8/1/1", 1}}, {"8/1/2", "8/1/3"}),
-       {{kToth + "000000020000", "8/1/3"}}, {}, {"0000020000"}},
+       {{kToth + "000000105455", "8/1/2"}, {kToth + "000000020000", "8/1/3"}},
+       {toth + "100'936 Ft (c01.dat), 4'519 Ft (c02.dat), most 125'455 Ft (2. számfejtés 105'455 Ft, "
+               "3. számfejtés 20'000 Ft), különbözet 20'000 Ft"},
+       {"0000020000"}},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     kit::RestoreSnapshot({A, EvUtvonal()}, kuldve, {"SALVIX.LCK"});
     szamitasok = e.szamitasok;
+  egeszHonap = true;
     const CsoportosEredmeny r = Kuld(A, 2, e.tetelek, IsmeteltValasz::Kulonbozet);
     EXPECT_EQ(kerdes, e.kerdes);
     ASSERT_EQ(r.ok, !e.ment.empty()) << r.uzenet;
     if (r.ok) { EXPECT_EQ(Osszegek(A + "/t03.dat"), e.ment); }
   }
 
-  // A deletion of an earlier version leaves a later calculation's money with it, not with an
-  // earlier one still held: 1 (50,000) stays its own, 3 carries 2's 150,650.
+  // A deletion of an earlier version: the month's pay is one, 50,000 + 150,650 = 200,650 sent and
+  // due, each calculation that sends it named.
   for (const char* f : {"/c01.dat", "/t01.dat", "/c02.dat", "/t02.dat", "/b_export.txt"}) platform::os::RemoveFile(A + f);
   platform::os::RemoveFile(naplo);
   szamitasok = honap({{"8/1/2", 0}}, {"8/1/1", "8/1/3"});
+  egeszHonap = true;
   ASSERT_TRUE(Kuld(A, 3, {{kToth + "000000050000", "8/1/1"}, {kToth + "000000150650", "8/1/2"}}).ok);
   EXPECT_FALSE(Kuld(A, 3, {{kToth + "000000050000", "8/1/1"}, {kToth + "000000150650", "8/1/3"}},
                     IsmeteltValasz::Kulonbozet).ok);
-  EXPECT_EQ(kerdes, (std::vector<std::string>{toth + "50'000 Ft (c01.dat), most 50'000 Ft",
-                                              toth + "150'650 Ft (c01.dat), most 150'650 Ft"}));
+  EXPECT_EQ(kerdes, std::vector<std::string>{toth + "200'650 Ft (c01.dat), most 200'650 Ft (1. számfejtés 50'000 "
+                                                    "Ft, 3. számfejtés 150'650 Ft)"});
 }
 
 // Two equal pays to one account: Kiss's calculation 7/1/1 (50,000, sent in c01) and money of no
 // calculation of the same amount. The calculation's earlier item is its own: the other line is new
 // money and goes.
+// What a deletion's question names: Tóth's pay 1 (100,936) and its garnishment (49,714) went in
+// c01, the redo 2's difference (4,519) in c02, and a one-off 3 (30,000) in c03. The redo's pay is
+// the relationship's pay whatever number sent it: deleting 2 names c01 and c02; the one-off is
+// other money, named with its own batch alone. A line of an earlier version, without its kind, is
+// its own number's only.
+TEST_F(FeladasiNaploTest, ADeletionNamesEveryBatchThatSentItsPay) {
+  const std::string A = root + "/A";
+  const std::string kVh = "Végrehajtó Iroda\t10400078-50505050-        \t";
+  HonapSzamitasai h;
+  h.fajta = {{"8/1/1", 'N'}, {"8/1/2", 'N'}, {"8/1/3", 'E'}};
+  h.el = {"8/1/1"};
+  szamitasok = h;
+  ASSERT_TRUE(Kuld(A, 2, {{kToth + "000000100936", "8/1/1"}, {kVh + "000000049714", "8/1/1/LVh.1"}}).ok);
+  ASSERT_TRUE(Kuld(A, 2, {{kToth + "000000004519", "8/1/2"}}).ok);
+  ASSERT_TRUE(Kuld(A, 2, {{kToth + "000000030000", "8/1/3"}}).ok);
+  const auto fajlok = [&](int32_t hanyadik, bool egyedi) {
+    std::vector<std::string> v;
+    for (const auto& [fajl, mi] : SzamitasFeladasai(naplo, 2, 8, 1, hanyadik, egyedi))
+      v.push_back(platform::os::BaseName(fajl.substr(0, fajl.find(' '))) + (mi.empty() ? "" : ": " + mi));
+    return v;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(fajlok(2, false), (V{"c01.dat", "c02.dat"}));
+  EXPECT_EQ(fajlok(1, false), (V{"c01.dat: a bér, a(z) Vh.1 letiltás", "c02.dat"}));
+  EXPECT_EQ(fajlok(3, true), V{"c03.dat"});
+  // Another month holds none of it.
+  EXPECT_TRUE(SzamitasFeladasai(naplo, 3, 8, 1, 2, false).empty());
+  // Written by an earlier version: no kind, so number 2 finds only its own line.
+  std::string regi = kit::ReadText(naplo);
+  for (size_t p; (p = regi.find("#N")) != std::string::npos;) regi.erase(p, 2);
+  kit::WriteText(naplo, regi);
+  EXPECT_EQ(fajlok(2, false), V{"c02.dat"});
+}
+
 TEST_F(FeladasiNaploTest, AKeyedItemIsNeverMatchedByAmountAndAccountAlone) {
   const std::string A = root + "/A";
   ASSERT_TRUE(Kuld(A, 4, {{kKiss + "000000050000", "7/1/1"}}).ok);
