@@ -569,7 +569,8 @@ HonapUjraszamolas HonapUjraszamolasa(const JogviszonyHaviRekordjai& rekordok, co
   const bool masok = valtozas.masok;
   if (masok && valtozas.jogviszonyVan)
     if (const int i = HaviAlapminimumLepes(honap, jv, alap.config, ki.ujSorok); i >= 0) ki.alapokIs[static_cast<size_t>(i)] = true;
-  HaviSzochoLepes(honap, alap, valtozas.ujNapiora, valtozas.ujKiesoNap, ki.teherSzamok, ki.uzenetek);
+  HaviSzochoLepes(honap, alap, valtozas.ujNapiora, valtozas.ujKiesoNap, ki.teherSzamok, ki.uzenetek,
+                  valtozas.ujKiesoNapjai);
   if (masok) {
     // The income tax allowances differ by the change in rule, not only in figures. A recording's
     // calculation was made a moment ago with what the month left it beside all the others: the
