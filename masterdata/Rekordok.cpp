@@ -270,7 +270,7 @@ const rec::Layout<JRtype>& JRtype::layout() {
                             .real("jovkieg", 360, &J::jovkieg)
                             .text("devtip", 368, 3, &J::devtip)
                             .byte("ktsg_alapokbol_is", 372, &J::ktsg_alapokbol_is)
-                            .byte("ures5", 373, &J::ures5)
+                            .byte("ehoJel", 373, &J::ehoJel)
                             .byte("ures6", 374, &J::ures6)
                             .byte("ures7", 375, &J::ures7)
                             .real("ures8", 376, &J::ures8)

@@ -223,7 +223,14 @@ struct JRtype : rec::Record<JRtype, 400> {
   double jovkieg = 0;
   std::string devtip;
   uint8_t ktsg_alapokbol_is = 0;
-  uint8_t ures5 = 0, ures6 = 0, ures7 = 0;
+  // How a 14 % health contribution line ("511..") of a recorded calculation was valued, so that the
+  // month's yearly ceiling works it again from what it was given rather than from a guess on its
+  // amount: kEhoSzazalek a rate on its base (kept, with the base, when the ceiling held it to 0),
+  // kEhoOsszeg the amount in `erteke`, kEhoKezi an amount the clerk gave, which stays as given.
+  // 0 in a line recorded before the mark was kept.
+  uint8_t ehoJel = 0;
+  static constexpr uint8_t kEhoSzazalek = '%', kEhoOsszeg = 'F', kEhoKezi = 'K';
+  uint8_t ures6 = 0, ures7 = 0;
   double ures8 = 0;
   double ures9 = 0;
   int32_t ures10 = 0;

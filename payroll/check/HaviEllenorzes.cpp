@@ -507,6 +507,20 @@ void Ellenorzo::SzjaSzabaly(const JogviszonyHonap& honap) {
          " számfejtve:" + SzamFormaz(10, 0, tarolt) + " Ft, havi szabály szerint:" + SzamFormaz(10, 0, szabaly) + " Ft");
   };
   SzjaHaviKedvezmeny vett;
+  // The personal allowance the month's calculations with its line could take: each within its
+  // lines' full amount and its own tax beside its other allowances.
+  double szemelyiBirna = 0;
+  bool szemelyiSor = false;
+  for (const auto& [r, sorok] : honap) {
+    double teljes = 0, sajat = 0;
+    for (const JRtype& t : sorok)
+      if (KodKezdete(t.kod, "6204") && !t.noveli && t.mibol == 2) {
+        szemelyiSor = true;
+        teljes += SzemelyiSorTeljes(t);
+        sajat += t.sz_ert;
+      }
+    if (r.adoalap >= 0) szemelyiBirna += std::clamp(r.szjam - (r.szjakem - sajat), 0.0, teljes);
+  }
   for (const auto& [r, sorok] : honap) {
     const double cs = std::max(0.0, r.csalkedv), eh = std::max(0.0, r.EHkedv);
     double csAlap = 0, csErt = 0, ehAlap = 0, ehErt = 0, szjam = 0;
@@ -533,6 +547,7 @@ void Ellenorzo::SzjaSzabaly(const JogviszonyHonap& honap) {
     // The return declares each calculation's whole contribution part, what it deducted or not.
     vett.csalad += CsaladiBevallott(r);
     vett.elsoHazas += e.elsoHazas;
+    vett.szemelyi += e.szemelyi;
     vett.adoalap += r.adoalap;
     vett.adobanElvett += cs + eh;
     vett.ado += r.szjam;
@@ -553,6 +568,16 @@ void Ellenorzo::SzjaSzabaly(const JogviszonyHonap& honap) {
   // the allowances taken off the tax (first-married, personal) at most the tax.
   tobb("adóalapból levont kedvezmények", vett.adobanElvett, std::max(0.0, vett.adoalap));
   tobb("adóból levont kedvezmények", vett.adobolElvett, std::max(0.0, vett.ado));
+  // The month's personal allowance is what it grants, as far as the month's tax beside its other
+  // allowances and the calculations with its line carry it: a forint less is named as one more.
+  if (szemelyiSor) {
+    const double szemelyi = vett.szemelyi;
+    const double jar = std::min({HaviSzemelyiKedvezmeny(), szemelyiBirna,
+                                 std::max(0.0, vett.ado - (vett.adobolElvett - szemelyi))});
+    if (Kerekit(0, szemelyi) != Kerekit(0, jar))
+      Hiba(Nev(30) + " " + HonapNev(o_.honap) + " személyi kedvezmény számfejtve:" + SzamFormaz(10, 0, szemelyi) +
+           " Ft, havi szabály szerint:" + SzamFormaz(10, 0, jar) + " Ft");
+  }
 }
 
 // The 14 % health contribution lines held to the year's ceiling as the month's rule shares it (the

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/text/QFuggvenyekUnit.h"
@@ -54,14 +55,25 @@ void BruttobolVonandok(SzamfejtesKornyezet& k) {
   const bool kiva = k.config.adomod == 1;
   for (size_t i = 0; i < k.tetelek.size(); ++i) {
     JRtype& t = k.tetelek[i];
-    if (!k.jelolt[i] || t.noveli || t.mibol != 0 || t.foglalk || t.sz_ert != 0 || KodKezdete(t.kod, "6")) continue;
+    if (!k.jelolt[i] || t.noveli || t.mibol != 0 || t.foglalk || KodKezdete(t.kod, "6")) continue;
+    // A 14 % line the clerk gave an amount is the clerk's, and the month keeps it as given.
+    if (t.sz_ert != 0) {
+      if (KodKezdete(t.kod, "511") && t.ehoJel == 0) t.ehoJel = JRtype::kEhoKezi;
+      continue;
+    }
     t.sz_alap = JogcimAlapSzamitas(k, i);
     double osszeg = t.egyseg == 1 ? t.erteke / 100 * t.sz_alap : t.erteke;
     if (KodKezdete(t.kod, "511")) {
+      const bool szazalek = t.egyseg == 1;
+      // A rate on a base of nothing, or below it, is nothing.
+      if (szazalek) osszeg = std::max(osszeg, 0.0);
+      t.ehoJel = szazalek ? JRtype::kEhoSzazalek : JRtype::kEhoOsszeg;
       if (osszeg > 0) t.egyseg = 0;
       osszeg = EvesEHOMaradek(k, i, osszeg);
+      // A rate line the year's ceiling holds to 0 keeps its rate and base: a later change of the
+      // year's room raises it again.
       if (osszeg == 0 && t.egyseg == 0) {
-        t.erteke = t.sz_alap = 0;
+        if (!szazalek) t.erteke = t.sz_alap = 0;
         k.jelolt[i] = false;
       }
     } else {
@@ -72,6 +84,7 @@ void BruttobolVonandok(SzamfejtesKornyezet& k) {
     if (t.hmax > 0 && osszeg > t.hmax) osszeg = t.hmax;
     if (t.hmin > 0 && t.hmin > osszeg) osszeg = t.hmin;
     t.sz_ert = osszeg;
-    VonandoOsszegzese(k.eredmeny, t, t.sz_ert, t.sz_alap);
+    // A line held to 0 declares no base.
+    VonandoOsszegzese(k.eredmeny, t, t.sz_ert, KodKezdete(t.kod, "511") && t.sz_ert == 0 ? 0 : t.sz_alap);
   }
 }

@@ -3,6 +3,7 @@
 #include "payroll/engine/HaviUjraSzamfejtes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 
 #include "core/files/AdatFajlKatalogus.h"
@@ -153,7 +154,12 @@ HaviKartya Kartya(const HaviDontesAlapja& a, const std::vector<HaviSzamfejtes>& 
   // month's ceiling as the card's monthly proration does at the calculation; the month has them
   // once, whichever of its calculations ran on the working time that holds them.
   int kieso = 0;
-  for (const HaviSzamfejtes& s : h) kieso = std::max(kieso, s.kiesoNap);
+  std::optional<uint32_t> mind;
+  for (const HaviSzamfejtes& s : h) {
+    kieso = std::max(kieso, s.kiesoNap);
+    if (s.kiesoNapjai) mind = mind ? *mind & *s.kiesoNapjai : *s.kiesoNapjai;
+  }
+  if (mind) kieso = std::popcount(*mind);
   if (kieso > 0) p = Kerekit(0, p / n.C * std::max(0, n.C - kieso));
   // A card that starts or ends inside the month covers its days only.
   if (tol != n.Ms || ig != n.Me) {
@@ -439,12 +445,26 @@ void KartyaKiesoNapjai(std::vector<HaviSzamfejtes>& honap, const JVtype& jv, int
         HMIDtype r;
         r.FromBytes(p);
         s.kiesoNap = r.napszamlalo[szamlalo::KiesoNap];
+        s.kiesoNapjai = KiesoNapjai(r);
       }
   });
 }
 
+uint32_t KiesoNapjai(const HMIDtype& h) {
+  uint32_t ki = 0;
+  for (size_t i = 0; i < h.nap.size(); ++i) {
+    const int32_t nap = h.nap[i], t = h.tipus[i];
+    if (nap < 1 || nap > 31) continue;
+    if (t == naptipus::FizNelkSzabadsag || t == naptipus::FizNelkTavollet || t == naptipus::Tappenz ||
+        t >= naptipus::NemJogviszony)
+      ki |= uint32_t{1} << (nap - 1);
+  }
+  return ki;
+}
+
 void HaviSzochoLepes(std::vector<HaviUjraSzamfejtes>& honapSz, const HaviDontesAlapja& alap, double ujNapiora,
-                     int ujKiesoNap, std::vector<int32_t>& szamok, std::vector<std::string>& uzenetek) {
+                     int ujKiesoNap, std::vector<int32_t>& szamok, std::vector<std::string>& uzenetek,
+                     std::optional<uint32_t> ujKiesoNapjai) {
   const JVtype& jv = alap.jogviszony;
   std::vector<HaviSzamfejtes> honap;
   std::vector<size_t> helye;  // each one's place in the pass's month
@@ -465,7 +485,7 @@ void HaviSzochoLepes(std::vector<HaviUjraSzamfejtes>& honapSz, const HaviDontesA
     KartyaKiesoNapjai(honap, jv, alap.honap);
   }
   const size_t masok = honap.size();
-  if (uj) honap.push_back({uj->eredmeny, HaviSorai(*uj), ujNapiora, ujKiesoNap, true});
+  if (uj) honap.push_back({uj->eredmeny, HaviSorai(*uj), ujNapiora, ujKiesoNap, ujKiesoNapjai, true});
   HaviDontes d = SzochoHonapDontese(honap, alap);
   uzenetek.insert(uzenetek.end(), d.uzenetek.begin(), d.uzenetek.end());
   if (uj) {

@@ -6,6 +6,7 @@
 // share: a second calculation never takes the ceiling again, a deleted or a lowering one moves the
 // others' shares. Only employer charges move; nothing the employee is paid changes.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct HaviSzamfejtes {
   double napiora = 0;
   // The days without pay of the working time it ran on (they lower a card's ceiling).
   int kiesoNap = 0;
+  // Which of the month's days those are (bit 0: the 1st), where its working time was read: a day a
+  // second job entry's calendar holds out of its own entry is no day off while another entry
+  // worked it, so the month's days off are those every calendar holds off.
+  std::optional<uint32_t> kiesoNapjai;
   // The calculation being recorded: a line the month gives it may be added to its lines.
   bool sorBovitheto = false;
 };
@@ -69,7 +74,12 @@ struct HaviUjraSzamfejtes;
 // closed calculation keeps what it holds. The numbers of those whose shares moved are added to
 // `szamok`, the allowances the month refuses to `uzenetek`.
 void HaviSzochoLepes(std::vector<HaviUjraSzamfejtes>& honap, const HaviDontesAlapja& alap, double ujNapiora,
-                     int ujKiesoNap, std::vector<int32_t>& szamok, std::vector<std::string>& uzenetek);
+                     int ujKiesoNap, std::vector<int32_t>& szamok, std::vector<std::string>& uzenetek,
+                     std::optional<uint32_t> ujKiesoNapjai = std::nullopt);
+
+// The days of a working time without pay from the employer (unpaid leave and absence, sick-pay
+// days, days out of the relationship or its job entry, other days off), one bit a day from the 1st.
+uint32_t KiesoNapjai(const HMIDtype& h);
 
 // Fills each recorded calculation's days without pay from the working time tied to it in month
 // `ho`'s file, where relationship `jv` has a card (nothing else needs them).

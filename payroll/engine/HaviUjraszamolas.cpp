@@ -41,17 +41,21 @@ double HaviFixTeljes(const JRtype& t) { return K0(t.sz_alap * t.szorzo); }
 
 // A 14 % health contribution line deducted from the employee, whose year has a ceiling.
 bool EhoSor(const JRtype& t) { return KodKezdete(t.kod, "511") && !t.foglalk && !t.noveli && t.mibol == 0; }
-// Its full amount: a rate of its base (the step stores a percentage line as an amount once it is
-// positive, so a rate is told by its size), else the amount it was given.
+// Its full amount: a rate of its base, never below nothing, or the amount it was given. A line
+// recorded before its valuing was kept with it tells a rate by its unit, or by its size once the
+// step stored it as an amount.
 double EhoTeljes(const JRtype& t) {
-  if (t.erteke > 0 && t.erteke <= 100 && t.sz_alap != 0) return K0(t.erteke / 100 * t.sz_alap);
-  return K0(t.erteke);
+  const bool szazalek = t.ehoJel == JRtype::kEhoSzazalek ||
+                        (t.ehoJel == 0 && (t.egyseg == 1 || (t.erteke > 0 && t.erteke <= 100 && t.sz_alap != 0)));
+  if (szazalek) return std::max(0.0, K0(t.erteke / 100 * t.sz_alap));
+  return std::max(0.0, K0(t.erteke));
 }
-// Whether the clerk gave the line by hand: the step never valued it. A rate line the step valued
-// is stored as an amount, so one still holding its rate and an amount was typed; an amount line
-// is told only by an amount beyond its full one or below nothing (an amount one forint above a
-// valued line is a wrong figure, not the clerk's).
+// Whether the clerk gave the line by hand, as its calculation kept it. A line recorded before that
+// was kept: a rate line the step valued is stored as an amount, so one still holding its rate and
+// an amount was typed; an amount line is told only by an amount beyond its full one or below
+// nothing.
 bool EhoKezi(const JRtype& t) {
+  if (t.ehoJel != 0) return t.ehoJel == JRtype::kEhoKezi;
   if (t.egyseg == 1) return t.sz_ert != 0;
   return t.sz_ert < 0 || (!(t.erteke > 0 && t.erteke <= 100 && t.sz_alap != 0) && t.sz_ert > EhoTeljes(t));
 }
@@ -198,6 +202,8 @@ void EhoKeretMegosztas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv,
       if (EhoKezi(t)) continue;
       const double uj = std::clamp(hely, 0.0, teljes);
       sz.eredmeny.LevontEHO += uj - t.sz_ert;
+      // Its base is declared while it deducts something.
+      if ((uj > 0) != (t.sz_ert > 0)) sz.eredmeny.LevEHOalap += uj > 0 ? t.sz_alap : -t.sz_alap;
       hely -= uj;
       t.sz_ert = uj;
     }
@@ -563,7 +569,8 @@ HonapUjraszamolas HonapUjraszamolasa(const JogviszonyHaviRekordjai& rekordok, co
   const bool masok = valtozas.masok;
   if (masok && valtozas.jogviszonyVan)
     if (const int i = HaviAlapminimumLepes(honap, jv, alap.config, ki.ujSorok); i >= 0) ki.alapokIs[static_cast<size_t>(i)] = true;
-  HaviSzochoLepes(honap, alap, valtozas.ujNapiora, valtozas.ujKiesoNap, ki.teherSzamok, ki.uzenetek);
+  HaviSzochoLepes(honap, alap, valtozas.ujNapiora, valtozas.ujKiesoNap, ki.teherSzamok, ki.uzenetek,
+                  valtozas.ujKiesoNapjai);
   if (masok) {
     // The income tax allowances differ by the change in rule, not only in figures. A recording's
     // calculation was made a moment ago with what the month left it beside all the others: the

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // What a calculation works out from figures the month can move — a line reckoned on the net, the
 // tax, a base or another line's amount, a line's yearly maximum, the 14 % health contribution's
 // yearly ceiling, the health service contribution charged once a month, the garnishment and the
@@ -36,6 +37,7 @@ struct HonapValtozas {
   const std::vector<JRtype>* ujSorok = nullptr;
   double ujNapiora = 0;
   int ujKiesoNap = 0;
+  std::optional<uint32_t> ujKiesoNapjai;  // which days those are, where it ran on a working time
   // False when the month holds no other calculation of the relationship the recording could move
   // (its first number): only its own shares of the month are decided.
   bool masok = true;

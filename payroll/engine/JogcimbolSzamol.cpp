@@ -11,7 +11,8 @@ void JogcimbolSzamol(SzamfejtesKornyezet& k) {
   for (size_t i = 0; i < k.tetelek.size(); ++i) {
     JRtype& t = k.tetelek[i];
     if (!k.jelolt[i] || t.szamol != 3 || t.sz_ert != 0) continue;
-    if (KodKezdete(t.kod, "511") && t.egyseg != 1) continue;
+    // A 14 % line is valued with the year's ceiling by the deductions' own step.
+    if (KodKezdete(t.kod, "511") && (t.egyseg != 1 || t.ehoJel != 0)) continue;
     t.sz_alap = JogcimAlapSzamitas(k, i);
     double a = t.erteke * t.sz_alap;
     if (t.egyseg == 1) a /= 100;

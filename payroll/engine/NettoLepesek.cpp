@@ -73,6 +73,9 @@ LetiltasLevonasok LetiltasLevonas(KezeloKerdes& kerdes, int32_t ssz, int32_t jvs
   ki.olvasott = LetiltasKepe(ssz);
   const std::vector<TKtype>& letiltasok = ki.olvasott.letiltasok;
   if (letiltasok.empty()) return ki;
+  // A net of nothing or below it (a correction the employee owes back) has nothing to garnish:
+  // whatever a box would offer or be given, the beneficiary would be paid what the pay never held.
+  if (N <= 0) return ki;
   const std::vector<TKBtype>& bontasok = ki.olvasott.bontasok;
   double V = vedett ? MinimalNyugdij : 0;
   if (vedett && N < V &&

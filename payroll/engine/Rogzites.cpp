@@ -1113,6 +1113,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   valtozas.ujSorok = &sajatSorok;
   valtozas.ujNapiora = k.munka.napiora;
   valtozas.ujKiesoNap = k.vanMunkaido ? k.munkaido.napszamlalo[szamlalo::KiesoNap] : 0;
+  if (k.vanMunkaido) valtozas.ujKiesoNapjai = KiesoNapjai(k.munkaido);
   valtozas.masok = szam > 1;
   LetiltasUjra letiltas;
   HonapUjraszamolas honap =

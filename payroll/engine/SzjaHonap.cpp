@@ -111,6 +111,10 @@ SzjaHaviKedvezmeny SzjaKedvezmenyeElvett(const BJtype& r, const std::vector<JRty
   return h;
 }
 
+double SzemelyiSorTeljes(const JRtype& t) {
+  return K0(Szazalekkal(t, t.szamol == 8 ? t.erteke : t.erteke * t.sz_alap));
+}
+
 double CsaladiBevallott(const BJtype& r) { return std::max(0.0, r.csalkedv) + std::max(0.0, r.csalkedvjar_a); }
 
 double AdobanElvett(const BJtype& r) { return std::max(0.0, r.csalkedv) + std::max(0.0, r.EHkedv); }
@@ -231,7 +235,7 @@ bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JV
   double szemelyi = std::max(0.0, elerheto.szemelyi);
   for (JRtype& t : sorok) {
     if (!SzemelyiSor(t)) continue;
-    const double teljes = K0(Szazalekkal(t, t.szamol == 8 ? t.erteke : t.erteke * t.sz_alap));
+    const double teljes = SzemelyiSorTeljes(t);
     const double uj = std::max(0.0, std::min({teljes, szemelyi, r.szjam - (r.szjakem - t.sz_ert)}));
     r.szjakem += uj - t.sz_ert;
     t.sz_ert = uj;

@@ -23,6 +23,8 @@
 double HaviCsaladiKedvezmeny(int32_t ssz, int honap);
 // The month's personal allowance: 5 % of the minimum wage, in whole forints.
 double HaviSzemelyiKedvezmeny();
+// The full amount of a personal allowance line ("6204"), before the month and the tax hold it.
+double SzemelyiSorTeljes(const JRtype& t);
 
 // What one recorded calculation took, from its result and its lines. Of the family allowance's
 // contribution part it took what it deducted, as the allowance base that stands for it: what its

@@ -99,7 +99,8 @@ void SzakkepzesHonap(ExportKornyezet& k, const Torzs& t, const MunkaBejegyzesek1
 // The sheet, when the counted results carry a contribution at all.
 void SzakkepzesLap(ExportKornyezet& k, Szakkepzes& sz, const char* jelleg) {
   if (sz.Szakk == 0) return;
-  sz.D = std::min(sz.D, sz.TBalap);
+  // A month below nothing had no reduction: none is declared beside its negative base.
+  sz.D = std::clamp(sz.D, 0.0, std::max(sz.TBalap, 0.0));
   k.mlista.Mezo(24232, jelleg);
   EzresSor(k, 24274, sz.TBalap);
   EzresSor(k, 24273, sz.D);

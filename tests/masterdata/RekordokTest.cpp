@@ -259,7 +259,7 @@ TEST(MasterdataRecordLayouts, FieldTablesOfEveryRecordType) {
       {"jovkieg", 360, 8, K::Real},
       {"devtip", 368, 4, K::Text},
       {"ktsg_alapokbol_is", 372, 1, K::Byte},
-      {"ures5", 373, 1, K::Byte},
+      {"ehoJel", 373, 1, K::Byte},
       {"ures6", 374, 1, K::Byte},
       {"ures7", 375, 1, K::Byte},
       {"ures8", 376, 8, K::Real},

@@ -3,6 +3,7 @@
 // net, the health service contribution charged once a month, the 14 % health contribution's
 // yearly ceiling, and the clerk told once for each calculation, from its stored figures. Each case
 // in both recording orders, each calculation deleted in turn.
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -1111,6 +1112,119 @@ TEST_F(HaviUjra, TheWorkedAgainMonthIsOneChange) {
   ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
   EXPECT_EQ(Szamu(1).LevontEHO, 240000);
   EXPECT_EQ(Sor(1, "5111"), 240000);
+}
+
+
+// The year's 14 % room (450,000) raises a line it held to nothing once an earlier dividend goes:
+// the line keeps its rate and base. Dividends of 2,000,000 (14 % = 280,000 each):
+//  - January, February, March, in every recording order: 280,000, 450,000 - 280,000 = 170,000,
+//    and 0; January deleted: February 280,000, March 170,000 (payable 1,830,000); February
+//    deleted then: March 280,000.
+//  - three in March: 280,000, 170,000, 0; the first deleted: 280,000 and 170,000.
+//  - a March wage of 3,000,000 (7 % = 210,000 of health contributions), April and May dividends:
+//    April 240,000, May 0; the wage deleted: April 280,000, May 170,000.
+TEST_F(HaviUjra, TheYearlyCeilingRaisesAHealthContributionLineItHeldToNothing) {
+  auto osztalek = [] {
+    JRtype o = Brutto("1401", 2000000);
+    o.TBalap = o.NYJalap = o.EGBalap = o.SZJAalp = 0;
+    return std::vector<JRtype>{o, Levonas("5111", 0, 14, 1)};
+  };
+  auto ber = [] {
+    return std::vector<JRtype>{Brutto("1101", 3000000), Levonas("2111", 6, 10, 1), Levonas("3111", 7, 4, 1),
+                               Levonas("3112", 7, 3, 1)};
+  };
+  auto torles = [] {
+    for (const int m : {1, 2, 3, 4, 5})
+      for (const std::string& f : {BERJutvonal(m), BERDutvonal(m), TBRJutvonal(m), TBRDutvonal(m)})
+        std::filesystem::remove(f);
+  };
+  // The month's dividends' 5111 lines, in calculation order, with each one's payable checked.
+  auto sorok = [](int ho) {
+    std::vector<double> v;
+    for (const BJtype& r : kit::ReadRecords<BJtype>(BERJutvonal(ho))) {
+      if (r.brutto != 2000000) continue;
+      double s = -1;
+      for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(ho)))
+        if (t.hanyadik == r.hanyadik && JobbLevag(t.kod) == "5111") s = t.sz_ert;
+      EXPECT_EQ(r.LevontEHO, s);
+      EXPECT_EQ(NettoKifizetendo(r), 2000000 - s);
+      v.push_back(s);
+    }
+    return v;
+  };
+  // The month's `hanyadik`th calculation still recorded (from 1) deleted.
+  auto torol = [](int ho, size_t hanyadik) {
+    const std::vector<BJtype> v = kit::ReadRecords<BJtype>(BERJutvonal(ho));
+    ASSERT_GE(v.size(), hanyadik);
+    EXPECT_EQ(SzamfejtesTorlese(ho, -1, v[hanyadik - 1], false).eredmeny, TorlesEredmeny::Torolve);
+  };
+  using V = std::vector<double>;
+
+  std::vector<int> rend = {1, 2, 3};
+  do {
+    SCOPED_TRACE("months recorded " + std::to_string(rend[0]) + std::to_string(rend[1]) + std::to_string(rend[2]));
+    torles();
+    for (const int ho : rend) Rogzit(osztalek(), 0, ho);
+    EXPECT_EQ(sorok(1), V{280000});
+    EXPECT_EQ(sorok(2), V{170000});
+    EXPECT_EQ(sorok(3), V{0});
+    torol(1, 1);
+    EXPECT_EQ(sorok(2), V{280000});
+    EXPECT_EQ(sorok(3), V{170000});
+    torol(2, 1);
+    EXPECT_EQ(sorok(3), V{280000});
+  } while (std::next_permutation(rend.begin(), rend.end()));
+
+  for (const size_t torolt : {1u, 2u}) {
+    SCOPED_TRACE("three in March, deleting " + std::to_string(torolt));
+    torles();
+    Ures();
+    for (int i = 0; i < 3; ++i) Rogzit(osztalek());
+    EXPECT_EQ(sorok(3), (V{280000, 170000, 0}));
+    torol(3, torolt);
+    EXPECT_EQ(sorok(3), (V{280000, 170000}));
+  }
+
+  SCOPED_TRACE("a wage deleted");
+  torles();
+  Ures();
+  Rogzit(ber());
+  Rogzit(osztalek(), 0, 4);
+  Rogzit(osztalek(), 0, 5);
+  EXPECT_EQ(sorok(4), V{240000});
+  EXPECT_EQ(sorok(5), V{0});
+  torol(3, 1);
+  EXPECT_EQ(sorok(4), V{280000});
+  EXPECT_EQ(sorok(5), V{170000});
+}
+
+// A 14 % line on a base of nothing or below it charges nothing, at its calculation and whenever the
+// month is worked again (a rate is never taken as forints: 14 % of 0 is 0, not 14). A wage of
+// 200,000 with the 14 % line on a dividend line of 0 or of -100,000; a second wage of 100,000
+// recorded after it works the first again, whose line, health contribution and payable stay.
+TEST_F(HaviUjra, AHealthContributionRateOnABaseOfNothingChargesNothing) {
+  for (const double osztalek : {0.0, -100000.0}) {
+    SCOPED_TRACE(osztalek);
+    Ures();
+    JRtype o = Brutto("1951", osztalek);
+    o.TBalap = o.NYJalap = o.EGBalap = o.SZJAalp = 0;
+    o.szamol = 8;  // its amount as given, not prorated
+    JRtype eho = Levonas("5111", 3, 14, 1);
+    eho.ajogc = Kod8("1951");
+    eho.ajszaz = 100;
+    std::vector<JRtype> elso = Ber(200000);
+    elso.push_back(o);
+    elso.push_back(eho);
+    Rogzit(elso);
+    EXPECT_EQ(Sor(1, "5111"), 0);
+    EXPECT_EQ(Szamu(1).LevontEHO, 0);
+    const double fizetendo = NettoKifizetendo(Szamu(1));
+    Rogzit(Ber(100000));
+    EXPECT_EQ(Sor(1, "5111"), 0);
+    EXPECT_EQ(Szamu(1).LevontEHO, 0);
+    EXPECT_EQ(NettoKifizetendo(Szamu(1)), fizetendo);
+    EXPECT_FALSE(Elhangzott(kerdes, "1. számfejtését a hónap változása miatt újraszámoltam"));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -88,7 +89,8 @@ class LetiltasRogzites : public kit::TestEnv {
 
   // A calculation of relationship `jvssz` with net `netto`, its garnishment box answered with
   // `beirt` (none: the proposal as offered).
-  SzamfejtesKornyezet Szamfejtes(int32_t jvssz, double netto, std::optional<std::string> beirt = std::nullopt) {
+  SzamfejtesKornyezet Szamfejtes(int32_t jvssz, double netto, std::optional<std::string> beirt = std::nullopt,
+                                 std::deque<bool> igenNem = {}) {
     SzamfejtesKornyezet k;
     k.honap = 3;
     k.jogviszony.ssz = 1;
@@ -100,6 +102,7 @@ class LetiltasRogzites : public kit::TestEnv {
     k.eredmeny.brutto = netto;
     kerdes = SzkriptesKerdes{};
     kerdes.ertekek = {beirt};
+    kerdes.igenNem = std::move(igenNem);
     k.kerdes = &kerdes;
     TartasiKotelezettseg(k);
     return k;
@@ -321,4 +324,51 @@ TEST_F(LetiltasRogzites, TwoWorkstationsRecordingTwoRelationshipsTakeTheDebtOnce
   EXPECT_EQ(Konyvelt(), 10000);
   EXPECT_EQ(Kedvezmenyezett(), 10000);
   EXPECT_EQ(Hatra(), 0);
+}
+
+// A correction whose net is below nothing (the employee owes it back) garnishes nothing, whatever
+// the clerk answers at the minimum pension's question and at the garnishment's box: no movement,
+// no beneficiary share, the debt untouched by it, its payable its own net. Beside a pay of net
+// 104,800 at 33 %: 34,584.0 (even already), and that stays the month's whole deduction.
+TEST_F(LetiltasRogzites, ANetBelowNothingGarnishesNothing) {
+  struct Eset {
+    const char* nev;
+    bool melle;                         // beside the month's pay
+    std::deque<bool> igenNem;           // the minimum pension's question
+    std::optional<std::string> beirt;   // the garnishment box (none: Enter on its offer)
+  } esetek[] = {
+      {"alone, Enter at both", false, {true}, std::nullopt},
+      {"alone, by hand and 50,000 typed", false, {true}, std::string("50000")},
+      {"alone, protected", false, {false}, std::nullopt},
+      {"beside a pay, Enter at both", true, {true}, std::nullopt},
+      {"beside a pay, protected, 50,000 typed", true, {false, false}, std::string("50000")},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    kit::WriteRecords<BJtype>(BERJutvonal(3), {});
+    kit::WriteRecords<JRtype>(BERDutvonal(3), {});
+    kit::WriteRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"), {});
+    kit::WriteRecords<TKBtype>(CegFajl("TKBA2015.DTA"), {});
+    Hatralevo(1000000, 1000000);
+    const double fizetes = e.melle ? 34584 : 0;
+    if (e.melle) {
+      SzamfejtesKornyezet p = Szamfejtes(1, 104800);
+      EXPECT_EQ(p.eredmeny.egyeble, 34584);
+      ASSERT_TRUE(Rogzit(p));
+    }
+    SzamfejtesKornyezet h = Szamfejtes(1, -196500, e.beirt, e.igenNem);
+    EXPECT_EQ(h.eredmeny.egyeble, 0);
+    EXPECT_TRUE(h.mozgasok.empty());
+    EXPECT_TRUE(kerdes.elhangzott.empty());
+    ASSERT_TRUE(Rogzit(h));
+    const std::vector<BJtype> r = kit::ReadRecords<BJtype>(BERJutvonal(3));
+    ASSERT_EQ(r.size(), e.melle ? 2u : 1u);
+    EXPECT_EQ(r.back().egyeble, 0);
+    EXPECT_EQ(r.back().letiltasKezi, 0);
+    for (const TKMtype& m : kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA"))) EXPECT_GT(m.osszeg, 0);
+    EXPECT_EQ(Levont(), fizetes);
+    EXPECT_EQ(Konyvelt(), fizetes);
+    EXPECT_EQ(Kedvezmenyezett(), fizetes);
+    EXPECT_EQ(Hatra(), 1000000 - fizetes);
+  }
 }

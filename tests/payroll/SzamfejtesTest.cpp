@@ -708,8 +708,13 @@ TEST_F(Szamfejtes, WithheldHealthContributionStopsAtTheYearlyRoom) {
   Tetelek({Levonas("5111", 6, 14, 1)});
   k.eredmeny.anyugdd = 100000;
   BruttobolVonandok(k);
+  // Held to 0 by the year's room, the line keeps its rate and base (a later change of the room
+  // raises it again) and declares no base.
   EXPECT_EQ(k.tetelek[0].sz_ert, 0);
-  EXPECT_EQ(k.tetelek[0].erteke, 0);
+  EXPECT_EQ(k.tetelek[0].erteke, 14);
+  EXPECT_EQ(k.tetelek[0].sz_alap, 100000);
+  EXPECT_EQ(k.tetelek[0].ehoJel, JRtype::kEhoSzazalek);
+  EXPECT_EQ(k.eredmeny.LevEHOalap, 0);
   EXPECT_FALSE(k.jelolt[0]);
 
   k.jogviszony.EvesEHO = 160000;  // the relationship's own ceiling counts only the withheld EHO

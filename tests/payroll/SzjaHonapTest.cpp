@@ -1035,6 +1035,35 @@ TEST_F(SzjaHonap, TheMonthlyCheckNamesEachIncomeTaxShareOneForintOff) {
   }
 }
 
+// The month's personal allowance line is held to what the month grants (5,250) as far as its tax
+// carries it: a pay of 200,000 (tax 32,000) with the line holds 5,250. Stored at 5,251 or 5,249
+// (its tax withheld following, so that no other figure is off) the check names the month's
+// allowance against 5,250; as recorded it names nothing.
+TEST_F(SzjaHonap, TheMonthlyCheckNamesThePersonalAllowanceOneForintOff) {
+  Jogviszony(0, 0);
+  Rogzit(200000, true);
+  EXPECT_EQ(Sor(1, "6204"), 5250);
+  EXPECT_EQ(HaviEllenorzes().find("személyi kedvezmény"), std::string::npos) << HaviEllenorzes();
+  const auto berj = kit::ReadBytes(BERJutvonal(3)), berd = kit::ReadBytes(BERDutvonal(3));
+  for (const double d : {1.0, -1.0}) {
+    SCOPED_TRACE(d);
+    std::vector<BJtype> eredmenyek = Eredmenyek();
+    eredmenyek.at(0).szjakem += d;
+    std::vector<JRtype> sorok = kit::ReadRecords<JRtype>(BERDutvonal(3));
+    for (JRtype& t : sorok)
+      if (JobbLevag(t.kod) == "6204") t.sz_ert += d;
+    kit::WriteRecords(BERJutvonal(3), eredmenyek);
+    kit::WriteRecords(BERDutvonal(3), sorok);
+    const std::string lista = HaviEllenorzes();
+    EXPECT_NE(lista.find("személyi kedvezmény számfejtve:" + SzamFormaz(10, 0, 5250 + d) +
+                         " Ft, havi szabály szerint:" + SzamFormaz(10, 0, 5250) + " Ft"),
+              std::string::npos)
+        << lista;
+    kit::WriteBytes(BERJutvonal(3), berj);
+    kit::WriteBytes(BERDutvonal(3), berd);
+  }
+}
+
 // The family allowance is the person's: a second relationship of the employee calculated beside one
 // whose recorded March calculation took it is told so; barred on its sheet it is told only that,
 // and beside one that took none nothing is said.

@@ -155,6 +155,19 @@ TEST_F(SzakkCsokkentesEgyezes, APartTimersReductionIsOneFigureOnEveryPaper) {
   }
 }
 
+// A March below nothing: one correction of -80,000 of TB base charges 1.5 % of it, -1,200, and
+// leaves nothing of a base out. The 1508 declares the base, 24274 = -80, and no reduction (never
+// -80 beside it), in March and in the December settlement.
+TEST_F(SzakkCsokkentesEgyezes, AMonthBelowNothingDeclaresNoReduction) {
+  UjHonap();
+  dolgozok.push_back(Dolgozo(1, "Nagy", "Éva"));
+  Jogviszony(1, 1, 0);
+  EXPECT_EQ(Szamfejtes(1, 1, jogviszonyok.back(), Munka(1, 1), -80000, "").Szakk, -1200);
+  Munkaido(3, 1, 1);
+  EXPECT_EQ(Bevallas(), std::make_pair(std::string("-80"), std::string("<nincs>")));
+  EXPECT_EQ(Elszamolas(), std::make_pair(std::string("-80"), std::string("<nincs>")));
+}
+
 // One relationship's March on two job entries, 8 hours a day to the 15th and 4 from the 16th, each
 // calculation 300,000 of TB base with a researcher's line ("4410"). On 8 hours 500,000 x 8 / 8 =
 // 500,000 is left out, so the whole 300,000: contribution 0, reduction 300,000 x 1.5 % = 4,500. On
