@@ -165,7 +165,11 @@ class HaviUjra : public kit::RogzitettHonap {
         kulonbseg = osszeg - t.sz_ert;
         t.sz_ert = osszeg;
         eho = kod.starts_with("511");
-        if (eho) t.egyseg = 1;
+        // The window keeps a 14 % amount the clerk gave as given.
+        if (eho) {
+          t.egyseg = 1;
+          t.ehoJel = JRtype::kEhoKezi;
+        }
       }
     kit::WriteRecords<JRtype>(BERDutvonal(ho), sorok);
     std::vector<BJtype> v = kit::ReadRecords<BJtype>(BERJutvonal(ho));
