@@ -32,6 +32,7 @@
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/MunkaFajlIras.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/engine/SzamfejtesAlapja.h"
 #include "payroll/engine/SzjaHonap.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "payroll/worktime/Munkaido.h"
@@ -1054,7 +1055,15 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   k.akadaly = RogzitesAkadaly::Eloleg;
   HetiKuldottek elkuldott;
   if (Kerekit(2, ElolegNyitottMost(e, k.honap, elkuldott)) != Kerekit(2, k.nyitottEloleg)) return false;
+  // Worked again from its lines and answers over what it read as that stands now: figures other
+  // than those the clerk saw are not recorded, and what moved is named.
+  if (auto oka = RogzitesKapuja(k)) {
+    k.akadaly = RogzitesAkadaly::Bemenet;
+    k.akadalyOka = std::move(*oka);
+    return false;
+  }
   k.akadaly = RogzitesAkadaly::Nincs;
+  k.akadalyOka.clear();
 
   e.hanyadik = szam;
   const std::string &berd = utak.berd, &hmid = utak.hmid;
@@ -1117,6 +1126,12 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   Hozzafuzes(v, berd, JRtype::kSize, std::move(sorok), sorHely);
   for (const auto& [hely, r] : honap.eredmenyek) v.Iras(berj, BJtype::kSize, hely, Bajtok(r));
   for (const auto& [hely, t] : honap.tetelek) v.Iras(berd, JRtype::kSize, hely, Bajtok(t));
+  // What it was decided from goes with it, in a month file of its own.
+  if (k.alapja) {
+    const std::string alapUt = SzamfejtesAlapjaUtvonal(k.honap);
+    Hozzafuzes(v, alapUt, kSzamfejtesAlapjaMeret, SzamfejtesAlapjaRekordjai(e, *k.alapja),
+               RekordSzam(alapUt, kSzamfejtesAlapjaMeret, FajlPecsetje(alapUt)));
+  }
   ElolegRendezes(v, k, R, elkuldott);
   const int64_t kotott = MunkaidoKotese(v, k, hmid, hmidPecset);
   // The month's files were looked at under this lock: the change writes them without a second look.

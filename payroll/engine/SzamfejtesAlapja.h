@@ -1,0 +1,130 @@
+#pragma once
+// What a calculation was decided from, kept with it so that it can be worked again without the
+// clerk: the records its reads returned (each file and employee, as a digest), the relationship,
+// job entry, employee, company settings and working time it started from (as digests), the lines
+// it started from and the answers its questions got. The recording holds the calculation against
+// it under the lock, the monthly check works every recorded calculation again by it, and a change
+// of an earlier month, a card or a setting works the open calculations it feeds again by it.
+//
+// It lives in a month file of its own ("SZALAP<mm>.DTA"), written in the recording's own change:
+// no record of the payroll changes its layout. A calculation recorded before it was kept has
+// unknown inputs: it is named once by the check and never refused for it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/files/AdatFajlKatalogus.h"
+#include "masterdata/Rekordok.h"
+#include "payroll/Rekordok.h"
+
+struct SzamfejtesKornyezet;
+class KezeloKerdes;
+
+// One input a read returned: the file (a company-folder path kept relative), its record size, the
+// employee read, and a digest of the records returned in order (missing file: none).
+struct SzamfejtesBemenet {
+  std::string ut;
+  int32_t meret = 0;
+  int32_t ssz = 0;
+  uint64_t lenyomat = 0;
+};
+
+// One answer a question of the calculation got, in the order asked.
+struct SzamfejtesValasz {
+  enum Fajta : uint8_t { IgenNem = 1, IgenNemAlapNem, Ertek, Szorzo, TavolletiDij, AtlagNapi, Munkanapok, SpecAlap };
+  enum Mod : uint8_t { Megse = 0, Adott = 1, Javaslat = 2 };  // cancelled, given, the proposal taken
+  uint8_t fajta = 0;
+  uint8_t mod = Megse;
+  std::string kerdes;  // the question's words, to tell that the same was asked
+  std::string ertek;   // the answer given, as text ("1"/"0", a number, two numbers)
+};
+
+struct SzamfejtesAlapja {
+  std::vector<SzamfejtesBemenet> bemenetek;
+  // The records the calculation started from, as digests (the working time without its number).
+  uint64_t jogviszony = 0, munka = 0, dolgozo = 0, beallitas = 0, munkaido = 0;
+  std::vector<SzamfejtesValasz> valaszok;
+  std::vector<JRtype> sorok;  // the lines it started from, and which took part
+  std::vector<bool> jelolt;
+  int32_t bertablaTetel = 0;
+  int32_t modszer = 0;
+  // The figures the calculation gave (its result and its valued lines), as one digest: what the
+  // clerk saw.
+  uint64_t szamitott = 0;
+  // What the garnishment step deducted: worked again, the calculation keeps it (the one pass
+  // decides a garnishment again from the debts as they stand; its own recording lowered them).
+  double letiltas = 0;
+  uint8_t letiltasKezi = 0;
+  // In a window only, never kept: the calculation as it began, to be worked again at its recording.
+  std::shared_ptr<const SzamfejtesKornyezet> kezdet;
+};
+
+// The digest of a calculation's figures: the whole result and every line, as they stand.
+uint64_t SzamfejtesLenyomata(const BJtype& eredmeny, const std::vector<JRtype>& sorok);
+
+// Notes, while it lives, every read of an employee's records (`DolgozoRekordjai`) into `alapja`.
+// One calculation at a time: a nested one notes into the innermost.
+class BemenetFigyelo {
+ public:
+  explicit BemenetFigyelo(SzamfejtesAlapja& alapja);
+  ~BemenetFigyelo();
+  BemenetFigyelo(const BemenetFigyelo&) = delete;
+  BemenetFigyelo& operator=(const BemenetFigyelo&) = delete;
+
+ private:
+  SzamfejtesAlapja* elozo_;
+};
+// While it lives, reads are not noted: a step whose files the calculation's own recording changes.
+class BemenetSzunet {
+ public:
+  BemenetSzunet();
+  ~BemenetSzunet();
+  BemenetSzunet(const BemenetSzunet&) = delete;
+  BemenetSzunet& operator=(const BemenetSzunet&) = delete;
+};
+// Told by the record reads of the engine: the records of employee `ssz` in file `ut` a read
+// returned. A calculation worked again for its recorded number drops the month's own later
+// calculations of the relationship, which were not there when it was made.
+void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<std::vector<uint8_t>>& rekordok);
+
+// Runs the steps of a calculation (`lepesek`) noting what they read and the answers its questions
+// get through `k.kerdes`; leaves the result in `k.alapja`.
+void SzamfejtesAlapjaval(SzamfejtesKornyezet& k, void (*lepesek)(SzamfejtesKornyezet&));
+
+// A calculation worked again from what it was decided from, as things stand now.
+struct SzamfejtesUjra {
+  BJtype eredmeny;
+  std::vector<JRtype> tetelek;
+  bool egyezik = true;               // gives the figures the calculation gave
+  bool kerdesEltert = false;         // asked otherwise than it was answered: the clerk must see it
+  std::vector<std::string> mozdult;  // what of its inputs moved, in the clerk's words
+};
+
+// The inputs of `alapja` that read otherwise now, in the clerk's words ("a jogviszony adatai",
+// "február hónap számfejtései"), each once; the master records compared with `k`'s.
+std::vector<std::string> MozdultBemenetek(const SzamfejtesAlapja& alapja, const SzamfejtesKornyezet& most);
+
+// The gate of the recording: calculation `k` (made in a window a moment ago) worked again from its
+// lines and answers over its inputs as they stand now. Nothing when no input moved, or when the
+// figures are still those the clerk saw; else the words that name what moved. Called under the
+// company's exclusive lock.
+std::optional<std::string> RogzitesKapuja(const SzamfejtesKornyezet& k);
+
+// Works recorded calculation `r` of month `honap` again from what it was decided from, as things
+// stand now (the relationship, job entry, employee, settings, working time and earlier months read
+// now; its kept lines and answers), through the same engine. Nothing when its inputs are unknown
+// (recorded before they were kept). Reads only: the caller holds the lock it needs. With
+// `csakHaMozdult` a calculation none of whose inputs moved is not worked again (it is a function of
+// them and of its answers): it comes back as it is, in agreement.
+std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, bool csakHaMozdult = false);
+
+// The kept inputs of calculation (`ssz`, `jvssz`, `hanyadik`) of month `honap`; nothing when none.
+std::optional<SzamfejtesAlapja> TaroltSzamfejtesAlapja(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik);
+// The records that keep `alapja` for result `e` (its keys), laid end to end as the month file
+// takes them.
+std::vector<uint8_t> SzamfejtesAlapjaRekordjai(const BJtype& e, const SzamfejtesAlapja& alapja);
+inline constexpr int kSzamfejtesAlapjaMeret = 512;
+std::string SzamfejtesAlapjaUtvonal(int honap);
+extern const AdatFajl kSZALAPfajl;
