@@ -247,6 +247,25 @@ void KartyaDontes(std::vector<HaviSzamfejtes>& h, const HaviDontesAlapja& a, con
   }
 }
 
+// No card covers the month (taken off, or its end moved before it): an open calculation keeps
+// no card base and no START allowance it was given while one did.
+void KartyaNelkul(std::vector<HaviSzamfejtes>& h, HaviDontes& d) {
+  const std::vector<bool> zart = Zartak(h);
+  for (size_t i = 0; i < h.size(); ++i) {
+    if (zart[i]) continue;
+    bool v = false;
+    Allit(h[i].eredmeny.ST1alap, 0, v);
+    Allit(h[i].eredmeny.ST2alap, 0, v);
+    Allit(h[i].eredmeny.RehabKedvAlap, 0, v);
+    for (JRtype& t : h[i].tetelek)
+      if (KodKezdete(t.kod, "4301") || KodKezdete(t.kod, "4302")) {
+        Allit(t.sz_alap, 0, v);
+        Allit(t.sz_ert, 0, v);
+      }
+    if (v) d.valtozott[i] = true;
+  }
+}
+
 // The month's "44" allowance and the vocational reduction it brings.
 struct HaviKedvezmeny {
   const SzochoKedvezmenyTipus* tipus = nullptr;
@@ -369,7 +388,18 @@ void KedvezmenyDontes(std::vector<HaviSzamfejtes>& h, const HaviDontesAlapja& a,
 // grants, over the month's base.
 void SzakkDontes(std::vector<HaviSzamfejtes>& h, const HaviDontesAlapja& a, const HaviKedvezmeny& m, HaviDontes& d) {
   const CONFIGtype& c = a.config;
-  if (c.adomod == 1 || !c.vanszak || SzakkMentesJogviszony(c, a.jogviszony, a.adoszam)) return;
+  if (c.adomod == 1 || !c.vanszak || SzakkMentesJogviszony(c, a.jogviszony, a.adoszam)) {
+    // Nothing is owed: a figure an open calculation stored while it was is set back to none.
+    const std::vector<bool> zart = Zartak(h);
+    for (size_t i = 0; i < h.size(); ++i) {
+      if (zart[i]) continue;
+      bool v = false;
+      Allit(h[i].eredmeny.SzakkAlapja, 0, v);
+      Allit(h[i].eredmeny.Szakk, 0, v);
+      if (v) d.valtozott[i] = true;
+    }
+    return;
+  }
   // An EVA company may have chosen the flat contribution at each calculation: that stays as chosen.
   if (a.adoszam.size() >= 10 && a.adoszam[9] == '3') return;
   double csokkentes = 0;
@@ -405,6 +435,7 @@ HaviDontes SzochoHonapDontese(std::vector<HaviSzamfejtes>& honap, const HaviDont
   if (honap.empty() || alap.config.adomod == 1) return d;
   const HaviKartya k = Kartya(alap, honap);
   if (k.van) KartyaDontes(honap, alap, k, d);
+  else KartyaNelkul(honap, d);
   HaviKedvezmeny m;
   KedvezmenyDontes(honap, alap, k.van, d, m);
   SzakkDontes(honap, alap, m, d);

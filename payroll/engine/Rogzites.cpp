@@ -1045,6 +1045,14 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   if (k.vanMunkaido && k.olvasottMunkaido &&
       !MunkaidoValtozatlan(utak.hmid, FajlPecsetje(utak.hmid), e, *k.olvasottMunkaido))
     return false;
+  // Worked again from its lines and answers over what it read as that stands now: figures other
+  // than those the clerk saw are not recorded, and what moved is named.
+  if (auto oka = RogzitesKapuja(k)) {
+    k.akadaly = RogzitesAkadaly::Bemenet;
+    k.akadalyOka = std::move(*oka);
+    return false;
+  }
+  k.akadalyOka.clear();
   if (!KedvezmenyBeallitasValtozatlan(k) || !SzjaHonapRogzitheto(k, tetelek) || !AlapminimumRogzitheto(k))
     return false;
   // The garnishments' deduction and the advances' withdrawal are decided again from the files as
@@ -1055,15 +1063,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   k.akadaly = RogzitesAkadaly::Eloleg;
   HetiKuldottek elkuldott;
   if (Kerekit(2, ElolegNyitottMost(e, k.honap, elkuldott)) != Kerekit(2, k.nyitottEloleg)) return false;
-  // Worked again from its lines and answers over what it read as that stands now: figures other
-  // than those the clerk saw are not recorded, and what moved is named.
-  if (auto oka = RogzitesKapuja(k)) {
-    k.akadaly = RogzitesAkadaly::Bemenet;
-    k.akadalyOka = std::move(*oka);
-    return false;
-  }
   k.akadaly = RogzitesAkadaly::Nincs;
-  k.akadalyOka.clear();
 
   e.hanyadik = szam;
   const std::string &berd = utak.berd, &hmid = utak.hmid;
@@ -1082,8 +1082,11 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   valtozas.ujKiesoNap = k.vanMunkaido ? k.munkaido.napszamlalo[szamlalo::KiesoNap] : 0;
   valtozas.masok = szam > 1;
   LetiltasUjra letiltas;
+  // The month's rules take the relationship as it stands now (a card taken off, a bar ticked), not
+  // as the calculation read it: the other open calculations of the month follow it.
+  const JVtype jogviszony = JogviszonyMost(e.ssz, e.jvssz).value_or(k.jogviszony);
   HonapUjraszamolas honap =
-      HonapUjraszamolasa(sajatHonap, {k.jogviszony, k.dolgozo.isk_vegz, k.config, k.adoszam, k.honap}, valtozas,
+      HonapUjraszamolasa(sajatHonap, {jogviszony, k.dolgozo.isk_vegz, k.config, k.adoszam, k.honap}, valtozas,
                          [&](std::vector<HaviUjraSzamfejtes>& h) { letiltas = LetiltasokUjraDontese(k.honap, h, nullptr); });
   const std::vector<HaviUjraSzamfejtes>& honapSz = honap.szamfejtesek;
   e = honapSz.back().eredmeny;

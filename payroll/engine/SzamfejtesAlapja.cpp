@@ -85,6 +85,9 @@ std::string BemenetNeve(const std::string& ut, int honap) {
   if (n == "JOGVMUNK.DTA") return "a munkakör adatai";
   if (n == "DOLGOZOK.DTA") return "a dolgozó adatai";
   if (n == "HETIBER.DTA") return "a heti bérelőlegek";
+  if (n == "DOLGSZAB.DTA") return "a dolgozó eltartottjai és szabadsága";
+  if (n == "BERTABLA.DTA") return "a dolgozó állandó tételei";
+  if (n == "DOLGNYP.DTA" || n == "DOLGEGP.DTA") return "a dolgozó pénztártagságai";
   return "a(z) " + n + " adatai";
 }
 

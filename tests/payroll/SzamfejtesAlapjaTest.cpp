@@ -9,8 +9,12 @@
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/RogzitettHonap.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/leave/SzabadsagAdatok.h"
 #include "payroll/SzamfejtesKit.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "payroll/check/HaviEllenorzes.h"
+#include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/engine/SzamfejtesAlapja.h"
 
@@ -25,7 +29,8 @@ class SzamfejtesAlapjaTeszt : public kit::RogzitettHonap {
 
   // The company as every case starts: March empty, the settings and records as the calculation reads them.
   void Alaphelyzet() {
-    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3), SzamfejtesAlapjaUtvonal(3)})
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3), SzamfejtesAlapjaUtvonal(3),
+                                 Utvonal(kDOLGSZABfajl)})
       std::filesystem::remove(f);
     CONFIGrek.vanszak = true;
     alap.config = CONFIGrek;
@@ -119,6 +124,19 @@ class SzamfejtesAlapjaTeszt : public kit::RogzitettHonap {
          "a jogviszony adatai (kártyák, beállítások)", "Szakk", 3000, 0},
         // The company's vocational setting switched off: 3,000 -> 0.
         {"the company's settings", [] { CONFIGrek.vanszak = false; }, "a cég beállításai", "Szakk", 3000, 0},
+        // Dependants worth 125,000 entered on the employee's sheet: the tax of 16 % of 200,000 =
+        // 32,000 less 16 % of 125,000 = 20,000 is 12,000.
+        {"the employee's dependants",
+         [] {
+           DOLGSZABalapertek();
+           DOLGSZABtype d = DOLGSZABrek;
+           d.ssz = 1;
+           d.jogosult[0] = true;
+           d.mert[0] = 125000;
+           d.igkezd[0] = d.igvege[0] = "    .  .  ";
+           SzabadsagRogzites(d);
+         },
+         "a dolgozó eltartottjai és szabadsága", "SZJA", 32000, 12000},
         // The job entry's daily hours 8 -> 4: the allowance's ceiling 100,000 -> 50,000, so
         // 12.5 % of it, 12,500 -> 6,250.
         {"the job entry's hours", [] { Munka([](JVMtype& m) { m.napiora = 4; }); }, "a munkakör adatai", "4401", 12500,
@@ -126,6 +144,7 @@ class SzamfejtesAlapjaTeszt : public kit::RogzitettHonap {
     };
   }
   static double Figura(const char* kod, const BJtype& r, const std::vector<JRtype>& sorok) {
+    if (std::string(kod) == "SZJA") return LevontSzja(r);
     return std::string(kod) == "Szakk" ? r.Szakk : Sor(sorok, kod);
   }
 };
@@ -208,6 +227,72 @@ TEST_F(SzamfejtesAlapjaTeszt, TheMonthlyCheckNamesWhatMovedAndListsUnknownInputs
   EXPECT_EQ(HaviAdatEllenorzes(o).hibak, tiszta);
   const std::string regi = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(regi.find("1 számfejtés bemenetei nem ismertek"), std::string::npos) << regi;
+}
+
+// What the month decides of a recorded calculation follows the relationship and the company as
+// they stand: a March calculation of 150,000 recorded with a START card's first-period base of
+// 150,000 and its 17 % allowance (25,500) and the vocational contribution of 1.5 % (2,250).
+TEST_F(SzamfejtesAlapjaTeszt, TheMonthTakesBackWhatACardOrTheVocationalContributionNoLongerGives) {
+  struct Eset {
+    const char* nev;
+    std::function<void(JVtype&, CONFIGtype&, BJtype&)> valtozas;
+    double startAlap, start, szakk;
+  } const esetek[] = {
+      // Within the card's ceiling of 1.5 x 105,000 = 157,500, in its first year: all stays.
+      {"the card in force", [](JVtype&, CONFIGtype&, BJtype&) {}, 150000, 25500, 2250},
+      {"the card taken off", [](JVtype& j, CONFIGtype&, BJtype&) { j.jvfajt = 0; }, 0, 0, 2250},
+      {"the card's end moved to 28 February", [](JVtype& j, CONFIGtype&, BJtype&) { j.spvege = "2015.02.28"; }, 0, 0,
+       2250},
+      {"the relationship barred from the vocational contribution",
+       [](JVtype& j, CONFIGtype&, BJtype&) {
+         j.jvfajt = 0;
+         j.SzakkTilt = true;
+       },
+       0, 0, 0},
+      {"the company's vocational setting switched off",
+       [](JVtype& j, CONFIGtype& c, BJtype&) {
+         j.jvfajt = 0;
+         c.vanszak = false;
+       },
+       0, 0, 0},
+      {"a closed calculation keeps its figures",
+       [](JVtype& j, CONFIGtype& c, BJtype& r) {
+         j.jvfajt = 0;
+         c.vanszak = false;
+         r.zdatum = "2015.04.05";
+       },
+       150000, 25500, 2250},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    JVtype jv = alap.jogviszony;
+    jv.jvfajt = 1;
+    jv.spkezd = "2014.09.01";
+    jv.spvege = "2016.08.31";
+    CONFIGtype c = CONFIGrek;
+    BJtype r;
+    BJalapertek(r);
+    r.ssz = r.jvssz = r.JVMssz = r.hanyadik = 1;
+    r.brutto = r.TBalap = 150000;
+    r.ST1alap = 150000;
+    r.SzakkAlapja = 150000;
+    r.Szakk = 2250;
+    JRtype start = ::Sor("4301");
+    start.ssz = start.jvssz = start.JVMssz = start.hanyadik = 1;
+    start.sz_alap = 150000;
+    start.sz_ert = 25500;
+    e.valtozas(jv, c, r);
+    std::vector<HaviSzamfejtes> h = {{r, {start}, 8}};
+    HaviDontesAlapja a;
+    a.jogviszony = jv;
+    a.config = c;
+    a.adoszam = PELTArek.adosz;
+    a.honap = 3;
+    SzochoHonapDontese(h, a);
+    EXPECT_EQ(h[0].eredmeny.ST1alap, e.startAlap);
+    EXPECT_EQ(h[0].tetelek[0].sz_ert, e.start);
+    EXPECT_EQ(h[0].eredmeny.Szakk, e.szakk);
+  }
 }
 
 }  // namespace
