@@ -278,7 +278,10 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjaiOlvasas(const std::string& ut,
 // Every read of an employee's records is what a calculation made now is decided from.
 std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int meret, int32_t csakDolgozo) {
   auto v = DolgozoRekordjaiOlvasas(ut, meret, csakDolgozo);
-  if (csakDolgozo != 0) BemenetOlvasva(ut, meret, csakDolgozo, v);
+  if (csakDolgozo != 0 && BemenetFigyelesKell()) {
+    const auto it = HelyekFajlonkent().find(ut);
+    BemenetOlvasva(ut, meret, csakDolgozo, v, it != HelyekFajlonkent().end() ? &it->second.pecset : nullptr);
+  }
   return v;
 }
 

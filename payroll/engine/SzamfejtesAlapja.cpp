@@ -233,6 +233,19 @@ class VisszajatszoKerdes : public KezeloKerdes {
 
 void (*gLepesek)(SzamfejtesKornyezet&) = nullptr;
 
+uint64_t BeallitasLenyomat(const SzamfejtesKornyezet& k) {
+  return Kever(RekordLenyomat(k.config),
+               NaploEllenorzoOsszeg(reinterpret_cast<const uint8_t*>(k.adoszam.data()), k.adoszam.size()));
+}
+// The records a calculation starts from, as digests.
+void Kezdet(SzamfejtesAlapja& a, const SzamfejtesKornyezet& k) {
+  a.jogviszony = RekordLenyomat(k.jogviszony);
+  a.munka = RekordLenyomat(k.munka);
+  a.dolgozo = RekordLenyomat(k.dolgozo);
+  a.beallitas = BeallitasLenyomat(k);
+  a.munkaido = MunkaidoLenyomat(k.munkaido);
+}
+
 // The calculation worked again from its kept lines and answers over `k`'s records (as now).
 SzamfejtesUjra Ujrafuttatas(SzamfejtesKornyezet k, const SzamfejtesAlapja& a) {
   k.tetelek = a.sorok;
@@ -244,12 +257,18 @@ SzamfejtesUjra Ujrafuttatas(SzamfejtesKornyezet k, const SzamfejtesAlapja& a) {
   k.ujraLetiltasKezi = a.letiltasKezi;
   VisszajatszoKerdes kerdes(a.valaszok);
   k.kerdes = &kerdes;
-  SzamfejtesAlapja most;
+  auto most = std::make_shared<SzamfejtesAlapja>(a);
+  most->kezdet.reset();
+  most->bemenetek.clear();
+  most->jegyzett.clear();
+  Kezdet(*most, k);
   {
-    BemenetFigyelo figyelo(most);  // the reads of the run go nowhere else
+    BemenetFigyelo figyelo(*most);  // the reads of the run go nowhere else
     gLepesek(k);
   }
+  most->szamitott = SzamfejtesLenyomata(k.eredmeny, k.tetelek);
   SzamfejtesUjra u;
+  u.alapja = std::move(most);
   u.eredmeny = k.eredmeny;
   u.tetelek = k.tetelek;
   u.kerdesEltert = kerdes.eltert || !kerdes.Vege();
@@ -304,6 +323,37 @@ class Olvaso {
   const std::vector<uint8_t>& b_;
   size_t i_ = 0;
 };
+
+// The lines are mostly blanks and zeros: runs of a byte are kept as the byte and their length.
+constexpr uint8_t kFutam = 0xFE;
+std::vector<uint8_t> Tomorites(const std::vector<uint8_t>& b) {
+  std::vector<uint8_t> ki;
+  ki.reserve(b.size() / 3);
+  for (size_t i = 0; i < b.size();) {
+    size_t n = 1;
+    while (i + n < b.size() && b[i + n] == b[i] && n < 255) ++n;
+    if (n >= 4 || b[i] == kFutam) {
+      ki.insert(ki.end(), {kFutam, b[i], static_cast<uint8_t>(n)});
+      i += n;
+    } else {
+      ki.push_back(b[i++]);
+    }
+  }
+  return ki;
+}
+std::vector<uint8_t> Kibontas(const std::vector<uint8_t>& b) {
+  std::vector<uint8_t> ki;
+  for (size_t i = 0; i < b.size();) {
+    if (b[i] != kFutam) {
+      ki.push_back(b[i++]);
+      continue;
+    }
+    if (b.size() - i < 3) throw std::runtime_error("short");
+    ki.insert(ki.end(), b[i + 2], b[i + 1]);
+    i += 3;
+  }
+  return ki;
+}
 
 constexpr uint32_t kValtozat = 1;
 constexpr size_t kFej = 32, kAdat = kSzamfejtesAlapjaMeret - kFej;
@@ -407,15 +457,26 @@ BemenetFigyelo::~BemenetFigyelo() { gAktiv = elozo_; }
 BemenetSzunet::BemenetSzunet() { ++gSzunet; }
 BemenetSzunet::~BemenetSzunet() { --gSzunet; }
 
-void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<std::vector<uint8_t>>& rekordok) {
+bool BemenetFigyelesKell() { return (gAktiv && gSzunet == 0) || gSzuro; }
+
+void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<std::vector<uint8_t>>& rekordok,
+                    const std::optional<FajlPecset>* pecset) {
   if (gSzuro && (ut == gSzuro->berj || ut == gSzuro->berd))
     std::erase_if(rekordok, [](const std::vector<uint8_t>& b) {
       return rec::GetI32(b.data() + 4) == gSzuro->jvssz && rec::GetI32(b.data() + 12) >= gSzuro->hanyadik;
     });
   if (!gAktiv || gSzunet > 0) return;
-  for (const SzamfejtesBemenet& b : gAktiv->bemenetek)
-    if (b.ssz == ssz && b.meret == meret && b.ut == ut) return;
-  gAktiv->bemenetek.push_back({ut, meret, ssz, RekordokLenyomata(rekordok)});
+  std::vector<size_t>& helyek = gAktiv->jegyzett[ut];
+  for (size_t i : helyek)
+    if (gAktiv->bemenetek[i].ssz == ssz && gAktiv->bemenetek[i].meret == meret) return;
+  helyek.push_back(gAktiv->bemenetek.size());
+  SzamfejtesBemenet b{ut, meret, ssz, RekordokLenyomata(rekordok)};
+  // Taken out of a filtered month, the file's stamp says nothing of what the read returned.
+  if (pecset && !gSzuro) {
+    b.pecsetVan = true;
+    b.pecset = *pecset;
+  }
+  gAktiv->bemenetek.push_back(std::move(b));
 }
 
 void SzamfejtesAlapjaval(SzamfejtesKornyezet& k, void (*lepesek)(SzamfejtesKornyezet&)) {
@@ -425,12 +486,7 @@ void SzamfejtesAlapjaval(SzamfejtesKornyezet& k, void (*lepesek)(SzamfejtesKorny
   a->jelolt = k.jelolt;
   a->bertablaTetel = k.bertablaTetel;
   a->modszer = k.eredmeny.modszer;
-  a->jogviszony = RekordLenyomat(k.jogviszony);
-  a->munka = RekordLenyomat(k.munka);
-  a->dolgozo = RekordLenyomat(k.dolgozo);
-  a->beallitas = Kever(RekordLenyomat(k.config), NaploEllenorzoOsszeg(reinterpret_cast<const uint8_t*>(k.adoszam.data()),
-                                                                      k.adoszam.size()));
-  a->munkaido = MunkaidoLenyomat(k.munkaido);
+  Kezdet(*a, k);
   {
     auto kezdet = std::make_shared<SzamfejtesKornyezet>(k);
     kezdet->alapja.reset();
@@ -459,12 +515,17 @@ std::vector<std::string> MozdultBemenetek(const SzamfejtesAlapja& a, const Szamf
   if (RekordLenyomat(most.jogviszony) != a.jogviszony) Hozzaad(v, "a jogviszony adatai (kártyák, beállítások)");
   if (RekordLenyomat(most.munka) != a.munka) Hozzaad(v, "a munkakör adatai");
   if (RekordLenyomat(most.dolgozo) != a.dolgozo) Hozzaad(v, "a dolgozó adatai");
-  if (Kever(RekordLenyomat(most.config), NaploEllenorzoOsszeg(reinterpret_cast<const uint8_t*>(most.adoszam.data()),
-                                                               most.adoszam.size())) != a.beallitas)
-    Hozzaad(v, "a cég beállításai");
+  if (BeallitasLenyomat(most) != a.beallitas) Hozzaad(v, "a cég beállításai");
   if (MunkaidoLenyomat(most.munkaido) != a.munkaido) Hozzaad(v, "a hónap munkaideje");
+  // A file still of the stamp it had when read holds what was read: one look at it, not a read.
+  std::unordered_map<std::string, std::optional<FajlPecset>> pecsetek;
   for (const SzamfejtesBemenet& b : a.bemenetek) {
     const std::string ut = Teljes(b.ut);
+    if (b.pecsetVan) {
+      auto it = pecsetek.find(ut);
+      if (it == pecsetek.end()) it = pecsetek.emplace(ut, FajlPecsetje(ut)).first;
+      if (it->second == b.pecset) continue;
+    }
     if (RekordokLenyomata(DolgozoRekordjaiMost(ut, b.meret, b.ssz)) != b.lenyomat) Hozzaad(v, BemenetNeve(ut, most.honap));
   }
   return v;
@@ -502,7 +563,11 @@ std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, boo
   gSzuro = UjraSzuro{BERJutvonal(honap), BERDutvonal(honap), r.jvssz, r.hanyadik};
   try {
     std::vector<std::string> mozdult = MozdultBemenetek(*a, k);
-    if (csakHaMozdult && mozdult.empty()) {
+    // The month's own calculations are the one pass's to follow, and the check holds them to the
+    // month's rules: alone they are no reason to work a calculation again.
+    const std::string sajat = BemenetNeve(gSzuro->berj, honap);
+    const bool masMozdult = std::any_of(mozdult.begin(), mozdult.end(), [&](const std::string& m) { return m != sajat; });
+    if (csakHaMozdult && !masMozdult) {
       gSzuro.reset();
       SzamfejtesUjra u;
       u.eredmeny = r;
@@ -523,7 +588,8 @@ std::string SzamfejtesAlapjaUtvonal(int honap) { return Utvonal(kSZALAPfajl, hon
 std::vector<uint8_t> SzamfejtesAlapjaRekordjai(const BJtype& e, const SzamfejtesAlapja& alapja) {
   SzamfejtesAlapja kept = alapja;
   for (SzamfejtesBemenet& b : kept.bemenetek) b.ut = Relativ(b.ut);
-  const std::vector<uint8_t> adat = Kodolas(kept);
+  kept.jegyzett.clear();
+  const std::vector<uint8_t> adat = Tomorites(Kodolas(kept));
   const size_t db = std::max<size_t>(1, (adat.size() + kAdat - 1) / kAdat);
   std::vector<uint8_t> ki(db * kSzamfejtesAlapjaMeret, 0);
   for (size_t i = 0; i < db; ++i) {
@@ -555,8 +621,11 @@ std::optional<SzamfejtesAlapja> TaroltSzamfejtesAlapja(int honap, int32_t ssz, i
     }
     if (resz != vart || n < 0 || static_cast<size_t>(n) > kAdat) continue;
     adat.insert(adat.end(), p + kFej, p + kFej + n);
-    if (++vart == db)
-      if (auto a = Dekodolas(adat)) talalt = std::move(a);
+    if (++vart == db) try {
+        if (auto a = Dekodolas(Kibontas(adat))) talalt = std::move(a);
+      } catch (const std::runtime_error&) {
+        // A damaged entry is as none: its calculation is named as of unknown inputs.
+      }
   }
   return talalt;
 }

@@ -13,9 +13,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/files/AdatFajlKatalogus.h"
+#include "core/files/FajlbolKepzett.h"
 #include "masterdata/Rekordok.h"
 #include "payroll/Rekordok.h"
 
@@ -29,6 +31,10 @@ struct SzamfejtesBemenet {
   int32_t meret = 0;
   int32_t ssz = 0;
   uint64_t lenyomat = 0;
+  // In a window only: the file's stamp when it was read. A file whose stamp is still that holds
+  // what was read, and need not be read again to tell.
+  bool pecsetVan = false;
+  std::optional<FajlPecset> pecset;
 };
 
 // One answer a question of the calculation got, in the order asked.
@@ -59,6 +65,7 @@ struct SzamfejtesAlapja {
   uint8_t letiltasKezi = 0;
   // In a window only, never kept: the calculation as it began, to be worked again at its recording.
   std::shared_ptr<const SzamfejtesKornyezet> kezdet;
+  std::unordered_map<std::string, std::vector<size_t>> jegyzett;  // `bemenetek` by file, while noting
 };
 
 // The digest of a calculation's figures: the whole result and every line, as they stand.
@@ -87,7 +94,10 @@ class BemenetSzunet {
 // Told by the record reads of the engine: the records of employee `ssz` in file `ut` a read
 // returned. A calculation worked again for its recorded number drops the month's own later
 // calculations of the relationship, which were not there when it was made.
-void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<std::vector<uint8_t>>& rekordok);
+void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<std::vector<uint8_t>>& rekordok,
+                    const std::optional<FajlPecset>* pecset);
+// Whether a read must be told (`BemenetOlvasva`): a calculation is noting, or one is worked again.
+bool BemenetFigyelesKell();
 
 // Runs the steps of a calculation (`lepesek`) noting what they read and the answers its questions
 // get through `k.kerdes`; leaves the result in `k.alapja`.
@@ -100,6 +110,9 @@ struct SzamfejtesUjra {
   bool egyezik = true;               // gives the figures the calculation gave
   bool kerdesEltert = false;         // asked otherwise than it was answered: the clerk must see it
   std::vector<std::string> mozdult;  // what of its inputs moved, in the clerk's words
+  // What it was decided from this time: a change that writes its new figures writes this beside
+  // them (`SzamfejtesAlapjaRekordjai`, the month file's last entry of a calculation counts).
+  std::shared_ptr<const SzamfejtesAlapja> alapja;
 };
 
 // The inputs of `alapja` that read otherwise now, in the clerk's words ("a jogviszony adatai",
@@ -117,7 +130,8 @@ std::optional<std::string> RogzitesKapuja(const SzamfejtesKornyezet& k);
 // now; its kept lines and answers), through the same engine. Nothing when its inputs are unknown
 // (recorded before they were kept). Reads only: the caller holds the lock it needs. With
 // `csakHaMozdult` a calculation none of whose inputs moved is not worked again (it is a function of
-// them and of its answers): it comes back as it is, in agreement.
+// them and of its answers): it comes back as it is, in agreement. The month's own calculations
+// moving alone do not count there: the month's one pass follows them.
 std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, bool csakHaMozdult = false);
 
 // The kept inputs of calculation (`ssz`, `jvssz`, `hanyadik`) of month `honap`; nothing when none.

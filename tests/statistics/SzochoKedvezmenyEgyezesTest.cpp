@@ -1707,7 +1707,8 @@ TEST_F(HaviAlapminimum, ARecordingIsRefusedWhenTheMonthChangedSinceTheCalculatio
     else ASSERT_EQ(Torol(1, 2).eredmeny, TorlesEredmeny::Torolve);
     const auto elotte = kit::ReadBytes(BERJutvonal(3));
     EXPECT_FALSE(SzamfejtesRogzitese(sz, sz.tetelek));
-    EXPECT_EQ(sz.akadaly, RogzitesAkadaly::Honap);
+    // One recorded since took the next number; one deleted moved the figures it would give now.
+    EXPECT_EQ(sz.akadaly, std::string(mi) == "recorded" ? RogzitesAkadaly::Honap : RogzitesAkadaly::Bemenet);
     EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), elotte);
   }
   Rogzit(1, {60000});
