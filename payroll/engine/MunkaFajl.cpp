@@ -25,7 +25,7 @@
 #include "payroll/engine/HetiVisszavonas.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajlIras.h"
-#include "payroll/engine/SzamfejtesAlapja.h"
+#include "payroll/engine/BemenetJegyzes.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"

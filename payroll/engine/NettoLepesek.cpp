@@ -10,7 +10,7 @@
 #include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
-#include "payroll/engine/SzamfejtesAlapja.h"
+#include "payroll/engine/BemenetJegyzes.h"
 #include "payroll/engine/MunkaFajlIras.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/NettoKifizetes.h"

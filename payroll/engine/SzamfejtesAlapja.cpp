@@ -39,20 +39,6 @@ uint64_t MunkaidoLenyomat(HMIDtype m) {
   m.hanyadik = 0;
   return RekordLenyomat(m);
 }
-uint64_t RekordokLenyomata(const std::vector<std::vector<uint8_t>>& v) {
-  uint64_t h = v.size();
-  for (const auto& b : v) h = Kever(h, NaploEllenorzoOsszeg(b.data(), b.size()));
-  return h;
-}
-
-// The calculation whose reads are noted now; the filter of a recorded calculation worked again.
-SzamfejtesAlapja* gAktiv = nullptr;
-int gSzunet = 0;
-struct UjraSzuro {
-  std::string berj, berd;
-  int32_t jvssz = 0, hanyadik = 0;
-};
-std::optional<UjraSzuro> gSzuro;
 
 std::string Relativ(const std::string& ut) {
   const std::string ceg = CegUtvonal() + "/";
@@ -451,34 +437,6 @@ uint64_t SzamfejtesLenyomata(const BJtype& eredmeny, const std::vector<JRtype>& 
   return h;
 }
 
-BemenetFigyelo::BemenetFigyelo(SzamfejtesAlapja& alapja) : elozo_(gAktiv) { gAktiv = &alapja; }
-BemenetFigyelo::~BemenetFigyelo() { gAktiv = elozo_; }
-
-BemenetSzunet::BemenetSzunet() { ++gSzunet; }
-BemenetSzunet::~BemenetSzunet() { --gSzunet; }
-
-bool BemenetFigyelesKell() { return (gAktiv && gSzunet == 0) || gSzuro; }
-
-void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<std::vector<uint8_t>>& rekordok,
-                    const std::optional<FajlPecset>* pecset) {
-  if (gSzuro && (ut == gSzuro->berj || ut == gSzuro->berd))
-    std::erase_if(rekordok, [](const std::vector<uint8_t>& b) {
-      return rec::GetI32(b.data() + 4) == gSzuro->jvssz && rec::GetI32(b.data() + 12) >= gSzuro->hanyadik;
-    });
-  if (!gAktiv || gSzunet > 0) return;
-  std::vector<size_t>& helyek = gAktiv->jegyzett[ut];
-  for (size_t i : helyek)
-    if (gAktiv->bemenetek[i].ssz == ssz && gAktiv->bemenetek[i].meret == meret) return;
-  helyek.push_back(gAktiv->bemenetek.size());
-  SzamfejtesBemenet b{ut, meret, ssz, RekordokLenyomata(rekordok)};
-  // Taken out of a filtered month, the file's stamp says nothing of what the read returned.
-  if (pecset && !gSzuro) {
-    b.pecsetVan = true;
-    b.pecset = *pecset;
-  }
-  gAktiv->bemenetek.push_back(std::move(b));
-}
-
 void SzamfejtesAlapjaval(SzamfejtesKornyezet& k, void (*lepesek)(SzamfejtesKornyezet&)) {
   gLepesek = lepesek;
   auto a = std::make_shared<SzamfejtesAlapja>();
@@ -560,27 +518,20 @@ std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, boo
   k.eredmeny.JVMssz = r.JVMssz;
   k.eredmeny.hanyadik = r.hanyadik;
   MunkaidoBetoltes(k);
-  gSzuro = UjraSzuro{BERJutvonal(honap), BERDutvonal(honap), r.jvssz, r.hanyadik};
-  try {
-    std::vector<std::string> mozdult = MozdultBemenetek(*a, k);
-    // The month's own calculations are the one pass's to follow, and the check holds them to the
-    // month's rules: alone they are no reason to work a calculation again.
-    const std::string sajat = BemenetNeve(gSzuro->berj, honap);
-    const bool masMozdult = std::any_of(mozdult.begin(), mozdult.end(), [&](const std::string& m) { return m != sajat; });
-    if (csakHaMozdult && !masMozdult) {
-      gSzuro.reset();
-      SzamfejtesUjra u;
-      u.eredmeny = r;
-      return u;
-    }
-    SzamfejtesUjra u = Ujrafuttatas(k, *a);
-    if (!u.egyezik) u.mozdult = std::move(mozdult);
-    gSzuro.reset();
+  UjraSzuro szuro(BERJutvonal(honap), BERDutvonal(honap), r.jvssz, r.hanyadik);
+  std::vector<std::string> mozdult = MozdultBemenetek(*a, k);
+  // The month's own calculations are the one pass's to follow, and the check holds them to the
+  // month's rules: alone they are no reason to work a calculation again.
+  const std::string sajat = BemenetNeve(BERJutvonal(honap), honap);
+  const bool masMozdult = std::any_of(mozdult.begin(), mozdult.end(), [&](const std::string& m) { return m != sajat; });
+  if (csakHaMozdult && !masMozdult) {
+    SzamfejtesUjra u;
+    u.eredmeny = r;
     return u;
-  } catch (...) {
-    gSzuro.reset();
-    throw;
   }
+  SzamfejtesUjra u = Ujrafuttatas(k, *a);
+  if (!u.egyezik) u.mozdult = std::move(mozdult);
+  return u;
 }
 
 std::string SzamfejtesAlapjaUtvonal(int honap) { return Utvonal(kSZALAPfajl, honap); }
