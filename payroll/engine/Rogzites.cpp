@@ -1134,6 +1134,9 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     const std::string alapUt = SzamfejtesAlapjaUtvonal(k.honap);
     Hozzafuzes(v, alapUt, kSzamfejtesAlapjaMeret, SzamfejtesAlapjaRekordjai(e, *k.alapja),
                RekordSzam(alapUt, kSzamfejtesAlapjaMeret, FajlPecsetje(alapUt)));
+    // Lost to a power cut, the calculation is one of unknown inputs, named and never refused: it
+    // costs the recording no flush of its own.
+    v.FlushNelkul(alapUt);
   }
   ElolegRendezes(v, k, R, elkuldott);
   const int64_t kotott = MunkaidoKotese(v, k, hmid, hmidPecset);

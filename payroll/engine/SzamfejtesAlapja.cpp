@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/BajtKodolas.h"
 #include "core/files/Record.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
@@ -269,45 +270,9 @@ class Iro {
   std::vector<uint8_t> b;
   template <class T>
   void Tesz(T v) {
-    const auto* p = reinterpret_cast<const uint8_t*>(&v);
-    b.insert(b.end(), p, p + sizeof v);
+    BajtTesz(b, v);
   }
-  void Szoveg(const std::string& s) {
-    Tesz<uint32_t>(static_cast<uint32_t>(s.size()));
-    b.insert(b.end(), s.begin(), s.end());
-  }
-};
-class Olvaso {
- public:
-  explicit Olvaso(const std::vector<uint8_t>& b) : b_(b) {}
-  template <class T>
-  T Vesz() {
-    T v;
-    Kell(sizeof v);
-    std::memcpy(&v, b_.data() + i_, sizeof v);
-    i_ += sizeof v;
-    return v;
-  }
-  std::string Szoveg() {
-    const uint32_t n = Vesz<uint32_t>();
-    Kell(n);
-    std::string s(reinterpret_cast<const char*>(b_.data() + i_), n);
-    i_ += n;
-    return s;
-  }
-  const uint8_t* Bajtok(size_t n) {
-    Kell(n);
-    const uint8_t* p = b_.data() + i_;
-    i_ += n;
-    return p;
-  }
-
- private:
-  void Kell(size_t n) {
-    if (b_.size() - i_ < n) throw std::runtime_error("short");
-  }
-  const std::vector<uint8_t>& b_;
-  size_t i_ = 0;
+  void Szoveg(const std::string& s) { BajtTeszSzoveg(b, s); }
 };
 
 // The lines are mostly blanks and zeros: runs of a byte are kept as the byte and their length.
@@ -378,7 +343,7 @@ std::vector<uint8_t> Kodolas(const SzamfejtesAlapja& a) {
 
 std::optional<SzamfejtesAlapja> Dekodolas(const std::vector<uint8_t>& b) {
   try {
-    Olvaso r(b);
+    BajtOlvaso r(b, "short");
     if (r.Vesz<uint32_t>() != kValtozat) return std::nullopt;
     SzamfejtesAlapja a;
     a.szamitott = r.Vesz<uint64_t>();
@@ -405,7 +370,7 @@ std::optional<SzamfejtesAlapja> Dekodolas(const std::vector<uint8_t>& b) {
     }
     for (uint32_t n = r.Vesz<uint32_t>(); n > 0; --n) {
       JRtype t;
-      t.FromBytes(r.Bajtok(JRtype::kSize));
+      t.FromBytes(r.Bajtok(JRtype::kSize).data());
       a.sorok.push_back(t);
       a.jelolt.push_back(r.Vesz<uint8_t>() != 0);
     }
