@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/files/BajtKodolas.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlValtozasJelzes.h"
 #include "core/files/FajlbolKepzett.h"
@@ -88,44 +89,14 @@ namespace {
 
 template <class T>
 void Tesz(std::vector<uint8_t>& b, T v) {
-  const auto* p = reinterpret_cast<const uint8_t*>(&v);
-  b.insert(b.end(), p, p + sizeof v);
+  BajtTesz(b, v);
 }
-void TeszSzoveg(std::vector<uint8_t>& b, const std::string& s) {
-  Tesz<uint32_t>(b, static_cast<uint32_t>(s.size()));
-  b.insert(b.end(), s.begin(), s.end());
-}
+void TeszSzoveg(std::vector<uint8_t>& b, const std::string& s) { BajtTeszSzoveg(b, s); }
 
 // Reads the journal back; throws std::runtime_error on anything malformed.
-class Olvaso {
+class Olvaso : public BajtOlvaso {
  public:
-  explicit Olvaso(const std::vector<uint8_t>& b) : b_(b) {}
-  template <class T>
-  T Vesz() {
-    Kell(sizeof(T));
-    T v;
-    std::memcpy(&v, b_.data() + p_, sizeof v);
-    p_ += sizeof v;
-    return v;
-  }
-  std::vector<uint8_t> Bajtok(size_t n) {
-    Kell(n);
-    std::vector<uint8_t> v(b_.begin() + static_cast<long>(p_), b_.begin() + static_cast<long>(p_ + n));
-    p_ += n;
-    return v;
-  }
-  std::string Szoveg() {
-    const auto v = Bajtok(Vesz<uint32_t>());
-    return {v.begin(), v.end()};
-  }
-  size_t Hely() const { return p_; }
-
- private:
-  void Kell(size_t n) const {
-    if (n > b_.size() - p_) throw std::runtime_error("journal");
-  }
-  const std::vector<uint8_t>& b_;
-  size_t p_ = 0;
+  explicit Olvaso(const std::vector<uint8_t>& b) : BajtOlvaso(b, "journal") {}
 };
 
 bool VanEgeszben(const std::map<std::string, TobbFajlosValtozas::Fajl>& fajlok) {
@@ -463,7 +434,7 @@ bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f, const 
     hol = os::Op::Truncate;
     err = os::Truncate(fd, f.hossz * f.rekordMeret);
   }
-  if (!err) {
+  if (!err && !f.flushNelkul) {
     hol = os::Op::Sync;
     err = os::SyncFile(fd);
   }
@@ -712,6 +683,8 @@ void TobbFajlosValtozas::Hossz(const std::string& utvonal, int rekordMeret, int6
   f.rekordMeret = rekordMeret;
   f.hossz = rekordok;
 }
+
+void TobbFajlosValtozas::FlushNelkul(const std::string& utvonal) { HelybenIrt(utvonal).flushNelkul = true; }
 
 namespace {
 std::vector<uint8_t> Lapitas(const std::vector<std::vector<uint8_t>>& rekordok) {

@@ -1,9 +1,11 @@
 #include "maintenance/closing/HaviZaras.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 #include "core/files/RecordFile.h"
+#include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "maintenance/common/KarbantartoValtozas.h"
 #include "masterdata/domain/JogviszonyMunka.h"
@@ -23,8 +25,13 @@ ZarasKulcs Kulcsa(const uint8_t* r) {
                       kJv = rec::Field<BJtype>("jvssz", rec::Kind::Int32).offset,
                       kHany = rec::Field<BJtype>("hanyadik", rec::Kind::Int32).offset;
   static const rec::FieldInfo& rogzido = rec::Field<BJtype>("rogzido");
+  // The calculation as it stands, every figure: one re-valued after the check was not seen by it,
+  // though its recording time is the same.
+  char lenyomat[17];
+  std::snprintf(lenyomat, sizeof lenyomat, "%016llx",
+                static_cast<unsigned long long>(NaploEllenorzoOsszeg(r, static_cast<size_t>(BJtype::kSize))));
   return {rec::GetI32(r + kSsz), rec::GetI32(r + kJv), rec::GetI32(r + kHany),
-          rec::GetText(r + rogzido.offset, rogzido.capacity)};
+          rec::GetText(r + rogzido.offset, rogzido.capacity) + " " + lenyomat};
 }
 // Whether the closing may stamp the result: open, and seen by the check when it is given.
 bool Zarhato(const uint8_t* r, const std::set<ZarasKulcs>* latott) {

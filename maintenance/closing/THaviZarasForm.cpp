@@ -78,7 +78,7 @@ void THaviZarasForm::HaviZaras() {
   }, &latott_);
   if (e.kimaradt > 0)
     ui::ShowMessage("A zárás megtörtént, de " + std::to_string(e.kimaradt) +
-                    " számfejtést az adatellenőrzés után rögzítettek, ezeket nem zártam le. Ellenőrizze újra a hónapot, "
+                    " számfejtést az adatellenőrzés után rögzítettek vagy számoltak újra, ezeket nem zártam le. Ellenőrizze újra a hónapot, "
                     "és zárja le ismét!");
   else
     ui::ShowMessage("A zárás megtörtént.");

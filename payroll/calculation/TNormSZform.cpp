@@ -324,6 +324,9 @@ void TNormSZform::RogzitesGombClick() {
           k.akadaly == RogzitesAkadaly::Letiltas
               ? " letiltásai (hátralévő tartozás, kedvezményezettek) időközben megváltoztak (egy másik számfejtés "
                 "rögzítése vagy törlése, vagy a letiltás módosítása vagy törlése)."
+          : k.akadaly == RogzitesAkadaly::Bemenet
+              ? " számfejtése most más összegeket adna, mint amit látott: időközben megváltozott " + k.akadalyOka +
+                    "."
           : k.akadaly == RogzitesAkadaly::Eloleg
               ? " " + NormaSzam(honap) +
                     ". havi heti bérelőlegei időközben megváltoztak (törölték, elküldték vagy visszavonták őket)."

@@ -35,8 +35,10 @@
 #include "payroll/engine/HetiVisszavonas.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/engine/SzamfejtesAlapja.h"
 #include "payroll/engine/SzjaHonap.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
 #include "payroll/results/SzochoBevallas.h"
 #include "payroll/worktime/Munkaido.h"
 #include "ui/Messages.h"
@@ -257,6 +259,7 @@ class Ellenorzo {
   void Szakkepzesi(BJtype& r, const std::vector<JRtype>& sorok, bool irhato, HelybenIrt<BJtype>& berj, size_t i);
   void Osszegek(BJtype& r, const std::vector<JRtype>& sorok, bool irhato, HelybenIrt<BJtype>& berj, size_t i);
   void MunkaidoKapcsolat(const BJtype& r, MunkaidoKotesek& hmid);
+  void Ujraszamolas(const BJtype& r);
   void SzochoBevallasEgyezes(const HelybenIrt<BJtype>& berj);
   void HaviSzabaly(const HelybenIrt<BJtype>& berj);
   void HaviAlapminimumSzabaly(const HelybenIrt<BJtype>& berj);
@@ -283,7 +286,25 @@ class Ellenorzo {
   // The relationship's calculations of the month as the month's rule decides them, by number.
   std::map<int32_t, BJtype> dontott_;
   std::optional<HetiKuldottek> hetiKuldott_;  // what the weekly bank export sent, read once a run
+  int ismeretlen_ = 0;  // open calculations recorded without what they were decided from
 };
+
+// An open calculation worked again from what it was decided from, as that stands now: other
+// figures than it gave are named with what moved. A closed one keeps its figures.
+void Ellenorzo::Ujraszamolas(const BJtype& r) {
+  if (Lezart(r)) return;
+  const std::optional<SzamfejtesUjra> u = SzamfejtesUjraMost(o_.honap, r, true);
+  if (!u) {
+    ++ismeretlen_;
+    return;
+  }
+  if (u->egyezik) return;
+  std::string mi = u->mozdult.empty() ? std::string() : "megváltozott " + ui::Felsorolas(u->mozdult, 20, ", ");
+  if (u->kerdesEltert) mi += std::string(mi.empty() ? "" : "; ") + "a számfejtés más kérdéseket tenne fel";
+  Hiba(Nev(30) + " " + HonapNev(o_.honap) + " " + std::to_string(r.hanyadik) +
+       ". számfejtése újraszámolva más összegeket ad (" + mi + "), kifizetendő most:" +
+       SzamFormaz(10, 0, NettoKifizetendo(u->eredmeny)) + " Ft");
+}
 
 void Ellenorzo::AzonositoDatum() {
   const JVtype& jv = JOGVISZrek;
@@ -717,6 +738,8 @@ void Ellenorzo::Jogviszony(HelybenIrt<BJtype>& berj, MunkaidoKotesek& hmid) {
     lap_.BreakIfFull();
     Osszegek(r, sorok, irhato, berj, i);
     lap_.BreakIfFull();
+    Ujraszamolas(r);
+    lap_.BreakIfFull();
     if (r.modszer == 0) {
       MunkaidoKapcsolat(r, hmid);
       lap_.BreakIfFull();
@@ -861,6 +884,12 @@ HibaEllEredmeny Ellenorzo::Futtatas() {
   berd_.reset();
   berjIndex_ = {};
 
+  // Listed once, never counted against the month: an earlier version kept nothing to work them by.
+  if (ismeretlen_ > 0) {
+    lap_.Open();
+    lap_.Line("    " + std::to_string(ismeretlen_) +
+              " számfejtés bemenetei nem ismertek (korábbi programváltozat rögzítette), ezeket nem számoltam újra.");
+  }
   JVMervenyEllenorzes();
   pillanat.reset();
   dolgozok_.reset();

@@ -337,7 +337,7 @@ class Brutto {
     // The performance goes into the relationship's untied record of the month; none is added.
     // Only the performance: the rest of the record as read at the calculation's start may have been
     // changed by a colleague while the questions were asked.
-    MunkaidoTeljesitmenyIras(k_.honap, k_.eredmeny.ssz, k_.eredmeny.jvssz, k_.eredmeny.JVMssz, K2(p));
+    if (!k_.ujraMunka) MunkaidoTeljesitmenyIras(k_.honap, k_.eredmeny.ssz, k_.eredmeny.jvssz, k_.eredmeny.JVMssz, K2(p));
     NullaOsztoEgy();
     double a = h_.H != 0 ? K0((h_.Ab + h_.Ph) * F + p / 100 * v * m + F * h_.LvH / h_.H)
                          : K0(p / 100 * v * m + (h_.Lv + h_.Ab + h_.Ph) * F);

@@ -253,6 +253,34 @@ void KartyaDontes(std::vector<HaviSzamfejtes>& h, const HaviDontesAlapja& a, con
   }
 }
 
+// Sets what `allit` sets of every open calculation; a closed one keeps its figures. Those moved
+// are noted in `d`.
+template <class F>
+void NyitottakAllitasa(std::vector<HaviSzamfejtes>& h, HaviDontes& d, F allit) {
+  const std::vector<bool> zart = Zartak(h);
+  for (size_t i = 0; i < h.size(); ++i) {
+    if (zart[i]) continue;
+    bool v = false;
+    allit(h[i], v);
+    if (v) d.valtozott[i] = true;
+  }
+}
+
+// No card covers the month (taken off, or its end moved before it): an open calculation keeps
+// no card base and no START allowance it was given while one did.
+void KartyaNelkul(std::vector<HaviSzamfejtes>& h, HaviDontes& d) {
+  NyitottakAllitasa(h, d, [](HaviSzamfejtes& s, bool& v) {
+    Allit(s.eredmeny.ST1alap, 0, v);
+    Allit(s.eredmeny.ST2alap, 0, v);
+    Allit(s.eredmeny.RehabKedvAlap, 0, v);
+    for (JRtype& t : s.tetelek)
+      if (KodKezdete(t.kod, "4301") || KodKezdete(t.kod, "4302")) {
+        Allit(t.sz_alap, 0, v);
+        Allit(t.sz_ert, 0, v);
+      }
+  });
+}
+
 // The month's "44" allowance and the vocational reduction it brings.
 struct HaviKedvezmeny {
   const SzochoKedvezmenyTipus* tipus = nullptr;
@@ -375,7 +403,14 @@ void KedvezmenyDontes(std::vector<HaviSzamfejtes>& h, const HaviDontesAlapja& a,
 // grants, over the month's base.
 void SzakkDontes(std::vector<HaviSzamfejtes>& h, const HaviDontesAlapja& a, const HaviKedvezmeny& m, HaviDontes& d) {
   const CONFIGtype& c = a.config;
-  if (c.adomod == 1 || !c.vanszak || SzakkMentesJogviszony(c, a.jogviszony, a.adoszam)) return;
+  if (c.adomod == 1 || !c.vanszak || SzakkMentesJogviszony(c, a.jogviszony, a.adoszam)) {
+    // Nothing is owed: a figure an open calculation stored while it was is set back to none.
+    NyitottakAllitasa(h, d, [](HaviSzamfejtes& s, bool& v) {
+      Allit(s.eredmeny.SzakkAlapja, 0, v);
+      Allit(s.eredmeny.Szakk, 0, v);
+    });
+    return;
+  }
   // An EVA company may have chosen the flat contribution at each calculation: that stays as chosen.
   if (a.adoszam.size() >= 10 && a.adoszam[9] == '3') return;
   double csokkentes = 0;
@@ -411,6 +446,7 @@ HaviDontes SzochoHonapDontese(std::vector<HaviSzamfejtes>& honap, const HaviDont
   if (honap.empty() || alap.config.adomod == 1) return d;
   const HaviKartya k = Kartya(alap, honap);
   if (k.van) KartyaDontes(honap, alap, k, d);
+  else KartyaNelkul(honap, d);
   HaviKedvezmeny m;
   KedvezmenyDontes(honap, alap, k.van, d, m);
   SzakkDontes(honap, alap, m, d);

@@ -25,6 +25,7 @@
 #include "payroll/engine/HetiVisszavonas.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajlIras.h"
+#include "payroll/engine/BemenetJegyzes.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
@@ -166,7 +167,7 @@ const MappaNezes& MappaAllapot(const std::string& mappa, uint64_t kor) {
 
 // The records of a file, or with `csakDolgozo` only that employee's: every record the work file
 // draws on starts with the employee code, so the others are passed over without decoding.
-std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int meret, int32_t csakDolgozo) {
+std::vector<std::vector<uint8_t>> DolgozoRekordjaiOlvasas(const std::string& ut, int meret, int32_t csakDolgozo) {
   if (csakDolgozo == 0) return ReadAllRecordsRaw(ut, meret);
   std::vector<std::vector<uint8_t>> v;
   const uint64_t kor = FajlNezesKor::Aktualis();
@@ -270,6 +271,16 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int me
   } catch (...) {
     HelyekFajlonkent().erase(ut);
     throw;
+  }
+  return v;
+}
+
+// Every read of an employee's records is what a calculation made now is decided from.
+std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int meret, int32_t csakDolgozo) {
+  auto v = DolgozoRekordjaiOlvasas(ut, meret, csakDolgozo);
+  if (csakDolgozo != 0 && BemenetFigyelesKell()) {
+    const auto it = HelyekFajlonkent().find(ut);
+    BemenetOlvasva(ut, meret, csakDolgozo, v, it != HelyekFajlonkent().end() ? &it->second.pecset : nullptr);
   }
   return v;
 }
@@ -388,6 +399,9 @@ std::optional<DOLGOZOKtype> DolgozoMost(int32_t ssz) {
 }
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz) { return Rekordok<TKtype>(ut, ssz); }
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz) { return Rekordok<TKBtype>(ut, ssz); }
+std::vector<std::vector<uint8_t>> DolgozoRekordjaiMost(const std::string& ut, int meret, int32_t ssz) {
+  return DolgozoRekordjai(ut, meret, ssz);
+}
 std::vector<std::vector<uint8_t>> DolgozoElolegei(int32_t ssz) {
   return DolgozoRekordjai(EvFajl("HETIBER.DTA"), hetieloleg::kMeret, ssz);
 }

@@ -105,6 +105,9 @@ std::optional<JVtype> JogviszonyMost(int32_t ssz, int32_t jvssz);
 std::optional<DOLGOZOKtype> DolgozoMost(int32_t ssz);
 std::vector<TKtype> DolgozoLetiltasai(const std::string& ut, int32_t ssz);
 std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz);
+// The records of employee `ssz` in file `ut` of `meret`-byte records, as the engine's reads return
+// them (a calculation being made notes them among its inputs).
+std::vector<std::vector<uint8_t>> DolgozoRekordjaiMost(const std::string& ut, int meret, int32_t ssz);
 // The employee's weekly items of the year ("HETIBER.DTA"), raw (`hetieloleg` places), in file order.
 std::vector<std::vector<uint8_t>> DolgozoElolegei(int32_t ssz);
 // The employee's first leave record, as a look-up by code finds it (the only one a calculation reads:

@@ -10,6 +10,7 @@
 #include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/BemenetJegyzes.h"
 #include "payroll/engine/MunkaFajlIras.h"
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/results/NettoKifizetes.h"
@@ -147,7 +148,15 @@ void TartasiKotelezettseg(SzamfejtesKornyezet& k) {
   // EHO deducted so far.
   const double N =
       e.brutto + e.kifizj - (JarulekokEsAdokEHONelkul(e) + evesallando::kEkhoMunkavallaloiKulcs * e.EKHOalap);
+  if (k.ujraMunka) {
+    e.egyeble += k.ujraLetiltas;
+    e.letiltasKezi = k.ujraLetiltasKezi;
+    return;
+  }
+  // The debts are lowered by the calculation's own recording: what it reads here is no input of it.
+  BemenetSzunet szunet;
   LetiltasLevonasok l = LetiltasLevonas(*k.kerdes, k.jogviszony.ssz, k.jogviszony.jvssz, k.honap, N, true);
+  k.letiltasLevont = l.levont;
   e.egyeble += l.levont;
   e.letiltasKezi = l.kezi ? BJtype::kLetiltasKezi : 0;
   k.olvasottLetiltasok = std::move(l.olvasott);

@@ -32,6 +32,7 @@
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/MunkaFajlIras.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/engine/SzamfejtesAlapja.h"
 #include "payroll/engine/SzjaHonap.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "payroll/worktime/Munkaido.h"
@@ -1086,6 +1087,14 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   if (k.vanMunkaido && k.olvasottMunkaido &&
       !MunkaidoValtozatlan(utak.hmid, FajlPecsetje(utak.hmid), e, *k.olvasottMunkaido))
     return false;
+  // Worked again from its lines and answers over what it read as that stands now: figures other
+  // than those the clerk saw are not recorded, and what moved is named.
+  if (auto oka = RogzitesKapuja(k)) {
+    k.akadaly = RogzitesAkadaly::Bemenet;
+    k.akadalyOka = std::move(*oka);
+    return false;
+  }
+  k.akadalyOka.clear();
   if (!KedvezmenyBeallitasValtozatlan(k) || !SzjaHonapRogzitheto(k, tetelek) || !AlapminimumRogzitheto(k))
     return false;
   // The garnishments' deduction and the advances' withdrawal are decided again from the files as
@@ -1116,8 +1125,11 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   if (k.vanMunkaido) valtozas.ujKiesoNapjai = KiesoNapjai(k.munkaido);
   valtozas.masok = szam > 1;
   LetiltasUjra letiltas;
+  // The month's rules take the relationship as it stands now (a card taken off, a bar ticked), not
+  // as the calculation read it: the other open calculations of the month follow it.
+  const JVtype jogviszony = JogviszonyMost(e.ssz, e.jvssz).value_or(k.jogviszony);
   HonapUjraszamolas honap =
-      HonapUjraszamolasa(sajatHonap, {k.jogviszony, k.dolgozo.isk_vegz, k.config, k.adoszam, k.honap}, valtozas,
+      HonapUjraszamolasa(sajatHonap, {jogviszony, k.dolgozo.isk_vegz, k.config, k.adoszam, k.honap}, valtozas,
                          [&](std::vector<HaviUjraSzamfejtes>& h) { letiltas = LetiltasokUjraDontese(k.honap, h, nullptr); });
   const std::vector<HaviUjraSzamfejtes>& honapSz = honap.szamfejtesek;
   e = honapSz.back().eredmeny;
@@ -1160,6 +1172,15 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   Hozzafuzes(v, berd, JRtype::kSize, std::move(sorok), sorHely);
   for (const auto& [hely, r] : honap.eredmenyek) v.Iras(berj, BJtype::kSize, hely, Bajtok(r));
   for (const auto& [hely, t] : honap.tetelek) v.Iras(berd, JRtype::kSize, hely, Bajtok(t));
+  // What it was decided from goes with it, in a month file of its own.
+  if (k.alapja) {
+    const std::string alapUt = SzamfejtesAlapjaUtvonal(k.honap);
+    Hozzafuzes(v, alapUt, kSzamfejtesAlapjaMeret, SzamfejtesAlapjaRekordjai(e, *k.alapja),
+               RekordSzam(alapUt, kSzamfejtesAlapjaMeret, FajlPecsetje(alapUt)));
+    // Lost to a power cut, the calculation is one of unknown inputs, named and never refused: it
+    // costs the recording no flush of its own.
+    v.FlushNelkul(alapUt);
+  }
   ElolegRendezes(v, k, R, elkuldott);
   const int64_t kotott = MunkaidoKotese(v, k, hmid, hmidPecset);
   // The month's files were looked at under this lock: the change writes them without a second look.

@@ -6,6 +6,7 @@
 #include "payroll/AdatFajlok.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/SzamfejtesAlapja.h"
 #include "payroll/worktime/Munkaido.h"
 
 namespace {
@@ -115,14 +116,20 @@ constexpr Lepes kLepesek[] = {
     {"szochóból vonandók", SzochobolVonandokOsszegyujtese},
 };
 
-}  // namespace
-
-void SzamfejtesFuttatas(SzamfejtesKornyezet& k) {
+void Lepesek(SzamfejtesKornyezet& k) {
   // The earlier months and the master files the steps read stay as they are during one
   // calculation: each is looked at once for it, not once for every line that asks.
   FajlNezesKor kor;
   if (k.jelolt.size() != k.tetelek.size()) k.jelolt.assign(k.tetelek.size(), true);
   for (const Lepes& l : kLepesek) l.fut(k);
+}
+
+}  // namespace
+
+void SzamfejtesFuttatas(SzamfejtesKornyezet& k) {
+  if (k.jelolt.size() != k.tetelek.size()) k.jelolt.assign(k.tetelek.size(), true);
+  // What it reads and the answers it gets are kept with it: it can be worked again without the clerk.
+  SzamfejtesAlapjaval(k, Lepesek);
   JRmunkaIras(k);
   k.szamitottMunkaido = MunkaidoLenyomat(k);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,10 @@ enum class RogzitesAkadaly {
   Honap,      // the relationship's month (its next number or its working time) changed
   Letiltas,   // the employee's garnishments changed since the calculation decided the deduction
   Eloleg,     // what the month's paid weekly advances leave to take back changed
+  Bemenet,    // worked again from its inputs as they stand, the calculation gives other figures
 };
+
+struct SzamfejtesAlapja;
 
 // The income tax allowances the month grants (`SzjaHonap.h`): bases and amounts of one
 // calculation, or of several added up.
@@ -110,6 +114,15 @@ struct SzamfejtesKornyezet {
   double nyitottEloleg = 0;
   // Set by a recording that wrote nothing.
   RogzitesAkadaly akadaly = RogzitesAkadaly::Nincs;
+  std::string akadalyOka;  // with `Bemenet`: what moved, in the clerk's words
+  // What the calculation was decided from (`SzamfejtesAlapja.h`), made when it ran.
+  std::shared_ptr<const SzamfejtesAlapja> alapja;
+  // Worked again from kept answers: the work files of this copy stay the window's, and the
+  // garnishment takes what the calculation deducted (`ujraLetiltas`) rather than deciding again.
+  bool ujraMunka = false;
+  double ujraLetiltas = 0;
+  uint8_t ujraLetiltasKezi = 0;
+  double letiltasLevont = 0;  // what the garnishment step deducted
   // The working time the figures were made from (`MunkaidoLenyomat` when the calculation ran;
   // nothing before it ran): one changed since, in this window or elsewhere, makes them stale.
   std::optional<std::vector<uint8_t>> szamitottMunkaido;

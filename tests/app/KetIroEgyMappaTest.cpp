@@ -48,6 +48,7 @@
 #include "payroll/payslips/Berlap.h"
 #include "payroll/worktime/Munkaido.h"
 #include "masterdata/AdatFajlok.h"
+#include "payroll/engine/MunkaFajl.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -450,6 +451,11 @@ TEST_F(KetIroEgyMappa, TwoWritersOneFolder) {
                        v.dolgozo.ssz = v.jogviszony.ssz = v.munka.ssz = 1;
                        v.jogviszony.jvssz = v.munka.jvssz = v.munka.JVMssz = 1;
                        v.munka.napiora = 8;
+                       // As the window reads them: the recording holds the calculation to the files.
+                       if (const auto j = JogviszonyMost(1, 1)) v.jogviszony = *j;
+                       if (const auto d = DolgozoMost(1)) v.dolgozo = *d;
+                       for (const JVMtype& m : DolgozoMunkai(Utvonal(kJOGVMUNKfajl), 1))
+                         if (m.jvssz == 1 && m.JVMssz == 1) v.munka = m;
                        k = UjSzamfejtes(v, 3);
                        k.kerdes = &kerdes;
                        kerdes.ertekek = {std::nullopt};  // the garnishment as offered

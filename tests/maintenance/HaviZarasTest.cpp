@@ -106,6 +106,13 @@ TEST_F(HaviZarasTeszt, TheClosingStampsOnlyTheResultsTheCheckSaw) {
     m[2].rogzido = "2015.04.03 09:30:00";
     kit::WriteRecords(BERJutvonal(3), m);
   };
+  // A deletion in the month re-values employee 3's open calculation after the check (its tax
+  // withheld set to 27,040) and keeps its recording time: the check never saw those figures.
+  const auto harmadikUjraertekelve = [] {
+    auto m = kit::ReadRecords<BJtype>(BERJutvonal(3));
+    m[2].szjam = 27040;
+    kit::WriteRecords(BERJutvonal(3), m);
+  };
   struct Eset {
     const char* nev;
     std::function<void()> ellenorzesKozben, utana;
@@ -117,6 +124,7 @@ TEST_F(HaviZarasTeszt, TheClosingStampsOnlyTheResultsTheCheckSaw) {
       {"recorded while the check ran", hatodik, {}, 3, {5}},
       {"recorded after the check", {}, hatodik, 3, {5}},
       {"employee 3's redone after the check", {}, harmadikUjra, 2, {2}},
+      {"employee 3's re-valued after the check", {}, harmadikUjraertekelve, 2, {2}},
   };
   const auto alapMentes = BiztonsagiMentesAblak();
   BiztonsagiMentesAblak() = [] {};
@@ -152,7 +160,8 @@ TEST_F(HaviZarasTeszt, TheClosingStampsOnlyTheResultsTheCheckSaw) {
     if (e.nyitvaMarad.empty())
       EXPECT_TRUE(h::WasShown("A zárás megtörtént."));
     else
-      EXPECT_TRUE(h::WasShown("A zárás megtörtént, de 1 számfejtést az adatellenőrzés után rögzítettek, ezeket nem zártam "
+      EXPECT_TRUE(h::WasShown("A zárás megtörtént, de 1 számfejtést az adatellenőrzés után rögzítettek vagy számoltak újra, "
+                              "ezeket nem zártam "
                               "le. Ellenőrizze újra a hónapot, és zárja le ismét!"));
     EXPECT_TRUE(kit::AllAnswered());
   }

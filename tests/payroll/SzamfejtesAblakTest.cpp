@@ -732,6 +732,27 @@ TEST_F(SzamfejtesAblak, AGarnishmentOrAnAdvanceChangedAfterTheCalculationRecords
   }
 }
 
+// The relationship barred from the vocational contribution between "Számfejtés" and "Rögzítés": the
+// window's figures (1.5 % of 105,000 = 1,575) are no longer what the calculation gives (none), so
+// nothing is recorded and the moved input is named.
+TEST_F(SzamfejtesAblak, AnInputMovedAfterTheCalculationIsNamedAndNothingRecorded) {
+  CONFIGrek.vanszak = true;
+  UjSzamfejtes([&](TNormSZform& f) {
+    Szamfejt(f);
+    EXPECT_EQ(f.k.eredmeny.Szakk, 1575);
+    jv.SzakkTilt = true;
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{jv});
+    Rogzit(f);
+    EXPECT_TRUE(h::WasShown("A(z) Minta Dolgozó számfejtése most más összegeket adna, mint amit látott: időközben "
+                            "megváltozott a jogviszony adatai (kártyák, beállítások). Nem rögzítettem semmit; zárja be "
+                            "az ablakot, és számfejtse újra!"));
+    EXPECT_FALSE(f.RogzitesGomb.Enabled);
+    h::Press(f.JRMlista, ui::VK_ESCAPE);
+  });
+  EXPECT_TRUE(Marciusi().empty());
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
 TEST_F(SzamfejtesAblak, AWindowThatReadTheMonthBeforeAColleaguesChangeRecordsNothing) {
   struct Eset {
     const char* nev;

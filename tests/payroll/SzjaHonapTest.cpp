@@ -730,7 +730,10 @@ TEST_F(SzjaHonap, ARecordingMadeBesideACalculationDeletedSinceIsRefused) {
     ASSERT_TRUE(Eredmenyek().empty());
     const auto elotte = kit::ReadBytes(BERJutvonal(3));
     EXPECT_FALSE(SzamfejtesRogzitese(masodik, masodik.tetelek));
-    EXPECT_EQ(masodik.akadaly, RogzitesAkadaly::Honap);
+    // Worked again beside the month as it stands it takes the whole allowance: the figures moved,
+    // and the input that moved them is named.
+    EXPECT_EQ(masodik.akadaly, RogzitesAkadaly::Bemenet);
+    EXPECT_EQ(masodik.akadalyOka, "a hónap többi számfejtése");
     EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), elotte);
     SzamfejtesKornyezet ujra = keszit();
     EXPECT_EQ(Levont(ujra.eredmeny), e.alone);
@@ -785,7 +788,8 @@ TEST_F(SzjaHonap, ARecordingAfterTheFamilyAllowanceOptionChangedIsRefused) {
 
   Jogviszony(1, 0);  // another workstation sets "SZJA+JÁRULÉK"
   EXPECT_FALSE(SzamfejtesRogzitese(c, c.tetelek));
-  EXPECT_EQ(c.akadaly, RogzitesAkadaly::Honap);
+  EXPECT_EQ(c.akadaly, RogzitesAkadaly::Bemenet);
+  EXPECT_EQ(c.akadalyOka, "a jogviszony adatai (kártyák, beállítások)");
   EXPECT_TRUE(Eredmenyek().empty());
   EXPECT_TRUE(kit::ReadRecords<JRtype>(BERDutvonal(3)).empty());
 
@@ -888,7 +892,8 @@ TEST_F(SzjaHonap, ARecordingIsRefusedWhenTheMonthNowGrantsLessThanTheCalculation
   EXPECT_EQ(Levont(c.eredmeny), 27040);
   Eltartottak({62500});
   EXPECT_FALSE(SzamfejtesRogzitese(c, c.tetelek));
-  EXPECT_EQ(c.akadaly, RogzitesAkadaly::Honap);
+  EXPECT_EQ(c.akadaly, RogzitesAkadaly::Bemenet);
+  EXPECT_EQ(c.akadalyOka, "a dolgozó eltartottjai és szabadsága");
   EXPECT_TRUE(Eredmenyek().empty());
   SzamfejtesKornyezet ujra = keszit();
   EXPECT_EQ(ujra.eredmeny.csalkedv, 62500);

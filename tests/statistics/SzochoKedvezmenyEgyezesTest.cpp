@@ -1707,7 +1707,9 @@ TEST_F(HaviAlapminimum, ARecordingIsRefusedWhenTheMonthChangedSinceTheCalculatio
     else ASSERT_EQ(Torol(1, 2).eredmeny, TorlesEredmeny::Torolve);
     const auto elotte = kit::ReadBytes(BERJutvonal(3));
     EXPECT_FALSE(SzamfejtesRogzitese(sz, sz.tetelek));
-    EXPECT_EQ(sz.akadaly, RogzitesAkadaly::Honap);
+    // Worked again beside the month as it stands now it gives another share: named as what moved.
+    EXPECT_EQ(sz.akadaly, RogzitesAkadaly::Bemenet);
+    EXPECT_EQ(sz.akadalyOka, "a hónap többi számfejtése");
     EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), elotte);
   }
   Rogzit(1, {60000});

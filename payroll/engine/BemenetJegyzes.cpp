@@ -1,0 +1,62 @@
+#include "payroll/engine/BemenetJegyzes.h"
+
+#include <algorithm>
+
+#include "core/files/Record.h"
+#include "core/files/ValtozasNaplo.h"
+
+namespace {
+
+// The calculation whose reads are noted now, and the filter of a recorded calculation worked again.
+SzamfejtesAlapja* gAktiv = nullptr;
+int gSzunet = 0;
+struct Szuro {
+  std::string berj, berd;
+  int32_t jvssz = 0, hanyadik = 0;
+};
+std::optional<Szuro> gSzuro;
+
+}  // namespace
+
+uint64_t RekordokLenyomata(const std::vector<std::vector<uint8_t>>& v) {
+  uint64_t h = v.size();
+  for (const auto& b : v) h = (h ^ NaploEllenorzoOsszeg(b.data(), b.size())) * 1099511628211ull + 0x9e3779b97f4a7c15ull;
+  return h;
+}
+
+BemenetFigyelo::BemenetFigyelo(SzamfejtesAlapja& alapja) : elozo_(gAktiv) { gAktiv = &alapja; }
+BemenetFigyelo::~BemenetFigyelo() { gAktiv = elozo_; }
+
+BemenetSzunet::BemenetSzunet() { ++gSzunet; }
+BemenetSzunet::~BemenetSzunet() { --gSzunet; }
+
+UjraSzuro::UjraSzuro(std::string berj, std::string berd, int32_t jvssz, int32_t hanyadik) {
+  gSzuro = Szuro{std::move(berj), std::move(berd), jvssz, hanyadik};
+}
+UjraSzuro::~UjraSzuro() { gSzuro.reset(); }
+
+bool BemenetFigyelesKell() { return (gAktiv && gSzunet == 0) || gSzuro; }
+
+void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<std::vector<uint8_t>>& rekordok,
+                    const std::optional<FajlPecset>* pecset) {
+  if (gSzuro && (ut == gSzuro->berj || ut == gSzuro->berd))
+    std::erase_if(rekordok, [](const std::vector<uint8_t>& b) {
+      return rec::GetI32(b.data() + 4) == gSzuro->jvssz && rec::GetI32(b.data() + 12) >= gSzuro->hanyadik;
+    });
+  if (!gAktiv || gSzunet > 0) return;
+  std::vector<size_t>& helyek = gAktiv->jegyzett[ut];
+  for (size_t i : helyek)
+    if (gAktiv->bemenetek[i].ssz == ssz && gAktiv->bemenetek[i].meret == meret) return;
+  helyek.push_back(gAktiv->bemenetek.size());
+  SzamfejtesBemenet b;
+  b.ut = ut;
+  b.meret = meret;
+  b.ssz = ssz;
+  b.lenyomat = RekordokLenyomata(rekordok);
+  // Taken out of a filtered month, the file's stamp says nothing of what the read returned.
+  if (pecset && !gSzuro) {
+    b.pecsetVan = true;
+    b.pecset = *pecset;
+  }
+  gAktiv->bemenetek.push_back(std::move(b));
+}

@@ -1,0 +1,547 @@
+#include "payroll/engine/SzamfejtesAlapja.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "core/files/AdatFajlok.h"
+#include "core/files/BajtKodolas.h"
+#include "core/files/Record.h"
+#include "core/files/ValtozasNaplo.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/AdatFajlok.h"
+#include "payroll/AdatFajlok.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/engine/KezeloKerdes.h"
+#include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/SzamfejtesKornyezet.h"
+#include "payroll/results/Eredmenyek.h"
+#include "ui/Messages.h"
+
+const AdatFajl kSZALAPfajl{"SZALAP{ho}.DTA", kSzamfejtesAlapjaMeret, Szint::Ev, Idoszak::Havi, kCsakHelyben, true};
+
+namespace {
+
+const bool kRegisztralva = AdatFajlokRegisztralasa({&kSZALAPfajl});
+const bool kNaplonKivul = NaplonKivuliFajlokRegisztralasa({&kSZALAPfajl});
+
+uint64_t Kever(uint64_t h, uint64_t x) { return (h ^ x) * 1099511628211ull + 0x9e3779b97f4a7c15ull; }
+
+template <class R>
+uint64_t RekordLenyomat(const R& r) {
+  const auto b = r.ToBytes();
+  return NaploEllenorzoOsszeg(b.data(), b.size());
+}
+// The working time counts by its days and hours, not by the number of the calculation it is tied
+// to: the one it was made from was untied then.
+uint64_t MunkaidoLenyomat(HMIDtype m) {
+  m.hanyadik = 0;
+  return RekordLenyomat(m);
+}
+
+std::string Relativ(const std::string& ut) {
+  const std::string ceg = CegUtvonal() + "/";
+  return ut.rfind(ceg, 0) == 0 ? ut.substr(ceg.size()) : ut;
+}
+std::string Teljes(const std::string& ut) { return !ut.empty() && ut[0] == '/' ? ut : CegUtvonal() + "/" + ut; }
+
+std::string FajlNeve(const std::string& ut) {
+  const size_t p = ut.find_last_of('/');
+  std::string n = p == std::string::npos ? ut : ut.substr(p + 1);
+  for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return n;
+}
+
+// An input in the clerk's words.
+std::string BemenetNeve(const std::string& ut, int honap) {
+  const std::string n = FajlNeve(ut);
+  auto havi = [&](const char* elotag, const char* mi) -> std::optional<std::string> {
+    const size_t h = std::strlen(elotag);
+    if (n.rfind(elotag, 0) != 0 || n.size() < h + 2) return std::nullopt;
+    const int ho = (n[h] - '0') * 10 + (n[h + 1] - '0');
+    if (ho < 1 || ho > 12) return std::nullopt;
+    if (ho == honap) return std::string("a hónap többi ") + mi;
+    return HonapNev(ho) + " hónap " + mi;
+  };
+  if (auto s = havi("BERJ", "számfejtése")) return *s;
+  if (auto s = havi("BERD", "számfejtése")) return *s;
+  if (auto s = havi("HMID", "munkaideje")) return *s;
+  if (n == "JOGVISZ.DTA") return "a jogviszony adatai";
+  if (n == "JOGVMUNK.DTA") return "a munkakör adatai";
+  if (n == "DOLGOZOK.DTA") return "a dolgozó adatai";
+  if (n == "HETIBER.DTA") return "a heti bérelőlegek";
+  if (n == "DOLGSZAB.DTA") return "a dolgozó eltartottjai és szabadsága";
+  if (n == "BERTABLA.DTA") return "a dolgozó állandó tételei";
+  if (n == "DOLGNYP.DTA" || n == "DOLGEGP.DTA") return "a dolgozó pénztártagságai";
+  return "a(z) " + n + " adatai";
+}
+
+void Hozzaad(std::vector<std::string>& v, const std::string& s) {
+  if (std::find(v.begin(), v.end(), s) == v.end()) v.push_back(s);
+}
+
+// --- The answers: noted as given, and given back in the same order. ---
+
+std::string Szam(double x) {
+  char b[40];
+  std::snprintf(b, sizeof b, "%.17g", x);
+  return b;
+}
+
+class FeljegyzoKerdes : public KezeloKerdes {
+ public:
+  FeljegyzoKerdes(KezeloKerdes* belso, std::vector<SzamfejtesValasz>& v) : belso_(belso), v_(v) {}
+  void Uzenet(const std::string& s) override { belso_->Uzenet(s); }
+  bool IgenNem(const std::string& k) override { return Igen(SzamfejtesValasz::IgenNem, k, belso_->IgenNem(k)); }
+  bool IgenNemAlapNem(const std::string& k) override {
+    return Igen(SzamfejtesValasz::IgenNemAlapNem, k, belso_->IgenNemAlapNem(k));
+  }
+  std::optional<std::string> Ertekbekeres(const std::string& cim, const std::string& szoveg,
+                                          const std::string& alap) override {
+    const auto v = belso_->Ertekbekeres(cim, szoveg, alap);
+    Tesz(SzamfejtesValasz::Ertek, cim + "|" + szoveg, v ? (*v == alap ? SzamfejtesValasz::Javaslat : SzamfejtesValasz::Adott)
+                                                        : SzamfejtesValasz::Megse,
+         v.value_or(""));
+    return v;
+  }
+  std::optional<double> Szorzo(const std::string& szoveg, double alap) override {
+    const auto v = belso_->Szorzo(szoveg, alap);
+    Tesz(SzamfejtesValasz::Szorzo, szoveg,
+         v ? (*v == alap ? SzamfejtesValasz::Javaslat : SzamfejtesValasz::Adott) : SzamfejtesValasz::Megse,
+         v ? Szam(*v) : "");
+    return v;
+  }
+  std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override {
+    const auto v = belso_->TavolletiDij(k, sor);
+    Tesz(SzamfejtesValasz::TavolletiDij, sor.kod, v ? SzamfejtesValasz::Adott : SzamfejtesValasz::Megse,
+         v ? Szam(*v) : "");
+    return v;
+  }
+  std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) override {
+    const auto v = belso_->AtlagNapi(k);
+    Tesz(SzamfejtesValasz::AtlagNapi, "", v ? SzamfejtesValasz::Adott : SzamfejtesValasz::Megse, v ? Szam(*v) : "");
+    return v;
+  }
+  std::optional<std::pair<int32_t, int32_t>> Munkanapok(SzamfejtesKornyezet& k) override {
+    const auto v = belso_->Munkanapok(k);
+    Tesz(SzamfejtesValasz::Munkanapok, "", v ? SzamfejtesValasz::Adott : SzamfejtesValasz::Megse,
+         v ? std::to_string(v->first) + " " + std::to_string(v->second) : "");
+    return v;
+  }
+  std::optional<std::pair<double, double>> SpecAlap(double elso, double masodik) override {
+    const auto v = belso_->SpecAlap(elso, masodik);
+    const bool javaslat = v && v->first == elso && v->second == masodik;
+    Tesz(SzamfejtesValasz::SpecAlap, "",
+         !v ? SzamfejtesValasz::Megse : javaslat ? SzamfejtesValasz::Javaslat : SzamfejtesValasz::Adott,
+         v ? Szam(v->first) + " " + Szam(v->second) : "");
+    return v;
+  }
+  KezeloKerdes* Belso() const { return belso_; }
+
+ private:
+  bool Igen(uint8_t fajta, const std::string& k, bool v) {
+    Tesz(fajta, k, SzamfejtesValasz::Adott, v ? "1" : "0");
+    return v;
+  }
+  void Tesz(uint8_t fajta, const std::string& kerdes, uint8_t mod, const std::string& ertek) {
+    v_.push_back({fajta, mod, kerdes, ertek});
+  }
+  KezeloKerdes* belso_;
+  std::vector<SzamfejtesValasz>& v_;
+};
+
+// Gives back the kept answers in the order they were given; a proposal taken is the proposal
+// made now. A question asked otherwise, or not at all, is told (`eltert`): the clerk must see it.
+class VisszajatszoKerdes : public KezeloKerdes {
+ public:
+  explicit VisszajatszoKerdes(const std::vector<SzamfejtesValasz>& v) : v_(v) {}
+  bool eltert = false;
+  bool Vege() const { return i_ == v_.size(); }
+
+  void Uzenet(const std::string&) override {}
+  bool IgenNem(const std::string& k) override { return Igen(SzamfejtesValasz::IgenNem, k); }
+  bool IgenNemAlapNem(const std::string& k) override { return Igen(SzamfejtesValasz::IgenNemAlapNem, k); }
+  std::optional<std::string> Ertekbekeres(const std::string& cim, const std::string& szoveg,
+                                          const std::string& alap) override {
+    const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::Ertek, cim + "|" + szoveg);
+    if (!v || v->mod == SzamfejtesValasz::Megse) return std::nullopt;
+    return v->mod == SzamfejtesValasz::Javaslat ? alap : v->ertek;
+  }
+  std::optional<double> Szorzo(const std::string& szoveg, double alap) override {
+    const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::Szorzo, szoveg);
+    if (!v || v->mod == SzamfejtesValasz::Megse) return std::nullopt;
+    return v->mod == SzamfejtesValasz::Javaslat ? alap : std::strtod(v->ertek.c_str(), nullptr);
+  }
+  std::optional<double> TavolletiDij(SzamfejtesKornyezet&, const JRtype& sor) override {
+    return Ertekkel(Kovetkezo(SzamfejtesValasz::TavolletiDij, sor.kod));
+  }
+  std::optional<double> AtlagNapi(SzamfejtesKornyezet&) override {
+    return Ertekkel(Kovetkezo(SzamfejtesValasz::AtlagNapi, ""));
+  }
+  std::optional<std::pair<int32_t, int32_t>> Munkanapok(SzamfejtesKornyezet&) override {
+    const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::Munkanapok, "");
+    if (!v || v->mod == SzamfejtesValasz::Megse) return std::nullopt;
+    int a = 0, b = 0;
+    if (std::sscanf(v->ertek.c_str(), "%d %d", &a, &b) != 2) return std::nullopt;
+    return std::pair{a, b};
+  }
+  std::optional<std::pair<double, double>> SpecAlap(double elso, double masodik) override {
+    const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::SpecAlap, "");
+    if (!v || v->mod == SzamfejtesValasz::Megse) return std::nullopt;
+    if (v->mod == SzamfejtesValasz::Javaslat) return std::pair{elso, masodik};
+    double a = 0, b = 0;
+    if (std::sscanf(v->ertek.c_str(), "%lf %lf", &a, &b) != 2) return std::nullopt;
+    return std::pair{a, b};
+  }
+
+ private:
+  const SzamfejtesValasz* Kovetkezo(uint8_t fajta, const std::string& kerdes) {
+    if (i_ >= v_.size() || v_[i_].fajta != fajta) {
+      eltert = true;
+      return nullptr;
+    }
+    const SzamfejtesValasz* v = &v_[i_++];
+    if (v->kerdes != kerdes) eltert = true;
+    return v;
+  }
+  bool Igen(uint8_t fajta, const std::string& k) {
+    const SzamfejtesValasz* v = Kovetkezo(fajta, k);
+    return v && v->ertek == "1";
+  }
+  static std::optional<double> Ertekkel(const SzamfejtesValasz* v) {
+    if (!v || v->mod == SzamfejtesValasz::Megse) return std::nullopt;
+    return std::strtod(v->ertek.c_str(), nullptr);
+  }
+  const std::vector<SzamfejtesValasz>& v_;
+  size_t i_ = 0;
+};
+
+void (*gLepesek)(SzamfejtesKornyezet&) = nullptr;
+
+uint64_t BeallitasLenyomat(const SzamfejtesKornyezet& k) {
+  return Kever(RekordLenyomat(k.config),
+               NaploEllenorzoOsszeg(reinterpret_cast<const uint8_t*>(k.adoszam.data()), k.adoszam.size()));
+}
+// The records a calculation starts from, as digests.
+void Kezdet(SzamfejtesAlapja& a, const SzamfejtesKornyezet& k) {
+  a.jogviszony = RekordLenyomat(k.jogviszony);
+  a.munka = RekordLenyomat(k.munka);
+  a.dolgozo = RekordLenyomat(k.dolgozo);
+  a.beallitas = BeallitasLenyomat(k);
+  a.munkaido = MunkaidoLenyomat(k.munkaido);
+}
+
+// The calculation worked again from its kept lines and answers over `k`'s records (as now).
+SzamfejtesUjra Ujrafuttatas(SzamfejtesKornyezet k, const SzamfejtesAlapja& a) {
+  k.tetelek = a.sorok;
+  k.jelolt = a.jelolt;
+  k.bertablaTetel = a.bertablaTetel;
+  k.eredmeny.modszer = a.modszer;
+  k.ujraMunka = true;
+  k.ujraLetiltas = a.letiltas;
+  k.ujraLetiltasKezi = a.letiltasKezi;
+  VisszajatszoKerdes kerdes(a.valaszok);
+  k.kerdes = &kerdes;
+  auto most = std::make_shared<SzamfejtesAlapja>(a);
+  most->kezdet.reset();
+  most->bemenetek.clear();
+  most->jegyzett.clear();
+  Kezdet(*most, k);
+  {
+    BemenetFigyelo figyelo(*most);  // the reads of the run go nowhere else
+    gLepesek(k);
+  }
+  most->szamitott = SzamfejtesLenyomata(k.eredmeny, k.tetelek);
+  SzamfejtesUjra u;
+  u.alapja = std::move(most);
+  u.eredmeny = k.eredmeny;
+  u.tetelek = k.tetelek;
+  u.kerdesEltert = kerdes.eltert || !kerdes.Vege();
+  u.egyezik = !u.kerdesEltert && SzamfejtesLenyomata(k.eredmeny, k.tetelek) == a.szamitott;
+  return u;
+}
+
+// --- Keeping it: a payload of bytes cut into the month file's records. ---
+
+class Iro {
+ public:
+  std::vector<uint8_t> b;
+  template <class T>
+  void Tesz(T v) {
+    BajtTesz(b, v);
+  }
+  void Szoveg(const std::string& s) { BajtTeszSzoveg(b, s); }
+};
+
+// The lines are mostly blanks and zeros: runs of a byte are kept as the byte and their length.
+constexpr uint8_t kFutam = 0xFE;
+std::vector<uint8_t> Tomorites(const std::vector<uint8_t>& b) {
+  std::vector<uint8_t> ki;
+  ki.reserve(b.size() / 3);
+  for (size_t i = 0; i < b.size();) {
+    size_t n = 1;
+    while (i + n < b.size() && b[i + n] == b[i] && n < 255) ++n;
+    if (n >= 4 || b[i] == kFutam) {
+      ki.insert(ki.end(), {kFutam, b[i], static_cast<uint8_t>(n)});
+      i += n;
+    } else {
+      ki.push_back(b[i++]);
+    }
+  }
+  return ki;
+}
+std::vector<uint8_t> Kibontas(const std::vector<uint8_t>& b) {
+  std::vector<uint8_t> ki;
+  for (size_t i = 0; i < b.size();) {
+    if (b[i] != kFutam) {
+      ki.push_back(b[i++]);
+      continue;
+    }
+    if (b.size() - i < 3) throw std::runtime_error("short");
+    ki.insert(ki.end(), b[i + 2], b[i + 1]);
+    i += 3;
+  }
+  return ki;
+}
+
+constexpr uint32_t kValtozat = 1;
+constexpr size_t kFej = 32, kAdat = kSzamfejtesAlapjaMeret - kFej;
+
+std::vector<uint8_t> Kodolas(const SzamfejtesAlapja& a) {
+  Iro w;
+  w.Tesz(kValtozat);
+  w.Tesz(a.szamitott);
+  w.Tesz(a.bertablaTetel);
+  w.Tesz(a.modszer);
+  w.Tesz(a.letiltas);
+  w.Tesz(a.letiltasKezi);
+  for (uint64_t x : {a.jogviszony, a.munka, a.dolgozo, a.beallitas, a.munkaido}) w.Tesz(x);
+  w.Tesz<uint32_t>(static_cast<uint32_t>(a.bemenetek.size()));
+  for (const SzamfejtesBemenet& b : a.bemenetek) {
+    w.Szoveg(b.ut);
+    w.Tesz(b.meret);
+    w.Tesz(b.ssz);
+    w.Tesz(b.lenyomat);
+  }
+  w.Tesz<uint32_t>(static_cast<uint32_t>(a.valaszok.size()));
+  for (const SzamfejtesValasz& v : a.valaszok) {
+    w.Tesz(v.fajta);
+    w.Tesz(v.mod);
+    w.Szoveg(v.kerdes);
+    w.Szoveg(v.ertek);
+  }
+  w.Tesz<uint32_t>(static_cast<uint32_t>(a.sorok.size()));
+  for (size_t i = 0; i < a.sorok.size(); ++i) {
+    const auto b = a.sorok[i].ToBytes();
+    w.b.insert(w.b.end(), b.begin(), b.end());
+    w.Tesz<uint8_t>(i < a.jelolt.size() && a.jelolt[i]);
+  }
+  return std::move(w.b);
+}
+
+std::optional<SzamfejtesAlapja> Dekodolas(const std::vector<uint8_t>& b) {
+  try {
+    BajtOlvaso r(b, "short");
+    if (r.Vesz<uint32_t>() != kValtozat) return std::nullopt;
+    SzamfejtesAlapja a;
+    a.szamitott = r.Vesz<uint64_t>();
+    a.bertablaTetel = r.Vesz<int32_t>();
+    a.modszer = r.Vesz<int32_t>();
+    a.letiltas = r.Vesz<double>();
+    a.letiltasKezi = r.Vesz<uint8_t>();
+    for (uint64_t* x : {&a.jogviszony, &a.munka, &a.dolgozo, &a.beallitas, &a.munkaido}) *x = r.Vesz<uint64_t>();
+    for (uint32_t n = r.Vesz<uint32_t>(); n > 0; --n) {
+      SzamfejtesBemenet e;
+      e.ut = r.Szoveg();
+      e.meret = r.Vesz<int32_t>();
+      e.ssz = r.Vesz<int32_t>();
+      e.lenyomat = r.Vesz<uint64_t>();
+      a.bemenetek.push_back(std::move(e));
+    }
+    for (uint32_t n = r.Vesz<uint32_t>(); n > 0; --n) {
+      SzamfejtesValasz v;
+      v.fajta = r.Vesz<uint8_t>();
+      v.mod = r.Vesz<uint8_t>();
+      v.kerdes = r.Szoveg();
+      v.ertek = r.Szoveg();
+      a.valaszok.push_back(std::move(v));
+    }
+    for (uint32_t n = r.Vesz<uint32_t>(); n > 0; --n) {
+      JRtype t;
+      t.FromBytes(r.Bajtok(JRtype::kSize).data());
+      a.sorok.push_back(t);
+      a.jelolt.push_back(r.Vesz<uint8_t>() != 0);
+    }
+    return a;
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+}
+
+// The relationship's records as the files hold them now, each kept as the calculation held it
+// when the file has it no more.
+void MostaniRekordok(SzamfejtesKornyezet& k) {
+  if (auto j = JogviszonyMost(k.jogviszony.ssz, k.jogviszony.jvssz)) k.jogviszony = *j;
+  if (auto d = DolgozoMost(k.jogviszony.ssz)) k.dolgozo = *d;
+  for (const JVMtype& m : DolgozoMunkai(Utvonal(kJOGVMUNKfajl), k.jogviszony.ssz))
+    if (m.jvssz == k.jogviszony.jvssz && m.JVMssz == k.munka.JVMssz) {
+      k.munka = m;
+      break;
+    }
+  k.config = CONFIGrek;
+  k.adoszam = PELTArek.adosz;
+}
+
+}  // namespace
+
+uint64_t SzamfejtesLenyomata(const BJtype& eredmeny, const std::vector<JRtype>& sorok) {
+  uint64_t h = Kever(sorok.size(), RekordLenyomat(eredmeny));
+  for (const JRtype& t : sorok) h = Kever(h, RekordLenyomat(t));
+  return h;
+}
+
+void SzamfejtesAlapjaval(SzamfejtesKornyezet& k, void (*lepesek)(SzamfejtesKornyezet&)) {
+  gLepesek = lepesek;
+  auto a = std::make_shared<SzamfejtesAlapja>();
+  a->sorok = k.tetelek;
+  a->jelolt = k.jelolt;
+  a->bertablaTetel = k.bertablaTetel;
+  a->modszer = k.eredmeny.modszer;
+  Kezdet(*a, k);
+  {
+    auto kezdet = std::make_shared<SzamfejtesKornyezet>(k);
+    kezdet->alapja.reset();
+    a->kezdet = std::move(kezdet);
+  }
+  KezeloKerdes* belso = k.kerdes;
+  FeljegyzoKerdes kerdes(belso, a->valaszok);
+  if (belso) k.kerdes = &kerdes;
+  k.letiltasLevont = 0;
+  try {
+    BemenetFigyelo figyelo(*a);
+    lepesek(k);
+  } catch (...) {
+    k.kerdes = belso;
+    throw;
+  }
+  k.kerdes = belso;
+  a->letiltas = k.letiltasLevont;
+  a->letiltasKezi = k.eredmeny.letiltasKezi;
+  a->szamitott = SzamfejtesLenyomata(k.eredmeny, k.tetelek);
+  k.alapja = std::move(a);
+}
+
+std::vector<std::string> MozdultBemenetek(const SzamfejtesAlapja& a, const SzamfejtesKornyezet& most) {
+  std::vector<std::string> v;
+  if (RekordLenyomat(most.jogviszony) != a.jogviszony) Hozzaad(v, "a jogviszony adatai (kártyák, beállítások)");
+  if (RekordLenyomat(most.munka) != a.munka) Hozzaad(v, "a munkakör adatai");
+  if (RekordLenyomat(most.dolgozo) != a.dolgozo) Hozzaad(v, "a dolgozó adatai");
+  if (BeallitasLenyomat(most) != a.beallitas) Hozzaad(v, "a cég beállításai");
+  if (MunkaidoLenyomat(most.munkaido) != a.munkaido) Hozzaad(v, "a hónap munkaideje");
+  // A file still of the stamp it had when read holds what was read: one look at it, not a read.
+  std::unordered_map<std::string, std::optional<FajlPecset>> pecsetek;
+  for (const SzamfejtesBemenet& b : a.bemenetek) {
+    const std::string ut = Teljes(b.ut);
+    if (b.pecsetVan) {
+      auto it = pecsetek.find(ut);
+      if (it == pecsetek.end()) it = pecsetek.emplace(ut, FajlPecsetje(ut)).first;
+      if (it->second == b.pecset) continue;
+    }
+    if (RekordokLenyomata(DolgozoRekordjaiMost(ut, b.meret, b.ssz)) != b.lenyomat) Hozzaad(v, BemenetNeve(ut, most.honap));
+  }
+  return v;
+}
+
+std::optional<std::string> RogzitesKapuja(const SzamfejtesKornyezet& k) {
+  if (!k.alapja || !k.alapja->kezdet || !gLepesek) return std::nullopt;
+  const SzamfejtesAlapja& a = *k.alapja;
+  SzamfejtesKornyezet most = *a.kezdet;
+  MostaniRekordok(most);
+  const std::vector<std::string> mozdult = MozdultBemenetek(a, most);
+  if (mozdult.empty()) return std::nullopt;
+  const SzamfejtesUjra u = Ujrafuttatas(most, a);
+  if (u.egyezik) return std::nullopt;
+  return ui::Felsorolas(mozdult, 20, ", ");
+}
+
+std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, bool csakHaMozdult) {
+  const std::optional<SzamfejtesAlapja> a = TaroltSzamfejtesAlapja(honap, r.ssz, r.jvssz, r.hanyadik);
+  if (!a || !gLepesek) return std::nullopt;
+  SzamfejtesKornyezet k;
+  k.honap = honap;
+  k.jogviszony.ssz = r.ssz;
+  k.jogviszony.jvssz = r.jvssz;
+  k.munka.ssz = r.ssz;
+  k.munka.jvssz = r.jvssz;
+  k.munka.JVMssz = r.JVMssz;
+  MostaniRekordok(k);
+  BJalapertek(k.eredmeny);
+  k.eredmeny.ssz = r.ssz;
+  k.eredmeny.jvssz = r.jvssz;
+  k.eredmeny.JVMssz = r.JVMssz;
+  k.eredmeny.hanyadik = r.hanyadik;
+  MunkaidoBetoltes(k);
+  UjraSzuro szuro(BERJutvonal(honap), BERDutvonal(honap), r.jvssz, r.hanyadik);
+  std::vector<std::string> mozdult = MozdultBemenetek(*a, k);
+  // The month's own calculations are the one pass's to follow, and the check holds them to the
+  // month's rules: alone they are no reason to work a calculation again.
+  const std::string sajat = BemenetNeve(BERJutvonal(honap), honap);
+  const bool masMozdult = std::any_of(mozdult.begin(), mozdult.end(), [&](const std::string& m) { return m != sajat; });
+  if (csakHaMozdult && !masMozdult) {
+    SzamfejtesUjra u;
+    u.eredmeny = r;
+    return u;
+  }
+  SzamfejtesUjra u = Ujrafuttatas(k, *a);
+  if (!u.egyezik) u.mozdult = std::move(mozdult);
+  return u;
+}
+
+std::string SzamfejtesAlapjaUtvonal(int honap) { return Utvonal(kSZALAPfajl, honap); }
+
+std::vector<uint8_t> SzamfejtesAlapjaRekordjai(const BJtype& e, const SzamfejtesAlapja& alapja) {
+  SzamfejtesAlapja kept = alapja;
+  for (SzamfejtesBemenet& b : kept.bemenetek) b.ut = Relativ(b.ut);
+  kept.jegyzett.clear();
+  const std::vector<uint8_t> adat = Tomorites(Kodolas(kept));
+  const size_t db = std::max<size_t>(1, (adat.size() + kAdat - 1) / kAdat);
+  std::vector<uint8_t> ki(db * kSzamfejtesAlapjaMeret, 0);
+  for (size_t i = 0; i < db; ++i) {
+    uint8_t* p = ki.data() + i * kSzamfejtesAlapjaMeret;
+    const size_t tol = i * kAdat, n = std::min(kAdat, adat.size() - std::min(adat.size(), tol));
+    rec::PutI32(p, e.ssz);
+    rec::PutI32(p + 4, e.jvssz);
+    rec::PutI32(p + 8, e.JVMssz);
+    rec::PutI32(p + 12, e.hanyadik);
+    rec::PutI32(p + 16, static_cast<int32_t>(i));
+    rec::PutI32(p + 20, static_cast<int32_t>(db));
+    rec::PutI32(p + 24, static_cast<int32_t>(n));
+    if (n) std::memcpy(p + kFej, adat.data() + tol, n);
+  }
+  return ki;
+}
+
+std::optional<SzamfejtesAlapja> TaroltSzamfejtesAlapja(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik) {
+  std::optional<SzamfejtesAlapja> talalt;
+  std::vector<uint8_t> adat;
+  int32_t vart = 0;
+  for (const auto& b : DolgozoRekordjaiMost(SzamfejtesAlapjaUtvonal(honap), kSzamfejtesAlapjaMeret, ssz)) {
+    const uint8_t* p = b.data();
+    if (rec::GetI32(p + 4) != jvssz || rec::GetI32(p + 12) != hanyadik) continue;
+    const int32_t resz = rec::GetI32(p + 16), db = rec::GetI32(p + 20), n = rec::GetI32(p + 24);
+    if (resz == 0) {
+      adat.clear();
+      vart = 0;
+    }
+    if (resz != vart || n < 0 || static_cast<size_t>(n) > kAdat) continue;
+    adat.insert(adat.end(), p + kFej, p + kFej + n);
+    if (++vart == db) try {
+        if (auto a = Dekodolas(Kibontas(adat))) talalt = std::move(a);
+      } catch (const std::runtime_error&) {
+        // A damaged entry is as none: its calculation is named as of unknown inputs.
+      }
+  }
+  return talalt;
+}

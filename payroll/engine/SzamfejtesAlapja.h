@@ -1,0 +1,73 @@
+#pragma once
+// What a calculation was decided from, kept with it so that it can be worked again without the
+// clerk: the records its reads returned (each file and employee, as a digest), the relationship,
+// job entry, employee, company settings and working time it started from (as digests), the lines
+// it started from and the answers its questions got. The recording holds the calculation against
+// it under the lock, the monthly check works every recorded calculation again by it, and a change
+// of an earlier month, a card or a setting works the open calculations it feeds again by it.
+//
+// It lives in a month file of its own ("SZALAP<mm>.DTA"), written in the recording's own change:
+// no record of the payroll changes its layout. A calculation recorded before it was kept has
+// unknown inputs: it is named once by the check and never refused for it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/files/AdatFajlKatalogus.h"
+#include "core/files/FajlbolKepzett.h"
+#include "masterdata/Rekordok.h"
+#include "payroll/Rekordok.h"
+#include "payroll/engine/BemenetJegyzes.h"
+
+struct SzamfejtesKornyezet;
+class KezeloKerdes;
+
+// The digest of a calculation's figures: the whole result and every line, as they stand.
+uint64_t SzamfejtesLenyomata(const BJtype& eredmeny, const std::vector<JRtype>& sorok);
+
+// Runs the steps of a calculation (`lepesek`) noting what they read and the answers its questions
+// get through `k.kerdes`; leaves the result in `k.alapja`.
+void SzamfejtesAlapjaval(SzamfejtesKornyezet& k, void (*lepesek)(SzamfejtesKornyezet&));
+
+// A calculation worked again from what it was decided from, as things stand now.
+struct SzamfejtesUjra {
+  BJtype eredmeny;
+  std::vector<JRtype> tetelek;
+  bool egyezik = true;               // gives the figures the calculation gave
+  bool kerdesEltert = false;         // asked otherwise than it was answered: the clerk must see it
+  std::vector<std::string> mozdult;  // what of its inputs moved, in the clerk's words
+  // What it was decided from this time: a change that writes its new figures writes this beside
+  // them (`SzamfejtesAlapjaRekordjai`, the month file's last entry of a calculation counts).
+  std::shared_ptr<const SzamfejtesAlapja> alapja;
+};
+
+// The inputs of `alapja` that read otherwise now, in the clerk's words ("a jogviszony adatai",
+// "február hónap számfejtései"), each once; the master records compared with `k`'s.
+std::vector<std::string> MozdultBemenetek(const SzamfejtesAlapja& alapja, const SzamfejtesKornyezet& most);
+
+// The gate of the recording: calculation `k` (made in a window a moment ago) worked again from its
+// lines and answers over its inputs as they stand now. Nothing when no input moved, or when the
+// figures are still those the clerk saw; else the words that name what moved. Called under the
+// company's exclusive lock.
+std::optional<std::string> RogzitesKapuja(const SzamfejtesKornyezet& k);
+
+// Works recorded calculation `r` of month `honap` again from what it was decided from, as things
+// stand now (the relationship, job entry, employee, settings, working time and earlier months read
+// now; its kept lines and answers), through the same engine. Nothing when its inputs are unknown
+// (recorded before they were kept). Reads only: the caller holds the lock it needs. With
+// `csakHaMozdult` a calculation none of whose inputs moved is not worked again (it is a function of
+// them and of its answers): it comes back as it is, in agreement. The month's own calculations
+// moving alone do not count there: the month's one pass follows them.
+std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, bool csakHaMozdult = false);
+
+// The kept inputs of calculation (`ssz`, `jvssz`, `hanyadik`) of month `honap`; nothing when none.
+std::optional<SzamfejtesAlapja> TaroltSzamfejtesAlapja(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik);
+// The records that keep `alapja` for result `e` (its keys), laid end to end as the month file
+// takes them.
+std::vector<uint8_t> SzamfejtesAlapjaRekordjai(const BJtype& e, const SzamfejtesAlapja& alapja);
+inline constexpr int kSzamfejtesAlapjaMeret = 512;
+std::string SzamfejtesAlapjaUtvonal(int honap);
+extern const AdatFajl kSZALAPfajl;

@@ -1,0 +1,298 @@
+// A calculation keeps what it was decided from — the earlier months it caps by, the relationship's
+// settings, the job entry, the company's settings, its lines and the clerk's answers — and is held
+// against it: changed between "Számfejtés" and "Rögzítés" the recording refuses and names what
+// moved; changed after the recording the monthly check works it again and names what moved.
+#include <filesystem>
+#include <functional>
+
+#include "core/print/NyomtUnit.h"
+#include "kit/PrintText.h"
+#include "kit/RecordFiles.h"
+#include "kit/RogzitettHonap.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/leave/SzabadsagAdatok.h"
+#include "payroll/SzamfejtesKit.h"
+#include "payroll/results/NettoKifizetes.h"
+#include "payroll/check/HaviEllenorzes.h"
+#include "payroll/engine/HaviSzochoDontes.h"
+#include "payroll/engine/Rogzites.h"
+#include "payroll/engine/SzamfejtesAlapja.h"
+
+namespace {
+
+class SzamfejtesAlapjaTeszt : public kit::RogzitettHonap {
+ protected:
+  void SetUp() override {
+    kit::RogzitettHonap::SetUp();
+    Alaphelyzet();
+  }
+
+  // The company as every case starts: March empty, the settings and records as the calculation reads them.
+  void Alaphelyzet() {
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3), SzamfejtesAlapjaUtvonal(3),
+                                 Utvonal(kDOLGSZABfajl)})
+      std::filesystem::remove(f);
+    CONFIGrek.vanszak = true;
+    alap.config = CONFIGrek;
+    alap.dolgozo.vez_nev1 = "Kovács";
+    alap.dolgozo.ker_nev1 = "Anna";
+    alap.jogviszony.belep = "2015.01.01";
+    alap.munka.JVMkezd = "2015.01.01";
+    alap.munka.JVMvege = "    .  .  ";
+    kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {alap.dolgozo});
+    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {alap.jogviszony});
+    kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {alap.munka});
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {alap.munkaido});
+    // January and February each took 15,000 of a line whose yearly maximum is 40,000.
+    for (int ho : {1, 2}) {
+      JRtype t = EvesSor();
+      t.ssz = t.jvssz = t.JVMssz = t.hanyadik = 1;
+      t.sz_ert = 15000;
+      kit::WriteRecords<JRtype>(BERDutvonal(ho), {t});
+    }
+  }
+
+  // 7.5 % of the gross, at most 40,000 a year.
+  static JRtype EvesSor() {
+    JRtype t = Levonas("2501", 6, 7.5, 1);
+    t.emax = 40000;
+    return t;
+  }
+  // A social contribution tax allowance of group A (12.5 %) on the contribution base, whose
+  // ceiling of 100,000 follows the job entry's daily hours.
+  static JRtype Kedvezmeny() {
+    JRtype t = Munkaltatoi("4401", 4, 100, 1);
+    t.mibol = 8;
+    return t;
+  }
+  // 200,000 of wage with contributions 17 %, tax 16 %, the social contribution tax of 27 %
+  // (54,000), the capped line and the allowance.
+  static std::vector<JRtype> Sorok() {
+    return {Brutto("1101", 200000), Levonas("2111", 6, 10, 1),       Levonas("3111", 7, 4, 1), Levonas("3112", 7, 3, 1),
+            Levonas("6101", 5, 16, 1),  Munkaltatoi("2121", 4, 27, 1), EvesSor(),               Kedvezmeny()};
+  }
+
+  // A March calculation made now, from the records as the window reads them: the yearly
+  // maximum's question answered "Igen".
+  SzamfejtesKornyezet Szamfejt() {
+    SzamfejtesKornyezet c = alap;
+    c.jogviszony = kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA")).at(0);
+    c.munka = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")).at(0);
+    c.config = CONFIGrek;
+    EXPECT_TRUE(MunkaidoBetoltes(c));
+    kerdes = SzkriptesKerdes{};
+    kerdes.igenNem = {true};
+    c.kerdes = &kerdes;
+    c.tetelek = Sorok();
+    c.jelolt.assign(c.tetelek.size(), true);
+    SzamfejtesFuttatas(c);
+    return c;
+  }
+  static double Sor(const std::vector<JRtype>& sorok, const std::string& kod) {
+    for (const JRtype& t : sorok)
+      if (JobbLevag(t.kod) == kod) return t.sz_ert;
+    return -1;
+  }
+
+  static void Jogviszony(const std::function<void(JVtype&)>& f) {
+    auto v = kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA"));
+    f(v.at(0));
+    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), v);
+  }
+  static void Munka(const std::function<void(JVMtype&)>& f) {
+    auto v = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"));
+    f(v.at(0));
+    kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), v);
+  }
+
+  // Each input the calculation read, moved, with the figure that moves with it.
+  struct Eset {
+    const char* nev;
+    std::function<void()> valtozas;
+    const char* mozdult;  // in the clerk's words
+    const char* kod;      // the line or figure that moves
+    double elotte, utana;
+  };
+  static std::vector<Eset> Esetek() {
+    return {
+        // January deleted: 40,000 - 15,000 = 25,000 of room, so the whole 7.5 % of 200,000 =
+        // 15,000 where 40,000 - 2 x 15,000 = 10,000 was taken.
+        {"an earlier month", [] { std::filesystem::remove(BERDutvonal(1)); }, "január hónap számfejtése", "2501", 10000,
+         15000},
+        // The relationship barred from the vocational contribution: 1.5 % of 200,000 = 3,000 -> 0.
+        {"the relationship's vocational bar", [] { Jogviszony([](JVtype& j) { j.SzakkTilt = true; }); },
+         "a jogviszony adatai (kártyák, beállítások)", "Szakk", 3000, 0},
+        // The company's vocational setting switched off: 3,000 -> 0.
+        {"the company's settings", [] { CONFIGrek.vanszak = false; }, "a cég beállításai", "Szakk", 3000, 0},
+        // Dependants worth 125,000 entered on the employee's sheet: the tax of 16 % of 200,000 =
+        // 32,000 less 16 % of 125,000 = 20,000 is 12,000.
+        {"the employee's dependants",
+         [] {
+           DOLGSZABalapertek();
+           DOLGSZABtype d = DOLGSZABrek;
+           d.ssz = 1;
+           d.jogosult[0] = true;
+           d.mert[0] = 125000;
+           d.igkezd[0] = d.igvege[0] = "    .  .  ";
+           SzabadsagRogzites(d);
+         },
+         "a dolgozó eltartottjai és szabadsága", "SZJA", 32000, 12000},
+        // The job entry's daily hours 8 -> 4: the allowance's ceiling 100,000 -> 50,000, so
+        // 12.5 % of it, 12,500 -> 6,250.
+        {"the job entry's hours", [] { Munka([](JVMtype& m) { m.napiora = 4; }); }, "a munkakör adatai", "4401", 12500,
+         6250},
+    };
+  }
+  static double Figura(const char* kod, const BJtype& r, const std::vector<JRtype>& sorok) {
+    if (std::string(kod) == "SZJA") return LevontSzja(r);
+    return std::string(kod) == "Szakk" ? r.Szakk : Sor(sorok, kod);
+  }
+};
+
+TEST_F(SzamfejtesAlapjaTeszt, AnInputChangedBeforeTheRecordingRefusesItNamingTheInput) {
+  for (const Eset& e : Esetek()) {
+    SCOPED_TRACE(e.nev);
+    Alaphelyzet();
+    SzamfejtesKornyezet c = Szamfejt();
+    ASSERT_EQ(Figura(e.kod, c.eredmeny, c.tetelek), e.elotte);
+    e.valtozas();
+    EXPECT_FALSE(SzamfejtesRogzitese(c, c.tetelek));
+    EXPECT_EQ(c.akadaly, RogzitesAkadaly::Bemenet);
+    EXPECT_EQ(c.akadalyOka, e.mozdult);
+    EXPECT_FALSE(std::filesystem::exists(BERJutvonal(3)) && !kit::ReadRecords<BJtype>(BERJutvonal(3)).empty());
+    // Calculated again, it gives the new figure and records.
+    SzamfejtesKornyezet d = Szamfejt();
+    EXPECT_EQ(Figura(e.kod, d.eredmeny, d.tetelek), e.utana);
+    EXPECT_TRUE(SzamfejtesRogzitese(d, d.tetelek));
+  }
+}
+
+// Nothing it read moved (another employee's month changed meanwhile): recorded, its kept inputs
+// beside it, and worked again from them it agrees.
+TEST_F(SzamfejtesAlapjaTeszt, AnUnmovedCalculationRecordsAndAgreesWhenWorkedAgain) {
+  SzamfejtesKornyezet c = Szamfejt();
+  JRtype masik = EvesSor();
+  masik.ssz = 2;
+  masik.jvssz = masik.hanyadik = 1;
+  kit::WriteRecords<JRtype>(BERDutvonal(1), {kit::ReadRecords<JRtype>(BERDutvonal(1)).at(0), masik});
+  ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+  const BJtype r = kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0);
+  const auto u = SzamfejtesUjraMost(3, r);
+  ASSERT_TRUE(u.has_value());
+  EXPECT_TRUE(u->egyezik);
+  EXPECT_FALSE(u->kerdesEltert);
+  EXPECT_EQ(Sor(u->tetelek, "2501"), 10000);
+}
+
+TEST_F(SzamfejtesAlapjaTeszt, AnInputChangedAfterTheRecordingIsNamedWhenWorkedAgain) {
+  for (const Eset& e : Esetek()) {
+    SCOPED_TRACE(e.nev);
+    Alaphelyzet();
+    SzamfejtesKornyezet c = Szamfejt();
+    ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+    const BJtype r = kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0);
+    e.valtozas();
+    const auto u = SzamfejtesUjraMost(3, r, true);
+    ASSERT_TRUE(u.has_value());
+    EXPECT_FALSE(u->egyezik);
+    EXPECT_EQ(u->mozdult, std::vector<std::string>{e.mozdult});
+    EXPECT_EQ(Figura(e.kod, u->eredmeny, u->tetelek), e.utana);
+  }
+}
+
+// The monthly check names the calculation re-valued by a moved input, and lists once, without
+// counting it an error, a calculation recorded before its inputs were kept.
+TEST_F(SzamfejtesAlapjaTeszt, TheMonthlyCheckNamesWhatMovedAndListsUnknownInputsOnce) {
+  kit::PreviewClosesAtOnce();
+  NYCONFalapertek();
+  SzamfejtesKornyezet c = Szamfejt();
+  ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+  HibaEllOpciok o;
+  o.honap = 3;
+  o.tetelek = {{0, true, 1, 1}};
+  const int tiszta = HaviAdatEllenorzes(o).hibak;
+  EXPECT_EQ(kit::PrintFileText(NyomtatFajlNev()).find("újraszámolva"), std::string::npos);
+
+  Jogviszony([](JVtype& j) { j.SzakkTilt = true; });
+  EXPECT_EQ(HaviAdatEllenorzes(o).hibak, tiszta + 1);
+  const std::string lista = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(lista.find("Kovács Anna"), std::string::npos) << lista;
+  EXPECT_NE(lista.find("március 1. számfejtése újraszámolva más összegeket ad (megváltozott a jogviszony adatai "
+                       "(kártyák, beállítások))"),
+            std::string::npos)
+      << lista;
+
+  // Its kept inputs gone, as an earlier version left it: listed, not an error.
+  std::filesystem::remove(SzamfejtesAlapjaUtvonal(3));
+  EXPECT_EQ(HaviAdatEllenorzes(o).hibak, tiszta);
+  const std::string regi = kit::PrintFileText(NyomtatFajlNev());
+  EXPECT_NE(regi.find("1 számfejtés bemenetei nem ismertek"), std::string::npos) << regi;
+}
+
+// What the month decides of a recorded calculation follows the relationship and the company as
+// they stand: a March calculation of 150,000 recorded with a START card's first-period base of
+// 150,000 and its 17 % allowance (25,500) and the vocational contribution of 1.5 % (2,250).
+TEST_F(SzamfejtesAlapjaTeszt, TheMonthTakesBackWhatACardOrTheVocationalContributionNoLongerGives) {
+  struct Eset {
+    const char* nev;
+    std::function<void(JVtype&, CONFIGtype&, BJtype&)> valtozas;
+    double startAlap, start, szakk;
+  } const esetek[] = {
+      // Within the card's ceiling of 1.5 x 105,000 = 157,500, in its first year: all stays.
+      {"the card in force", [](JVtype&, CONFIGtype&, BJtype&) {}, 150000, 25500, 2250},
+      {"the card taken off", [](JVtype& j, CONFIGtype&, BJtype&) { j.jvfajt = 0; }, 0, 0, 2250},
+      {"the card's end moved to 28 February", [](JVtype& j, CONFIGtype&, BJtype&) { j.spvege = "2015.02.28"; }, 0, 0,
+       2250},
+      {"the relationship barred from the vocational contribution",
+       [](JVtype& j, CONFIGtype&, BJtype&) {
+         j.jvfajt = 0;
+         j.SzakkTilt = true;
+       },
+       0, 0, 0},
+      {"the company's vocational setting switched off",
+       [](JVtype& j, CONFIGtype& c, BJtype&) {
+         j.jvfajt = 0;
+         c.vanszak = false;
+       },
+       0, 0, 0},
+      {"a closed calculation keeps its figures",
+       [](JVtype& j, CONFIGtype& c, BJtype& r) {
+         j.jvfajt = 0;
+         c.vanszak = false;
+         r.zdatum = "2015.04.05";
+       },
+       150000, 25500, 2250},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    JVtype jv = alap.jogviszony;
+    jv.jvfajt = 1;
+    jv.spkezd = "2014.09.01";
+    jv.spvege = "2016.08.31";
+    CONFIGtype c = CONFIGrek;
+    BJtype r;
+    BJalapertek(r);
+    r.ssz = r.jvssz = r.JVMssz = r.hanyadik = 1;
+    r.brutto = r.TBalap = 150000;
+    r.ST1alap = 150000;
+    r.SzakkAlapja = 150000;
+    r.Szakk = 2250;
+    JRtype start = ::Sor("4301");
+    start.ssz = start.jvssz = start.JVMssz = start.hanyadik = 1;
+    start.sz_alap = 150000;
+    start.sz_ert = 25500;
+    e.valtozas(jv, c, r);
+    std::vector<HaviSzamfejtes> h = {{r, {start}, 8}};
+    HaviDontesAlapja a;
+    a.jogviszony = jv;
+    a.config = c;
+    a.adoszam = PELTArek.adosz;
+    a.honap = 3;
+    SzochoHonapDontese(h, a);
+    EXPECT_EQ(h[0].eredmeny.ST1alap, e.startAlap);
+    EXPECT_EQ(h[0].tetelek[0].sz_ert, e.start);
+    EXPECT_EQ(h[0].eredmeny.Szakk, e.szakk);
+  }
+}
+
+}  // namespace
