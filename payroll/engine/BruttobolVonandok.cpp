@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/text/QFuggvenyekUnit.h"
@@ -22,16 +23,32 @@ void VonandoOsszegzese(BJtype& r, const JRtype& t, double osszeg, double alap) {
     r.egyeble += osszeg;
 }
 
-double EvesEHOMaradek(SzamfejtesKornyezet& k, size_t, double osszeg) {
-  const double sajat = k.jogviszony.EvesEHO;
+double EvesEHOKeretMaradek(const JVtype& jv, int honap) {
+  const double sajat = jv.EvesEHO;
   double maradek = sajat != 0 ? sajat : evesallando::kEvesEHOKeret;
-  for (int ho = 1; ho <= k.honap; ++ho)
-    for (const BJtype& b : DolgozoEredmenyei(BERJutvonal(ho), k.jogviszony.ssz)) {
-      if (b.ssz != k.jogviszony.ssz || b.jvssz != k.jogviszony.jvssz || b.efjell != 0) continue;
+  for (int ho = 1; ho <= honap; ++ho)
+    for (const BJtype& b : DolgozoEredmenyei(BERJutvonal(ho), jv.ssz)) {
+      if (b.ssz != jv.ssz || b.jvssz != jv.jvssz || b.efjell != 0) continue;
       maradek -= sajat != 0 ? b.LevontEHO : EgbiztCsaladiUtan(b) + b.euszolg + b.LevontEHO;
     }
+  return maradek;
+}
+
+double EvesEHOMaradek(SzamfejtesKornyezet& k, size_t, double osszeg) {
+  const double maradek = EvesEHOKeretMaradek(k.jogviszony, k.honap);
+  k.ehoKeretLatott.emplace_back(maradek, osszeg);
   if (maradek < 0) return 0;
   return std::min(maradek, osszeg);
+}
+
+bool EhoKeretValtozatlan(const SzamfejtesKornyezet& k) {
+  if (k.ehoKeretLatott.empty()) return true;
+  const double most = EvesEHOKeretMaradek(k.jogviszony, k.honap);
+  // Only the amount a line takes counts: a room that moved above a line's full amount moves nothing.
+  for (const auto& [latott, teljes] : k.ehoKeretLatott)
+    if (Kerekit(0, std::clamp(latott, 0.0, std::max(teljes, 0.0))) != Kerekit(0, std::clamp(most, 0.0, std::max(teljes, 0.0))))
+      return false;
+  return true;
 }
 
 double EvesMaximumFigyeles(SzamfejtesKornyezet& k, size_t i, double osszeg) {
@@ -52,16 +69,21 @@ double EvesMaximumFigyeles(SzamfejtesKornyezet& k, size_t i, double osszeg) {
 
 void BruttobolVonandok(SzamfejtesKornyezet& k) {
   const bool kiva = k.config.adomod == 1;
+  k.ehoKeretLatott.clear();
   for (size_t i = 0; i < k.tetelek.size(); ++i) {
     JRtype& t = k.tetelek[i];
     if (!k.jelolt[i] || t.noveli || t.mibol != 0 || t.foglalk || t.sz_ert != 0 || KodKezdete(t.kod, "6")) continue;
     t.sz_alap = JogcimAlapSzamitas(k, i);
     double osszeg = t.egyseg == 1 ? t.erteke / 100 * t.sz_alap : t.erteke;
     if (KodKezdete(t.kod, "511")) {
+      const bool szazalek = t.egyseg == 1;
       if (osszeg > 0) t.egyseg = 0;
       osszeg = EvesEHOMaradek(k, i, osszeg);
       if (osszeg == 0 && t.egyseg == 0) {
-        t.erteke = t.sz_alap = 0;
+        // A rate the year's room left nothing of stays a rate of its base: a change of an earlier
+        // month that frees room works it again from them.
+        if (szazalek && t.sz_alap > 0) t.egyseg = 1;
+        else t.erteke = t.sz_alap = 0;
         k.jelolt[i] = false;
       }
     } else {
@@ -72,6 +94,7 @@ void BruttobolVonandok(SzamfejtesKornyezet& k) {
     if (t.hmax > 0 && osszeg > t.hmax) osszeg = t.hmax;
     if (t.hmin > 0 && t.hmin > osszeg) osszeg = t.hmin;
     t.sz_ert = osszeg;
-    VonandoOsszegzese(k.eredmeny, t, t.sz_ert, t.sz_alap);
+    // A health contribution line the year's room left nothing of declares no base.
+    VonandoOsszegzese(k.eredmeny, t, t.sz_ert, KodKezdete(t.kod, "511") && t.sz_ert == 0 ? 0 : t.sz_alap);
   }
 }

@@ -826,26 +826,28 @@ void LetiltasUjraIrasa(TobbFajlosValtozas& v, LetiltasUjra& u, SzamfejtesKornyez
   v.Csere(u.tkbaUt, TKBtype::kSize, u.tkbaNyers, Kodol(u.bontasok));
 }
 
-// The year's later months whose open 14 % health contribution lines follow a change of month `ho`
-// that makes it count `tobblet` more against the yearly ceiling, written in change `v`. A
-// calculation that deducted for a garnishment is worked again like the others: its garnishment's
-// base leaves the 14 % health contribution out, so the same re-decision takes what it took and
-// only its payable follows. The clerk's words for each one moved or kept.
-std::vector<std::string> KesobbiEhoIrasok(TobbFajlosValtozas& v, const JVtype& jv, int ho, double tobblet) {
+// The year's later months whose open lines the year bounds (the 14 % health contribution's
+// ceiling, a line's yearly maximum) follow a change of month `ho` that makes it count `tobblet` more
+// against the year, written in change `v`. A calculation that deducted for a garnishment is worked
+// again like the others: its garnishment's base leaves the health contribution and the deductions
+// from gross out, so the same re-decision takes what it took and only its payable follows. The
+// clerk's words for each one moved or kept.
+std::vector<std::string> KesobbiHonapIrasok(TobbFajlosValtozas& v, const JVtype& jv, int ho, const EvesTobblet& tobblet) {
   std::vector<std::string> uzenetek;
-  for (KesobbiEhoHonap& h : KesobbiHonapokEhoja(jv, ho, tobblet)) {
+  for (KesobbiHonap& h : KesobbiHonapok(jv, ho, tobblet)) {
     // Nothing moves a garnishment here: a decision that did would write the garnishment files
     // beside the month's own, so such a month is refused whole rather than half written.
     if (LetiltasokUjraDontese(h.honap, h.szamfejtesek, nullptr).van)
       throw std::logic_error("later month's garnishment base moved");
-    for (const HaviUjraSzamfejtes& sz : h.szamfejtesek) {
+    for (size_t i = 0; i < h.szamfejtesek.size(); ++i) {
+      const HaviUjraSzamfejtes& sz = h.szamfejtesek[i];
       if (sz.hely < 0) continue;
       if (sz.eredmeny.ToBytes() != sz.tarolt.ToBytes())
         v.Iras(BERJutvonal(h.honap), BJtype::kSize, sz.hely, Bajtok(sz.eredmeny));
-      for (size_t i = 0; i < sz.tetelek.size(); ++i)
-        if (sz.tetelek[i].first >= 0 && sz.tetelek[i].second.ToBytes() != sz.taroltTetelek[i].ToBytes())
-          v.Iras(BERDutvonal(h.honap), JRtype::kSize, sz.tetelek[i].first, Bajtok(sz.tetelek[i].second));
-      if (std::string u = KesobbiEhoUzenet(h, sz); !u.empty()) uzenetek.push_back(std::move(u));
+      for (size_t s = 0; s < sz.tetelek.size(); ++s)
+        if (sz.tetelek[s].first >= 0 && sz.tetelek[s].second.ToBytes() != sz.taroltTetelek[s].ToBytes())
+          v.Iras(BERDutvonal(h.honap), JRtype::kSize, sz.tetelek[s].first, Bajtok(sz.tetelek[s].second));
+      if (std::string u = KesobbiHonapUzenet(h, i); !u.empty()) uzenetek.push_back(std::move(u));
     }
   }
   return uzenetek;
@@ -1054,6 +1056,8 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   k.akadaly = RogzitesAkadaly::Eloleg;
   HetiKuldottek elkuldott;
   if (Kerekit(2, ElolegNyitottMost(e, k.honap, elkuldott)) != Kerekit(2, k.nyitottEloleg)) return false;
+  k.akadaly = RogzitesAkadaly::EhoKeret;
+  if (!EhoKeretValtozatlan(k)) return false;
   k.akadaly = RogzitesAkadaly::Nincs;
 
   e.hanyadik = szam;
@@ -1124,14 +1128,10 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     if (p) v.IsmertPecset(ut, *p);
   if (letiltas.van) LetiltasUjraIrasa(v, letiltas, &k);
   else LetiltasokKonyvelese(v, k);
-  // What the month now counts against the yearly 14 % ceiling moves the year's later months.
+  // What the month now counts against what the year bounds moves the year's later months.
   std::vector<std::string> kesobbiek;
-  if (KesobbiEhoSor(e.ssz, e.jvssz, k.honap)) {
-    double ehoTobblet = 0;
-    for (const HaviUjraSzamfejtes& sz : honapSz)
-      ehoTobblet += EhoKeretTerhe(sz.eredmeny, k.jogviszony) - (sz.uj ? 0 : EhoKeretTerhe(sz.tarolt, k.jogviszony));
-    kesobbiek = KesobbiEhoIrasok(v, k.jogviszony, k.honap, ehoTobblet);
-  }
+  if (KesobbiEvesSor(e.ssz, e.jvssz, k.honap))
+    kesobbiek = KesobbiHonapIrasok(v, k.jogviszony, k.honap, HonapEvesTobblete(honap, k.jogviszony));
   try {
     v.Vegrehajtas();
   } catch (...) {
@@ -1198,7 +1198,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   JogviszonyHaviRekordjai jvHonap;
   bool masikMarad = false;
   for (const auto& [i, b] : jvEredmenyek) masikMarad = masikMarad || rec::GetI32(b.data() + 12) != torolt.hanyadik;
-  const bool kesobbiEho = KesobbiEhoSor(torolt.ssz, torolt.jvssz, honap);
+  const bool kesobbiEho = KesobbiEvesSor(torolt.ssz, torolt.jvssz, honap);
   const std::optional<JVtype> jvMost =
       masikMarad || kesobbiEho ? JogviszonyMost(torolt.ssz, torolt.jvssz) : std::nullopt;
   JVtype jv;
@@ -1222,7 +1222,6 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
                                    letiltas = LetiltasokUjraDontese(honap, h, &torolt);
                                  });
   }
-  const std::vector<HaviUjraSzamfejtes>& honapSz = maradok.szamfejtesek;
   TobbFajlosValtozas v(CegUtvonal(), TorlesJel(honap, torolt));
   torolt.torlido = RogzitesiBelyeg();
   torolt.torlesSzam = std::max(torolt.hanyadik, KovetkezoSzamfejtesSzama(honap, torolt.ssz, torolt.jvssz) - 1);
@@ -1253,11 +1252,8 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   if (letiltas.van) LetiltasUjraIrasa(v, letiltas, nullptr);
   else letiltas.kesobbiek = LetiltasokVisszavonasa(v, honap, torolt);
   std::vector<std::string> kesobbiek;
-  if (kesobbiEho) {
-    double ehoTobblet = -EhoKeretTerhe(torolt, jv);
-    for (const HaviUjraSzamfejtes& sz : honapSz) ehoTobblet += EhoKeretTerhe(sz.eredmeny, jv) - EhoKeretTerhe(sz.tarolt, jv);
-    kesobbiek = KesobbiEhoIrasok(v, jv, honap, ehoTobblet);
-  }
+  if (kesobbiEho)
+    kesobbiek = KesobbiHonapIrasok(v, jv, honap, HonapEvesTobblete(maradok, jv, &torolt, Dekodol<JRtype>(sorok)));
   v.Vegrehajtas();
   // Each calculation the deletion moved is named once, from its stored figures to its new ones.
   MozdultSzamfejtesek mozdult = Mozdultak(maradok, letiltas);

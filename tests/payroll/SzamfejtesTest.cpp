@@ -709,8 +709,12 @@ TEST_F(Szamfejtes, WithheldHealthContributionStopsAtTheYearlyRoom) {
   k.eredmeny.anyugdd = 100000;
   BruttobolVonandok(k);
   EXPECT_EQ(k.tetelek[0].sz_ert, 0);
-  EXPECT_EQ(k.tetelek[0].erteke, 0);
+  EXPECT_EQ(k.eredmeny.LevEHOalap, 0);
   EXPECT_FALSE(k.jelolt[0]);
+  // The rate stays on its base of 100,000: room a later change frees gives it its 14,000.
+  EXPECT_EQ(k.tetelek[0].erteke, 14);
+  EXPECT_EQ(k.tetelek[0].egyseg, 1);
+  EXPECT_EQ(k.tetelek[0].sz_alap, 100000);
 
   k.jogviszony.EvesEHO = 160000;  // the relationship's own ceiling counts only the withheld EHO
   Tetelek({Levonas("5111", 6, 14, 1)});
