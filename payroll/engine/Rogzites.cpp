@@ -28,6 +28,7 @@
 #include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/HaviUjraszamolas.h"
 #include "payroll/engine/HetiVisszavonas.h"
+#include "payroll/engine/KesobbiTavolletiDij.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/MunkaFajlIras.h"
@@ -1132,12 +1133,14 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   std::vector<std::string> kesobbiek;
   if (KesobbiEvesSor(e.ssz, e.jvssz, k.honap))
     kesobbiek = KesobbiHonapIrasok(v, k.jogviszony, k.honap, HonapEvesTobblete(honap, k.jogviszony));
+  const std::vector<KesobbiTavolleti> tavolletiElotte = KesobbiTavolletiDijak(e.ssz, e.jvssz, k.honap);
   try {
     v.Vegrehajtas();
   } catch (...) {
     IndexElengedes();
     throw;
   }
+  for (std::string& u : KesobbiTavolletiUzenetek(tavolletiElotte)) kesobbiek.push_back(std::move(u));
   IndexFrissites(v, berj, hmid, e, kotott, berjPecset, berjHely, berd, berdPecset, sorHely, sorDb);
   if (&tetelek == &k.tetelek) k.tetelek = std::move(sajatSorok);
   if (k.kerdes) {
@@ -1254,7 +1257,9 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   std::vector<std::string> kesobbiek;
   if (kesobbiEho)
     kesobbiek = KesobbiHonapIrasok(v, jv, honap, HonapEvesTobblete(maradok, jv, &torolt, Dekodol<JRtype>(sorok)));
+  const std::vector<KesobbiTavolleti> tavolletiElotte = KesobbiTavolletiDijak(torolt.ssz, torolt.jvssz, honap);
   v.Vegrehajtas();
+  for (std::string& u : KesobbiTavolletiUzenetek(tavolletiElotte)) kesobbiek.push_back(std::move(u));
   // Each calculation the deletion moved is named once, from its stored figures to its new ones.
   MozdultSzamfejtesek mozdult = Mozdultak(maradok, letiltas);
   t.ujraertekelve = std::move(mozdult.uzenetek);

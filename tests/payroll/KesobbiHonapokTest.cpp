@@ -12,8 +12,10 @@
 #include "kit/Children.h"
 #include "kit/RecordFiles.h"
 #include "kit/RogzitettHonap.h"
+#include "masterdata/AdatFajlok.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/results/NettoKifizetes.h"
+#include "payroll/worktime/Munkaido.h"
 
 namespace {
 
@@ -213,6 +215,72 @@ TEST_F(KesobbiHonapok, AnEarlierMonthsChangeWorksALaterMonthsYearlyMaximumAgain)
   EXPECT_EQ(Sorok(1, "9104"), std::vector<double>{10000});
   EXPECT_EQ(Sorok(3, "9104"), std::vector<double>{15000});
   EXPECT_FALSE(Elhangzott(kerdes, "éves maximum változása"));
+}
+
+// February recorded with a 40,000 supplement ("1105") over 160 worked hours; March's monthly wage
+// of 200,000 (absence fee 100 %) over 22 working days of 8 hours with three days of paid leave.
+// The daily fee: (200,000 / 176 + 40,000 / 160) x 8 = (1,136.36 + 250) x 8 = 11,090.91, and
+// "1101" = 200,000 - 3 x 200,000 / 22 + 3 x 11,090.91 = 200,000 - 27,272.73 + 33,272.73 = 206,000.
+// February deleted, the rule gives 1,136.36 x 8 = 9,090.91 (200,000 for the month). The fee went
+// through the clerk's window: March is named with both fees at the deletion, open or closed.
+TEST_F(KesobbiHonapok, AnEarlierMonthsDeletionNamesALaterAbsenceFee) {
+  auto februar = [] {
+    BJtype r;
+    BJalapertek(r);
+    r.ssz = r.jvssz = r.hanyadik = 1;
+    r.rogzido = "2015.03.02 10:00:00";
+    kit::WriteRecords<BJtype>(BERJutvonal(2), {r});
+    JRtype potlek = Brutto("1105", 40000);
+    potlek.ssz = potlek.jvssz = potlek.JVMssz = potlek.hanyadik = 1;
+    potlek.szorzo = 1;
+    potlek.sz_ert = 40000;
+    kit::WriteRecords<JRtype>(BERDutvonal(2), {potlek});
+    HMIDtype h;
+    h.ssz = h.jvssz = h.hanyadik = 1;
+    h.nap[0] = 1;
+    h.tipus[0] = naptipus::Ledolgozott;
+    h.ora[0] = 160;
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {h});
+  };
+  const std::string nev = "A(z) 1/1 jogviszony márciusi 1. számfejtésének napi távolléti díja 11'090,91 Ft, a "
+                          "korábbi hónap változása után 9'090,91 Ft lenne (a távollétek díja és a betegszabadság "
+                          "ebből készül); ";
+  for (const bool lezart : {false, true}) {
+    SCOPED_TRACE(lezart ? "March closed" : "March open");
+    Ures();
+    februar();
+    kit::WriteRecords<JVMtype>(Utvonal(kJOGVMUNKfajl), {alap.munka});
+    SzamfejtesKornyezet c = alap;
+    c.munkaido = Marcius();
+    for (size_t i = 0; i < c.munkaido.tipus.size(); ++i)
+      if (c.munkaido.nap[i] != 0 && i % 7 >= 5) c.munkaido.tipus[i] = naptipus::Pihenonap;
+    // Monday 2 to Wednesday 4 March.
+    for (const int nap : {2, 3, 4}) c.munkaido.tipus[static_cast<size_t>(NapCellaIndex(c.munkaido, nap))] = naptipus::FizSzabadsag;
+    NapTipusSzamlalas(c.munkaido);
+    c.munkaido.munkanap = 22;
+    std::filesystem::remove(HMIDutvonal(3));
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {c.munkaido});
+    c.kerdes = &kerdes;
+    c.tetelek = {Brutto("1101", 200000)};
+    c.jelolt.assign(1, true);
+    kerdes = SzkriptesKerdes{};
+    kerdes.tavolletiDijak = {11090.91};
+    SzamfejtesFuttatas(c);
+    ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+    ASSERT_EQ(Sorok(3, "1101"), std::vector<double>{206000});
+    BJtype marcius = Eredmenyek(3).at(0);
+    ASSERT_EQ(marcius.tavoldij, 11090.91);
+    if (lezart) {
+      marcius.zdatum = "2015.04.05";
+      kit::WriteRecords<BJtype>(BERJutvonal(3), {marcius});
+    }
+    const auto marciusElotte = kit::ReadBytes(BERJutvonal(3));
+    const Torles t = SzamfejtesTorlese(2, -1, Eredmenyek(2).at(0), false);
+    ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+    EXPECT_EQ(t.ujraertekelve, std::vector<std::string>{nev + (lezart ? "lezárt, adatai maradnak."
+                                                                      : "nem számoltam újra: törölje és számfejtse újra.")});
+    EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), marciusElotte);
+  }
 }
 
 }  // namespace
