@@ -15,6 +15,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/results/NettoKifizetes.h"
+#include "payroll/worktime/KesobbiBetegszabadsag.h"
 #include "payroll/worktime/Munkaido.h"
 
 namespace {
@@ -280,6 +281,54 @@ TEST_F(KesobbiHonapok, AnEarlierMonthsDeletionNamesALaterAbsenceFee) {
     EXPECT_EQ(t.ujraertekelve, std::vector<std::string>{nev + (lezart ? "lezárt, adatai maradnak."
                                                                       : "nem számoltam újra: törölje és számfejtse újra.")});
     EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), marciusElotte);
+  }
+}
+
+// The year's 15 sick-leave days counted month by month. March's recorded calculation holds 10 days
+// at a daily absence fee of 9,090.91 (sick-leave pay 70 %). January's working time stored with 5
+// days leaves March within the limit (5 + 10 = 15); stored with 11 it puts 11 + 10 - 15 = 6 of
+// March's days beyond it, whose 6 x 9,090.91 x 70 % = 38,181.82 -> 38,182 of sick-leave pay is no
+// longer due; stored back with 5, the same is due again. A closed March is named as kept.
+TEST_F(KesobbiHonapok, AnEarlierMonthsSickLeaveDaysNameALaterCalculationBeyondTheYearsLimit) {
+  auto munkaido = [](int ho, int32_t napok) {
+    HMIDtype h;
+    h.ssz = h.jvssz = h.hanyadik = 1;
+    h.napszamlalo[szamlalo::BetegSzabNap] = napok;
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(ho), {h});
+  };
+  struct Eset {
+    const char* nev;
+    int32_t elotte, utana;  // January's sick-leave days
+    bool lezart;
+    std::string uzenet;
+  };
+  const std::string marcius = "A(z) 1/1 jogviszony márciusi 1. számfejtésének 10 betegszabadság-napjából most ";
+  const Eset esetek[] = {
+      {"over the limit", 5, 11, false,
+       marcius + "6 esik az éves 15 napon túl (eddig 0): 38'182 Ft betegszabadság-díj már nem jár (táppénz jár "
+                 "helyette); nem számoltam újra: törölje és számfejtse újra."},
+      {"back within it", 11, 5, false,
+       marcius + "0 esik az éves 15 napon túl (eddig 6): 38'182 Ft betegszabadság-díj járna még; nem számoltam "
+                 "újra: törölje és számfejtse újra."},
+      {"over the limit, March closed", 5, 11, true,
+       marcius + "6 esik az éves 15 napon túl (eddig 0): 38'182 Ft betegszabadság-díj már nem jár (táppénz jár "
+                 "helyette); lezárt, adatai maradnak."},
+      {"within it both times", 2, 5, false, ""},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    BJtype r;
+    BJalapertek(r);
+    r.ssz = r.jvssz = r.hanyadik = 1;
+    r.tavoldij = 9090.91;
+    if (e.lezart) r.zdatum = "2015.04.05";
+    kit::WriteRecords<BJtype>(BERJutvonal(3), {r});
+    munkaido(3, 10);
+    munkaido(1, e.elotte);
+    const auto elotte = KesobbiBetegszabadsagok(1, 1, 1, 15);
+    munkaido(1, e.utana);
+    const auto uzenetek = KesobbiBetegszabadsagUzenetek(1, 1, elotte, KesobbiBetegszabadsagok(1, 1, 1, 15), 15, 70);
+    EXPECT_EQ(uzenetek, e.uzenet.empty() ? std::vector<std::string>{} : std::vector<std::string>{e.uzenet});
   }
 }
 
