@@ -369,7 +369,20 @@ void KedvezmenyDontes(std::vector<HaviSzamfejtes>& h, const HaviDontesAlapja& a,
 // grants, over the month's base.
 void SzakkDontes(std::vector<HaviSzamfejtes>& h, const HaviDontesAlapja& a, const HaviKedvezmeny& m, HaviDontes& d) {
   const CONFIGtype& c = a.config;
-  if (c.adomod == 1 || !c.vanszak || SzakkMentesJogviszony(c, a.jogviszony, a.adoszam)) return;
+  if (c.adomod == 1) return;
+  // Nothing owed (the company's setting off, the relationship barred or exempt): an open
+  // calculation that holds a contribution from before holds none now.
+  if (!c.vanszak || SzakkMentesJogviszony(c, a.jogviszony, a.adoszam)) {
+    const std::vector<bool> zart = Zartak(h);
+    for (size_t i = 0; i < h.size(); ++i) {
+      if (zart[i]) continue;
+      bool v = false;
+      Allit(h[i].eredmeny.SzakkAlapja, 0, v);
+      Allit(h[i].eredmeny.Szakk, 0, v);
+      if (v) d.valtozott[i] = true;
+    }
+    return;
+  }
   // An EVA company may have chosen the flat contribution at each calculation: that stays as chosen.
   if (a.adoszam.size() >= 10 && a.adoszam[9] == '3') return;
   double csokkentes = 0;

@@ -1373,3 +1373,49 @@ std::map<std::string, double> SzamfejtesLevonasai(int honap, const BJtype& r) {
     if (LevontMozgas(t) && SzamfejtesMozgasa(t, honap, r)) m[LetiltasDontesNeve(t.hatsz)] += t.osszeg;
   return m;
 }
+
+std::vector<std::string> JogviszonyEvenekUjraszamolasa(int32_t ssz, int32_t jvssz) {
+  ExclusiveLock zar(CegUtvonal());
+  IndexElengedes();
+  FuggoValtozasBefejezese(CegUtvonal());
+  std::vector<std::string> uzenetek;
+  const std::optional<JVtype> jv = JogviszonyMost(ssz, jvssz);
+  if (!jv) return uzenetek;
+  const std::optional<DOLGOZOKtype> dolgozo = DolgozoMost(ssz);
+  TobbFajlosValtozas v(CegUtvonal(), UjJel("J"));
+  for (int ho = 1; ho <= 12; ++ho) {
+    const JogviszonyHaviRekordjai rekordok = JogviszonyHaviRekordjaiOlvasas(ho, ssz, jvssz);
+    if (rekordok.eredmenyek.empty()) continue;
+    LetiltasUjra letiltas;
+    const HonapUjraszamolas h =
+        HonapUjraszamolasa(rekordok, {*jv, dolgozo ? dolgozo->isk_vegz : 0, CONFIGrek, PELTArek.adosz, ho}, HonapValtozas{},
+                           [&](std::vector<HaviUjraSzamfejtes>& hs) { letiltas = LetiltasokUjraDontese(ho, hs, nullptr); });
+    if (letiltas.van) {
+      uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " + HonapNev(ho) +
+                         "i számfejtéseinek letiltás-levonása a változás miatt módosulna: nem számoltam újra őket, "
+                         "törölje és számfejtse újra.");
+      continue;
+    }
+    for (const auto& [hely, r] : h.eredmenyek) v.Iras(BERJutvonal(ho), BJtype::kSize, hely, Bajtok(r));
+    for (const auto& [hely, t] : h.tetelek) v.Iras(BERDutvonal(ho), JRtype::kSize, hely, Bajtok(t));
+    if (!h.ujSorok.empty()) {
+      Rekordok uj;
+      for (const JRtype& t : h.ujSorok) uj.push_back(Bajtok(t));
+      Hozzafuzes(v, BERDutvonal(ho), JRtype::kSize, uj);
+    }
+    for (const std::string& u : h.uzenetek) uzenetek.push_back(HonapNev(ho) + ": " + u);
+    MozdultSzamfejtesek m = Mozdultak(h, letiltas);
+    for (std::string& u : m.uzenetek) uzenetek.push_back(std::move(u));
+    // Those whose employer charges alone moved, each with its charges before and after.
+    for (const HaviUjraSzamfejtes& sz : h.szamfejtesek) {
+      if (!std::count(m.teher.begin(), m.teher.end(), sz.tarolt.hanyadik)) continue;
+      const double elotte = MunkaltatoiFizetendo(sz.tarolt, sz.fajlTetelek), utana = MunkaltatoiFizetendo(sz.eredmeny, HaviSorai(sz));
+      uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " + HonapNev(ho) +
+                         "i " + std::to_string(sz.tarolt.hanyadik) + ". számfejtésének munkáltatói terheit újraszámoltam: " +
+                         SzamTagol(0, '\'', elotte) + " Ft helyett " + SzamTagol(0, '\'', utana) +
+                         " Ft (a dolgozó nettója nem változott).");
+    }
+  }
+  v.Vegrehajtas();
+  return uzenetek;
+}

@@ -13,6 +13,7 @@
 #include "kit/RecordFiles.h"
 #include "kit/RogzitettHonap.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/EvesParameterek.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "payroll/worktime/KesobbiBetegszabadsag.h"
@@ -329,6 +330,59 @@ TEST_F(KesobbiHonapok, AnEarlierMonthsSickLeaveDaysNameALaterCalculationBeyondTh
     munkaido(1, e.utana);
     const auto uzenetek = KesobbiBetegszabadsagUzenetek(1, 1, elotte, KesobbiBetegszabadsagok(1, 1, 1, 15), 15, 70);
     EXPECT_EQ(uzenetek, e.uzenet.empty() ? std::vector<std::string>{} : std::vector<std::string>{e.uzenet});
+  }
+}
+
+// A wage of 200,000 recorded in March with the vocational contribution of 1.5 %: 3,000. After
+// the recording the relationship is barred from it, or the company's setting is switched off: the
+// save works March again and the stored contribution is 0, named with the employer charges
+// before and after (the wage bears no other charge here: 3,000 -> 0). A closed March keeps 3,000.
+TEST_F(KesobbiHonapok, ASettingChangedAfterTheRecordingWorksTheOpenMonthsAgain) {
+  struct Eset {
+    const char* nev;
+    bool tilt, lezart;
+    double szakk;
+  };
+  const Eset esetek[] = {
+      {"the relationship barred", true, false, 0},
+      {"the company's setting off", false, false, 0},
+      {"barred beside a closed March", true, true, 3000},
+  };
+  SzakkepzesiSzazalek = 1.5;
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ures();
+    CONFIGrek.vanszak = true;
+    alap.config = CONFIGrek;
+    alap.jogviszony.SzakkTilt = false;
+    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {alap.jogviszony});
+    ASSERT_TRUE(Rogzit({Brutto("1101", 200000)}, 3));
+    ASSERT_EQ(Eredmenyek(3).at(0).Szakk, 3000);
+    if (e.lezart) {
+      BJtype m = Eredmenyek(3).at(0);
+      m.zdatum = "2015.04.05";
+      kit::WriteRecords<BJtype>(BERJutvonal(3), {m});
+    }
+    const auto elotte = kit::ReadBytes(BERJutvonal(3));
+    if (e.tilt) {
+      JVtype jv = alap.jogviszony;
+      jv.SzakkTilt = true;
+      kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {jv});
+    } else {
+      CONFIGrek.vanszak = false;
+    }
+    const std::vector<std::string> uzenetek = JogviszonyEvenekUjraszamolasa(1, 1);
+    EXPECT_EQ(Eredmenyek(3).at(0).Szakk, e.szakk);
+    EXPECT_EQ(Eredmenyek(3).at(0).SzakkAlapja, e.lezart ? 200000 : 0);
+    if (e.lezart) {
+      EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), elotte);
+      EXPECT_TRUE(uzenetek.empty());
+    } else {
+      EXPECT_EQ(uzenetek, std::vector<std::string>{"A(z) 1/1 jogviszony márciusi 1. számfejtésének munkáltatói terheit "
+                                                   "újraszámoltam: 3'000 Ft helyett 0 Ft (a dolgozó nettója nem változott)."});
+    }
+    // Worked again with nothing changed since, nothing moves.
+    EXPECT_TRUE(JogviszonyEvenekUjraszamolasa(1, 1).empty());
   }
 }
 
