@@ -35,6 +35,7 @@
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzjaHonap.h"
 #include "payroll/results/NettoKifizetes.h"
+#include "payroll/worktime/KesobbiBetegszabadsag.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
 
@@ -1134,6 +1135,11 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   if (KesobbiEvesSor(e.ssz, e.jvssz, k.honap))
     kesobbiek = KesobbiHonapIrasok(v, k.jogviszony, k.honap, HonapEvesTobblete(honap, k.jogviszony));
   const std::vector<KesobbiTavolleti> tavolletiElotte = KesobbiTavolletiDijak(e.ssz, e.jvssz, k.honap);
+  // Sick-leave days the recording ties count against the year's limit in the later months.
+  const bool betegszabadsag = k.vanMunkaido && k.munkaido.napszamlalo[szamlalo::BetegSzabNap] > 0;
+  const double betegKeret = betegszabadsag ? BetegszabadsagKeret(k.jogviszony.belep, k.jogviszony.kilep) : 0;
+  const std::vector<KesobbiBetegszabadsag> betegElotte =
+      betegszabadsag ? KesobbiBetegszabadsagok(k.honap, e.ssz, e.jvssz, betegKeret) : std::vector<KesobbiBetegszabadsag>{};
   try {
     v.Vegrehajtas();
   } catch (...) {
@@ -1141,6 +1147,11 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     throw;
   }
   for (std::string& u : KesobbiTavolletiUzenetek(tavolletiElotte)) kesobbiek.push_back(std::move(u));
+  if (betegszabadsag)
+    for (std::string& u : KesobbiBetegszabadsagUzenetek(e.ssz, e.jvssz, betegElotte,
+                                                        KesobbiBetegszabadsagok(k.honap, e.ssz, e.jvssz, betegKeret),
+                                                        betegKeret, k.dolgozo.betegszaz))
+      kesobbiek.push_back(std::move(u));
   IndexFrissites(v, berj, hmid, e, kotott, berjPecset, berjHely, berd, berdPecset, sorHely, sorDb);
   if (&tetelek == &k.tetelek) k.tetelek = std::move(sajatSorok);
   if (k.kerdes) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/files/RecordFile.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/AdatFajlok.h"
+#include "payroll/engine/MunkaFajl.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
 
@@ -14,7 +14,7 @@ std::vector<KesobbiBetegszabadsag> KesobbiBetegszabadsagok(int honap, int32_t ss
   std::vector<KesobbiBetegszabadsag> ki;
   int32_t eddig = 0;
   for (int ho = 1; ho <= 12; ++ho)
-    for (const HMIDtype& h : ReadAllRecords<HMIDtype>(HMIDutvonal(ho))) {
+    for (const HMIDtype& h : DolgozoMunkaidoi(HMIDutvonal(ho), ssz)) {
       if (h.ssz != ssz || h.jvssz != jvssz || h.hanyadik == 0) continue;
       const int32_t napok = h.napszamlalo[szamlalo::BetegSzabNap];
       if (ho > honap && napok > 0) {
@@ -38,7 +38,7 @@ std::vector<std::string> KesobbiBetegszabadsagUzenetek(int32_t ssz, int32_t jvss
     if (volt == u.tul) continue;
     BJtype r;
     bool van = false;
-    for (const BJtype& b : ReadAllRecords<BJtype>(BERJutvonal(u.honap)))
+    for (const BJtype& b : DolgozoEredmenyei(BERJutvonal(u.honap), ssz))
       if (b.ssz == ssz && b.jvssz == jvssz && b.hanyadik == u.hanyadik) {
         r = b;
         van = true;

@@ -18,7 +18,7 @@ struct KesobbiBetegszabadsag {
 
 // The relationship's recorded calculations of the months after `honap` that hold sick-leave days,
 // counted from January in month and file order against the year's `keret` days, as the tied
-// working times stand. Each month's file is read once.
+// working times stand. Each month is read through the employee's kept places.
 std::vector<KesobbiBetegszabadsag> KesobbiBetegszabadsagok(int honap, int32_t ssz, int32_t jvssz, double keret);
 
 // The clerk's words for each calculation whose days beyond the limit moved between `elotte` and

@@ -331,6 +331,36 @@ TEST_F(KesobbiHonapok, AnEarlierMonthsSickLeaveDaysNameALaterCalculationBeyondTh
     const auto uzenetek = KesobbiBetegszabadsagUzenetek(1, 1, elotte, KesobbiBetegszabadsagok(1, 1, 1, 15), 15, 70);
     EXPECT_EQ(uzenetek, e.uzenet.empty() ? std::vector<std::string>{} : std::vector<std::string>{e.uzenet});
   }
+
+  // January's calculation recorded with 11 sick-leave days (5-9, 12-16 and 19 January) beside the
+  // open March: the recording names March as the first row does.
+  BJtype r;
+  BJalapertek(r);
+  r.ssz = r.jvssz = r.hanyadik = 1;
+  r.tavoldij = 9090.91;
+  kit::WriteRecords<BJtype>(BERJutvonal(3), {r});
+  munkaido(3, 10);
+  std::filesystem::remove(BERJutvonal(1));
+  SzamfejtesKornyezet c = alap;
+  c.honap = 1;
+  c.dolgozo.betegszaz = 70;
+  c.munkaido = HMIDtype{};
+  c.munkaido.ssz = c.munkaido.jvssz = 1;
+  NapokRacsba(c.munkaido, 2015, 1, naptipus::Ledolgozott);
+  for (const int nap : {5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 19})
+    c.munkaido.tipus[static_cast<size_t>(NapCellaIndex(c.munkaido, nap))] = naptipus::BetegSzabadsag;
+  NapTipusSzamlalas(c.munkaido);
+  c.munkaido.munkanap = 31;
+  ASSERT_EQ(c.munkaido.napszamlalo[szamlalo::BetegSzabNap], 11);
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(1), {c.munkaido});
+  c.kerdes = &kerdes;
+  c.tetelek = {Brutto("1101", 200000)};
+  c.jelolt.assign(1, true);
+  kerdes = SzkriptesKerdes{};
+  kerdes.tavolletiDijak = {9090.91};
+  SzamfejtesFuttatas(c);
+  ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+  EXPECT_TRUE(Elhangzott(kerdes, esetek[0].uzenet));
 }
 
 // A wage of 200,000 recorded in March with the vocational contribution of 1.5 %: 3,000. After
