@@ -35,7 +35,7 @@
 #include "payroll/engine/Szamfejtes.h"
 #include "payroll/engine/SzjaHonap.h"
 #include "payroll/results/NettoKifizetes.h"
-#include "payroll/worktime/KesobbiBetegszabadsag.h"
+#include "payroll/engine/KesobbiBetegszabadsag.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
 

@@ -13,7 +13,7 @@
 #include "payroll/domain/BerEredmeny.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
 #include "payroll/results/Eredmenyek.h"
-#include "payroll/worktime/KesobbiBetegszabadsag.h"
+#include "payroll/engine/KesobbiBetegszabadsag.h"
 #include "payroll/worktime/Munkaido.h"
 #include "payroll/worktime/NapKepek.h"
 #include "payroll/worktime/TNapiOraForm.h"

@@ -16,7 +16,7 @@
 #include "masterdata/EvesParameterek.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/results/NettoKifizetes.h"
-#include "payroll/worktime/KesobbiBetegszabadsag.h"
+#include "payroll/engine/KesobbiBetegszabadsag.h"
 #include "payroll/worktime/Munkaido.h"
 
 namespace {

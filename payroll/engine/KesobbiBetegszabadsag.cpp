@@ -1,4 +1,4 @@
-#include "payroll/worktime/KesobbiBetegszabadsag.h"
+#include "payroll/engine/KesobbiBetegszabadsag.h"
 
 #include <algorithm>
 #include <cmath>
