@@ -1,4 +1,6 @@
 #include "app/FomenuBekotesek.h"
+#include "masterdata/relationships/TJVlapForm.h"
+#include "payroll/engine/Rogzites.h"
 #include "payroll/check/THibaEllForm.h"
 #include "payroll/payslips/TEgyebForm.h"
 #include "payroll/results/THJRform.h"
@@ -6,6 +8,7 @@
 #include "payroll/worktime/THMItarForm.h"
 
 void BerszamfejtesMenuCelok() {
+  JogviszonySzamfejteseiUtana = JogviszonyEvenekUjraszamolasa;
   MenuCelBekotes(cel::TBSZform, Modalis<TBSZform>);
   MenuCelBekotes(cel::TEgyebForm, [](EgyebOpciok& o) {
     auto& f = ui::Ablak<TEgyebForm>();

@@ -330,6 +330,9 @@ void TNormSZform::RogzitesGombClick() {
           : k.akadaly == RogzitesAkadaly::Eloleg
               ? " " + NormaSzam(honap) +
                     ". havi heti bérelőlegei időközben megváltoztak (törölték, elküldték vagy visszavonták őket)."
+          : k.akadaly == RogzitesAkadaly::EhoKeret
+              ? " éves EHO kerete (a 14 %-os egészségügyi hozzájárulás évi felső határa) időközben megváltozott: "
+                "egy másik hónap számfejtését rögzítették vagy törölték, ezért a levont EHO már más lenne."
               : " " + NormaSzam(honap) +
                     ". havi adatai (munkaidő, számfejtés) időközben egy másik munkaállomáson megváltoztak "
                     "(rögzítették vagy módosították).";

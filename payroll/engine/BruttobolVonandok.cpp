@@ -23,16 +23,32 @@ void VonandoOsszegzese(BJtype& r, const JRtype& t, double osszeg, double alap) {
     r.egyeble += osszeg;
 }
 
-double EvesEHOMaradek(SzamfejtesKornyezet& k, size_t, double osszeg) {
-  const double sajat = k.jogviszony.EvesEHO;
+double EvesEHOKeretMaradek(const JVtype& jv, int honap) {
+  const double sajat = jv.EvesEHO;
   double maradek = sajat != 0 ? sajat : evesallando::kEvesEHOKeret;
-  for (int ho = 1; ho <= k.honap; ++ho)
-    for (const BJtype& b : DolgozoEredmenyei(BERJutvonal(ho), k.jogviszony.ssz)) {
-      if (b.ssz != k.jogviszony.ssz || b.jvssz != k.jogviszony.jvssz || b.efjell != 0) continue;
+  for (int ho = 1; ho <= honap; ++ho)
+    for (const BJtype& b : DolgozoEredmenyei(BERJutvonal(ho), jv.ssz)) {
+      if (b.ssz != jv.ssz || b.jvssz != jv.jvssz || b.efjell != 0) continue;
       maradek -= sajat != 0 ? b.LevontEHO : EgbiztCsaladiUtan(b) + b.euszolg + b.LevontEHO;
     }
+  return maradek;
+}
+
+double EvesEHOMaradek(SzamfejtesKornyezet& k, size_t, double osszeg) {
+  const double maradek = EvesEHOKeretMaradek(k.jogviszony, k.honap);
+  k.ehoKeretLatott.emplace_back(maradek, osszeg);
   if (maradek < 0) return 0;
   return std::min(maradek, osszeg);
+}
+
+bool EhoKeretValtozatlan(const SzamfejtesKornyezet& k) {
+  if (k.ehoKeretLatott.empty()) return true;
+  const double most = EvesEHOKeretMaradek(k.jogviszony, k.honap);
+  // Only the amount a line takes counts: a room that moved above a line's full amount moves nothing.
+  for (const auto& [latott, teljes] : k.ehoKeretLatott)
+    if (Kerekit(0, std::clamp(latott, 0.0, std::max(teljes, 0.0))) != Kerekit(0, std::clamp(most, 0.0, std::max(teljes, 0.0))))
+      return false;
+  return true;
 }
 
 double EvesMaximumFigyeles(SzamfejtesKornyezet& k, size_t i, double osszeg) {
@@ -53,6 +69,7 @@ double EvesMaximumFigyeles(SzamfejtesKornyezet& k, size_t i, double osszeg) {
 
 void BruttobolVonandok(SzamfejtesKornyezet& k) {
   const bool kiva = k.config.adomod == 1;
+  k.ehoKeretLatott.clear();
   for (size_t i = 0; i < k.tetelek.size(); ++i) {
     JRtype& t = k.tetelek[i];
     if (!k.jelolt[i] || t.noveli || t.mibol != 0 || t.foglalk || KodKezdete(t.kod, "6")) continue;

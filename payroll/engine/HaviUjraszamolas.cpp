@@ -75,6 +75,9 @@ bool SzarmaztatottSor(const JRtype& t) {
   }
 }
 
+// A line held to a yearly maximum by the month's pass: a deduction from gross reckoned on a figure.
+bool EvesMaximumos(const JRtype& t) { return SzarmaztatottSor(t) && t.szamol != 11 && t.emax > 0 && t.mibol == 0; }
+
 // The base the calculation reckons the line on, from the result and the lines as they stand.
 double SorAlapja(const JRtype& t, const BJtype& r, const std::vector<std::pair<int64_t, JRtype>>& sorok) {
   const double betegszabadsag = t.betsbol ? 0 : r.betegsz;
@@ -214,59 +217,98 @@ double EhoKeretTerhe(const BJtype& b, const JVtype& jv) {
   return b.efjell != 0 ? 0 : EhoKeretbeSzamit(b, jv.EvesEHO != 0) + b.LevontEHO;
 }
 
-bool KesobbiEhoSor(int32_t ssz, int32_t jvssz, int ho) {
-  for (int m = ho + 1; m <= 12; ++m)
-    for (const JRtype& t : DolgozoTetelei(BERDutvonal(m), ssz))
-      if (t.ssz == ssz && t.jvssz == jvssz && EhoSor(t)) return true;
+bool EvesTobblet::Van() const {
+  if (Mas(eho, 0)) return true;
+  for (const auto& [kod, t] : sorok)
+    if (Mas(t, 0)) return true;
   return false;
 }
 
-std::vector<KesobbiEhoHonap> KesobbiHonapokEhoja(const JVtype& jv, int ho, double tobblet) {
-  std::vector<KesobbiEhoHonap> ki;
-  for (int m = ho + 1; m <= 12 && Mas(tobblet, 0); ++m) {
-    // Only a month holding a 14 % line of the relationship is read whole.
+EvesTobblet HonapEvesTobblete(const HonapUjraszamolas& h, const JVtype& jv, const BJtype* torolt,
+                              const std::vector<JRtype>& toroltSorok) {
+  EvesTobblet t;
+  auto sorai = [&](const std::vector<JRtype>& sorok, double elojel) {
+    for (const JRtype& s : sorok)
+      if (EvesMaximumos(s)) t.sorok[JobbLevag(s.kod)] += elojel * s.sz_ert;
+  };
+  if (torolt) t.eho -= EhoKeretTerhe(*torolt, jv);
+  sorai(toroltSorok, -1);
+  for (const HaviUjraSzamfejtes& sz : h.szamfejtesek) {
+    t.eho += EhoKeretTerhe(sz.eredmeny, jv) - (sz.uj ? 0 : EhoKeretTerhe(sz.tarolt, jv));
+    sorai(HaviSorai(sz), 1);
+    sorai(sz.fajlTetelek, -1);
+  }
+  return t;
+}
+
+bool KesobbiEvesSor(int32_t ssz, int32_t jvssz, int ho) {
+  for (int m = ho + 1; m <= 12; ++m)
+    for (const JRtype& t : DolgozoTetelei(BERDutvonal(m), ssz))
+      if (t.ssz == ssz && t.jvssz == jvssz && (EhoSor(t) || EvesMaximumos(t))) return true;
+  return false;
+}
+
+std::vector<KesobbiHonap> KesobbiHonapok(const JVtype& jv, int ho, EvesTobblet tobblet) {
+  std::vector<KesobbiHonap> ki;
+  for (int m = ho + 1; m <= 12 && tobblet.Van(); ++m) {
+    // Only a month holding a line of the relationship the year bounds is read whole.
     bool van = false;
     for (const JRtype& t : DolgozoTetelei(BERDutvonal(m), jv.ssz))
-      van = van || (t.ssz == jv.ssz && t.jvssz == jv.jvssz && EhoSor(t));
+      van = van || (t.ssz == jv.ssz && t.jvssz == jv.jvssz && (EhoSor(t) || EvesMaximumos(t)));
     if (!van) continue;
-    KesobbiEhoHonap h;
+    KesobbiHonap h;
     h.honap = m;
     h.szamfejtesek = UjraszamolandoHonap(JogviszonyHaviRekordjaiOlvasas(m, jv.ssz, jv.jvssz), 0);
     // What a calculation that keeps its figures would take were it open: the clerk is told.
-    std::vector<HaviUjraSzamfejtes> haNyitott = h.szamfejtesek;
-    for (HaviUjraSzamfejtes& sz : haNyitott) sz.eredmeny.zdatum = sz.tarolt.zdatum = "";
-    EhoKeretMegosztas(haNyitott, jv, m, tobblet);
-    EhoKeretMegosztas(h.szamfejtesek, jv, m, tobblet);
-    for (size_t i = 0; i < h.szamfejtesek.size(); ++i) {
-      HaviUjraSzamfejtes& sz = h.szamfejtesek[i];
-      tobblet += EhoKeretTerhe(sz.eredmeny, jv) - EhoKeretTerhe(sz.tarolt, jv);
-      if (!Mas(haNyitott[i].eredmeny.LevontEHO, sz.tarolt.LevontEHO)) continue;
-      if (Lezart(sz.tarolt)) {
-        h.marad.push_back({sz.tarolt.hanyadik, haNyitott[i].eredmeny.LevontEHO});
-        continue;
-      }
-      KifizetendoSorai(sz);
-    }
+    h.haNyitott = h.szamfejtesek;
+    for (HaviUjraSzamfejtes& sz : h.haNyitott) sz.eredmeny.zdatum = sz.tarolt.zdatum = "";
+    HaviSzarmaztatottSorok(h.haNyitott, jv, m, tobblet);
+    HaviSzarmaztatottSorok(h.szamfejtesek, jv, m, tobblet);
+    HonapUjraszamolas most;
+    most.szamfejtesek = h.szamfejtesek;
+    const EvesTobblet sajat = HonapEvesTobblete(most, jv);
+    tobblet.eho += sajat.eho;
+    for (const auto& [kod, t] : sajat.sorok) tobblet.sorok[kod] += t;
+    for (HaviUjraSzamfejtes& sz : h.szamfejtesek)
+      if (!Lezart(sz.tarolt)) KifizetendoSorai(sz);
     ki.push_back(std::move(h));
   }
   return ki;
 }
 
-std::string KesobbiEhoUzenet(const KesobbiEhoHonap& h, const HaviUjraSzamfejtes& sz) {
+std::string KesobbiHonapUzenet(const KesobbiHonap& h, size_t i) {
+  const HaviUjraSzamfejtes& sz = h.szamfejtesek[i];
   const BJtype& r = sz.tarolt;
   const std::string nev = "A(z) " + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + " jogviszony " +
                           HonapNev(h.honap) + "i " + std::to_string(r.hanyadik) + ". számfejtés";
-  for (const auto& [hanyadik, lenne] : h.marad)
-    if (hanyadik == r.hanyadik)
-      return nev + "ének adatai maradnak (lezárt), pedig az éves EHO keret változása miatt a levont EHO " + Ft(r.LevontEHO) + " helyett " + Ft(lenne) +
-             " lenne.";
-  if (!Mas(sz.eredmeny.LevontEHO, r.LevontEHO)) return "";
-  return nev + "ét az éves EHO keret változása miatt újraszámoltam: a levont EHO " + Ft(r.LevontEHO) + " helyett " +
-         Ft(sz.eredmeny.LevontEHO) + ", a kifizetendő " + Ft(NettoKifizetendo(r)) + " helyett " +
-         Ft(NettoKifizetendo(sz.eredmeny)) + ".";
+  const bool lezart = Lezart(r);
+  const HaviUjraSzamfejtes& lenne = lezart ? h.haNyitott[i] : sz;
+  // The lines with a yearly maximum that moved, each from its stored amount to its new one.
+  std::string sorok;
+  for (size_t s = 0; s < lenne.tetelek.size() && s < sz.fajlTetelek.size(); ++s) {
+    const JRtype &volt = sz.fajlTetelek[s], &most = lenne.tetelek[s].second;
+    if (!EvesMaximumos(volt) || !Mas(volt.sz_ert, most.sz_ert)) continue;
+    sorok += (sorok.empty() ? "a(z) \"" : ", a(z) \"") + JobbLevag(volt.kod) + "\" tétel " + Ft(volt.sz_ert) + " helyett " +
+             Ft(most.sz_ert);
+  }
+  const bool eho = Mas(lenne.eredmeny.LevontEHO, r.LevontEHO);
+  if (!eho && sorok.empty()) return "";
+  if (lezart) {
+    std::string s = nev + "ének adatai maradnak (lezárt), pedig";
+    if (eho) s += " az éves EHO keret változása miatt a levont EHO " + Ft(r.LevontEHO) + " helyett " + Ft(lenne.eredmeny.LevontEHO) + " lenne";
+    if (eho && !sorok.empty()) s += ", és";
+    if (!sorok.empty()) s += " az éves maximum változása miatt " + sorok + " lenne";
+    return s + ".";
+  }
+  std::string s = nev + "ét ";
+  if (eho) s += "az éves EHO keret változása miatt újraszámoltam: a levont EHO " + Ft(r.LevontEHO) + " helyett " + Ft(sz.eredmeny.LevontEHO) + ", ";
+  else s += "az éves maximum változása miatt újraszámoltam: ";
+  if (eho && !sorok.empty()) s += "az éves maximum változása miatt ";
+  if (!sorok.empty()) s += sorok + ", ";
+  return s + "a kifizetendő " + Ft(NettoKifizetendo(r)) + " helyett " + Ft(NettoKifizetendo(sz.eredmeny)) + ".";
 }
 
-void HaviSzarmaztatottSorok(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho) {
+void HaviSzarmaztatottSorok(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho, const EvesTobblet& tobblet) {
   if (honap.empty()) return;
   auto nyitott = [](const HaviUjraSzamfejtes& sz) { return !Lezart(sz.eredmeny); };
 
@@ -295,7 +337,7 @@ void HaviSzarmaztatottSorok(std::vector<HaviUjraSzamfejtes>& honap, const JVtype
     }
   }
 
-  EhoKeretMegosztas(honap, jv, ho, 0);
+  EhoKeretMegosztas(honap, jv, ho, tobblet.eho);
 
   // The lines reckoned on a figure or on another line, with their yearly maximum.
   std::map<std::string, double> evesMas;
@@ -314,7 +356,10 @@ void HaviSzarmaztatottSorok(std::vector<HaviUjraSzamfejtes>& honap, const JVtype
       double a = SzabalyErteke(t, alap);
       if (t.emax > 0 && t.mibol == 0) {
         const std::string kod = JobbLevag(t.kod);
-        if (!evesMas.count(kod)) evesMas[kod] = EvesMasHonapok(ho, jv.ssz, jv.jvssz, kod);
+        if (!evesMas.count(kod)) {
+          const auto t = tobblet.sorok.find(kod);
+          evesMas[kod] = EvesMasHonapok(ho, jv.ssz, jv.jvssz, kod) + (t == tobblet.sorok.end() ? 0 : t->second);
+        }
         double eddig = evesMas[kod];
         for (size_t j = 0; j < honap.size(); ++j)
           for (size_t q = 0; q < honap[j].tetelek.size(); ++q)

@@ -68,12 +68,26 @@ using LetiltasLepes = std::function<void(std::vector<HaviUjraSzamfejtes>&)>;
 HonapUjraszamolas HonapUjraszamolasa(const JogviszonyHaviRekordjai& rekordok, const HaviDontesAlapja& alap,
                                      const HonapValtozas& valtozas, const LetiltasLepes& letiltas);
 
+// What a change of a month makes it count more than its file holds against what the year bounds:
+// the 14 % health contribution's yearly ceiling and each line's yearly maximum (by trimmed code).
+struct EvesTobblet {
+  double eho = 0;
+  std::map<std::string, double> sorok;
+  bool Van() const;
+};
+// What change `h` makes its month count more against the year, `torolt` with its lines
+// (`toroltSorok`) taken out of it.
+EvesTobblet HonapEvesTobblete(const HonapUjraszamolas& h, const JVtype& jv, const BJtype* torolt = nullptr,
+                              const std::vector<JRtype>& toroltSorok = {});
+
 // Works again, in order, the month-decided and derived lines of the open calculations: the health
 // service contribution ("3121", a fixed monthly amount) once a month, the 14 % health contribution
 // lines ("511..") within the year's ceiling, and the lines reckoned on a figure or on another line
 // with their yearly maximum. The calculation being recorded (`uj`) only takes its share of the
-// monthly line: its own figures were made from the month a moment ago.
-void HaviSzarmaztatottSorok(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho);
+// monthly line: its own figures were made from the month a moment ago. `tobblet`: what other
+// months count beyond what their files hold (a change of theirs not yet written).
+void HaviSzarmaztatottSorok(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho,
+                            const EvesTobblet& tobblet = {});
 
 // The 14 % health contribution lines of the open calculations of month `ho` held to what the year's ceiling leaves beside the earlier months, which count
 // `elozoTobblet` more than their files hold (a change of theirs not yet written), and the month's
@@ -82,22 +96,23 @@ void EhoKeretMegosztas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv,
 // What a result counts against the relationship's yearly 14 % health contribution ceiling.
 double EhoKeretTerhe(const BJtype& b, const JVtype& jv);
 
-// A later month of the year whose open calculations' 14 % health contribution lines a change of an
-// earlier month moves: its calculations as the change writes them, and the closed ones that keep
-// their figures though the room moved with the amount they would take.
-struct KesobbiEhoHonap {
+// A later month of the year whose open calculations a change of an earlier month moves through
+// what the year bounds: its calculations as the change writes them, and each as it would be were
+// it open (`haNyitott`: a closed one keeps its figures, the clerk is told what it would take).
+struct KesobbiHonap {
   int honap = 0;
   std::vector<HaviUjraSzamfejtes> szamfejtesek;
-  std::vector<std::pair<int32_t, double>> marad;
+  std::vector<HaviUjraSzamfejtes> haNyitott;
 };
-// Whether a month of the year after `ho` holds a 14 % health contribution line of the relationship.
-bool KesobbiEhoSor(int32_t ssz, int32_t jvssz, int ho);
+// Whether a month of the year after `ho` holds a line of the relationship the year bounds (a 14 %
+// health contribution line, a line with a yearly maximum).
+bool KesobbiEvesSor(int32_t ssz, int32_t jvssz, int ho);
 // The year's later months after a change of month `ho` that makes it count `tobblet` more against
-// the yearly ceiling than its file holds, each month counted as the change leaves it for the next.
-std::vector<KesobbiEhoHonap> KesobbiHonapokEhoja(const JVtype& jv, int ho, double tobblet);
+// what the year bounds than its file holds, each month counted as the change leaves it for the next.
+std::vector<KesobbiHonap> KesobbiHonapok(const JVtype& jv, int ho, EvesTobblet tobblet);
 // The clerk's words for a later month's calculation the change moved, or would move were it open;
 // empty when nothing moved.
-std::string KesobbiEhoUzenet(const KesobbiEhoHonap& h, const HaviUjraSzamfejtes& sz);
+std::string KesobbiHonapUzenet(const KesobbiHonap& h, size_t i);
 
 // The lines reckoned on the payable ("nettó kifizetendő"), worked again once the garnishment is
 // decided.

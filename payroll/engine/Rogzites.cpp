@@ -28,6 +28,7 @@
 #include "payroll/engine/HaviSzochoDontes.h"
 #include "payroll/engine/HaviUjraszamolas.h"
 #include "payroll/engine/HetiVisszavonas.h"
+#include "payroll/engine/KesobbiTavolletiDij.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/MunkaFajlIras.h"
@@ -35,6 +36,7 @@
 #include "payroll/engine/SzamfejtesAlapja.h"
 #include "payroll/engine/SzjaHonap.h"
 #include "payroll/results/NettoKifizetes.h"
+#include "payroll/engine/KesobbiBetegszabadsag.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
 
@@ -827,26 +829,28 @@ void LetiltasUjraIrasa(TobbFajlosValtozas& v, LetiltasUjra& u, SzamfejtesKornyez
   v.Csere(u.tkbaUt, TKBtype::kSize, u.tkbaNyers, Kodol(u.bontasok));
 }
 
-// The year's later months whose open 14 % health contribution lines follow a change of month `ho`
-// that makes it count `tobblet` more against the yearly ceiling, written in change `v`. A
-// calculation that deducted for a garnishment is worked again like the others: its garnishment's
-// base leaves the 14 % health contribution out, so the same re-decision takes what it took and
-// only its payable follows. The clerk's words for each one moved or kept.
-std::vector<std::string> KesobbiEhoIrasok(TobbFajlosValtozas& v, const JVtype& jv, int ho, double tobblet) {
+// The year's later months whose open lines the year bounds (the 14 % health contribution's
+// ceiling, a line's yearly maximum) follow a change of month `ho` that makes it count `tobblet` more
+// against the year, written in change `v`. A calculation that deducted for a garnishment is worked
+// again like the others: its garnishment's base leaves the health contribution and the deductions
+// from gross out, so the same re-decision takes what it took and only its payable follows. The
+// clerk's words for each one moved or kept.
+std::vector<std::string> KesobbiHonapIrasok(TobbFajlosValtozas& v, const JVtype& jv, int ho, const EvesTobblet& tobblet) {
   std::vector<std::string> uzenetek;
-  for (KesobbiEhoHonap& h : KesobbiHonapokEhoja(jv, ho, tobblet)) {
+  for (KesobbiHonap& h : KesobbiHonapok(jv, ho, tobblet)) {
     // Nothing moves a garnishment here: a decision that did would write the garnishment files
     // beside the month's own, so such a month is refused whole rather than half written.
     if (LetiltasokUjraDontese(h.honap, h.szamfejtesek, nullptr).van)
       throw std::logic_error("later month's garnishment base moved");
-    for (const HaviUjraSzamfejtes& sz : h.szamfejtesek) {
+    for (size_t i = 0; i < h.szamfejtesek.size(); ++i) {
+      const HaviUjraSzamfejtes& sz = h.szamfejtesek[i];
       if (sz.hely < 0) continue;
       if (sz.eredmeny.ToBytes() != sz.tarolt.ToBytes())
         v.Iras(BERJutvonal(h.honap), BJtype::kSize, sz.hely, Bajtok(sz.eredmeny));
-      for (size_t i = 0; i < sz.tetelek.size(); ++i)
-        if (sz.tetelek[i].first >= 0 && sz.tetelek[i].second.ToBytes() != sz.taroltTetelek[i].ToBytes())
-          v.Iras(BERDutvonal(h.honap), JRtype::kSize, sz.tetelek[i].first, Bajtok(sz.tetelek[i].second));
-      if (std::string u = KesobbiEhoUzenet(h, sz); !u.empty()) uzenetek.push_back(std::move(u));
+      for (size_t s = 0; s < sz.tetelek.size(); ++s)
+        if (sz.tetelek[s].first >= 0 && sz.tetelek[s].second.ToBytes() != sz.taroltTetelek[s].ToBytes())
+          v.Iras(BERDutvonal(h.honap), JRtype::kSize, sz.tetelek[s].first, Bajtok(sz.tetelek[s].second));
+      if (std::string u = KesobbiHonapUzenet(h, i); !u.empty()) uzenetek.push_back(std::move(u));
     }
   }
   return uzenetek;
@@ -1105,6 +1109,8 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   k.akadaly = RogzitesAkadaly::Eloleg;
   HetiKuldottek elkuldott;
   if (Kerekit(2, ElolegNyitottMost(e, k.honap, elkuldott)) != Kerekit(2, k.nyitottEloleg)) return false;
+  k.akadaly = RogzitesAkadaly::EhoKeret;
+  if (!EhoKeretValtozatlan(k)) return false;
   k.akadaly = RogzitesAkadaly::Nincs;
 
   e.hanyadik = szam;
@@ -1188,20 +1194,28 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     if (p) v.IsmertPecset(ut, *p);
   if (letiltas.van) LetiltasUjraIrasa(v, letiltas, &k);
   else LetiltasokKonyvelese(v, k);
-  // What the month now counts against the yearly 14 % ceiling moves the year's later months.
+  // What the month now counts against what the year bounds moves the year's later months.
   std::vector<std::string> kesobbiek;
-  if (KesobbiEhoSor(e.ssz, e.jvssz, k.honap)) {
-    double ehoTobblet = 0;
-    for (const HaviUjraSzamfejtes& sz : honapSz)
-      ehoTobblet += EhoKeretTerhe(sz.eredmeny, k.jogviszony) - (sz.uj ? 0 : EhoKeretTerhe(sz.tarolt, k.jogviszony));
-    kesobbiek = KesobbiEhoIrasok(v, k.jogviszony, k.honap, ehoTobblet);
-  }
+  if (KesobbiEvesSor(e.ssz, e.jvssz, k.honap))
+    kesobbiek = KesobbiHonapIrasok(v, k.jogviszony, k.honap, HonapEvesTobblete(honap, k.jogviszony));
+  const std::vector<KesobbiTavolleti> tavolletiElotte = KesobbiTavolletiDijak(e.ssz, e.jvssz, k.honap);
+  // Sick-leave days the recording ties count against the year's limit in the later months.
+  const bool betegszabadsag = k.vanMunkaido && k.munkaido.napszamlalo[szamlalo::BetegSzabNap] > 0;
+  const double betegKeret = betegszabadsag ? BetegszabadsagKeret(k.jogviszony.belep, k.jogviszony.kilep) : 0;
+  const std::vector<KesobbiBetegszabadsag> betegElotte =
+      betegszabadsag ? KesobbiBetegszabadsagok(k.honap, e.ssz, e.jvssz, betegKeret) : std::vector<KesobbiBetegszabadsag>{};
   try {
     v.Vegrehajtas();
   } catch (...) {
     IndexElengedes();
     throw;
   }
+  for (std::string& u : KesobbiTavolletiUzenetek(tavolletiElotte)) kesobbiek.push_back(std::move(u));
+  if (betegszabadsag)
+    for (std::string& u : KesobbiBetegszabadsagUzenetek(e.ssz, e.jvssz, betegElotte,
+                                                        KesobbiBetegszabadsagok(k.honap, e.ssz, e.jvssz, betegKeret),
+                                                        betegKeret, k.dolgozo.betegszaz))
+      kesobbiek.push_back(std::move(u));
   IndexFrissites(v, berj, hmid, e, kotott, berjPecset, berjHely, berd, berdPecset, sorHely, sorDb);
   if (&tetelek == &k.tetelek) k.tetelek = std::move(sajatSorok);
   if (k.kerdes) {
@@ -1262,7 +1276,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   JogviszonyHaviRekordjai jvHonap;
   bool masikMarad = false;
   for (const auto& [i, b] : jvEredmenyek) masikMarad = masikMarad || rec::GetI32(b.data() + 12) != torolt.hanyadik;
-  const bool kesobbiEho = KesobbiEhoSor(torolt.ssz, torolt.jvssz, honap);
+  const bool kesobbiEho = KesobbiEvesSor(torolt.ssz, torolt.jvssz, honap);
   const std::optional<JVtype> jvMost =
       masikMarad || kesobbiEho ? JogviszonyMost(torolt.ssz, torolt.jvssz) : std::nullopt;
   JVtype jv;
@@ -1286,7 +1300,6 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
                                    letiltas = LetiltasokUjraDontese(honap, h, &torolt);
                                  });
   }
-  const std::vector<HaviUjraSzamfejtes>& honapSz = maradok.szamfejtesek;
   TobbFajlosValtozas v(CegUtvonal(), TorlesJel(honap, torolt));
   torolt.torlido = RogzitesiBelyeg();
   torolt.torlesSzam = std::max(torolt.hanyadik, KovetkezoSzamfejtesSzama(honap, torolt.ssz, torolt.jvssz) - 1);
@@ -1317,12 +1330,11 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   if (letiltas.van) LetiltasUjraIrasa(v, letiltas, nullptr);
   else letiltas.kesobbiek = LetiltasokVisszavonasa(v, honap, torolt);
   std::vector<std::string> kesobbiek;
-  if (kesobbiEho) {
-    double ehoTobblet = -EhoKeretTerhe(torolt, jv);
-    for (const HaviUjraSzamfejtes& sz : honapSz) ehoTobblet += EhoKeretTerhe(sz.eredmeny, jv) - EhoKeretTerhe(sz.tarolt, jv);
-    kesobbiek = KesobbiEhoIrasok(v, jv, honap, ehoTobblet);
-  }
+  if (kesobbiEho)
+    kesobbiek = KesobbiHonapIrasok(v, jv, honap, HonapEvesTobblete(maradok, jv, &torolt, Dekodol<JRtype>(sorok)));
+  const std::vector<KesobbiTavolleti> tavolletiElotte = KesobbiTavolletiDijak(torolt.ssz, torolt.jvssz, honap);
   v.Vegrehajtas();
+  for (std::string& u : KesobbiTavolletiUzenetek(tavolletiElotte)) kesobbiek.push_back(std::move(u));
   // Each calculation the deletion moved is named once, from its stored figures to its new ones.
   MozdultSzamfejtesek mozdult = Mozdultak(maradok, letiltas);
   t.ujraertekelve = std::move(mozdult.uzenetek);
@@ -1436,4 +1448,50 @@ std::map<std::string, double> SzamfejtesLevonasai(int honap, const BJtype& r) {
   for (const TKMtype& t : Dekodol<TKMtype>(Beolvasas(CegFajl("TARTKOTMOZG.DTA"), TKMtype::kSize)))
     if (LevontMozgas(t) && SzamfejtesMozgasa(t, honap, r)) m[LetiltasDontesNeve(t.hatsz)] += t.osszeg;
   return m;
+}
+
+std::vector<std::string> JogviszonyEvenekUjraszamolasa(int32_t ssz, int32_t jvssz) {
+  ExclusiveLock zar(CegUtvonal());
+  IndexElengedes();
+  FuggoValtozasBefejezese(CegUtvonal());
+  std::vector<std::string> uzenetek;
+  const std::optional<JVtype> jv = JogviszonyMost(ssz, jvssz);
+  if (!jv) return uzenetek;
+  const std::optional<DOLGOZOKtype> dolgozo = DolgozoMost(ssz);
+  TobbFajlosValtozas v(CegUtvonal(), UjJel("J"));
+  for (int ho = 1; ho <= 12; ++ho) {
+    const JogviszonyHaviRekordjai rekordok = JogviszonyHaviRekordjaiOlvasas(ho, ssz, jvssz);
+    if (rekordok.eredmenyek.empty()) continue;
+    LetiltasUjra letiltas;
+    const HonapUjraszamolas h =
+        HonapUjraszamolasa(rekordok, {*jv, dolgozo ? dolgozo->isk_vegz : 0, CONFIGrek, PELTArek.adosz, ho}, HonapValtozas{},
+                           [&](std::vector<HaviUjraSzamfejtes>& hs) { letiltas = LetiltasokUjraDontese(ho, hs, nullptr); });
+    if (letiltas.van) {
+      uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " + HonapNev(ho) +
+                         "i számfejtéseinek letiltás-levonása a változás miatt módosulna: nem számoltam újra őket, "
+                         "törölje és számfejtse újra.");
+      continue;
+    }
+    for (const auto& [hely, r] : h.eredmenyek) v.Iras(BERJutvonal(ho), BJtype::kSize, hely, Bajtok(r));
+    for (const auto& [hely, t] : h.tetelek) v.Iras(BERDutvonal(ho), JRtype::kSize, hely, Bajtok(t));
+    if (!h.ujSorok.empty()) {
+      Rekordok uj;
+      for (const JRtype& t : h.ujSorok) uj.push_back(Bajtok(t));
+      Hozzafuzes(v, BERDutvonal(ho), JRtype::kSize, uj);
+    }
+    for (const std::string& u : h.uzenetek) uzenetek.push_back(HonapNev(ho) + ": " + u);
+    MozdultSzamfejtesek m = Mozdultak(h, letiltas);
+    for (std::string& u : m.uzenetek) uzenetek.push_back(std::move(u));
+    // Those whose employer charges alone moved, each with its charges before and after.
+    for (const HaviUjraSzamfejtes& sz : h.szamfejtesek) {
+      if (!std::count(m.teher.begin(), m.teher.end(), sz.tarolt.hanyadik)) continue;
+      const double elotte = MunkaltatoiFizetendo(sz.tarolt, sz.fajlTetelek), utana = MunkaltatoiFizetendo(sz.eredmeny, HaviSorai(sz));
+      uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " + HonapNev(ho) +
+                         "i " + std::to_string(sz.tarolt.hanyadik) + ". számfejtésének munkáltatói terheit újraszámoltam: " +
+                         SzamTagol(0, '\'', elotte) + " Ft helyett " + SzamTagol(0, '\'', utana) +
+                         " Ft (a dolgozó nettója nem változott).");
+    }
+  }
+  v.Vegrehajtas();
+  return uzenetek;
 }

@@ -38,6 +38,13 @@ int32_t KovetkezoSzamfejtesSzama(int honap, int32_t ssz, int32_t jvssz);
 // and nothing changes; one no longer in the month file changes nothing either.
 Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munkaidotIs);
 
+// Works every open calculation of the relationship's months of the year again from the files as
+// they stand (its cards and settings, the job entry, the company's settings), as the month's one
+// pass works them at a recording, in one change under the company's lock: what a save of those
+// changed after the calculations were recorded. A month whose garnishment deduction would move is
+// left to the clerk and named. The clerk's words for each calculation moved, once.
+std::vector<std::string> JogviszonyEvenekUjraszamolasa(int32_t ssz, int32_t jvssz);
+
 // Records a simplified-employment payment `r` of month `honap` with the garnishment movements its
 // window worked out (`hanyadik` 0). A new one (`uj`) is appended under the next number of the
 // relationship; an existing one is written over the record with its keys and recording time (as

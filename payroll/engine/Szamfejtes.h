@@ -137,7 +137,14 @@ void BruttobolVonandok(SzamfejtesKornyezet& k);
 // Adds `osszeg` of the deduction line `t` (its base `alap`) to the result's total its code belongs to.
 void VonandoOsszegzese(BJtype& r, const JRtype& t, double osszeg, double alap);
 // The withheld percentage health contribution line `i` may still take this year (at most `osszeg`).
+// The room it saw and the full amount are kept in `k.ehoKeretLatott` for the recording.
 double EvesEHOMaradek(SzamfejtesKornyezet& k, size_t i, double osszeg);
+// What the relationship's yearly health contribution ceiling leaves after months 1..`honap` as their
+// files hold them (below nothing when they took more).
+double EvesEHOKeretMaradek(const JVtype& jv, int honap);
+// Whether the yearly health contribution room is still what the calculation's 14 % lines were
+// valued from: a recording or a deletion in another month moves it without touching this month.
+bool EhoKeretValtozatlan(const SzamfejtesKornyezet& k);
 // `osszeg` of line `i` held to its annual maximum over the year's recorded lines (may ask).
 double EvesMaximumFigyeles(SzamfejtesKornyezet& k, size_t i, double osszeg);
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/Rekordok.h"
@@ -31,6 +32,7 @@ enum class RogzitesAkadaly {
   Letiltas,   // the employee's garnishments changed since the calculation decided the deduction
   Eloleg,     // what the month's paid weekly advances leave to take back changed
   Bemenet,    // worked again from its inputs as they stand, the calculation gives other figures
+  EhoKeret,   // the yearly 14 % health contribution room moved with a change of another month
 };
 
 struct SzamfejtesAlapja;
@@ -136,6 +138,10 @@ struct SzamfejtesKornyezet {
   // The same for the minimum contribution bases: what the month's other calculations held when
   // this one took its share of the month's bases (nothing: the minimum does not concern it).
   std::optional<HaviAlapminimumMasok> alapminimumMasok;
+  // For each 14 % health contribution line valued: the yearly room it saw (the months up to this
+  // one as their files held them) and its full amount. A recording in another month moves the room
+  // without touching this month's number.
+  std::vector<std::pair<double, double>> ehoKeretLatott;
 };
 
 // The working time the calculation holds as read from the month (empty without one), to tell

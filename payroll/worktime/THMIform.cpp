@@ -13,6 +13,7 @@
 #include "payroll/domain/BerEredmeny.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/engine/KesobbiBetegszabadsag.h"
 #include "payroll/worktime/Munkaido.h"
 #include "payroll/worktime/NapKepek.h"
 #include "payroll/worktime/TNapiOraForm.h"
@@ -378,12 +379,20 @@ void THMIform::RogzitesGombClick() {
     mehet = kerdes("betegszabadságra", korabbi.betegSzab, beteg, betegKeret) && mehet;
   if (!mehet) return;
 
+  // Where the year's sick-leave limit falls in the later months' calculations, before and after.
+  const auto betegElotte = KesobbiBetegszabadsagok(honap, berj.ssz, berj.jvssz, betegKeret);
   bool uj = false;
   if (!AdatlapVisszairas("A havi munkaidő adat", olvasott,
                          [&] { return MunkaidoVisszairas(honap, hmi, olvasott, volt, &uj); }))
     return;
   volt = true;
   ui::ShowMessage(uj ? "Beállítások tárolva" : "Módosítások tárolva!");
+  if (const auto kesobbiek = KesobbiBetegszabadsagUzenetek(
+          berj.ssz, berj.jvssz, betegElotte, KesobbiBetegszabadsagok(honap, berj.ssz, berj.jvssz, betegKeret), betegKeret,
+          dolgozo.betegszaz);
+      !kesobbiek.empty())
+    ui::ShowMessage("Figyelem! A tárolt munkaidő az év betegszabadság-napjainak számát a későbbi hónapok rögzített "
+                    "számfejtéseiben is megváltoztatta:\r" + ui::Felsorolas(kesobbiek, 20, "\r", "számfejtés"));
   FrissHelyiMasolat(HMIDutvonal(honap));
   HMIDrek = hmi;
   ModalResult = ui::mrOk;

@@ -1,0 +1,419 @@
+// A change to one month moves what the year's later months were worked from: the yearly 14 %
+// health contribution room and a line's yearly maximum. A calculation made before such a change is
+// refused at its recording, or recorded and then worked again by the change; the open calculations
+// of the later months follow the change in the same step and are named with their figures.
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kit/Children.h"
+#include "kit/RecordFiles.h"
+#include "kit/RogzitettHonap.h"
+#include "masterdata/AdatFajlok.h"
+#include "masterdata/EvesParameterek.h"
+#include "payroll/engine/Rogzites.h"
+#include "payroll/results/NettoKifizetes.h"
+#include "payroll/engine/KesobbiBetegszabadsag.h"
+#include "payroll/worktime/Munkaido.h"
+
+namespace {
+
+class KesobbiHonapok : public kit::RogzitettHonap {
+ protected:
+  void SetUp() override {
+    kit::RogzitettHonap::SetUp();
+    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {alap.jogviszony});
+    Ures();
+  }
+
+  static void Ures() {
+    for (int ho = 1; ho <= 12; ++ho)
+      for (const std::string& f : {BERJutvonal(ho), BERDutvonal(ho), TBRJutvonal(ho), TBRDutvonal(ho)})
+        std::filesystem::remove(f);
+  }
+
+  // A calculation of month `honap` from `sorok`, made from the year as it stands; every day of
+  // the month worked, each a working day, so a wage is the month's whole.
+  SzamfejtesKornyezet Szamol(std::vector<JRtype> sorok, int honap) {
+    SzamfejtesKornyezet c = alap;
+    c.honap = honap;
+    c.munkaido = HMIDtype{};
+    c.munkaido.ssz = c.munkaido.jvssz = 1;
+    NapokRacsba(c.munkaido, 2015, honap, naptipus::Ledolgozott);
+    NapTipusSzamlalas(c.munkaido);
+    c.munkaido.munkanap = c.munkaido.napszamlalo[szamlalo::NaptariNap];
+    c.kerdes = &kerdes;
+    c.tetelek = std::move(sorok);
+    c.jelolt.assign(c.tetelek.size(), true);
+    kerdes = SzkriptesKerdes{};
+    // The yearly maximum's question is taken as offered.
+    kerdes.igenNem = std::deque<bool>(8, true);
+    SzamfejtesFuttatas(c);
+    return c;
+  }
+  bool Rogzit(std::vector<JRtype> sorok, int honap) {
+    SzamfejtesKornyezet c = Szamol(std::move(sorok), honap);
+    return SzamfejtesRogzitese(c, c.tetelek);
+  }
+
+  static std::vector<JRtype> Osztalek(double osszeg) {
+    JRtype o = Brutto("1401", osszeg);
+    o.TBalap = o.NYJalap = o.EGBalap = o.SZJAalp = 0;
+    return {o, Levonas("5111", 0, 14, 1)};
+  }
+  // A wage bearing 7 % of health contributions (4 + 3), which count against the 14 % room.
+  static std::vector<JRtype> Ber(double ber) {
+    return {Brutto("1101", ber), Levonas("2111", 6, 10, 1), Levonas("3111", 7, 4, 1), Levonas("3112", 7, 3, 1)};
+  }
+
+  static std::vector<BJtype> Eredmenyek(int ho) { return kit::ReadRecords<BJtype>(BERJutvonal(ho)); }
+  // The amounts of the relationship's lines of `kod` in month `ho`, in file order.
+  static std::vector<double> Sorok(int ho, const std::string& kod) {
+    std::vector<double> v;
+    for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(ho)))
+      if (JobbLevag(t.kod) == kod) v.push_back(t.sz_ert);
+    return v;
+  }
+  static const BJtype* Szamu(const std::vector<BJtype>& v, int32_t hanyadik) {
+    for (const BJtype& r : v)
+      if (r.hanyadik == hanyadik) return &r;
+    return nullptr;
+  }
+};
+
+// Runs `egyik` here and `masik` in a second process released at the same moment (`utana`: `egyik`
+// once the second has ended); whether the second said it was done.
+bool Egyszerre(const std::function<void()>& egyik, const std::function<bool()>& masik, bool utana) {
+  int indit[2];
+  if (::pipe(indit) != 0) return false;
+  kit::Children gyerekek;
+  const pid_t pid = gyerekek.Start([&] {
+    char c = 0;
+    return ::read(indit[0], &c, 1) == 1 && masik();
+  });
+  const bool elindult = ::write(indit[1], "x", 1) == 1;
+  int kod = utana ? gyerekek.Wait(pid) : -1;
+  if (elindult) egyik();
+  if (!utana) kod = gyerekek.Wait(pid);
+  ::close(indit[0]);
+  ::close(indit[1]);
+  return kod == 0;
+}
+
+// The yearly 14 % room is 450,000. April's dividend of 2,000,000 takes 14 % = 280,000 of it, May's
+// first of 1,000,000 its full 140,000; a second May dividend of 500,000 (full 70,000) is made with
+// the 450,000 - 280,000 - 140,000 = 30,000 left. A colleague's March wage of 3,000,000 bears
+// 7 % = 210,000: April is then worked to 450,000 - 210,000 = 240,000, May's first to 0, and
+// nothing is left for the second.
+//  - recorded after the wage: refused, the room it saw having moved;
+//  - recorded before it: 30,000, then worked to 0 by the wage's recording.
+// The other direction starts from the wage: April 240,000, May's first 0, the second made at 0;
+// the wage deleted meanwhile, April is 280,000, May's first 140,000, and the second is due its
+// 30,000, refused or worked to it. Every round ends refused or right, whichever process was first;
+// every other round the colleague's change is made first, and the recording must refuse it.
+TEST_F(KesobbiHonapok, TheYearlyHealthContributionRoomHoldsAtARecordingBesideAnotherMonthsChange) {
+  for (const bool marciusTorles : {false, true}) {
+    SCOPED_TRACE(marciusTorles ? "March deleted meanwhile" : "March recorded meanwhile");
+    int elutasitva = 0, rogzitve = 0;
+    for (int kor = 0; kor < 12; ++kor) {
+      SCOPED_TRACE(kor);
+      Ures();
+      if (marciusTorles) {
+        ASSERT_TRUE(Rogzit(Ber(3000000), 3));
+      }
+      ASSERT_TRUE(Rogzit(Osztalek(2000000), 4));
+      ASSERT_TRUE(Rogzit(Osztalek(1000000), 5));
+      SzamfejtesKornyezet masodik = Szamol(Osztalek(500000), 5);
+      ASSERT_EQ(masodik.eredmeny.LevontEHO, marciusTorles ? 0 : 30000);
+      const BJtype marcius = marciusTorles ? Eredmenyek(3).at(0) : BJtype{};
+      bool sikerult = false;
+      const bool masik = Egyszerre([&] { sikerult = SzamfejtesRogzitese(masodik, masodik.tetelek); }, [&] {
+        if (!marciusTorles) return Rogzit(Ber(3000000), 3);
+        return SzamfejtesTorlese(3, -1, marcius, false).eredmeny == TorlesEredmeny::Torolve;
+      }, kor % 2 == 0);
+      ASSERT_TRUE(masik);
+      FuggoRogzitesBefejezese();
+      const std::vector<BJtype> majus = Eredmenyek(5);
+      if (sikerult) {
+        ++rogzitve;
+        ASSERT_EQ(majus.size(), 2u);
+        EXPECT_EQ(Sorok(5, "5111"), (std::vector<double>{marciusTorles ? 140000. : 0., marciusTorles ? 30000. : 0.}));
+        EXPECT_EQ(Szamu(majus, 2)->LevontEHO, marciusTorles ? 30000 : 0);
+        // 500,000 less its 14 % line.
+        EXPECT_EQ(NettoKifizetendo(*Szamu(majus, 2)), marciusTorles ? 470000 : 500000);
+      } else {
+        ++elutasitva;
+        EXPECT_EQ(masodik.akadaly, RogzitesAkadaly::EhoKeret);
+        ASSERT_EQ(majus.size(), 1u);
+        EXPECT_EQ(Sorok(5, "5111"), (std::vector<double>{marciusTorles ? 140000. : 0.}));
+      }
+      EXPECT_EQ(Sorok(4, "5111"), (std::vector<double>{marciusTorles ? 280000. : 240000.}));
+    }
+    EXPECT_GE(elutasitva, 6);
+    EXPECT_EQ(elutasitva + rogzitve, 12);
+  }
+}
+
+// A deduction of 10 % of the net (150,000 a month, no contributions: net 150,000, 15,000 a month)
+// capped at 40,000 a year. January and February take 15,000 each; March, recorded last, is held to
+// 40,000 - 30,000 = 10,000 (payable 140,000). Taking an earlier month's 15,000 away leaves March
+// 40,000 - 15,000 = 25,000 of room: its full 15,000, payable 135,000, worked in the same change and
+// named with its figures. February, looking at March's 10,000 and what is left of January, keeps
+// its full 15,000. A closed March keeps 10,000 and is named with the 15,000 it would take.
+TEST_F(KesobbiHonapok, AnEarlierMonthsChangeWorksALaterMonthsYearlyMaximumAgain) {
+  auto evesMax = [] {
+    JRtype t = Levonas("9104", 1, 10, 1);
+    t.emax = 40000;
+    return std::vector<JRtype>{Brutto("1101", 150000), t};
+  };
+  struct Eset {
+    const char* nev;
+    int torolt;          // the month whose calculation is deleted
+    bool marciusLezart;  // March closed before the deletion
+    double marcius;      // March's line after
+    std::vector<std::string> uzenet;
+  };
+  const std::string marciusNeve = "A(z) 1/1 jogviszony márciusi 1. számfejtés";
+  const Eset esetek[] = {
+      {"January deleted", 1, false, 15000,
+       {marciusNeve + "ét az éves maximum változása miatt újraszámoltam: a(z) \"9104\" tétel 10'000 Ft helyett "
+                      "15'000 Ft, a kifizetendő 140'000 Ft helyett 135'000 Ft."}},
+      {"February deleted", 2, false, 15000,
+       {marciusNeve + "ét az éves maximum változása miatt újraszámoltam: a(z) \"9104\" tétel 10'000 Ft helyett "
+                      "15'000 Ft, a kifizetendő 140'000 Ft helyett 135'000 Ft."}},
+      {"January deleted beside a closed March", 1, true, 10000,
+       {marciusNeve + "ének adatai maradnak (lezárt), pedig az éves maximum változása miatt a(z) \"9104\" tétel "
+                      "10'000 Ft helyett 15'000 Ft lenne."}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ures();
+    for (const int ho : {1, 2, 3}) ASSERT_TRUE(Rogzit(evesMax(), ho));
+    EXPECT_EQ(Sorok(1, "9104"), std::vector<double>{15000});
+    EXPECT_EQ(Sorok(2, "9104"), std::vector<double>{15000});
+    ASSERT_EQ(Sorok(3, "9104"), std::vector<double>{10000});
+    EXPECT_EQ(NettoKifizetendo(Eredmenyek(3).at(0)), 140000);
+    if (e.marciusLezart) {
+      BJtype m = Eredmenyek(3).at(0);
+      m.zdatum = "2015.04.05";
+      kit::WriteRecords<BJtype>(BERJutvonal(3), {m});
+    }
+    const Torles t = SzamfejtesTorlese(e.torolt, -1, Eredmenyek(e.torolt).at(0), false);
+    ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+    EXPECT_EQ(Sorok(3, "9104"), std::vector<double>{e.marcius});
+    EXPECT_EQ(NettoKifizetendo(Eredmenyek(3).at(0)), 150000 - e.marcius);
+    EXPECT_EQ(Sorok(e.torolt == 1 ? 2 : 1, "9104"), std::vector<double>{15000});
+    EXPECT_EQ(t.ujraertekelve, e.uzenet);
+  }
+
+  // Recorded again into January, 10 % of 150,000 within 40,000 - 30,000: 10,000; no later month moves.
+  Ures();
+  for (const int ho : {2, 3}) ASSERT_TRUE(Rogzit(evesMax(), ho));
+  EXPECT_EQ(Sorok(3, "9104"), std::vector<double>{15000});
+  ASSERT_TRUE(Rogzit(evesMax(), 1));
+  EXPECT_EQ(Sorok(1, "9104"), std::vector<double>{10000});
+  EXPECT_EQ(Sorok(3, "9104"), std::vector<double>{15000});
+  EXPECT_FALSE(Elhangzott(kerdes, "éves maximum változása"));
+}
+
+// February recorded with a 40,000 supplement ("1105") over 160 worked hours; March's monthly wage
+// of 200,000 (absence fee 100 %) over 22 working days of 8 hours with three days of paid leave.
+// The daily fee: (200,000 / 176 + 40,000 / 160) x 8 = (1,136.36 + 250) x 8 = 11,090.91, and
+// "1101" = 200,000 - 3 x 200,000 / 22 + 3 x 11,090.91 = 200,000 - 27,272.73 + 33,272.73 = 206,000.
+// February deleted, the rule gives 1,136.36 x 8 = 9,090.91 (200,000 for the month). The fee went
+// through the clerk's window: March is named with both fees at the deletion, open or closed.
+TEST_F(KesobbiHonapok, AnEarlierMonthsDeletionNamesALaterAbsenceFee) {
+  auto februar = [] {
+    BJtype r;
+    BJalapertek(r);
+    r.ssz = r.jvssz = r.hanyadik = 1;
+    r.rogzido = "2015.03.02 10:00:00";
+    kit::WriteRecords<BJtype>(BERJutvonal(2), {r});
+    JRtype potlek = Brutto("1105", 40000);
+    potlek.ssz = potlek.jvssz = potlek.JVMssz = potlek.hanyadik = 1;
+    potlek.szorzo = 1;
+    potlek.sz_ert = 40000;
+    kit::WriteRecords<JRtype>(BERDutvonal(2), {potlek});
+    HMIDtype h;
+    h.ssz = h.jvssz = h.hanyadik = 1;
+    h.nap[0] = 1;
+    h.tipus[0] = naptipus::Ledolgozott;
+    h.ora[0] = 160;
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {h});
+  };
+  const std::string nev = "A(z) 1/1 jogviszony márciusi 1. számfejtésének napi távolléti díja 11'090,91 Ft, a "
+                          "korábbi hónap változása után 9'090,91 Ft lenne (a távollétek díja és a betegszabadság "
+                          "ebből készül); ";
+  for (const bool lezart : {false, true}) {
+    SCOPED_TRACE(lezart ? "March closed" : "March open");
+    Ures();
+    februar();
+    kit::WriteRecords<JVMtype>(Utvonal(kJOGVMUNKfajl), {alap.munka});
+    SzamfejtesKornyezet c = alap;
+    c.munkaido = Marcius();
+    for (size_t i = 0; i < c.munkaido.tipus.size(); ++i)
+      if (c.munkaido.nap[i] != 0 && i % 7 >= 5) c.munkaido.tipus[i] = naptipus::Pihenonap;
+    // Monday 2 to Wednesday 4 March.
+    for (const int nap : {2, 3, 4}) c.munkaido.tipus[static_cast<size_t>(NapCellaIndex(c.munkaido, nap))] = naptipus::FizSzabadsag;
+    NapTipusSzamlalas(c.munkaido);
+    c.munkaido.munkanap = 22;
+    std::filesystem::remove(HMIDutvonal(3));
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {c.munkaido});
+    c.kerdes = &kerdes;
+    c.tetelek = {Brutto("1101", 200000)};
+    c.jelolt.assign(1, true);
+    kerdes = SzkriptesKerdes{};
+    kerdes.tavolletiDijak = {11090.91};
+    SzamfejtesFuttatas(c);
+    ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+    ASSERT_EQ(Sorok(3, "1101"), std::vector<double>{206000});
+    BJtype marcius = Eredmenyek(3).at(0);
+    ASSERT_EQ(marcius.tavoldij, 11090.91);
+    if (lezart) {
+      marcius.zdatum = "2015.04.05";
+      kit::WriteRecords<BJtype>(BERJutvonal(3), {marcius});
+    }
+    const auto marciusElotte = kit::ReadBytes(BERJutvonal(3));
+    const Torles t = SzamfejtesTorlese(2, -1, Eredmenyek(2).at(0), false);
+    ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+    EXPECT_EQ(t.ujraertekelve, std::vector<std::string>{nev + (lezart ? "lezárt, adatai maradnak."
+                                                                      : "nem számoltam újra: törölje és számfejtse újra.")});
+    EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), marciusElotte);
+  }
+}
+
+// The year's 15 sick-leave days counted month by month. March's recorded calculation holds 10 days
+// at a daily absence fee of 9,090.91 (sick-leave pay 70 %). January's working time stored with 5
+// days leaves March within the limit (5 + 10 = 15); stored with 11 it puts 11 + 10 - 15 = 6 of
+// March's days beyond it, whose 6 x 9,090.91 x 70 % = 38,181.82 -> 38,182 of sick-leave pay is no
+// longer due; stored back with 5, the same is due again. A closed March is named as kept.
+TEST_F(KesobbiHonapok, AnEarlierMonthsSickLeaveDaysNameALaterCalculationBeyondTheYearsLimit) {
+  auto munkaido = [](int ho, int32_t napok) {
+    HMIDtype h;
+    h.ssz = h.jvssz = h.hanyadik = 1;
+    h.napszamlalo[szamlalo::BetegSzabNap] = napok;
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(ho), {h});
+  };
+  struct Eset {
+    const char* nev;
+    int32_t elotte, utana;  // January's sick-leave days
+    bool lezart;
+    std::string uzenet;
+  };
+  const std::string marcius = "A(z) 1/1 jogviszony márciusi 1. számfejtésének 10 betegszabadság-napjából most ";
+  const Eset esetek[] = {
+      {"over the limit", 5, 11, false,
+       marcius + "6 esik az éves 15 napon túl (eddig 0): 38'182 Ft betegszabadság-díj már nem jár (táppénz jár "
+                 "helyette); nem számoltam újra: törölje és számfejtse újra."},
+      {"back within it", 11, 5, false,
+       marcius + "0 esik az éves 15 napon túl (eddig 6): 38'182 Ft betegszabadság-díj járna még; nem számoltam "
+                 "újra: törölje és számfejtse újra."},
+      {"over the limit, March closed", 5, 11, true,
+       marcius + "6 esik az éves 15 napon túl (eddig 0): 38'182 Ft betegszabadság-díj már nem jár (táppénz jár "
+                 "helyette); lezárt, adatai maradnak."},
+      {"within it both times", 2, 5, false, ""},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    BJtype r;
+    BJalapertek(r);
+    r.ssz = r.jvssz = r.hanyadik = 1;
+    r.tavoldij = 9090.91;
+    if (e.lezart) r.zdatum = "2015.04.05";
+    kit::WriteRecords<BJtype>(BERJutvonal(3), {r});
+    munkaido(3, 10);
+    munkaido(1, e.elotte);
+    const auto elotte = KesobbiBetegszabadsagok(1, 1, 1, 15);
+    munkaido(1, e.utana);
+    const auto uzenetek = KesobbiBetegszabadsagUzenetek(1, 1, elotte, KesobbiBetegszabadsagok(1, 1, 1, 15), 15, 70);
+    EXPECT_EQ(uzenetek, e.uzenet.empty() ? std::vector<std::string>{} : std::vector<std::string>{e.uzenet});
+  }
+
+  // January's calculation recorded with 11 sick-leave days (5-9, 12-16 and 19 January) beside the
+  // open March: the recording names March as the first row does.
+  BJtype r;
+  BJalapertek(r);
+  r.ssz = r.jvssz = r.hanyadik = 1;
+  r.tavoldij = 9090.91;
+  kit::WriteRecords<BJtype>(BERJutvonal(3), {r});
+  munkaido(3, 10);
+  std::filesystem::remove(BERJutvonal(1));
+  SzamfejtesKornyezet c = alap;
+  c.honap = 1;
+  c.dolgozo.betegszaz = 70;
+  c.munkaido = HMIDtype{};
+  c.munkaido.ssz = c.munkaido.jvssz = 1;
+  NapokRacsba(c.munkaido, 2015, 1, naptipus::Ledolgozott);
+  for (const int nap : {5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 19})
+    c.munkaido.tipus[static_cast<size_t>(NapCellaIndex(c.munkaido, nap))] = naptipus::BetegSzabadsag;
+  NapTipusSzamlalas(c.munkaido);
+  c.munkaido.munkanap = 31;
+  ASSERT_EQ(c.munkaido.napszamlalo[szamlalo::BetegSzabNap], 11);
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(1), {c.munkaido});
+  c.kerdes = &kerdes;
+  c.tetelek = {Brutto("1101", 200000)};
+  c.jelolt.assign(1, true);
+  kerdes = SzkriptesKerdes{};
+  kerdes.tavolletiDijak = {9090.91};
+  SzamfejtesFuttatas(c);
+  ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+  EXPECT_TRUE(Elhangzott(kerdes, esetek[0].uzenet));
+}
+
+// A wage of 200,000 recorded in March with the vocational contribution of 1.5 %: 3,000. After
+// the recording the relationship is barred from it, or the company's setting is switched off: the
+// save works March again and the stored contribution is 0, named with the employer charges
+// before and after (the wage bears no other charge here: 3,000 -> 0). A closed March keeps 3,000.
+TEST_F(KesobbiHonapok, ASettingChangedAfterTheRecordingWorksTheOpenMonthsAgain) {
+  struct Eset {
+    const char* nev;
+    bool tilt, lezart;
+    double szakk;
+  };
+  const Eset esetek[] = {
+      {"the relationship barred", true, false, 0},
+      {"the company's setting off", false, false, 0},
+      {"barred beside a closed March", true, true, 3000},
+  };
+  SzakkepzesiSzazalek = 1.5;
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ures();
+    CONFIGrek.vanszak = true;
+    alap.config = CONFIGrek;
+    alap.jogviszony.SzakkTilt = false;
+    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {alap.jogviszony});
+    ASSERT_TRUE(Rogzit({Brutto("1101", 200000)}, 3));
+    ASSERT_EQ(Eredmenyek(3).at(0).Szakk, 3000);
+    if (e.lezart) {
+      BJtype m = Eredmenyek(3).at(0);
+      m.zdatum = "2015.04.05";
+      kit::WriteRecords<BJtype>(BERJutvonal(3), {m});
+    }
+    const auto elotte = kit::ReadBytes(BERJutvonal(3));
+    if (e.tilt) {
+      JVtype jv = alap.jogviszony;
+      jv.SzakkTilt = true;
+      kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {jv});
+    } else {
+      CONFIGrek.vanszak = false;
+    }
+    const std::vector<std::string> uzenetek = JogviszonyEvenekUjraszamolasa(1, 1);
+    EXPECT_EQ(Eredmenyek(3).at(0).Szakk, e.szakk);
+    EXPECT_EQ(Eredmenyek(3).at(0).SzakkAlapja, e.lezart ? 200000 : 0);
+    if (e.lezart) {
+      EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), elotte);
+      EXPECT_TRUE(uzenetek.empty());
+    } else {
+      EXPECT_EQ(uzenetek, std::vector<std::string>{"A(z) 1/1 jogviszony márciusi 1. számfejtésének munkáltatói terheit "
+                                                   "újraszámoltam: 3'000 Ft helyett 0 Ft (a dolgozó nettója nem változott)."});
+    }
+    // Worked again with nothing changed since, nothing moves.
+    EXPECT_TRUE(JogviszonyEvenekUjraszamolasa(1, 1).empty());
+  }
+}
+
+}  // namespace
