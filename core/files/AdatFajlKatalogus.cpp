@@ -84,10 +84,12 @@ std::string SzintMappa(Szint szint) {
 }
 
 std::string Utvonal(const AdatFajl& f, int honap) {
-  // A run's work file of the program folder is the copy's own: two copies started from one program
-  // folder never write or remove each other's.
+  // A run's work file of the program folder, at every level of it (P, P/C, P/C/Y), is the copy's
+  // own: two copies started from one program folder never write, read or remove each other's.
   if (f.szint == Szint::Program && f.munka) return SajatPeldanyFajl(FajlNev(f, AdatEv, honap));
-  return os::Join(SzintMappa(f.szint), FajlNev(f, AdatEv, honap));
+  const std::string ut = os::Join(SzintMappa(f.szint), FajlNev(f, AdatEv, honap));
+  if ((f.szint == Szint::HelyiCeg || f.szint == Szint::HelyiEv) && f.munka) return SajatPeldanyUtvonal(ut);
+  return ut;
 }
 
 std::vector<std::string> MeglevoUtvonalak(const AdatFajl& f) {
