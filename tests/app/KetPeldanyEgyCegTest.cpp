@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <tuple>
 
 #include "app/KetIroEgyMappa.h"
 #include "certificates/common/KilepoAdatok.h"
@@ -23,7 +24,9 @@
 #include "platform/XlsxIro.h"
 #include "platform/XlsxOlvaso.h"
 #include "taxexport/exportwindow/AbevJVlista.h"
+#include "taxexport/importfiles/ImportFejlec.h"
 #include "taxexport/importfiles/ImportKiiras.h"
+#include "taxexport/m1558/Export1558.h"
 #include "taxexport/notices/BejelentoLapok.h"
 #include "ui/Messages.h"
 
@@ -137,6 +140,59 @@ TEST_F(KetPeldanyEgyCeg, TwoCopiesOneProgramFolderOneCompany) {
                              [&] { JVlistaOsszerak(AbevForma::M29, 0, true); }));
   // The company's opening by B removes no work file of A's, alive (its list above all).
   sorok.push_back(export1508("the 1508 beside a company's opening", [] { FelbehagyottMunkakRendezese(); }));
+
+  // The sole traders' 1558 of March: Bakó (1) sick on the 9th and 10th, Cseh (2) on the 2nd to
+  // 4th, both of kind 7; a colleague takes up the sole trader Ács (4) and B opens its 1558 list.
+  // A's file of Bakó starts his absence on 20150309, Cseh's on 20150302.
+  AbevLista lista1558;
+  sorok.push_back({"the 1558",
+                   [&] {
+                     ceg();
+                     Ures();
+                     for (int32_t n : {1, 2}) {
+                       dolgozok.push_back(Dolgozo(n, n == 1 ? "Bakó" : "Cseh", n == 1 ? "Béla" : "Csaba"));
+                       Jogviszony(n, 1, 7);
+                       munkak.back().vegzIgeny = 2;
+                       eredmenyek.push_back(Eredmeny(n, 1, brutto[n]));
+                       std::vector<std::pair<int, int32_t>> napok;
+                       for (int nap : n == 1 ? std::vector<int>{9, 10} : std::vector<int>{2, 3, 4})
+                         napok.emplace_back(nap, naptipus::Tappenz);
+                       Munkaido(3, n, 1, napok);
+                     }
+                     Kiiras();
+                   },
+                   ketPeldany(
+                       [&] {
+                         JVlistaOsszerak(AbevForma::N1558, 3, false);
+                         lista1558 = JVlistaBetoltes(AbevForma::N1558, 3, k.Ekezd, k.Evege);
+                       },
+                       [&] {
+                         dolgozok.push_back(Dolgozo(4, "Ács", "Ádám"));
+                         Jogviszony(4, 1, 7);
+                         kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
+                         kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+                         kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
+                         JVlistaOsszerak(AbevForma::N1558, 3, false);
+                       },
+                       [&] {
+                         Valasztas1508 v1;
+                         for (const AbevJVsor& s : lista1558.sorok)
+                           v1.jvlista.push_back({s.szoveg, s.jelolt, s.szamfejtetlen, s.szamfejtett, s.ssz, s.jvssz, s.rekord});
+                         v1.jvlistaFajl = JogviszmUtvonal();
+                         ui::headless::Reset();
+                         k.szamlalo = 1;
+                         ExportFutas(k, [&] { Export1558(k, v1); });
+                         return kesz(ui::headless::Messages());
+                       }),
+                   [&](const std::array<Iras, 2>& e) -> std::string {
+                     if (e[0].kesz != 1) return "copy A refused";
+                     for (const auto& [n, nev, kezd] : {std::tuple{1, "Bakó Béla", "20150309"}, std::tuple{2, "Cseh Csaba", "20150302"}}) {
+                       const std::string t = Szoveg(root + "/EXPORT/" + Nev1558(3, n, 1));
+                       if (Ertek(t, "$info") != std::string("1558 ") + nev + " 3. hónap") return std::string("no file of ") + nev;
+                       if (Ertek(t, "10051[1]") != kezd) return std::string(nev) + "'s file carries another absence: " + Ertek(t, "10051[1]");
+                     }
+                     return kit::Exists(root + "/EXPORT/" + Nev1558(3, 4, 1)) ? "a file for Ács" : "";
+                   }});
 
   // The entrant notice with only Cseh's line ticked goes out for Cseh (8400000002) alone.
   AbevLista listaT1041;
