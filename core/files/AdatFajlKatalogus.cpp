@@ -4,11 +4,13 @@
 #include <cctype>
 
 #include "core/files/FajlLetezes.h"
+#include "core/files/RecordFile.h"
 #include "core/files/Rekordok.h"
 #include "core/files/SajatPeldanyFajl.h"
 #include "core/runtime/RunState.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
+#include "platform/SajatJel.h"
 
 namespace os = platform::os;
 
@@ -173,6 +175,12 @@ std::vector<std::string> KatalogonKivuliFajlok() {
     for (const std::string& nev : MappaTartalma(mappa)) {
       const std::string ut = os::Join(mappa, nev);
       if (MappaLetezik(ut) || Azonositas(szint, nev)) continue;
+      // A copy's own work file of the local folders is its entry's, under the copy's mark.
+      const std::string_view veg = os::kSajatFajlVeg;
+      if ((szint == Szint::HelyiCeg || szint == Szint::HelyiEv) && nev.size() > veg.size() && nev.ends_with(veg)) {
+        const AdatFajl* f = Azonositas(szint, MunkaNevGazdaja(nev.substr(0, nev.size() - veg.size())));
+        if (f && f->munka) continue;
+      }
       ki.push_back(ut);
     }
   }

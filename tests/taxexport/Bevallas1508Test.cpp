@@ -814,7 +814,10 @@ TEST_F(Bevallas1508, AnotherCompanysReturnIsNotReplacedUnasked) {
   k.szamlalo = 0;
   ui::headless::QueueNo();
   ExportFutas(k, [&] { Export1508(k, v); });
-  EXPECT_TRUE(kit::AllAnswered()) << "a return of another tax number replaced unasked";
+  const auto& naplo = ui::headless::Log();
+  EXPECT_TRUE(std::any_of(naplo.begin(), naplo.end(), [](const auto& x) {
+    return x.kind == ui::headless::Shown::Kind::Question && x.text.find("egy másik bevallásé (1508A Minta Kft.") != std::string::npos;
+  })) << "a return of another tax number replaced unasked";
   EXPECT_TRUE(k.elvetve);
   EXPECT_EQ(Munkaltatoi(), mintaA);
 }
