@@ -269,18 +269,20 @@ void RendszerdatumBeolvasas() {
 }
 
 namespace {
-// The marker names the machine and the process that made it: "<host> <process id>".
+// The marker names the machine and the process that made it: "<host> <workstation> <process
+// id>". The host name is for the clerk; the workstation's own identity tells it apart from another
+// of the same name (a cloned installation), whose process numbers say nothing here.
 std::string FutasJelzoTartalom() {
   char gep[256] = {};
   if (::gethostname(gep, sizeof gep - 1) != 0) gep[0] = 0;
-  return std::string(gep) + " " + std::to_string(::getpid());
+  return std::string(gep) + " " + os::MunkaallomasJel() + " " + std::to_string(::getpid());
 }
 
 enum class JelzoAllapot { Ismeretlen, Elo, Elavult, Sajat };
 
 // What the marker's text tells: a marker of this machine names a process that runs (or ran
-// and is gone); an empty marker, or one of another machine sharing the program folder, is
-// beyond checking.
+// and is gone); an empty marker, or one of another machine sharing the program folder (of
+// another name, or of this name and another identity), is beyond checking.
 JelzoAllapot JelzoVizsgalat(const std::string& jelzo) {
   std::string sor;
   if (ElsoSorOlvasas(jelzo, sor) != 0) return JelzoAllapot::Ismeretlen;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "certificates/common/KilepoAdatok.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/company/HasznalatiNaplo.h"
@@ -81,7 +82,7 @@ void HaviFajlokElokeszitese(const std::string& elotag) {
 void EgybeJVosszeallitas() {
   const JVtype valasztott = JOGVISZrek;
   RecordFile egybe(JVtype::kSize);
-  egybe.Assign(HelyiCegUtvonal() + "/egybeJV.dta");
+  egybe.Assign(EgybeJVutvonal());
   egybe.Rewrite();
   OpenForBlock egybeNyitva(egybe);
   JVtype elso = valasztott;

@@ -16,11 +16,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/Encoding.h"
 #include "platform/SajatJel.h"
@@ -1005,15 +1007,43 @@ int AppendAtBoundary(const std::string& path, const void* buf, size_t len, size_
 }
 
 namespace {
-// A host name may hold anything; a digest of it keeps the name short and plain.
-uint32_t GepJele() {
-  static const uint32_t gep = [] {
+// Where the workstation's identity is read from: the system's own, stored once at its
+// installation (an installation cloned for another workstation is given a new one). Its host
+// name is no identity: cloned installations keep one name, and each would take the other's live
+// copies for gone ones.
+std::vector<std::string>& AzonositoFajlok() {
+  static std::vector<std::string> fajlok{"/etc/machine-id", "/var/lib/dbus/machine-id"};
+  return fajlok;
+}
+
+// A digest of the identity keeps the mark short and plain. A workstation whose identity cannot
+// be read gets one of this process alone: no other process's mark is ever taken for its own, so
+// nothing of another copy is removed as left behind.
+uint32_t GepJeleSzamitasa() {
+  for (const std::string& ut : AzonositoFajlok()) {
+    std::string azon;
+    if (FILE* f = std::fopen(ut.c_str(), "r")) {
+      char buf[128];
+      const size_t n = std::fread(buf, 1, sizeof buf, f);
+      std::fclose(f);
+      azon.assign(buf, n);
+    }
+    while (!azon.empty() && (azon.back() == '\n' || azon.back() == '\r' || azon.back() == ' ')) azon.pop_back();
+    if (azon.empty()) continue;
     uint32_t h = 2166136261u;
-    for (unsigned char c : HostName()) h = (h ^ c) * 16777619u;
+    for (unsigned char c : azon) h = (h ^ c) * 16777619u;
     return h;
-  }();
+  }
+  std::random_device r;
+  return r();
+}
+
+std::atomic<uint32_t>& GepJeleTar() {
+  static std::atomic<uint32_t> gep{GepJeleSzamitasa()};
   return gep;
 }
+
+uint32_t GepJele() { return GepJeleTar().load(); }
 
 // The program file a process runs ("self": this one); empty when it cannot be told.
 std::string ProgramFajl(const std::string& folyamat) {
@@ -1038,6 +1068,18 @@ std::string SajatJel() {
 }
 
 std::function<int(pid_t)> FolyamatJelzes = [](pid_t pid) { return ::kill(pid, 0) == 0 ? 0 : errno; };
+
+std::string MunkaallomasJel() {
+  char jel[16];
+  std::snprintf(jel, sizeof jel, "%08x", GepJele());
+  return jel;
+}
+
+void MunkaallomasAzonositoFajl(const std::string& ut) {
+  AzonositoFajlok() = ut.empty() ? std::vector<std::string>{"/etc/machine-id", "/var/lib/dbus/machine-id"}
+                                 : std::vector<std::string>{ut};
+  GepJeleTar() = GepJeleSzamitasa();
+}
 
 FolyamatAllapot FolyamatVizsgalat(pid_t pid) {
   if (pid <= 0) return FolyamatAllapot::Ismeretlen;

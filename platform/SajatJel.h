@@ -6,13 +6,22 @@
 #include <sys/types.h>
 
 namespace platform::os {
-// A mark no other process on any workstation puts into a name ("~<workstation>-<process>-<n>"),
+// A mark no other process on any workstation puts into a name ("~<workstation>-<process>-<n>",
+// the workstation as MunkaallomasJel gives it),
 // new at each call.
 std::string SajatJel();
 
 // The ending of a file a copy of the program keeps for itself while it runs (its print file,
 // "<name><mark>.sajat~"): the program folder's clean-up at a start removes it once the copy is gone.
 constexpr const char* kSajatFajlVeg = ".sajat~";
+
+// The workstation's own identity as 8 hex digits, the part of every mark that tells which
+// workstation made it: a digest of the identity the system stores once on the workstation, never
+// of its host name (cloned installations keep one name).
+std::string MunkaallomasJel();
+// Test seam: reads the identity from `ut` from now on (empty: the system's own again), as another
+// workstation would.
+void MunkaallomasAzonositoFajl(const std::string& ut);
 
 // Removes an empty folder (one a process made for itself, as a mail's own package folder).
 int RemoveDir(const std::string& path);

@@ -31,6 +31,10 @@ constexpr const char* kMunkaVegek[] = {".uj~", ".regi~", ".valt~", ".masol~", ".
 // a restore killed there left it for good, and the mailed-package choice offered it.
 constexpr const char* kRegiOsszerakottCsomag = "VISSZA.DCF";
 
+// A workbook save's own work file beside its workbook ("~<name><mark>.tmp"): no other program's
+// name of that ending is touched, only one whose mark names a copy gone for certain.
+constexpr const char* kMunkafuzetVeg = ".tmp";
+
 bool Vegzodik(const std::string& nev, const char* veg) {
   const size_t n = std::char_traits<char>::length(veg);
   return nev.size() > n && ::strcasecmp(nev.c_str() + nev.size() - n, veg) == 0;
@@ -84,15 +88,20 @@ bool HelyereKerul(const std::string& mappa, Szint szint, const std::string& nev,
 
 void MunkaFajlokTorlese(const std::string& mappa, Szint szint, const Jegyzo& jegyzet) {
   for (const std::string& nev : MappaTartalma(mappa)) {
-    const auto veg = std::find_if(std::begin(kMunkaVegek), std::end(kMunkaVegek), [&](const char* v) { return Vegzodik(nev, v); });
+    const char* const* veg = std::find_if(std::begin(kMunkaVegek), std::end(kMunkaVegek), [&](const char* v) { return Vegzodik(nev, v); });
+    const bool munkafuzet = veg == std::end(kMunkaVegek) && nev.starts_with("~") && Vegzodik(nev, kMunkafuzetVeg);
+    if (munkafuzet) veg = &kMunkafuzetVeg;
     const bool regiCsomag = szint == Szint::Ceg && ::strcasecmp(nev.c_str(), kRegiOsszerakottCsomag) == 0;
     if (veg == std::end(kMunkaVegek) && !regiCsomag) continue;
-    // The program folder is no company's: no lock keeps a copy on another workstation, or one the
-    // clerk let in beside this one, from writing there now. Only a work file whose writer is gone
-    // for certain, or this copy's own (it has nothing under way while its start puts the folder
-    // right), is this start's to put right.
-    if (szint == Szint::Program &&
-        (regiCsomag || !os::JelGazdajaVegzett(nev, nev.substr(nev.size() - std::strlen(*veg)), true)))
+    // The program folder and its company folders (P/C, P/C/Y) are shared by every copy started
+    // from it, and no company lock is held there between one act of a copy and the next: a copy on
+    // another workstation, or one the clerk let in beside this one, may have its work under way
+    // there now. Only a work file whose writer is gone for certain is put right. At the start,
+    // this copy's own too (it has nothing under way while its start puts the folder right); at a
+    // company's opening its own files of that company may still be in use by its windows.
+    const bool programSzint = szint == Szint::Program || szint == Szint::HelyiCeg || szint == Szint::HelyiEv;
+    if ((programSzint || munkafuzet) &&
+        (regiCsomag || !os::JelGazdajaVegzett(nev, nev.substr(nev.size() - std::strlen(*veg)), szint == Szint::Program)))
       continue;
     const std::string ut = os::Join(mappa, nev);
     if (!FajlVan(ut)) continue;

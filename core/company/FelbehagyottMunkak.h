@@ -19,5 +19,8 @@
 // copy's own, are removed.
 std::vector<std::string> ProgramMappaRendezese();
 // Puts right the working folder, the company's folders and its local folders; returns the
-// notes written into the usage log. Throws IoError when a file cannot be put right.
+// notes written into the usage log. Throws IoError when a file cannot be put right. The local
+// folders (P/C, P/C/Y) are shared by every copy started from the program folder, as the program
+// folder is: a work file there goes only when its copy is gone for certain. A workbook save's work
+// file ("~<name><mark>.tmp") goes on the same terms at every level.
 std::vector<std::string> FelbehagyottMunkakRendezese();

@@ -4,11 +4,13 @@
 #include <cctype>
 
 #include "core/files/FajlLetezes.h"
+#include "core/files/RecordFile.h"
 #include "core/files/Rekordok.h"
 #include "core/files/SajatPeldanyFajl.h"
 #include "core/runtime/RunState.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
+#include "platform/SajatJel.h"
 
 namespace os = platform::os;
 
@@ -84,10 +86,12 @@ std::string SzintMappa(Szint szint) {
 }
 
 std::string Utvonal(const AdatFajl& f, int honap) {
-  // A run's work file of the program folder is the copy's own: two copies started from one program
-  // folder never write or remove each other's.
+  // A run's work file of the program folder, at every level of it (P, P/C, P/C/Y), is the copy's
+  // own: two copies started from one program folder never write, read or remove each other's.
   if (f.szint == Szint::Program && f.munka) return SajatPeldanyFajl(FajlNev(f, AdatEv, honap));
-  return os::Join(SzintMappa(f.szint), FajlNev(f, AdatEv, honap));
+  const std::string ut = os::Join(SzintMappa(f.szint), FajlNev(f, AdatEv, honap));
+  if ((f.szint == Szint::HelyiCeg || f.szint == Szint::HelyiEv) && f.munka) return SajatPeldanyUtvonal(ut);
+  return ut;
 }
 
 std::vector<std::string> MeglevoUtvonalak(const AdatFajl& f) {
@@ -171,6 +175,12 @@ std::vector<std::string> KatalogonKivuliFajlok() {
     for (const std::string& nev : MappaTartalma(mappa)) {
       const std::string ut = os::Join(mappa, nev);
       if (MappaLetezik(ut) || Azonositas(szint, nev)) continue;
+      // A copy's own work file of the local folders is its entry's, under the copy's mark.
+      const std::string_view veg = os::kSajatFajlVeg;
+      if ((szint == Szint::HelyiCeg || szint == Szint::HelyiEv) && nev.size() > veg.size() && nev.ends_with(veg)) {
+        const AdatFajl* f = Azonositas(szint, MunkaNevGazdaja(nev.substr(0, nev.size() - veg.size())));
+        if (f && f->munka) continue;
+      }
       ki.push_back(ut);
     }
   }

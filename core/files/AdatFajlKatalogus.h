@@ -87,8 +87,8 @@ std::string FajlNev(const AdatFajl& f, const std::string& ev, int honap = 0);
 std::vector<std::string> FajlNevek(const AdatFajl& f, const std::string& ev);
 // The folder of a level for the company and year in use.
 std::string SzintMappa(Szint szint);
-// The full path for the company and year in use. A work file of the program folder is this copy's
-// own (SajatPeldanyFajl), made where none is.
+// The full path for the company and year in use. A work file of the program folder or of its
+// company folders (P/C, P/C/Y) is this copy's own (SajatPeldanyUtvonal), made where none is.
 std::string Utvonal(const AdatFajl& f, int honap = 0);
 // The paths of the file that exist for the company and year in use: one, or up to twelve for a
 // monthly file (found without regard to letter case).

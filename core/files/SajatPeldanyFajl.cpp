@@ -19,7 +19,7 @@ namespace {
 struct SajatFajlok {
   pid_t folyamat = 0;
   std::string jel;                              // the mark every name takes first
-  std::map<std::string, std::string> ujJelek;   // a name that found a left-over file: its own mark
+  std::map<std::string, std::string> ujJelek;   // a path that found a left-over file: its own mark
   std::set<std::string> letrehozva;             // the paths this process made
 };
 
@@ -31,16 +31,20 @@ SajatFajlok& Sajat() {
 
 }  // namespace
 
-std::string SajatPeldanyFajlNev(const std::string& nev) {
+std::string SajatPeldanyUtvonalNev(const std::string& kozos) {
   const SajatFajlok& s = Sajat();
-  const auto uj = s.ujJelek.find(nev);
-  return PFajl(nev) + (uj == s.ujJelek.end() ? s.jel : uj->second) + os::kSajatFajlVeg;
+  const auto uj = s.ujJelek.find(kozos);
+  return kozos + (uj == s.ujJelek.end() ? s.jel : uj->second) + os::kSajatFajlVeg;
 }
 
-std::string SajatPeldanyFajl(const std::string& nev) {
+std::string SajatPeldanyFajlNev(const std::string& nev) { return SajatPeldanyUtvonalNev(PFajl(nev)); }
+
+std::string SajatPeldanyFajl(const std::string& nev) { return SajatPeldanyUtvonal(PFajl(nev)); }
+
+std::string SajatPeldanyUtvonal(const std::string& kozos) {
   SajatFajlok& s = Sajat();
   for (int kiserlet = 0;; ++kiserlet) {
-    const std::string ut = SajatPeldanyFajlNev(nev);
+    const std::string ut = SajatPeldanyUtvonalNev(kozos);
     if (s.letrehozva.count(ut)) return ut;
     int fd = -1;
     const int err = os::CreateNew(ut, fd);
@@ -50,6 +54,6 @@ std::string SajatPeldanyFajl(const std::string& nev) {
       return ut;
     }
     if (err != EEXIST || kiserlet >= 5) throw IoError(IoCodeFromErrno(err, ut), ut, os::Op::Create);
-    s.ujJelek[nev] = os::SajatJel();
+    s.ujJelek[kozos] = os::SajatJel();
   }
 }

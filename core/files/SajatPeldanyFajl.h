@@ -1,5 +1,5 @@
 #pragma once
-// A copy's own files of the program folder: its print files and the work files a calculation, an
+// A copy's own files of the program folder and of its company folders (P/C, P/C/Y): its print files and the work files a calculation, an
 // export or an import writes there while it runs. Two copies of the program started from one
 // program folder (two workstations sharing it, or one the clerk let in beside another) never
 // write, read or remove each other's: each file is "<name><mark>.sajat~" with the copy's mark, and
@@ -17,3 +17,8 @@ std::string SajatPeldanyFajlNev(const std::string& nev);
 // copy's for its whole run (no live process can make a name with its mark), written over or
 // removed at will. An I/O failure is raised.
 std::string SajatPeldanyFajl(const std::string& nev);
+
+// The same for any file of the program folder's levels, `kozos` the one name every copy would
+// share (P/C/JOGVISZM.DTA and the like): the copy's own name beside it, and whether made.
+std::string SajatPeldanyUtvonalNev(const std::string& kozos);
+std::string SajatPeldanyUtvonal(const std::string& kozos);

@@ -76,6 +76,7 @@ void TBJlistaForm::FormActivate() {
   Lista.Items.Clear();
   Lista.ItemIndex = -1;
   listazott_.clear();
+  lenyomatok_.clear();
   AdatEllGomb.Enabled = false;
   CBhonap.SetFocus();
 }
@@ -88,6 +89,7 @@ void TBJlistaForm::CBhonapChange() {
     Lista.ItemIndex = -1;
     TetelLabel.Caption.clear();
     listazott_.clear();
+    lenyomatok_.clear();
     return;
   }
   ListaBetoltes();
@@ -112,6 +114,7 @@ void TBJlistaForm::ListaBetoltes() {
   Lista.Items.Clear();
   Lista.ItemIndex = -1;
   listazott_.clear();
+  lenyomatok_.clear();
   TetelLabel.Caption.clear();
   if (CBhonap.ItemIndex < 1) return;
   BJlistaSzuro sz;
@@ -120,6 +123,7 @@ void TBJlistaForm::ListaBetoltes() {
   if (!SzuroSzam(ESSZ, "Dolgozó", sz.ssz) || !SzuroSzam(EJV, "Jogviszony", sz.jvssz)) return;
   const BJlista l = TaroltOsszesitok(sz);
   listazott_ = l.fajl;
+  lenyomatok_ = l.lenyomatok;
   for (size_t i = 0; i < l.sorok.size(); ++i) Lista.Items.Add(std::string(l.sorok[i]));
   if (!l.hianyzok.empty()) ui::ShowMessage(HianyzoDolgozokUzenete(l.hianyzok));
   ListaClick();
@@ -131,8 +135,19 @@ void TBJlistaForm::ListaClick() {
 
 void TBJlistaForm::ListaDblClick() {
   if (Lista.ItemIndex < 0 || listazott_.empty()) return;
-  const auto r = BJlistaRekord(listazott_, LineRecordNumber(Lista.Items, Lista.ItemIndex));
-  if (!r) return;
+  const auto sor = static_cast<size_t>(Lista.ItemIndex);
+  if (sor >= lenyomatok_.size()) return;
+  // The line shows the result as it was listed; another copy's listing of the month, or a
+  // colleague's recording or deletion, may have rewritten the file it points into since: the
+  // result is found again whole, never by its place.
+  const auto r = BJlistaRekord(CBhonap.ItemIndex, LineRecordNumber(Lista.Items, Lista.ItemIndex), lenyomatok_[sor]);
+  if (!r) {
+    const std::string& latszo = Lista.Items[Lista.ItemIndex];
+    ui::ShowMessageAbout("A kijelölt tétel időközben megváltozott vagy törlődött a listából.",
+                         latszo.substr(0, RecordTailStart(latszo)));
+    ListaBetoltes();
+    return;
+  }
   auto& f = ui::Ablak<TBJreszlForm>();
   f.honap = CBhonap.ItemIndex <= 12 ? CBhonap.ItemIndex : 0;
   f.berj = *r;

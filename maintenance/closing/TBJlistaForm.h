@@ -37,5 +37,6 @@ class TBJlistaForm : public ui::Form {
   void BezarasGombClick();
 
  private:
-  std::string listazott_;  // the file the lines' record numbers belong to
+  std::string listazott_;              // the file the lines' record numbers belong to
+  std::vector<uint64_t> lenyomatok_;   // each line's record as it was listed
 };

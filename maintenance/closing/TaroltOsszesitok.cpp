@@ -145,6 +145,7 @@ BJlista TaroltOsszesitok(const BJlistaSzuro& sz) {
     if (r.efjell >= 1) EgyszerusitettSor(egy, r, *nev, sorszam);
     else NormalSor(egy, r, *nev, sorszam);
     l.sorok.Hozzaad(egy);
+    l.lenyomatok.push_back(BJlenyomat(p));
   };
   // Without an employee filter nearly every result is listed.
   auto helyKell = [&](const std::vector<std::string>& utak) {
@@ -173,17 +174,30 @@ std::string HianyzoDolgozokUzenete(const std::vector<int32_t>& hianyzok) {
   return "Hiba! Nem találom a következő kódú dolgozókat: " + kodok + "!";
 }
 
-std::optional<BJtype> BJlistaRekord(const std::string& fajl, int64_t n) {
-  RecordFile f(BJtype::kSize);
-  f.Assign(fajl);
-  f.OpenRead();
-  std::optional<BJtype> r;
-  if (n >= 0 && n < f.FileSize()) {
-    f.Seek(n);
-    f.Read(r.emplace());
+uint64_t BJlenyomat(const uint8_t* rekord) {
+  return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(rekord), BJtype::kSize));
+}
+
+std::optional<BJtype> BJlistaRekord(int honap, int64_t n, uint64_t lenyomat) {
+  std::vector<std::string> fajlok;
+  if (honap == kEgeszEv) {
+    for (int ho = 1; ho <= 12; ++ho)
+      if (FajlLetezik(BERJutvonal(ho))) fajlok.push_back(FrissHelyiMasolat(BERJutvonal(ho)));
+  } else {
+    fajlok.push_back(FrissHelyiMasolat(BERJutvonal(honap)));
   }
-  f.Close();
-  return r;
+  // The months one after the other number the year's records, as the year's list does.
+  std::optional<BJtype> helyen, mashol;
+  int64_t i = 0;
+  for (const std::string& ut : fajlok)
+    ForEachRecord(ut, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+      const int64_t hely = i++;
+      if (helyen || (mashol && hely > n) || BJlenyomat(p) != lenyomat) return;
+      BJtype r;
+      r.FromBytes(p);
+      (hely == n ? helyen : mashol) = std::move(r);
+    });
+  return helyen ? helyen : mashol;
 }
 
 BJellenorzes BJadatEllenorzes(int honap, bool javitas, const Kerdes& lezartKerdes) {

@@ -50,6 +50,7 @@ class BJsorok {
 struct BJlista {
   std::string fajl;                  // the file the lines number the records of
   BJsorok sorok;                     // each ends in "[" + the record number in the listed file + "]"
+  std::vector<uint64_t> lenyomatok;  // each line's record as it was listed (BJlenyomat), line by line
   std::vector<int32_t> hianyzok;     // employee codes not found, each once, in order of appearance
 };
 
@@ -60,8 +61,14 @@ BJlista TaroltOsszesitok(const BJlistaSzuro& szuro);
 // One message for every employee the list could not find.
 std::string HianyzoDolgozokUzenete(const std::vector<int32_t>& hianyzok);
 
-// Record `n` of the file a list was built from; nothing when it is not there.
-std::optional<BJtype> BJlistaRekord(const std::string& fajl, int64_t n);
+// A digest of a result record's bytes, whole: what a list line keeps of the record it shows.
+uint64_t BJlenyomat(const uint8_t* rekord);
+// The record a line of the list for `honap` (1..12, or kEgeszEv) was made from, found again by
+// its whole content in the month's results as they are now (every month's for the year), never by
+// its place in a local copy another copy or window may have refreshed since: record `n` of the
+// list's file when it still is that record, else the same record wherever it is now; nothing when
+// it has changed or is gone.
+std::optional<BJtype> BJlistaRekord(int honap, int64_t n, uint64_t lenyomat);
 
 // The check of a month's results and lines: a result or line whose employee, relationship or
 // job entry is 0 is damaged. Without `javitas` only counted; with it, the damaged results move to

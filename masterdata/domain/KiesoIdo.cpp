@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/files/SajatPeldanyFajl.h"
+#include "platform/Os.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/runtime/RunState.h"
@@ -27,10 +29,11 @@ constexpr int kCellaDb = 42;
 
 enum class JvValasztas { Barmelyik, EgybeJV };
 
-// The relationships to be treated as one, from the grouping file (created empty when missing).
+// The relationships to be treated as one, from this copy's grouping file (created empty when
+// missing): another copy from the same program folder writes a grouping of its own.
 std::set<int32_t> EgybeJVlista() {
   RecordFile f(JVtype::kSize);
-  f.Assign(HelyiCegUtvonal() + "/egybeJV.dta");
+  f.Assign(SajatPeldanyUtvonal(platform::os::Join(HelyiCegUtvonal(), "egybeJV.dta")));
   OpenOrCreate(f);
   std::set<int32_t> lista;
   for (const auto& r : ReadAllRecordsRaw(f)) lista.insert(rec::GetI32(&r[4]));

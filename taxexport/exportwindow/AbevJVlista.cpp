@@ -12,6 +12,7 @@
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
+#include "taxexport/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
@@ -56,7 +57,9 @@ bool AbevMegfelelo(AbevForma f, int32_t jelleg) {
   }
 }
 
-std::string JogviszmUtvonal() { return HelyiEvUtvonal() + "/JOGVISZM.DTA"; }
+// The copy's own: another copy from the same program folder opening its export window of this
+// company and year never rebuilds the list this copy's lines point into by record number.
+std::string JogviszmUtvonal() { return Utvonal(kJOGVISZMfajl); }
 
 void JVlistaOsszerak(AbevForma f, int honap, bool jvOsszevon) {
   {

@@ -14,7 +14,7 @@ inline constexpr const char* kAbevJVfejsor =
 // Whether a relationship of kind `jelleg` belongs in the list of the form.
 bool AbevMegfelelo(AbevForma f, int32_t jelleg);
 
-// "JOGVISZM.DTA" in the company's year folder under the program folder.
+// This copy's own "JOGVISZM.DTA" in the company's year folder under the program folder.
 std::string JogviszmUtvonal();
 
 // Builds and sorts the work list for the form and month (0: a form without a month, whose month

@@ -36,6 +36,9 @@ struct ExportKornyezet {
   // The run's employer files in the export folder with the "$info" line each begins with: a file
   // of that name there whose line names another company is that company's return.
   std::map<std::string, std::string> cegFajlok;
+  // The line of each such file that gives the company's tax number ("<field>=<tax number>"): two
+  // companies of one name are told apart by it.
+  std::map<std::string, std::string> cegAdoszamSorok;
   bool mlistaTorlendo = false;
   // The export folder's flush after the run's files went in was made (or its failure told).
   bool mappaLemezen = false;

@@ -10,6 +10,8 @@
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "taxexport/AdatFajlok.h"
+#include "taxexport/importfiles/ImportSorok.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -277,10 +279,40 @@ bool CegetNevezi(const std::string& info, const std::string& ceg) {
   return false;
 }
 
+// The line of a return file's text that gives the company's tax number as the export writes it
+// ("<field>=<tax number>"); empty when the company has none given or the text holds no such line.
+std::string AdoszamSor(const std::string& szoveg) {
+  const std::string adoszam = AdoszamErtek(ABEVCONFrek.adoszam);
+  if (adoszam.size() != 11 || adoszam.find_first_not_of("0123456789") != std::string::npos) return {};
+  const std::string ertek = "=" + adoszam;
+  for (size_t p = szoveg.find(ertek); p != std::string::npos; p = szoveg.find(ertek, p + 1)) {
+    const size_t vege = p + ertek.size();
+    if (vege != szoveg.size() && szoveg[vege] != '\r' && szoveg[vege] != '\n') continue;
+    const size_t eleje = szoveg.rfind('\n', p);
+    const std::string sor = szoveg.substr(eleje == std::string::npos ? 0 : eleje + 1, vege - (eleje == std::string::npos ? 0 : eleje + 1));
+    // A field of the first sheet ("<number>=..."), not one of a numbered sheet.
+    if (!sor.empty() && sor.find_first_not_of("0123456789") == sor.size() - ertek.size()) return sor;
+  }
+  return {};
+}
+
+// Whether the text `regi` gives another tax number in the field of `adoszamSor`: a return of
+// another company of the same name.
+bool MasAdoszam(const std::string& regi, const std::string& adoszamSor) {
+  if (adoszamSor.empty()) return false;
+  const std::string mezo = adoszamSor.substr(0, adoszamSor.find('=') + 1);
+  for (size_t p = regi.find(mezo); p != std::string::npos; p = regi.find(mezo, p + 1)) {
+    if (p != 0 && regi[p - 1] != '\n') continue;
+    const size_t vege = regi.find_first_of("\r\n", p);
+    return regi.substr(p, vege == std::string::npos ? std::string::npos : vege - p) != adoszamSor;
+  }
+  return false;
+}
+
 // Asks before the run's employer files replace another company's (the export folder is shared by
 // every company of the office, and the names carry only the period); true to go on. A file whose
-// line is the run's own, or names this company (another of its returns sharing the name), is
-// its own.
+// line is the run's own, or names this company (another of its returns sharing the name) and
+// gives no other tax number, is its own.
 bool MasCegFajljai(ExportKornyezet& k) {
   const std::string ceg = Levag(PELTArek.nev);
   for (const auto& [ut, info] : k.cegFajlok) {
@@ -290,11 +322,14 @@ bool MasCegFajljai(ExportKornyezet& k) {
         ut,
         [&](std::string_view b) {
           regi.append(b);
-          return regi.size() < 4096;
+          return regi.size() < 65536;
         },
         0, false);
     const std::string regiInfo = InfoSor(regi);
-    if (regiInfo == info || CegetNevezi(regiInfo, ceg)) continue;
+    const auto adoszamSor = k.cegAdoszamSorok.find(ut);
+    if ((regiInfo == info || CegetNevezi(regiInfo, ceg)) &&
+        !MasAdoszam(regi, adoszamSor == k.cegAdoszamSorok.end() ? std::string() : adoszamSor->second))
+      continue;
     const std::string nev = ut.substr(k.Eutvonal.size());
     const std::string kie = regiInfo.empty() ? std::string("ismeretlen") : regiInfo.substr(6);
     if (!ui::YesNoDefaultNo("Az export mappában a(z) " + nev + " fájl egy másik bevallásé (" + kie +
@@ -385,7 +420,10 @@ bool ImportFajlKiadas(ExportKornyezet& k, const ImportFejlec& fejlec, const std:
   const std::string eFajl = SajatPeldanyFajl(eNev);
   if (k.kimenet) {
     const std::string szoveg = EFajlSzoveg(fejlec, k.mlista);
-    if (const std::string info = InfoSor(szoveg); !info.empty()) k.cegFajlok[k.Eutvonal + celNev] = info;
+    if (const std::string info = InfoSor(szoveg); !info.empty()) {
+      k.cegFajlok[k.Eutvonal + celNev] = info;
+      if (const std::string a = AdoszamSor(szoveg); !a.empty()) k.cegAdoszamSorok[k.Eutvonal + celNev] = a;
+    }
     KiadasKeszletbe(k, szoveg, eFajl, k.Eutvonal + celNev, celNev);
     return true;
   }

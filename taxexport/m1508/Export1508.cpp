@@ -300,7 +300,7 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     // The list's relationships are read by their place when a ticked line asks for one: the lines
     // come in about the file's order, and a large office's file held whole is more than the
     // export needs. A missing file has none.
-    const std::string jvlistaUt = v.jvlistaFajl.empty() ? HelyiEvUtvonal() + "/JOGVISZM.DTA" : v.jvlistaFajl;
+    const std::string jvlistaUt = v.jvlistaFajl.empty() ? Utvonal(kJOGVISZMfajl) : v.jvlistaFajl;
     RecordFile jvlista(JVtype::kSize);
     int64_t jvlistaDb = 0;
     if (FajlLetezik(jvlistaUt)) {

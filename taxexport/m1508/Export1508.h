@@ -42,7 +42,7 @@ std::pair<int32_t, int32_t> ListaJogviszony(const JVlistaSor1508& s);
 // line it has exported; a line left ticked names a relationship whose employee is gone.
 struct Valasztas1508 {
   std::vector<JVlistaSor1508> jvlista;
-  std::string jvlistaFajl;  // the work list; empty: "JOGVISZM.DTA" of the local year folder
+  std::string jvlistaFajl;  // the work list; empty: this copy's "JOGVISZM.DTA" of the local year folder
 };
 
 // The whole export for the month of `k`; `k.szamlalo` numbers the employee files from where the

@@ -227,7 +227,7 @@ void Export1558(ExportKornyezet& k, Valasztas1508& v) {
   // The list's relationships are read when their line comes, not decoded all at once.
   RecordFile jvlista(JVtype::kSize);
   int64_t jvDb = 0;
-  if (const std::string ut = v.jvlistaFajl.empty() ? HelyiEvUtvonal() + "/JOGVISZM.DTA" : v.jvlistaFajl;
+  if (const std::string ut = v.jvlistaFajl.empty() ? Utvonal(kJOGVISZMfajl) : v.jvlistaFajl;
       FajlLetezik(ut)) {
     jvlista.Assign(ut);
     jvlista.OpenRead();

@@ -24,6 +24,7 @@
 #include "kit/TestEnv.h"
 #include "masterdata/reference/ReferenciaAdatok.h"
 #include "payout/posting/KontirReferencia.h"
+#include "platform/SajatJel.h"
 #include "platform/Encoding.h"
 #include "platform/Os.h"
 #include "ui/Messages.h"
@@ -58,10 +59,11 @@ class FoformInditasTest : public kit::TestEnv {
   int leallitas = 0;
 };
 
+// A marker's workstation part: its host name and its own identity.
 std::string Gep() {
   char gep[256] = {};
   ::gethostname(gep, sizeof gep - 1);
-  return gep;
+  return std::string(gep) + " " + platform::os::MunkaallomasJel();
 }
 
 // The process id of a process that has ended; `begyujtve` false leaves it a zombie (killed,

@@ -7,6 +7,7 @@
 
 #include "app/FomenuKezelok.h"
 #include "app/FomenuTeendok.h"
+#include "certificates/common/KilepoAdatok.h"
 #include "core/files/AdatFajlok.h"
 #include "core/runtime/Hozzaferes.h"
 #include "core/runtime/RunState.h"
@@ -278,7 +279,7 @@ TEST_F(FomenuTeendokTest, IncomeCertificateTreatsSameIdentifierRelationshipsAsOn
   });
   auto jvsszek = [&] {
     std::vector<int> v;
-    for (const auto& r : Olvasas<JVtype>(HelyiCegUtvonal() + "/egybeJV.dta")) v.push_back(r.jvssz);
+    for (const auto& r : Olvasas<JVtype>(EgybeJVutvonal())) v.push_back(r.jvssz);
     return v;
   };
   JOGVISZrek = Olvasas<JVtype>(jv)[1];

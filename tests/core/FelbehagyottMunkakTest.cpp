@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,16 +38,26 @@ class FelbehagyottMunkakTest : public kit::TestEnv {
 // go at the next opening, each noted in the usage log; the data files beside them, and files
 // that only resemble work files, stay byte for byte.
 TEST_F(FelbehagyottMunkakTest, WorkFilesLeftByAKillAreRemovedAndLogged) {
+  // The local folders are every copy's of the program folder: only a gone copy's work goes there,
+  // one with no mark stays. A process of this workstation that has ended left it.
+  const pid_t halott = [] {
+    const pid_t p = ::fork();
+    if (p == 0) ::_exit(0);
+    ::waitpid(p, nullptr, 0);
+    return p;
+  }();
+  const std::string jel = platform::os::SajatJel();
+  const std::string halottJele = jel.substr(0, 10) + std::to_string(halott) + "-1";
   const std::vector<std::string> maradnak = {EvUtvonal() + "/BERD03.DTA", CegUtvonal() + "/TARTASIKOT.DTA",
                                              EvUtvonal() + "/jegyzet.uj", EvUtvonal() + "/uj~",
-                                             EvUtvonal() + "/VISSZA.DCF"};
+                                             EvUtvonal() + "/VISSZA.DCF", HelyiCegUtvonal() + "/SVXFILE.DTA.uj~"};
   const std::vector<std::string> mennek = {
       EvUtvonal() + "/BERD03.DTA.uj~",       // a full copy a code replacement was writing
       EvUtvonal() + "/JOGCCSERE.NPL.uj~",    // the replacement's list, never renamed in
       EvUtvonal() + "/DOLGOZOK.DTA.valt~",   // a new version no journal names any more
       CegUtvonal() + "/TARTASIKOT.DTA.regi~",  // an old version kept aside by a set of files
       W + "/CSSZ.DTA.UJ~",                   // in the working folder, in capitals
-      HelyiCegUtvonal() + "/SVXFILE.DTA.uj~",  // in the local company folder
+      HelyiCegUtvonal() + "/SVXFILE.DTA" + halottJele + ".uj~",  // in the local company folder
       W + "/BT012015.DTA.masol~",            // a reference file being copied
       EvUtvonal() + "/CSOMAG.DCF.be~",       // volumes being joined
       CegUtvonal() + "/VISSZA.DCF",          // volumes an earlier version joined for a restore

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/files/AdatFajlKatalogus.h"
+#include "maintenance/AdatFajlok.h"
 #include "core/files/ValtozasNaplo.h"
 #include "kit/FaultSweep.h"
 #include "core/company/FelbehagyottMunkak.h"
@@ -132,7 +134,7 @@ TEST_F(TaroltOsszesitokTeszt, WholeYearDoubleClickOpensTheJoinedRecord) {
     h::Click(f.BezarasGomb);
   });
   EXPECT_EQ(mutatott.brutto, 250000);
-  EXPECT_EQ(kit::ReadRecords<BJtype>(HelyiEvUtvonal() + "/BERJ13.DTA").size(), 6u);
+  EXPECT_EQ(kit::ReadRecords<BJtype>(Utvonal(kBERJ13fajl)).size(), 6u);
 }
 
 class AdatEllenorzesTeszt : public kit::TestEnv {

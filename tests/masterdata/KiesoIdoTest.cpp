@@ -4,6 +4,8 @@
 #include <map>
 
 #include "core/files/SajatPeldanyFajl.h"
+#include "platform/Os.h"
+#include "core/files/SajatPeldanyFajl.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/IoError.h"
 #include "core/files/Record.h"
@@ -133,7 +135,7 @@ TEST_F(KiesoIdoTest, TwoRelationshipsOfOneMonthAreSeparatedByAnEmptyRun) {
   // Grouped: only the relationships of the grouping file take part.
   std::vector<uint8_t> egybe(408, 0);
   rec::PutI32(&egybe[4], 2);
-  kit::WriteBytes(HelyiCegUtvonal() + "/egybeJV.dta", egybe);
+  kit::WriteBytes(SajatPeldanyUtvonal(platform::os::Join(HelyiCegUtvonal(), "egybeJV.dta")), egybe);
   KiesoIdoEgybeJV(5, 0, true);
   EXPECT_EQ(Futamok(), (std::vector<Futam>{{"2015.06.01", "2015.06.30", 2}}));
 }

@@ -2,6 +2,8 @@
 // print file, and the option dialog.
 #include <gtest/gtest.h>
 
+#include "core/files/AdatFajlKatalogus.h"
+#include "statistics/AdatFajlok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
 #include "kit/Golden.h"
@@ -76,7 +78,7 @@ TEST_F(LabourReport, MonthlyReportMatchesItsReferencePrint) {
   EXPECT_TRUE(kit::MatchesGolden(kit::PrintFileText(NyomtatFajlNev()), "statistics/data/havi_munkaugyi.txt",
                                  kit::GoldenText::Utf8));
   // The work file holds the same lines as the detail list, with Windows line ends.
-  const std::string munka = kit::ReadText(HelyiCegUtvonal() + "/tfmunka.txt");
+  const std::string munka = kit::ReadText(Utvonal(kTfmunkaFajl));
   EXPECT_NE(munka.find("Kovács Anna                         1    1    1 IGEN      300'000       15'000       20'000 HU "
                        "TELJ.MUNK.FIZ.    \r\n"),
             std::string::npos)
@@ -95,7 +97,7 @@ TEST_F(LabourReport, SickPayIsLeftOutOfEarningsOnce) {
   std::string t = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(t.find("154'545"), std::string::npos) << t;
   EXPECT_EQ(t.find("134'545"), std::string::npos) << t;
-  EXPECT_NE(kit::ReadText(HelyiCegUtvonal() + "/tfmunka.txt").find("  154'545 "), std::string::npos);
+  EXPECT_NE(kit::ReadText(Utvonal(kTfmunkaFajl)).find("  154'545 "), std::string::npos);
   UjHaviStat(o);
   t = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(t.find("154'545"), std::string::npos) << t;
@@ -121,7 +123,7 @@ TEST_F(LabourReport, HoursTableStaysOnPageOneWithoutYoungOrOld) {
   EXPECT_NE(t.find("Teljesített munkaórák száma"), std::string::npos);
   EXPECT_NE(t.find("Időszak: 2015.06.01 - 2015.06.30"), std::string::npos);
   EXPECT_EQ(t.find("Összesítő tábla részletes adatai"), std::string::npos);   // not asked for
-  EXPECT_TRUE(kit::Exists(HelyiCegUtvonal() + "/tfmunka.txt"));
+  EXPECT_TRUE(kit::Exists(Utvonal(kTfmunkaFajl)));
 }
 
 TEST_F(LabourReport, EightyFiveDetailLinesAPage) {

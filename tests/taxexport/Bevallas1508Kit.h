@@ -10,6 +10,8 @@
 
 #include "core/files/SajatPeldanyFajl.h"
 #include "core/files/AdatFajlok.h"
+#include "core/files/AdatFajlKatalogus.h"
+#include "taxexport/AdatFajlok.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "kit/PrintText.h"
@@ -215,14 +217,15 @@ class Bevallas1508 : public kit::TestEnv {
     munkaidok.push_back({ho, {h}});
   }
 
-  // Writes every file, the work list in the order the relationships were added, each line ticked.
+  // Writes every file, this copy's work list in the order the relationships were added, each line
+  // ticked.
   void Kiiras() {
     kit::WriteRecords(EvFajl("ABEVCONF.DTA"), std::vector<ABEVCONFtype>{abev});
     kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
     kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
     kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
     kit::WriteRecords(EvFajl("DOLGSZAB.DTA"), szabadsagok);
-    kit::WriteRecords(HelyiEvUtvonal() + "/JOGVISZM.DTA", jogviszonyok);
+    kit::WriteRecords(Utvonal(kJOGVISZMfajl), jogviszonyok);
     kit::WriteRecords(BERJutvonal(k.honap), eredmenyek);
     kit::WriteRecords(BERDutvonal(k.honap), tetelek);
     for (const auto& h : munkaidok) kit::WriteRecords(HMIDutvonal(h.first), h.second);

@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 
+#include "core/files/AdatFajlKatalogus.h"
+#include "taxexport/AdatFajlok.h"
 #include "core/files/SajatPeldanyFajl.h"
 #include "Bevallas1508Kit.h"
 #include "core/files/FajlSzolgaltatasok.h"
@@ -790,6 +792,34 @@ TEST_F(Bevallas1508, AnotherCompanysReturnIsNotReplacedUnasked) {
       EXPECT_NE(Dolgozoi(1).find("Másik"), std::string::npos);
     }
   }
+
+  // Two companies of one name are two companies: the tax number tells them apart. The first
+  // company's return goes back in ("Igen" over the second's), then a third company named as the
+  // first, of tax number 87654321-2-13, is asked about it all the same.
+  MakeCompany();
+  PELTArek.nev = abev.cegnev = "Minta Kft.";
+  dolgozok[0] = Dolgozo(1, "Első", "Éva");
+  ui::headless::Reset();
+  Kiiras();
+  k.szamlalo = 0;
+  ui::headless::QueueYes();
+  ExportFutas(k, [&] { Export1508(k, v); });
+  ASSERT_FALSE(k.elvetve);
+  const std::string mintaA = Munkaltatoi();
+  MakeCompany("CEG3");
+  abev.adoszam = "87654321-2-13";
+  dolgozok[0] = Dolgozo(1, "Harmadik", "Éva");
+  ui::headless::Reset();
+  Kiiras();
+  k.szamlalo = 0;
+  ui::headless::QueueNo();
+  ExportFutas(k, [&] { Export1508(k, v); });
+  const auto& naplo = ui::headless::Log();
+  EXPECT_TRUE(std::any_of(naplo.begin(), naplo.end(), [](const auto& x) {
+    return x.kind == ui::headless::Shown::Kind::Question && x.text.find("egy másik bevallásé (1508A Minta Kft.") != std::string::npos;
+  })) << "a return of another tax number replaced unasked";
+  EXPECT_TRUE(k.elvetve);
+  EXPECT_EQ(Munkaltatoi(), mintaA);
 }
 
 // A run compares each local copy with its source once, however many of its steps read it.
@@ -843,7 +873,7 @@ TEST_F(Bevallas1508, TheExportWindowsSelectionIsTakenAsItIs) {
   Kiiras();
   AblakValasztas a;
   for (const auto& s : v.jvlista) a.jvlista.push_back({s.szoveg, s.jelolt});
-  a.jvlistaFajl = HelyiEvUtvonal() + "/JOGVISZM.DTA";
+  a.jvlistaFajl = Utvonal(kJOGVISZMfajl);
   std::vector<int> csik;
   a.csik = [&csik](int p) { csik.push_back(p); };
   Export1508Ablakbol(k, a);
