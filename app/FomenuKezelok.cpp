@@ -387,7 +387,11 @@ void Beallitasok(Kezelotabla& t) {
   // Beállítások. The main window's own commands are targets the main window connects.
   t["Msikkezelbejelentlezse1Click"] = MenuAblak(cel::TFoform_Msikkezelbejelentlezse1Click);
   // Mode 3 of the login window: own password change.
-  t["Sajtjelszmdostsa1Click"] = AblakOpciokkal(cel::TKezeloValForm, MitOpciok{3});
+  // An operator switched off meanwhile is told so, not asked for a password no longer his.
+  t["Sajtjelszmdostsa1Click"] = {{cel::TKezeloValForm}, [] {
+                                   if (KezeloAllKeres()) Hiv(cel::TKezeloValForm, MitOpciok{3});
+                                 },
+                                 {}};
   t["Kezelkbelltsa1Click"] = {{cel::TKezeloForm}, [] { KezelokAblakKeret([] { Hiv(cel::TKezeloForm); }); }, {}};
   t["Hasznlatinapl1Click"] = MenuAblak(cel::THNform);
   t["Cgheztartozalapjogcmek1Click"] = JogcimLista(1);

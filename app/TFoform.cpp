@@ -227,8 +227,11 @@ void TFoform::FormActivate() {
   CegKonyvtar = Levag(PELTArek.konyvt);
   KonyveltCegNev.Text = PELTArek.nev;
   if (!Hozzafer()) {
-    Naplozva("Sikertelen hozzáférési kísérlet: " + Levag(PELTArek.nev));
-    ui::ShowMessage("Sajnos Ön nem fér hozzá ehhez a céghez.");
+    // An operator switched off meanwhile is told so, not that the company is closed to him.
+    if (KezeloAllKeres()) {
+      Naplozva("Sikertelen hozzáférési kísérlet: " + Levag(PELTArek.nev));
+      ui::ShowMessage("Sajnos Ön nem fér hozzá ehhez a céghez.");
+    }
     ProgramVege();
     return;
   }
@@ -321,6 +324,7 @@ void TFoform::Knyveltcgmveletek1Click() {
       engedett = true;
       break;
     }
+    if (!KezeloAllKeres()) break;
     // Logged as at the start: a change of company is an access attempt too.
     HNiras("Sikertelen hozzáférési kísérlet: " + Levag(PELTArek.nev));
     ui::ShowMessage("Sajnos Ön nem fér hozzá ehhez a céghez.");

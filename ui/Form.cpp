@@ -266,6 +266,14 @@ Form::~Form() {
   CurrentFormBackend().Destroyed(*this);
 }
 
+// A window shown again (windows are kept and reused) starts with no word of the desktop's on
+// texts typed in an earlier showing.
+void Form::KodlaponKivulTorles() {
+  for (Control* c : controls_)
+    if (c->GetKind() == Kind::Edit) static_cast<Edit*>(c)->KodlaponKivul = false;
+  KodlaponKivulFelejtes(*this);
+}
+
 Control* Form::FindControl(const std::string& name) const {
   for (Control* c : controls_)
     if (c->Name() == name) return c;
@@ -438,6 +446,7 @@ int Form::ShowModal() {
   // Opened over a window that asks before writing, or by a menu item, this one writes in its name.
   orokoltEngedely_ = OrokoltEngedely();
   ShowingList().push_back(this);
+  KodlaponKivulTorles();
   if (Megnyitas() && !active_) SelectNext(nullptr, true);
   if (showing_) {
     // The modal loop is a level of its own: its events bring the screen in line when they end,
@@ -466,6 +475,7 @@ void Form::Show() {
   halasztottMezo_ = nullptr;
   orokoltEngedely_ = OrokoltEngedely();
   ShowingList().push_back(this);
+  KodlaponKivulTorles();
   if (Megnyitas()) CurrentFormBackend().Show(*this);
 }
 

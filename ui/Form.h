@@ -111,6 +111,7 @@ class Form {
   void Register(Control* c) { controls_.push_back(c); }
   void CloseModalIfAsked();
   bool Megnyitas();
+  void KodlaponKivulTorles();
   std::string name_;
   std::unique_ptr<ui::Layout> layout_;
   std::vector<Control*> controls_;

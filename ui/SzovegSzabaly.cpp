@@ -17,7 +17,11 @@ std::set<const Control*>& KodlaponKivuliak() {
 
 std::string SzovegSzabaly(const Control& c, const std::string& text, bool kodlaponKivul, bool titkos) {
   const std::string caption = FieldCaption(c);
-  const std::string mezo = caption.empty() ? std::string("A beírt szöveg") : "A(z) \"" + caption + "\" mező";
+  // A field without a caption of its own is the text of its window (the payslip addendum's).
+  const std::string& ablak = c.Owner().Caption;
+  const std::string mezo = !caption.empty() ? "A(z) \"" + caption + "\" mező"
+                           : ablak.empty()  ? std::string("A beírt szöveg")
+                                            : "A(z) \"" + ablak + "\" ablak szövege";
   return SzovegHiba(mezo, text, kodlaponKivul, titkos);
 }
 
@@ -46,24 +50,32 @@ void KodlaponKivulFelejtes(const Form& f) {
   for (const Control* c : f.Controls()) KodlaponKivuliak().erase(c);
 }
 
+namespace {
+// The desktop's word holds for the text it was said of, whose characters beyond the code page
+// stand as '?': a text the window set since (another record's, the stored one again) has none.
+bool KerdojelesSzoveg(const std::string& s) { return s.find('?') != std::string::npos; }
+}  // namespace
+
 std::string TextRefusal(const Control& c) {
   switch (c.GetKind()) {
     case Kind::Edit: {
       const auto& e = static_cast<const Edit&>(c);
       if (e.ReadOnly) return {};
-      return SzovegSzabaly(e, e.Text, e.KodlaponKivul && !e.KodlapotAblakDonti, e.PasswordChar != 0);
+      return SzovegSzabaly(e, e.Text, e.KodlaponKivul && !e.KodlapotAblakDonti && KerdojelesSzoveg(e.Text), e.PasswordChar != 0);
     }
     case Kind::ComboBox: {
       // A drop-down list offers only its own lines.
       const auto& cb = static_cast<const ComboBox&>(c);
       if (cb.Style != ComboBox::Styles::DropDown) return {};
-      return SzovegSzabaly(cb, cb.Text, KodlaponKivulVan(cb), false);
+      return SzovegSzabaly(cb, cb.Text, KodlaponKivulVan(cb) && KerdojelesSzoveg(cb.Text), false);
     }
     case Kind::Memo: {
       // Its lines are stored as lines: a break between them is its own, anything else is not.
       const auto& m = static_cast<const Memo&>(c);
       if (m.ReadOnly) return {};
-      if (KodlaponKivulVan(m)) return SzovegSzabaly(m, {}, true, false);
+      const auto& sorok = m.Lines.Lines();
+      if (KodlaponKivulVan(m) && std::any_of(sorok.begin(), sorok.end(), KerdojelesSzoveg))
+        return SzovegSzabaly(m, {}, true, false);
       for (const std::string& sor : m.Lines.Lines())
         if (std::string h = SzovegSzabaly(m, sor, false, false); !h.empty()) return h;
       return {};

@@ -141,7 +141,8 @@ void Fejresz(const BerKartonAdatok& a) {
 void Penztarak(const BerKartonAdatok& a) {
   Ir("");
   Ir(NyomtKod1 + "  Magánnyugdíjpénztár adatai" + NyomtKod2);
-  Ir("\\\\FONTSIZE=08\\ ");
+  NyomtatFile.Betumeret(8);
+  Ir(" ");
   bool volt = false;
   for (const NYPtype& p : a.ev.penztarak) {
     if (p.ssz != a.ev.szemely.dolgozo.ssz) continue;

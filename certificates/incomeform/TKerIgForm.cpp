@@ -68,6 +68,7 @@ void TKerIgForm::FormActivate() {
   Edit3.Text = std::to_string(szemely_.dolgozo.ssz);
   ENev.Text = szemely_.nev;
   Edit1.Text = "0";
+  szamolt_ = Edit1.Text;
   CheckBox3.Checked = false;
   Edit4.Text.clear();
   Edit2.Text = "0";
@@ -112,7 +113,12 @@ KerIgOpciok TKerIgForm::Opciok() const {
 
 void TKerIgForm::Edit3Exit() {
   if (!eredmenyek_ || !DatumRendben()) return;
+  AtlagFrissites();
+}
+
+void TKerIgForm::AtlagFrissites() {
   Edit1.Text = std::to_string(static_cast<int64_t>(KerIgAtlag(*eredmenyek_, szemely_.jogviszony, Opciok())));
+  szamolt_ = Edit1.Text;
 }
 
 void TKerIgForm::Edit3KeyPress(char& key) {
@@ -124,6 +130,9 @@ void TKerIgForm::Edit3KeyPress(char& key) {
 
 void TKerIgForm::RendbenGombClick() {
   if (!eredmenyek_ || !DatumRendben()) return;
+  // The average is worked from the choices as they stand now, however the window is left (the
+  // button's letter or Enter leave no field); a figure the clerk typed over it is hers.
+  if (Edit1.Text == szamolt_) AtlagFrissites();
   // What is printed as typed must still be a figure and a date.
   MezoEllenorzes e;
   if (!CBreszletes.Checked) e.Szam(Edit1.Text, "Havi nettó keresete", 0, kMaxOsszeg);

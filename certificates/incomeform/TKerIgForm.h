@@ -43,4 +43,6 @@ class TKerIgForm : public ui::Form {
   KerIgOpciok Opciok() const;
   Szemely szemely_;
   std::optional<HaviEredmenyek> eredmenyek_;
+  std::string szamolt_;   // the average as last worked out and shown
+  void AtlagFrissites();
 };

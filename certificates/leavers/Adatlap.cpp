@@ -21,7 +21,6 @@
 
 namespace {
 
-const std::string kBetumeret8 = "\\\\FONTSIZE=08\\";
 
 // Table lines (1-based as the sheet numbers them) and the columns of their amounts.
 enum KilepoSor : int {
@@ -280,7 +279,8 @@ void ElsoLap(const Lap& l) {
   Ir(NyomtKod7 + NyomtKod3 +
      "    Korábbi munkáltatótól(társas vállalkozástól),más kifizetőtől származó jövedelem is szerepel az adatlapon:" +
      (l.t.elozmeny ? "IGEN" : " NEM") + NyomtKod4 + NyomtKod7);
-  Ir(kBetumeret8);
+  NyomtatFile.Betumeret(8);
+  Ir("");
 
   Keret k("  ");
   k.Vonal(nullptr, &kFej1);
@@ -346,7 +346,8 @@ void MasodikLap(const Lap& l) {
   Ir("");
   Ir(NyomtKod6 + "   A munkáltató adószáma: " + PELTArek.adosz + std::string(25, ' ') + "A dolgozó adóazonosító jele: " +
      sz.dolgozo.adoazon);
-  Ir(kBetumeret8);
+  NyomtatFile.Betumeret(8);
+  Ir("");
 
   Keret k("  ");
   k.Vonal(nullptr, &kFej3);

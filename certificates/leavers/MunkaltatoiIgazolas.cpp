@@ -15,7 +15,6 @@
 
 namespace {
 
-const std::string kBetumeret8 = "\\\\FONTSIZE=08\\ ";
 
 void Ir(const std::string& s) { NyomtatFile.WriteLn(s); }
 
@@ -104,7 +103,8 @@ void Fej(const Lap& l, int oldal) {
   Ir("  alapján levonandó tartozás nem áll fenn");
   Ir("");
   Ir("* A munkavállaló munkabérét terhelő tartozások:");
-  Ir(kBetumeret8);
+  NyomtatFile.Betumeret(8);
+  Ir(" ");
 }
 
 void Igazolas(const Lap& l) {

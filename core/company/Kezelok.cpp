@@ -525,6 +525,18 @@ bool KezeloModositas(int32_t ssz, const std::string& nev, const std::string& jel
   return true;
 }
 
+bool MasKezelokJogaMarad(int32_t kivetel) {
+  const JogTabla jogok(JogokBeolvasasa());
+  const auto cegek = MindenCeg();
+  for (const ULSTtype& k : KezelokBeolvasasa()) {
+    if (!k.aktiv || k.kezeloSzam == kivetel) continue;
+    if (jogok.Ellenorzes(k.kezeloSzam, 0, kKezelokJog)) return true;
+    for (const PELTAtype& c : cegek)
+      if (jogok.Ellenorzes(k.kezeloSzam, c.cegkod, kKezelokJog)) return true;
+  }
+  return false;
+}
+
 void KezeloBetoltes(int index) {
   ULSTnyitas();
   OpenForBlock nyitva(ULSTfile);

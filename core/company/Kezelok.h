@@ -86,6 +86,9 @@ bool JogEllenorzes(int32_t kezelo, int32_t ceg, int32_t jog);
 // holding the flag is left alone; the change is logged only when the operator's right changes,
 // so a new record that repeats what he had without it is stored silently.
 void JogTarolas(int32_t kezelo, int32_t ceg, int32_t jog, bool engedelyezett);
+// Whether an active operator other than `kivetel` may open the operators window (holds right 1
+// in general or for some company): without one, the office is administered only from `kivetel`.
+bool MasKezelokJogaMarad(int32_t kivetel);
 // Every right record in file order; with `csakKezelo`, only that operator's records.
 std::vector<JLSTtype> JogokBeolvasasa(std::optional<int32_t> csakKezelo = std::nullopt);
 

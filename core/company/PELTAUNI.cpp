@@ -1,4 +1,5 @@
 #include "core/company/PELTAUNI.h"
+#include "core/text/MezoEllenorzes.h"
 
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/dialogs/THelpForm.h"
@@ -311,6 +312,10 @@ void TPELTA::EADOSZEnter() { adoszBelepeskor_ = EADOSZ.Text; }
 void TPELTA::EADOSZExit() {
   if (EADOSZ.Text.empty()) EADOSZ.Text = ui::mask::Empty(ui::mask::Parse(kAdoszamMaszk));
   if (EADOSZ.Text.size() != 13) return;
+  // A wrong check digit of a number typed whole is told as the employee's tax id's is: the number
+  // would go into every return.
+  if (EADOSZ.Text.find(' ') == std::string::npos && EADOSZ.Text != adoszBelepeskor_ && !AdoszamEllenorzoJo(EADOSZ.Text))
+    ui::ShowMessage("Hibás adószám!");
   if (VanAdoszam(EADOSZ.Text) && EADOSZ.Text != adoszBelepeskor_ && Levag(Ealkonyvtar.Text).empty())
     KonyvtarJavaslatBeiras();
 }

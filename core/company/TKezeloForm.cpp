@@ -8,6 +8,8 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "core/company/TKezeloValForm.h"
 #include "platform/Jelszo.h"
+#include "core/runtime/RunState.h"
+#include "ui/Messages.h"
 
 namespace {
 
@@ -87,9 +89,31 @@ void TKezeloForm::KListaBetoltes() {
   if (KLista.ItemIndex >= 0) kezelo_ = kezelok[static_cast<size_t>(KLista.ItemIndex)].kezeloSzam;
 }
 
+// Whether operator `kezelo` may lose what lets him administer the operators (his line's tick,
+// or his right 1): never when no other active operator keeps it, and only on a question when he
+// is the one logged in here.
+bool TKezeloForm::KezelokJogaElveheto(int32_t kezelo, const std::string& kerdes) {
+  if (!MasKezelokJogaMarad(kezelo)) {
+    ui::ShowMessage("Nem lehet: ő az egyetlen aktív kezelő, aki a kezelők jogait beállíthatja (\"" +
+                    JogNev(kKezelokJog) + "\").");
+    return false;
+  }
+  return kezelo != BelepesAllapot || ui::YesNoDefaultNo(kerdes);
+}
+
 void TKezeloForm::KListaClickCheck() {
   const int i = KLista.ItemIndex;
-  if (i >= 0) KezeloAktivAllitas(i, KLista.Checked(i));
+  if (i < 0) return;
+  if (!KLista.Checked(i)) {
+    const auto kezelok = KezelokBeolvasasa();
+    if (static_cast<size_t>(i) < kezelok.size() &&
+        !KezelokJogaElveheto(kezelok[static_cast<size_t>(i)].kezeloSzam,
+                             "Saját magát tiltja le: ezután nem léphet be a programba. Biztosan letiltja?")) {
+      KLista.SetChecked(i, true);
+      return;
+    }
+  }
+  KezeloAktivAllitas(i, KLista.Checked(i));
 }
 
 void TKezeloForm::KListaClick() {
@@ -97,7 +121,12 @@ void TKezeloForm::KListaClick() {
   if (i < 0) return;
   klpoz = i;
   const auto kezelok = KezelokBeolvasasa();
-  if (static_cast<size_t>(i) < kezelok.size()) kezelo_ = kezelok[static_cast<size_t>(i)].kezeloSzam;
+  if (static_cast<size_t>(i) < kezelok.size()) {
+    // Another operator's rights start at the top of their list, none highlighted: a right kept
+    // highlighted from the last one would keep the list scrolled, and a click land on another.
+    if (kezelok[static_cast<size_t>(i)].kezeloSzam != kezelo_) flpoz = -1;
+    kezelo_ = kezelok[static_cast<size_t>(i)].kezeloSzam;
+  }
   CListaBetoltes();
   // The company line left highlighted shows its rights at once: a click on it again changes no
   // line, and the pane would stay empty as if the operator had no rights.
@@ -183,6 +212,12 @@ void TKezeloForm::FListaClickCheck() {
   // The access line is set in the company list; the "no access" line is no right at all.
   if (i <= 0 || FLista.Items.Count() != kJogokSzama || klpoz < 0) return;
   flpoz = i;
+  if (i == kKezelokJog && !FLista.Checked(i) &&
+      !KezelokJogaElveheto(Kezelo(), "Saját magától veszi el a \"" + JogNev(kKezelokJog) +
+                                         "\" jogot: ezután ezt az ablakot nem nyithatja meg. Biztosan elveszi?")) {
+    FLista.SetChecked(i, true);
+    return;
+  }
   // General rights count only beside a general access record; the pane shows them under the
   // ticked "every company" line, so that line is stored as the record it stands for.
   if (fceg_ == 0) JogTarolas(Kezelo(), 0, 0, true);

@@ -3,6 +3,7 @@
 // for every company or for one. Reads and writes operators through the operator buffer
 // `ULSTrek`; the main window keeps its own copy of the buffer around the showing.
 #include <cstdint>
+#include <string>
 
 #include "ui/CheckListBox.h"
 #include "ui/Form.h"
@@ -38,6 +39,7 @@ class TKezeloForm : public ui::Form {
   void BezarasGombClick();
 
  private:
+  bool KezelokJogaElveheto(int32_t kezelo, const std::string& kerdes);
   void KListaBetoltes();
   void CListaBetoltes();
   void FListaBetoltes(int32_t ceg);

@@ -6,7 +6,13 @@
 #include "core/runtime/RunState.h"
 #include "core/print/TNyomt.h"
 
-TextFile NyomtatFile;
+NyomtatasiFajl NyomtatFile;
+
+void NyomtatasiFajl::Write(const std::string& text) { TextFile::Write(NyomtatasiSor(text)); }
+void NyomtatasiFajl::WriteLn(const std::string& text) { TextFile::WriteLn(NyomtatasiSor(text)); }
+void NyomtatasiFajl::Betumeret(int pont) {
+  TextFile::Write("\\\\FONTSIZE=" + std::string(pont < 10 ? "0" : "") + std::to_string(pont) + "\\");
+}
 std::string NyomtKod1, NyomtKod2, NyomtKod3, NyomtKod4, NyomtKod5, NyomtKod6, NyomtKod7, NyomtKod8,
     NyomtKod9, LapDobas;
 bool elforgatas = false;

@@ -16,8 +16,19 @@
 #include "core/files/SajatPeldanyFajl.h"
 #include "core/files/TextFile.h"
 
-// The print file variable; NyomtatasKezdes points it at this copy's print file when nothing else is set.
-extern TextFile NyomtatFile;
+// The print file variable. Every text a report writes through it passes one rule (NyomtatasiSor):
+// nothing on a line can act as a page break or a font-size escape, whatever data it holds. The
+// program's own page break is a write of codes alone (`Write(NyomtKod7 + LapDobas)`); its own size
+// escape is written by Betumeret.
+class NyomtatasiFajl : public TextFile {
+ public:
+  void Write(const std::string& text);
+  void WriteLn(const std::string& text = {});
+  // The print file's font-size escape for `pont` points, without a line end.
+  void Betumeret(int pont);
+};
+// NyomtatasKezdes points it at this copy's print file when nothing else is set.
+extern NyomtatasiFajl NyomtatFile;
 
 // The control strings reports write into the print file (set by NyomtatasKezdes).
 extern std::string NyomtKod1;   // bold on

@@ -3,19 +3,25 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "ui/Messages.h"
 
+namespace {
+// Digits from `tol` to `ig` weighted 9, 7, 3, 1 over and over add up to a multiple of 10.
+bool GiroBlokk(const std::string& jegyek, size_t tol, size_t ig) {
+  static constexpr int kSulyok[] = {9, 7, 3, 1};
+  int osszeg = 0;
+  for (size_t i = tol; i < ig; ++i) {
+    if (jegyek[i] < '0' || jegyek[i] > '9') return false;
+    osszeg += (jegyek[i] - '0') * kSulyok[(i - tol) % 4];
+  }
+  return osszeg % 10 == 0;
+}
+}  // namespace
+
 bool SzamlaszamEllenorzoJo(const std::string& jegyek) {
   if (jegyek.size() != 16 && jegyek.size() != 24) return false;
-  static constexpr int kSulyok[] = {9, 7, 3, 1};
-  auto blokk = [&](size_t tol, size_t ig) {
-    int osszeg = 0;
-    for (size_t i = tol; i < ig; ++i) {
-      if (jegyek[i] < '0' || jegyek[i] > '9') return false;
-      osszeg += (jegyek[i] - '0') * kSulyok[(i - tol) % 4];
-    }
-    return osszeg % 10 == 0;
-  };
-  return blokk(0, 8) && blokk(8, jegyek.size());
+  return GiroBlokk(jegyek, 0, 8) && GiroBlokk(jegyek, 8, jegyek.size());
 }
+
+bool AdoszamEllenorzoJo(const std::string& adosz) { return adosz.size() >= 8 && GiroBlokk(adosz, 0, 8); }
 
 std::string SzamlaszamHiba(const std::string& szla, const std::string& mezo, bool uresLehet) {
   std::string jegyek;

@@ -12,6 +12,9 @@
 // digits: the first eight, and the rest as one block, each weighted 9, 7, 3, 1 over and over,
 // add up to a multiple of 10.
 bool SzamlaszamEllenorzoJo(const std::string& jegyek);
+// Whether a tax number "12345678-9-10" carries its check digit: its first eight digits weighted
+// 9, 7, 3, 1 over and over add up to a multiple of 10.
+bool AdoszamEllenorzoJo(const std::string& adosz);
 // The message refusing a typed account number "8-8-8" (hyphens as the mask shows them): two full
 // groups of eight digits and a third that is full or blank, with both check digits right. Nothing
 // typed, or only zeros, is refused only when `uresLehet` is false. Empty when the account may be

@@ -253,7 +253,11 @@ std::vector<std::string> CegCsomagFajljai() {
       if (!FajlLetezik(ut)) break;
       l.Ha(ut);
     }
-  for (const CsomagTetel& t : kElejen) l.Ha(os::Join(SzintMappa(t.szint), EvvelKitoltve(t.minta)));
+  // The working folder's rights and counter are the office's, not the company's: a package of
+  // older installations may still hold them (a restore knows their names and leaves them be),
+  // but one made here carries none.
+  for (const CsomagTetel& t : kElejen)
+    if (t.szint != Szint::Munka) l.Ha(os::Join(SzintMappa(t.szint), EvvelKitoltve(t.minta)));
   for (int ho = 1; ho <= 12; ++ho)
     for (const char* nev : kHaviak) l.Ha(EvFajl(std::string(nev) + HoSzoveg(ho) + ".DTA"));
   // Whatever else the catalogue marks for backup comes after the files older installations

@@ -200,13 +200,14 @@ void DolgozoBankszamlak(int32_t ssz) {
 }
 
 void JogviszonyTabla(int32_t ssz) {
-  const std::string kicsi = "\\\\FONTSIZE=08\\";
-  const std::string vonal = kicsi + KarakterIsmetles(27, 115) + NyomtKod7;
+  const std::string vonal = KarakterIsmetles(27, 115) + NyomtKod7;
   NyomtatFile.WriteLn(CimkeSor("Megnyitott jogviszony(ok)"));
-  NyomtatFile.WriteLn(kicsi +
+  NyomtatFile.Betumeret(8);
+  NyomtatFile.WriteLn(
                       "SSz FEOR     H.óra Munkakör                        Belépés    Kilépés   "
                       "Foglalkoztatás módja Foglalkoztatás jellege" +
                       NyomtKod7);
+  NyomtatFile.Betumeret(8);
   NyomtatFile.WriteLn(vonal);
   const JVMtype munka = JOGVMUNKrek;
   RecordFile f(JVtype::kSize);
@@ -218,7 +219,8 @@ void JogviszonyTabla(int32_t ssz) {
       JVtype jv;
       jv.FromBytes(raw.data());
       if (jv.ssz != ssz) continue;
-      NyomtatFile.WriteLn(kicsi + JobbraIgazit(std::to_string(jv.jvssz), 3) + " " + BalraIgazitVag(munka.FEOR, 8) +
+      NyomtatFile.Betumeret(8);
+      NyomtatFile.WriteLn(JobbraIgazit(std::to_string(jv.jvssz), 3) + " " + BalraIgazitVag(munka.FEOR, 8) +
                           " " + SzamFormaz(5, 2, munka.hetiora) + " " + BalraIgazitVag(munka.munkakor, 30) + " " +
                           DolgozoMezo(jv.belep, 10) + " " + DolgozoMezo(jv.kilep, 10) + " " +
                           BalraIgazitVag(KodtablaTetel(JvFajtaTabla(), jv.jvfajt), 20) + " " +
@@ -226,6 +228,7 @@ void JogviszonyTabla(int32_t ssz) {
       NyomtatFile.Write(NyomtKod7);
     }
   }
+  NyomtatFile.Betumeret(8);
   NyomtatFile.WriteLn(vonal);
   NyomtatFile.WriteLn();
 }

@@ -11,6 +11,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
+#include "masterdata/employees/DolgozoAdatok.h"
 #include "payout/employees/DolgozoFelvevo.h"
 #include "ui/Messages.h"
 #include "ui/SzovegSzabaly.h"
@@ -30,6 +31,13 @@ bool CsakSzamjegy(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
 }
 
+// 1234567 as "1 234 567".
+std::string EzresTagolt(size_t n) {
+  std::string s = std::to_string(n);
+  for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), " ");
+  return s;
+}
+
 std::string ImportOk(XLSsorAllapot a) {
   switch (a) {
     case XLSsorAllapot::HianyzoOszlopok: return "hiányoznak oszlopok";
@@ -39,6 +47,8 @@ std::string ImportOk(XLSsorAllapot a) {
     case XLSsorAllapot::HosszuTaj: return "a TAJ szám 11 karakternél hosszabb";
     case XLSsorAllapot::MarLetezik: return "az adóazonosító jel már szerepel a dolgozók között";
     case XLSsorAllapot::HibasSzoveg: break;
+    case XLSsorAllapot::HosszuSzoveg: break;
+    case XLSsorAllapot::HibasDatum: break;
     case XLSsorAllapot::Felveheto: break;
   }
   return {};
@@ -54,9 +64,44 @@ int HibasCella(const std::string& sor) {
   return 0;
 }
 
+// The text cells and the width of the field each is stored in.
+struct SzovegOszlop {
+  int oszlop;
+  size_t hossz;
+};
+constexpr SzovegOszlop kSzovegOszlopok[] = {{1, 40},  {2, 40},  {3, 40},  {4, 40}, {5, 40}, {6, 40}, {12, 40},
+                                            {14, 4},  {15, 25}, {16, 25}, {18, 8}, {19, 8}, {20, 8}, {21, 8},
+                                            {22, 8},  {13, 10}};
+constexpr int kSzulidoOszlop = 13;
+
+// What the employee window says of the cell's birth date; empty when it takes it.
+std::string SzulidoHiba(const std::string& sor) {
+  DOLGOZOKtype d;
+  d.szulido = Cella(sor, kSzulidoOszlop);
+  return DatumHiba(d);
+}
+
+// The first text cell longer than its field; nullptr when none is.
+const SzovegOszlop* HosszuCella(const std::string& sor) {
+  for (const SzovegOszlop& o : kSzovegOszlopok)
+    if (Cella(sor, o.oszlop).size() > o.hossz) return &o;
+  return nullptr;
+}
+
 }  // namespace
 
 std::string XLSkihagyasOka(const std::string& sor, XLSsorAllapot a) {
+  if (a == XLSsorAllapot::HosszuSzoveg) {
+    const SzovegOszlop* o = HosszuCella(sor);
+    if (!o) return {};
+    return "a(z) " + std::to_string(o->oszlop) + ". oszlop szövege " + std::to_string(Cella(sor, o->oszlop).size()) +
+           " karakter, legfeljebb " + std::to_string(o->hossz) + " lehet";
+  }
+  if (a == XLSsorAllapot::HibasDatum) {
+    std::string hiba = SzulidoHiba(sor);
+    if (!hiba.empty() && hiba.back() == '.') hiba.pop_back();   // the line ends with its own
+    return "a(z) " + std::to_string(kSzulidoOszlop) + ". oszlop (\"" + Cella(sor, kSzulidoOszlop) + "\"): " + hiba;
+  }
   if (a != XLSsorAllapot::HibasSzoveg) return ImportOk(a);
   const int i = HibasCella(sor);
   std::string cella = Cella(sor, i);
@@ -89,6 +134,10 @@ XLSsorAllapot XLSsorDolgozo(const std::string& sor, DOLGOZOKtype& r) {
   if (Cella(sor, kTajOszlop).size() > 11) return XLSsorAllapot::HosszuTaj;
   // Stored as it came, such a text would be a name no field lets the clerk type or correct.
   if (HibasCella(sor) > 0) return XLSsorAllapot::HibasSzoveg;
+  // Cut to its field, a name would be stored as nobody typed it.
+  if (HosszuCella(sor)) return XLSsorAllapot::HosszuSzoveg;
+  // The date as the employee window takes it typed: a blank one, or a day of the calendar.
+  if (!SzulidoHiba(sor).empty()) return XLSsorAllapot::HibasDatum;
 
   r.vez_nev1 = ImportMezo(sor, 1, 40);
   r.ker_nev1 = ImportMezo(sor, 2, 40);
@@ -125,6 +174,12 @@ XLSsorAllapot XLSsorDolgozo(const std::string& sor, DOLGOZOKtype& r) {
 
 XLSimportEredmeny XLSimport(const std::string& munkaTxt) {
   const auto sorok = SzovegSorai(ReadFilePatiently(munkaTxt, false));
+  if (sorok.size() > kXLSmaxSor) {
+    XLSimportEredmeny e;
+    e.elutasitva = "A munkafüzet " + EzresTagolt(sorok.size()) + " sort tartalmaz, egyszerre legfeljebb " +
+                   EzresTagolt(kXLSmaxSor) + " dolgozót lehet beolvasni. Nem vittem fel senkit.";
+    return e;
+  }
   // The new codes, the tax identifiers checked and the appended records belong together.
   ExclusiveLock zar(CegUtvonal());
   DolgozoFelvevo felvevo;
@@ -144,6 +199,7 @@ XLSimportEredmeny XLSimport(const std::string& munkaTxt) {
 }
 
 std::string XLSimportUzenet(const XLSimportEredmeny& e) {
+  if (!e.elutasitva.empty()) return e.elutasitva;
   std::string s = "Felvittem " + std::to_string(e.felvett) + " dolgozót.";
   for (size_t i = 0; i < e.kihagyott.size() && i < kMaxKihagyottSor; ++i) s += "\r" + e.kihagyott[i];
   if (e.kihagyott.size() > kMaxKihagyottSor)

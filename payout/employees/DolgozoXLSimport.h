@@ -11,12 +11,17 @@ inline constexpr int kXLSoszlopok = 27;
 
 // Why a row was left out; Felveheto when it can be added.
 enum class XLSsorAllapot { Felveheto, HianyzoOszlopok, NincsAdoazon, HibasAdoazon, HosszuAdoazon, HosszuTaj, MarLetezik,
-                           HibasSzoveg };
+                           HibasSzoveg, HosszuSzoveg, HibasDatum };
+// The rows one import takes at most: a workbook of more is refused whole, so that no import can
+// grow a company past what its backup holds (the package's limit is reached from some 469,000
+// employees on).
+inline constexpr size_t kXLSmaxSor = 50000;
 
 // Fills `r` (defaults first) from one line of "munka.txt"; the code is left to the import.
 // Returns whether the line's cells can make an employee (the duplicate check is the import's).
 // A cell holding what a field refuses typed (a control byte, a character the code page cannot
-// hold) leaves the row out: HibasSzoveg.
+// hold) leaves the row out: HibasSzoveg; so does a text longer than its field (HosszuSzoveg) and a
+// birth date the employee window refuses typed (HibasDatum).
 XLSsorAllapot XLSsorDolgozo(const std::string& sor, DOLGOZOKtype& r);
 // Why line `sor` was left out (`a` being what XLSsorDolgozo or the import said of it), naming
 // the cell that stopped it.
@@ -27,6 +32,7 @@ std::string XLSkihagyasOka(const std::string& sor, XLSsorAllapot a);
 int KozteruletJelleg(const std::string& cella);
 
 struct XLSimportEredmeny {
+  std::string elutasitva;              // why the whole workbook was refused; nothing was added
   int felvett = 0;
   std::vector<std::string> kihagyott;  // one line per row left out, naming the sheet row
 };

@@ -195,7 +195,8 @@ bool Berjegyzek(const FizetesiListaOpciok& o) {
     FejlecIras();
     NyomtatFile.WriteLn(NyomtKod1 + Kozepre("Bérjegyzék " + AdatEv + ". év " + o.honapNev + " hónapra", 122) + NyomtKod2);
     NyomtatFile.WriteLn("Dátum: " + o.datum + std::string(95, ' ') + " Oldal: " + JobbraIgazit(std::to_string(oldal), 2));
-    NyomtatFile.WriteLn("\\\\FONTSIZE=09\\ ");
+    NyomtatFile.Betumeret(9);
+    NyomtatFile.WriteLn(" ");
     if (o.reszletes) {
       NyomtatFile.WriteLn(NyomtKod1 + kFejlec1);
       NyomtatFile.WriteLn(std::string(kFejlec2) + NyomtKod2);

@@ -59,7 +59,8 @@ int Fejlec(int oldal, const CafOpciok& o) {
   NyomtatFile.WriteLn(Kozepre(" Egyes meghatározott és béren kívüli juttatások egyeztető táblája", 80));
   NyomtatFile.WriteLn("      Dátum: " + o.datum + Kozepre(AdatEv + ". " + Levag(o.honapNev), 42) + " " + " Oldal: " +
                       JobbraIgazit(std::to_string(oldal), 2));
-  NyomtatFile.WriteLn("\\\\FONTSIZE=08\\ ");
+  NyomtatFile.Betumeret(8);
+  NyomtatFile.WriteLn(" ");
   NyomtatFile.WriteLn("    SSz. Dolgozó neve        Jogv Egyes meghat. Béren kívüli Kedvezményes      Adóalap  Cafet. SZJA   Cafet. EHO");
   NyomtatFile.WriteLn("                             ssz.  juttatások    juttatások      alap                      összege      összege ");
   NyomtatFile.WriteLn(kSzabaly);

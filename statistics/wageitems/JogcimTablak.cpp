@@ -98,7 +98,8 @@ void DolgozoEvesJogcimeiNyomtatas(const std::vector<EvesJogcimSor>& sorok, const
     NyomtatFile.WriteLn(NyomtKod7 + "  Dolgozó nyilv. szám: " + JobbraIgazit(std::to_string(d.ssz), 4) +
                         " Jogv.ssz:" + JobbraIgazit(std::to_string(j.jvssz), 2) + " Neve: " +
                         BalraIgazitVag(DolgozoNev(d), 30) + " Munkakör:" + BalraIgazitVag(munkakor, 30));
-    NyomtatFile.WriteLn("\\\\FONTSIZE=08\\ ");
+    NyomtatFile.Betumeret(8);
+    NyomtatFile.WriteLn(" ");
     NyomtatFile.WriteLn(kHonapFej1);
     NyomtatFile.WriteLn(Szabaly(161));
     for (size_t i = eleje; i < std::min(sorok.size(), eleje + kLapSorok); ++i) {
@@ -178,7 +179,8 @@ void JogcimDolgozokraNyomtatas(const JogcimDolgozokraEredmeny& e, const std::str
     NyomtatFile.WriteLn("  Jogcím: " + NyomtathatoIgazitva(e.kod, 8, BalraIgazitVag) + " " + NyomtathatoIgazitva(e.nev, 50, BalraIgazitVag));
     if (!irszam.empty())
       NyomtatFile.WriteLn(Kozepre("A kimutatás szűkítve \"" + irszam + "\" irányítószámra.", 130));
-    NyomtatFile.WriteLn("\\\\FONTSIZE=07\\ ");
+    NyomtatFile.Betumeret(7);
+    NyomtatFile.WriteLn(" ");
     NyomtatFile.WriteLn(kHonapFej2);
     NyomtatFile.WriteLn(Szabaly(186));
     for (size_t i = eleje; i < std::min(e.sorok.size(), eleje + kLapSorok); ++i) {

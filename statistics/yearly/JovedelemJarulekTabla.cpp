@@ -183,7 +183,8 @@ void JovJarNyomtatas(const JovJarEredmeny& e, const JovJarOpciok& o) {
     NyomtatFile.WriteLn("");
     NyomtatFile.WriteLn("      Dátum: " + o.datum + Kozepre(JovJarIdoszak(o), 80) + " " + " Oldal: " +
                         JobbraIgazit(std::to_string(oldal), 2));
-    NyomtatFile.WriteLn("\\\\FONTSIZE=09\\ ");
+    NyomtatFile.Betumeret(9);
+    NyomtatFile.WriteLn(" ");
     NyomtatFile.WriteLn(std::string(114, ' ') + '\x1e' + KarakterIsmetles(27, 4) + " A bruttó jövedelemből " +
                         KarakterIsmetles(27, 4) + '\x16');
     NyomtatFile.WriteLn(

@@ -23,7 +23,6 @@
 
 namespace {
 
-const std::string kBetumeret8 = "\\\\FONTSIZE=08\\";
 
 // The description column of parts III and V: as wide as their longest text, so that with the
 // indent and the two amount columns a line stays within the 122 characters an A4 page holds in
@@ -48,7 +47,8 @@ void LapFej(const std::string& lapnev, const Szemely& sz) {
   Ir(NyomtKod6 + "   A munkáltató adószáma: " + BalraIgazitVag(PELTArek.adosz, 38) + "A dolgozó adóazonosító jele: " +
      sz.dolgozo.adoazon);
   Ir("");
-  Ir(kBetumeret8);
+  NyomtatFile.Betumeret(8);
+  Ir("");
 }
 
 }  // namespace
@@ -85,7 +85,8 @@ void M30nyomtI(const M30Adat& a) {
   k.Sor(egy, {" Az igazolás tartalmazza a korábbi munkáltató (társas vállalkozás)"});
   k.Sor(egy, {" által " + Ev() + ". évre közölt (Adatlap " + Ev() + ".) adatokat is: " + (t.voltAdatlap ? "IGEN" : "NEM")});
   k.Vonal(&egy, nullptr);
-  Ir(kBetumeret8);
+  NyomtatFile.Betumeret(8);
+  Ir("");
 
   // Part I: four amount columns a-d under the line number and the description.
   const Oszlopok fej{63, 9, 9, 9, 9};

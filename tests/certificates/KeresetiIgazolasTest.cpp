@@ -9,6 +9,8 @@
 #include "core/print/NyomtUnit.h"
 #include "kit/Golden.h"
 #include "kit/Windows.h"
+#include "ui/HeadlessBeillesztes.h"
+#include "ui/Keys.h"
 #include "platform/Os.h"
 
 namespace h = ui::headless;
@@ -287,6 +289,43 @@ TEST_F(KerIgAblak, EnterOnTheEmployeeGoesToRendben) {
     EXPECT_FALSE(f.Showing());
   });
   EXPECT_NE(szoveg.find("Egyhavi nettó átlagkeresete : 134'000 Ft"), std::string::npos) << szoveg;
+}
+
+}  // namespace
+
+namespace {
+
+// The paper carries the average of the choices as they stand when it is printed, whether
+// "Rendben" is pressed by its letter, by Enter from the employee field or with the mouse.
+TEST_F(KerIgAblak, TheAverageIsTheSameHoweverThePaperIsPrinted) {
+  Fizetes(1, 200000, 12);
+  Iras();
+  enum class Mod { AltR, Enter, Eger };
+  for (Mod m : {Mod::AltR, Mod::Enter, Mod::Eger}) {
+    SCOPED_TRACE(static_cast<int>(m));
+    const std::string szoveg = Nyomtatas([m](TKerIgForm& f) {
+      h::Select(f.CBfajta, 1);   // the focus stays on the list: no field is left
+      switch (m) {
+        case Mod::AltR: h::AltKey(f, 'R'); break;
+        case Mod::Enter:
+          f.Edit3.SetFocus();
+          h::PressOnFocused(ui::VK_RETURN);
+          h::PressOnFocused(ui::VK_RETURN);
+          break;
+        case Mod::Eger: h::Click(f.RendbenGomb); break;
+      }
+    });
+    // The three-month net average of the fixture's months, as the mouse test above has it: 134,000.
+    EXPECT_NE(szoveg.find("Egyhavi nettó átlagkeresete : 134'000 Ft"), std::string::npos) << szoveg;
+  }
+  // A figure the clerk typed over the average is printed as she typed it.
+  const std::string szoveg = Nyomtatas([](TKerIgForm& f) {
+    h::Select(f.CBfajta, 1);
+    h::Click(f.Edit1);
+    h::Fill(f.Edit1, "120000");
+    h::AltKey(f, 'R');
+  });
+  EXPECT_NE(szoveg.find("Egyhavi nettó átlagkeresete : 120'000 Ft"), std::string::npos) << szoveg;
 }
 
 }  // namespace

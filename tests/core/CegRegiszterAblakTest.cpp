@@ -302,7 +302,7 @@ TEST_F(CegRegiszterAblak, AnOperatorKeptOutCannotDeleteAndReAddedCompanyKeepsIts
   kit::Drive<TPELTA>([](TPELTA& f) {
     h::Select(f.Lista, 0);
     h::Fill(f.ECegnev, "Átnevezett Kft.");
-    h::Fill(f.EADOSZ, "87654321-1-11");
+    h::Fill(f.EADOSZ, "87654323-1-11");
     h::Click(f.ModositGomb);
     EXPECT_EQ(h::Messages(), std::vector<std::string>{"Ön nem fér hozzá a(z) \"Alfa Kft.\" céghez, ezért az adatait sem módosíthatja."});
   });
@@ -528,3 +528,30 @@ TEST_F(CegRegiszterAblak, AtStartUpAddChangeAndDeleteNeedTheCompanyRegisterRight
   EXPECT_NE(kit::ReadBytes(W + "/SVX5_CEGEK.DTA"), elotte);
   EXPECT_TRUE(kit::AllAnswered());
 }
+
+namespace {
+
+// A company tax number with a wrong check digit is told as it is left; a right one, or the
+// number the record already held, is not.
+TEST_F(CegRegiszterAblak, ATaxNumberWithAWrongCheckDigitIsTold) {
+  // 2,3,4,5,6,7,8 weighted 9,7,3,1,9,7,3: 18+21+12+5+54+49+24 = 183, so the eighth digit is 7
+  // (183 + 7 = 190); 9 is wrong.
+  struct Eset {
+    const char* adosz;
+    bool hibas;
+  } const esetek[] = {{"23456789-2-27", true}, {"23456787-2-27", false}, {"12345676-2-41", false},
+                      {"2345678", false}};   // typed half: the form's own check speaks
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.adosz);
+    kit::Drive<TPELTA>([&](TPELTA& f) {
+      h::Fill(f.ECegnev, "Alfa Kft.");
+      h::Fill(f.EADOSZ, e.adosz);
+      h::Click(f.Ecim);
+      EXPECT_EQ(h::WasShown("Hibás adószám!"), e.hibas);
+      f.Close();
+    });
+    ui::headless::Reset();
+  }
+}
+
+}  // namespace

@@ -804,3 +804,79 @@ TEST_F(KezeloAblakok, AnEmptyNewOperatorNameIsSaidAndTheWindowWaits) {
   });
   EXPECT_EQ(KezelokBeolvasasa().size(), 1u);
 }
+
+namespace {
+
+// The operators window never takes from the operator standing at it what keeps the office
+// administered without a question, and never from the last active operator holding it at all.
+TEST_F(KezeloAblakok, TheLoggedInOperatorIsAskedBeforeLockingHerselfOutAndTheLastOneRefused) {
+  Cegek({{5, "Alfa Kft."}});
+  KezeloFelvitel("Kovács Anna", "titok1");
+  KezeloFelvitel("Nagy Béla", "jelszo2");
+  BelepesAllapot = 1;   // Anna at the window; both hold the operators' right (no records: every right)
+  const size_t naplo = kit::NaploSorok().size();
+  kit::Drive<TKezeloForm>([](TKezeloForm& f) {
+    // Her own line: asked, "Nem" under Enter; "Nem" keeps it and writes nothing.
+    ui::headless::QueueNo();
+    h::ClickCheck(f.KLista, 0);
+    EXPECT_TRUE(kit::AskedWithNemUnderEnter("Saját magát tiltja le"));
+    EXPECT_TRUE(f.KLista.Checked(0));
+    EXPECT_TRUE(KezelokBeolvasasa()[0].aktiv);
+    // Her own right 1 under "every company": asked the same way.
+    h::Select(f.KLista, 0);
+    h::Select(f.CLista, 0);
+    ASSERT_EQ(f.FLista.Items.Count(), kJogokSzama);
+    ui::headless::QueueNo();
+    h::ClickCheck(f.FLista, kKezelokJog);
+    EXPECT_TRUE(kit::AskedWithNemUnderEnter("Saját magától veszi el"));
+    EXPECT_TRUE(f.FLista.Checked(kKezelokJog));
+    EXPECT_TRUE(JogEllenorzes(1, 0, kKezelokJog));
+    // Another operator's line takes no question while she keeps the right.
+    h::ClickCheck(f.KLista, 1);
+    EXPECT_FALSE(KezelokBeolvasasa()[1].aktiv);
+    // Now the last active operator holding it: refused outright, line and right kept.
+    for (auto* lista : {&f.KLista, &f.FLista}) {
+      h::Select(f.KLista, 0);
+      h::Select(f.CLista, 0);
+      const size_t elotte = h::Messages().size();
+      h::ClickCheck(*lista, lista == &f.KLista ? 0 : kKezelokJog);
+      ASSERT_EQ(h::Messages().size(), elotte + 1);
+      EXPECT_NE(h::Messages().back().find("az egyetlen aktív kezelő"), std::string::npos);
+    }
+    EXPECT_TRUE(KezelokBeolvasasa()[0].aktiv);
+    EXPECT_TRUE(JogEllenorzes(1, 0, kKezelokJog));
+    // With Béla back, "Igen" lets her go.
+    h::ClickCheck(f.KLista, 1);
+    ui::headless::QueueYes();
+    h::ClickCheck(f.KLista, 0);
+    EXPECT_FALSE(KezelokBeolvasasa()[0].aktiv);
+    h::Click(f.BezarasGomb);
+  });
+  const auto sorok = kit::NaploSorok();
+  const std::vector<std::string> vart{"Kezelő letiltva: Nagy Béla", "Kezelő aktiválva: Nagy Béla",
+                                      "Kezelő letiltva: Kovács Anna"};
+  ASSERT_EQ(sorok.size(), naplo + vart.size());
+  for (size_t i = 0; i < vart.size(); ++i) {
+    const std::string& sor = sorok[naplo + i];
+    EXPECT_EQ(sor.substr(sor.size() - std::min(sor.size(), vart[i].size())), vart[i]);
+  }
+  EXPECT_TRUE(kit::AllAnswered());
+}
+
+// Another operator's rights show from the top of their list, the last one's highlight forgotten.
+TEST_F(KezeloAblakok, AnotherOperatorsRightsStartAtTheTop) {
+  KezeloFelvitel("Kovács Anna", "titok1");
+  KezeloFelvitel("Nagy Béla", "jelszo2");
+  kit::Drive<TKezeloForm>([](TKezeloForm& f) {
+    h::Select(f.KLista, 0);
+    h::Select(f.CLista, 0);
+    ASSERT_EQ(f.FLista.Items.Count(), kJogokSzama);
+    h::Select(f.FLista, kJogokSzama - 1);
+    ASSERT_EQ(f.FLista.ItemIndex, kJogokSzama - 1);
+    h::Select(f.KLista, 1);
+    EXPECT_EQ(f.FLista.ItemIndex, -1);
+    h::Click(f.BezarasGomb);
+  });
+}
+
+}  // namespace

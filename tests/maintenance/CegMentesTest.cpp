@@ -249,11 +249,12 @@ TEST_F(CegMentesTest, ThePackageHoldsEveryFileMarkedForBackupAndTheyComeBackWhol
   Becsomagolja(kijelzo);
   const std::vector<std::string> nevek = Nevek(CegCsomagUtvonal());
   ASSERT_GE(nevek.size(), mentendo.size());
-  // The order older installations know, as far as these files exist.
+  // The order older installations know, as far as these files exist; the office's counter and
+  // rights file are not the company's and stay out.
   const std::vector<std::string> eleje = {
       Tarolt(P + "/rendinfo.txt"),           Tarolt(EvUtvonal() + "/AUTOMENT/BERD01.001"),
       Tarolt(EvUtvonal() + "/AUTOMENT/BERD03.001"), Tarolt(EvUtvonal() + "/AUTOMENT/BERD03.002"),
-      Tarolt(WFajl("CSSZ.DTA")),             Tarolt(EvFajl("CONFIG.DTA")),
+      Tarolt(EvFajl("CONFIG.DTA")),          Tarolt(CegFajl("NYCONF.DTA")),
   };
   // First the entry saying how many follow (and a check of their names).
   char db[8];

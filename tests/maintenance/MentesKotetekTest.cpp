@@ -161,6 +161,28 @@ class MentesKotetekTest : public kit::TestEnv {
 
 // A folder takes the whole package as one volume beside its three label files, and joining
 // that folder gives the same package back.
+// A company's package holds the company's files, not the office's rights and counter beside them;
+// an older package that holds them is still read, and they come back nowhere.
+TEST_F(MentesKotetekTest, ThePackageHoldsNoRightsOfTheOffice) {
+  Adatok(1);
+  kit::WriteBytes(WFajl("CSSZ.DTA"), {0, 0, 0, 9});
+  kit::WriteBytes(WFajl("JLST.DTA"), Bajtok(16, 1));
+  Becsomagolja(kijelzo);
+  std::vector<std::string> nevek;
+  for (const std::string& n : CsomagNevei(CegCsomagUtvonal())) nevek.push_back(platform::UpperCase(n));
+  for (const char* nev : {"JLST.DTA", "CSSZ.DTA"})
+    EXPECT_EQ(std::count(nevek.begin(), nevek.end(), nev), 0) << nev;
+  for (const char* nev : {"DOLGOZOK.DTA", "JOGVISZ.DTA", "BERJ01.DTA", "TARTASIKOT.DTA"})
+    EXPECT_EQ(std::count(nevek.begin(), nevek.end(), nev), 1) << nev;
+  const auto ismert = CegCsomagFajlNevei();
+  const auto helyek = VisszatoltesiHelyek([](Szint) { return std::string("/sehol"); });
+  for (const char* nev : {"JLST.DTA", "CSSZ.DTA"}) {
+    EXPECT_EQ(ismert.count(nev), 1u) << nev;
+    ASSERT_EQ(helyek.count(nev), 1u) << nev;
+    EXPECT_TRUE(helyek.at(nev).empty()) << nev;
+  }
+}
+
 TEST_F(MentesKotetekTest, SavingToAFolderAndJoiningItGivesThePackageBack) {
   Adatok(1);
   Becsomagolja(kijelzo);

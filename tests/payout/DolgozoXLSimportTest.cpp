@@ -64,8 +64,9 @@ TEST(XLSsor, CellsFillTheEmployeeFields) {
       {"woman in lower case", {{7, "nő"}}, [](const DOLGOZOKtype& r) { EXPECT_EQ(r.neme, 2); }},
       {"man", {{7, "Férfi"}}, [](const DOLGOZOKtype& r) { EXPECT_EQ(r.neme, 1); }},
       {"no sex given", {}, [](const DOLGOZOKtype& r) { EXPECT_EQ(r.neme, 1); }},
-      {"town of 30 cut to 25", {{15, "Hódmezővásárhely-Kútvölgy-Alsó"}},
+      {"town of 25 kept whole", {{15, "Hódmezővásárhely-Kútvölgy"}},
        [](const DOLGOZOKtype& r) { EXPECT_EQ(r.all_varos, "Hódmezővásárhely-Kútvölgy"); }},
+      {"a calendar birth date", {{13, "1990.05.12"}}, [](const DOLGOZOKtype& r) { EXPECT_EQ(r.szulido, "1990.05.12"); }},
       {"postcode of 3 padded", {{14, "123"}}, [](const DOLGOZOKtype& r) { EXPECT_EQ(r.all_irsz, "123 "); }},
       {"name padded to its field", {}, [](const DOLGOZOKtype& r) { EXPECT_EQ(r.vez_nev1.size(), 40u); }},
       {"previous name is the birth name too", {{3, "Régi"}, {4, "Név"}},
@@ -120,6 +121,10 @@ TEST(XLSsor, RowsThatCannotMakeAnEmployee) {
       {"tax id of 11 digits", MunkaSor(Sor("Kiss", "81234567890")), XLSsorAllapot::HosszuAdoazon},
       {"TAJ of 12", MunkaSor(Sor("Kiss", "8123456789", {{26, "123 456 7890"}})), XLSsorAllapot::HosszuTaj},
       {"columns missing", "Kiss\tÉva\t\t8123456789\t", XLSsorAllapot::HianyzoOszlopok},
+      // What typing could not put into the field: a text longer than it, a date the calendar lacks.
+      {"town of 26", MunkaSor(Sor("Kiss", "8123456789", {{15, "Hódmezővásárhely-Kútvölgy-"}})), XLSsorAllapot::HosszuSzoveg},
+      {"name of 41", MunkaSor(Sor(std::string(41, 'K'), "8123456789")), XLSsorAllapot::HosszuSzoveg},
+      {"date with a long tail", MunkaSor(Sor("Kiss", "8123456789", {{13, "1990.05.12 12:00"}})), XLSsorAllapot::HosszuSzoveg},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -210,6 +215,41 @@ TEST_F(XLSimportTest, ARowWhoseTextAFieldWouldRefuseIsLeftOutAndNamed) {
                                                    "A(z) 3. sor kimaradt: a(z) 1. oszlop szövege (\"????\") " + kodlap}));
   ASSERT_EQ(Dolgozok().size(), 2u);
   EXPECT_EQ(Dolgozok()[1].vez_nev1.substr(0, 5), "Szabó");
+}
+
+// A birth date is taken as the employee window takes it typed: the row of any other is left out
+// and named with its cell, the others imported.
+TEST_F(XLSimportTest, BirthDatesAreCheckedAsTypedOnes) {
+  const char* const rosszak[] = {"1990-05-12", "2099.12.31", "12/05/1990", "abc", "1985.02.30", "1900.01.00"};
+  std::string munka;
+  long long adoazon = 8100000001;
+  for (const char* d : rosszak) munka += MunkaSor(Sor("Kiss", std::to_string(adoazon++), {{13, d}})) + "\r\n";
+  munka += MunkaSor(Sor("Jó", std::to_string(adoazon++), {{13, "1984.02.29"}})) + "\r\n";
+  kit::WriteText(MunkaTxtUtvonal(), munka);
+  const auto e = XLSimport(MunkaTxtUtvonal());
+  EXPECT_EQ(e.felvett, 1);
+  ASSERT_EQ(e.kihagyott.size(), 6u) << e.kihagyott.back();
+  EXPECT_EQ(e.kihagyott[0], "A(z) 2. sor kimaradt: a(z) 13. oszlop (\"1990-05-12\"): Hibás a születési dátum! (éééé.hh.nn).");
+  EXPECT_EQ(e.kihagyott[1],
+            "A(z) 3. sor kimaradt: a(z) 13. oszlop (\"2099.12.31\"): Hibás a születési dátum: 2099.12.31! Nem lehet 2015 utáni.");
+  for (size_t i = 2; i < 6; ++i) EXPECT_NE(e.kihagyott[i].find(std::string("(\"") + rosszak[i] + "\")"), std::string::npos);
+  ASSERT_EQ(Dolgozok().size(), 1u);
+  EXPECT_EQ(Dolgozok()[0].szulido, "1984.02.29");
+}
+
+// A workbook of more rows than an import takes is refused whole, with a word, before anything is
+// added: a million rows would grow the company past what a backup holds.
+TEST_F(XLSimportTest, AMillionRowWorkbookIsRefusedWhole) {
+  std::string munka;
+  const std::string sor = MunkaSor(Sor("K", "8100000001")) + "\r\n";
+  munka.reserve(sor.size() * 1000000);
+  for (int i = 0; i < 1000000; ++i) munka += sor;
+  kit::WriteText(MunkaTxtUtvonal(), munka);
+  const auto e = XLSimport(MunkaTxtUtvonal());
+  EXPECT_EQ(e.felvett, 0);
+  EXPECT_EQ(XLSimportUzenet(e),
+            "A munkafüzet 1 000 000 sort tartalmaz, egyszerre legfeljebb 50 000 dolgozót lehet beolvasni. Nem vittem fel senkit.");
+  EXPECT_FALSE(kit::Exists(EvFajl("DOLGOZOK.DTA")));
 }
 
 // A new company has no workbook where the window proposes one: the clerk is told which file was

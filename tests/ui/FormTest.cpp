@@ -614,3 +614,49 @@ TEST_F(Windows, AFieldLeftForALeavingButtonIsLeftOnlyWhenTheFocusGoesOnElsewhere
     h::Click(f.MegseGomb);
   });
 }
+
+// The desktop's word on a refused paste (characters beyond the code page) holds for that text
+// alone: left by "Mégse" and the window shown again on the stored texts, or the window setting
+// another text meanwhile, the fields save without a word, an edit, an editable combo and a memo.
+TEST_F(Windows, ARefusedPastesMarkGoesWithItsText) {
+  struct Mezo {
+    const char* nev;
+    std::function<ui::Control&(TBeillesztoForm&)> mezo;
+    std::function<void(TBeillesztoForm&)> tarolt;   // what the window sets: the stored text
+  } const mezok[] = {
+      {"edit", [](TBeillesztoForm& f) -> ui::Control& { return f.ENev; }, [](TBeillesztoForm& f) { f.ENev.Text = "Egy"; }},
+      {"combo", [](TBeillesztoForm& f) -> ui::Control& { return f.CBtitulus; },
+       [](TBeillesztoForm& f) { f.CBtitulus.Text = "dr."; }},
+      {"memo", [](TBeillesztoForm& f) -> ui::Control& { return f.MZaradek; },
+       [](TBeillesztoForm& f) { f.MZaradek.Lines.SetText("Első sor"); }},
+  };
+  for (const Mezo& m : mezok) {
+    SCOPED_TRACE(m.nev);
+    ui::headless::Reset();
+    // Pasted, refused, "Mégse".
+    kit::Drive<TBeillesztoForm>([&](TBeillesztoForm& f) {
+      f.rogzitve = 0;
+      h::Paste(m.mezo(f), "????", true);
+      h::AltKey(f, 'r');
+      EXPECT_EQ(f.rogzitve, 0);
+      h::AltKey(f, 'm');
+    });
+    ASSERT_EQ(h::Messages().size(), 1u);
+    // Shown again on the stored text, another field typed: saved.
+    kit::Drive<TBeillesztoForm>([&](TBeillesztoForm& f) {
+      m.tarolt(f);
+      h::Fill(f.EEgyeb, "Anna2");
+      h::AltKey(f, 'r');
+      EXPECT_EQ(f.rogzitve, 1);
+      // Within one showing too: pasted and refused, then the window sets the stored text.
+      h::Paste(m.mezo(f), "????", true);
+      h::AltKey(f, 'r');
+      EXPECT_EQ(f.rogzitve, 1);
+      m.tarolt(f);
+      h::AltKey(f, 'r');
+      EXPECT_EQ(f.rogzitve, 2);
+      h::AltKey(f, 'm');
+    });
+    EXPECT_EQ(h::Messages().size(), 2u);
+  }
+}

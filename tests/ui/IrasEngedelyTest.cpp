@@ -253,9 +253,10 @@ class TNyitasHibaForm : public ui::Form {
 // An opening that ends in an error keeps the window off the screen; the caller gets "cancelled".
 // A window that runs its activation each time it comes back tries again then.
 TEST_F(IrasEngedely, AWindowWhoseOpeningFailedIsNotShown) {
-  auto& f = ui::Ablak<TNyitasHibaForm>();
   for (bool mutataskor : {true, false}) {
     SCOPED_TRACE(mutataskor);
+    // Taken anew each time: the windows are made again after each reset.
+    auto& f = ui::Ablak<TNyitasHibaForm>();
     f.hibaMutataskor = mutataskor;
     f.hibaAktivalaskor = !mutataskor;
     bool latta = false;
