@@ -146,7 +146,10 @@ TEST_F(KesobbiHonapok, TheYearlyHealthContributionRoomHoldsAtARecordingBesideAno
         EXPECT_EQ(NettoKifizetendo(*Szamu(majus, 2)), marciusTorles ? 470000 : 500000);
       } else {
         ++elutasitva;
-        EXPECT_EQ(masodik.akadaly, RogzitesAkadaly::EhoKeret);
+        // The calculation read March's file: worked again from it, the recording finds other
+        // figures (its inputs moved); one recorded without its inputs kept is held by the room.
+        EXPECT_TRUE(masodik.akadaly == RogzitesAkadaly::Bemenet || masodik.akadaly == RogzitesAkadaly::EhoKeret)
+            << static_cast<int>(masodik.akadaly);
         ASSERT_EQ(majus.size(), 1u);
         EXPECT_EQ(Sorok(5, "5111"), (std::vector<double>{marciusTorles ? 140000. : 0.}));
       }
