@@ -640,6 +640,25 @@ double MozgasokOsszege(const std::vector<TKMtype>& mozgasok, int honap, const BJ
   return s;
 }
 
+// What the clerk typed in a garnishment's box of calculation `r` (by trimmed decision number), as
+// its kept answers hold it: a deduction a change cut below it comes back up to it once the net
+// carries it again. A box where the offer was taken or cancelled holds nothing typed.
+static std::map<std::string, double> BeirtLetiltasok(int honap, const BJtype& r, const std::vector<TKtype>& letiltasok) {
+  std::map<std::string, double> ki;
+  const std::optional<SzamfejtesAlapja> a = TaroltSzamfejtesAlapja(honap, r.ssz, r.jvssz, r.hanyadik);
+  if (!a) return ki;
+  const std::string cim = "Letiltás jóváhagyása|";
+  for (const SzamfejtesValasz& v : a->valaszok) {
+    if (v.fajta != SzamfejtesValasz::Ertek || v.mod != SzamfejtesValasz::Adott || v.kerdes.rfind(cim, 0) != 0)
+      continue;
+    for (const TKtype& t : letiltasok) {
+      const std::string hatsz = JobbLevag(t.hatsz);
+      if (v.kerdes.find(" (" + hatsz + ")\r", cim.size()) != std::string::npos) ki[hatsz] = SzamErtek(v.ertek);
+    }
+  }
+  return ki;
+}
+
 // Decides the garnishments again for the calculations of `honap` whose garnishment base moved and
 // which deducted for one, or whose employee has one to deduct; `torolt`: the calculation a deletion takes out, whose rows are given
 // back in the same step. The results' deductions follow (`egyeble`). Nothing is read when no base
@@ -729,6 +748,7 @@ LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& h
         if (JobbLevag(l.hatsz) == hatsz) szerint += l.osszeg;
       if (std::abs(osszeg - szerint) > 0.004) beirt[hatsz] = osszeg;
     }
+    for (const auto& [hatsz, osszeg] : BeirtLetiltasok(honap, sz.tarolt, sajat)) beirt[hatsz] = osszeg;
     std::vector<TKMtype> mozgasok;
     std::vector<TKBtype> bontasok;
     double levont = 0;

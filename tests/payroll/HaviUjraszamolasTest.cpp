@@ -555,6 +555,10 @@ TEST_F(HaviUjra, TheHealthContributionsYearlyCeilingIsWorkedAgainWithTheMonth) {
 //    lowered (the clerk agreeing) to 33,200 - 28,500 = 4,700. Beside -20,000 the month has 20,000
 //    of tax base, 3,200 of allowance: tax 3,200, net 30,000; at most 30,000 - 28,500 = 1,500
 //    (payable 28,500), where 33 % with no protection would be 9,900.
+// Deleting the correction gives calculation 1 its own net back, and with it what it deducted
+// before: the rule's 39,765 (payable 80,735), the clerk's 40,000 (80,500) and 55,000 (kept with its answers,
+// not read from the 54,250 the cut left: payable 120,500 - 55,000 = 65,500, the debt 445,000), and
+// 4,700 above the minimum pension (payable 28,500). The deletion names the move.
 TEST_F(HaviUjra, AReDecidedGarnishmentKeepsTheClerksAmountAndTheMinimumPension) {
   Eltartott();
   auto rogzit = [&](double ber, std::deque<std::optional<std::string>> ertekek, std::deque<bool> igenNem) {
@@ -580,13 +584,15 @@ TEST_F(HaviUjra, AReDecidedGarnishmentKeepsTheClerksAmountAndTheMinimumPension) 
     std::deque<bool> igenNem;                        // the minimum wage's raise, the lowering
     double elotte, korrekcio, utana, fizetendo;
     const char* szol;  // the clerk told of an amount the net no longer carries
+    double torlesUtan;  // the payable once the correction is deleted
   };
   const Eset esetek[] = {
-      {"the rule's", 150000, {}, {}, 39765, -100000, 35805, 108500 - 35805, nullptr},
-      {"40,000 by hand", 150000, {"40000"}, {}, 40000, -100000, 40000, 68500, nullptr},
+      {"the rule's", 150000, {}, {}, 39765, -100000, 35805, 108500 - 35805, nullptr, 80735},
+      {"40,000 by hand", 150000, {"40000"}, {}, 40000, -100000, 40000, 68500, nullptr, 80500},
       {"55,000 by hand", 150000, {"55000"}, {}, 55000, -100000, 54250, 54250,
-       "A(z) \"V-1\" letiltás kézzel megadott összegét (55'000 Ft) a nettó már nem fedezi, a levonás 54'250 Ft."},
-      {"the minimum pension", 40000, {std::nullopt}, {false, true}, 4700, -20000, 1500, 28500, nullptr},
+       "A(z) \"V-1\" letiltás kézzel megadott összegét (55'000 Ft) a nettó már nem fedezi, a levonás 54'250 Ft.",
+       65500},
+      {"the minimum pension", 40000, {std::nullopt}, {false, true}, 4700, -20000, 1500, 28500, nullptr, 28500},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -606,6 +612,17 @@ TEST_F(HaviUjra, AReDecidedGarnishmentKeepsTheClerksAmountAndTheMinimumPension) 
     } else {
       EXPECT_FALSE(Elhangzott(kerdes, "kézzel megadott összegét"));
     }
+    const Torles t = Torol(2);
+    EXPECT_EQ(Konyvelt(1), e.elotte);
+    EXPECT_EQ(Kedvezmenyezett(1), e.elotte);
+    EXPECT_EQ(Hatra(), 500000 - e.elotte);
+    EXPECT_EQ(NettoKifizetendo(Szamu(1)), e.torlesUtan);
+    const std::string mozdult = "A letiltások levonása " + SzamTagol(0, '\'', e.utana) + " Ft helyett " +
+                                SzamTagol(0, '\'', e.elotte) + " Ft";
+    const bool nevezi = std::ranges::any_of(t.ujraertekelve, [&](const std::string& s) {
+      return s.find(mozdult) != std::string::npos;
+    });
+    EXPECT_EQ(nevezi, e.utana != e.elotte) << mozdult;
   }
 }
 
