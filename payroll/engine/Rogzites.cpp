@@ -642,7 +642,9 @@ double MozgasokOsszege(const std::vector<TKMtype>& mozgasok, int honap, const BJ
 
 // What the clerk typed in a garnishment's box of calculation `r` (by trimmed decision number), as
 // its kept answers hold it: a deduction a change cut below it comes back up to it once the net
-// carries it again. A box where the offer was taken or cancelled holds nothing typed.
+// carries it again. A box where the offer was taken or cancelled holds nothing typed. More than
+// the debt (`letiltasok`: as it stands with this calculation's own deduction given back) was taken
+// as the debt when typed, and is taken so again.
 static std::map<std::string, double> BeirtLetiltasok(int honap, const BJtype& r, const std::vector<TKtype>& letiltasok) {
   std::map<std::string, double> ki;
   const std::optional<SzamfejtesAlapja> a = TaroltSzamfejtesAlapja(honap, r.ssz, r.jvssz, r.hanyadik);
@@ -653,7 +655,10 @@ static std::map<std::string, double> BeirtLetiltasok(int honap, const BJtype& r,
       continue;
     for (const TKtype& t : letiltasok) {
       const std::string hatsz = JobbLevag(t.hatsz);
-      if (v.kerdes.find(" (" + hatsz + ")\r", cim.size()) != std::string::npos) ki[hatsz] = SzamErtek(v.ertek);
+      if (v.kerdes.find(" (" + hatsz + ")\r", cim.size()) == std::string::npos) continue;
+      double r = SzamErtek(v.ertek);
+      if (t.ossz > 0 && t.hatra > 0 && r > t.hatra) r = t.hatra;
+      ki[hatsz] = r;
     }
   }
   return ki;

@@ -559,6 +559,9 @@ TEST_F(HaviUjra, TheHealthContributionsYearlyCeilingIsWorkedAgainWithTheMonth) {
 // before: the rule's 39,765 (payable 80,735), the clerk's 40,000 (80,500) and 55,000 (kept with its answers,
 // not read from the 54,250 the cut left: payable 120,500 - 55,000 = 65,500, the debt 445,000), and
 // 4,700 above the minimum pension (payable 28,500). The deletion names the move.
+// 55,000 typed on a debt of 50,000 deducts the debt (the rule's 39,765 is less): the correction
+// leaves it (the net carries 54,250; payable 108,500 - 50,000 = 58,500) and the deletion too
+// (payable 70,500), the clerk never told the net fails to carry it.
 TEST_F(HaviUjra, AReDecidedGarnishmentKeepsTheClerksAmountAndTheMinimumPension) {
   Eltartott();
   auto rogzit = [&](double ber, std::deque<std::optional<std::string>> ertekek, std::deque<bool> igenNem) {
@@ -585,6 +588,7 @@ TEST_F(HaviUjra, AReDecidedGarnishmentKeepsTheClerksAmountAndTheMinimumPension) 
     double elotte, korrekcio, utana, fizetendo;
     const char* szol;  // the clerk told of an amount the net no longer carries
     double torlesUtan;  // the payable once the correction is deleted
+    double tartozas = 500000;
   };
   const Eset esetek[] = {
       {"the rule's", 150000, {}, {}, 39765, -100000, 35805, 108500 - 35805, nullptr, 80735},
@@ -592,12 +596,14 @@ TEST_F(HaviUjra, AReDecidedGarnishmentKeepsTheClerksAmountAndTheMinimumPension) 
       {"55,000 by hand", 150000, {"55000"}, {}, 55000, -100000, 54250, 54250,
        "A(z) \"V-1\" letiltás kézzel megadott összegét (55'000 Ft) a nettó már nem fedezi, a levonás 54'250 Ft.",
        65500},
+      {"55,000 by hand on a debt of 50,000", 150000, {"55000"}, {}, 50000, -100000, 50000, 58500, nullptr, 70500,
+       50000},
       {"the minimum pension", 40000, {std::nullopt}, {false, true}, 4700, -20000, 1500, 28500, nullptr, 28500},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     Ures();
-    Letiltas();
+    Letiltas("V-1", 1000000, e.tartozas);
     rogzit(e.ber, e.ertekek, e.igenNem);
     EXPECT_EQ(Konyvelt(1), e.elotte);
     // The correction's own net is below nothing: not garnished by hand, lowered to nothing.
@@ -605,7 +611,7 @@ TEST_F(HaviUjra, AReDecidedGarnishmentKeepsTheClerksAmountAndTheMinimumPension) 
     EXPECT_EQ(Konyvelt(2), 0);
     EXPECT_EQ(Konyvelt(1), e.utana);
     EXPECT_EQ(Kedvezmenyezett(1), e.utana);
-    EXPECT_EQ(Hatra(), 500000 - e.utana);
+    EXPECT_EQ(Hatra(), e.tartozas - e.utana);
     EXPECT_EQ(NettoKifizetendo(Szamu(1)), e.fizetendo);
     if (e.szol) {
       EXPECT_TRUE(Elhangzott(kerdes, e.szol));
@@ -615,7 +621,7 @@ TEST_F(HaviUjra, AReDecidedGarnishmentKeepsTheClerksAmountAndTheMinimumPension) 
     const Torles t = Torol(2);
     EXPECT_EQ(Konyvelt(1), e.elotte);
     EXPECT_EQ(Kedvezmenyezett(1), e.elotte);
-    EXPECT_EQ(Hatra(), 500000 - e.elotte);
+    EXPECT_EQ(Hatra(), e.tartozas - e.elotte);
     EXPECT_EQ(NettoKifizetendo(Szamu(1)), e.torlesUtan);
     const std::string mozdult = "A letiltások levonása " + SzamTagol(0, '\'', e.utana) + " Ft helyett " +
                                 SzamTagol(0, '\'', e.elotte) + " Ft";
@@ -623,6 +629,7 @@ TEST_F(HaviUjra, AReDecidedGarnishmentKeepsTheClerksAmountAndTheMinimumPension) 
       return s.find(mozdult) != std::string::npos;
     });
     EXPECT_EQ(nevezi, e.utana != e.elotte) << mozdult;
+    for (const std::string& s : t.ujraertekelve) EXPECT_EQ(s.find("kézzel megadott összegét"), std::string::npos) << s;
   }
 }
 
