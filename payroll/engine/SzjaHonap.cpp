@@ -207,7 +207,9 @@ bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JV
 
   // The family allowance against what the base leaves after it; the rest goes to the
   // contributions where the relationship takes it so.
-  double cs = r.adoalap < 0 ? 0 : std::max(0.0, elerheto.csalad), jarA = 0;
+  // A correction below nothing takes no allowance of its own, but gives back (a share below
+  // nothing, at most its base) what closed calculations hold beyond the month's base.
+  double cs = r.adoalap < 0 ? std::clamp(elerheto.csalad, r.adoalap, 0.0) : std::max(0.0, elerheto.csalad), jarA = 0;
   const double d = alap - eh;
   if (r.adoalap >= 0 && d < cs) {
     if (jv.csalkedv == 1) jarA = cs - d;

@@ -405,8 +405,10 @@ TEST_F(SzjaHonap, EveryOpenCalculationIsHeldToWhatTheMonthLeavesIt) {
        {{20000, true, true}, {100000, true, false}, {-100000, false, false}}, {0, 16000, -16000}},
       {"the personal allowance of the second open one", 0, 0,
        {{20000, true, false}, {100000, true, false}, {-100000, false, false}}, {0, 16000, -16000}},
+      // The month's base 60,000 carries 60,000 of the 100,000 the closed one set against it: the
+      // correction gives back 40,000, (-100,000 + 40,000) x 16 % = -9,600; the month withholds 0.
       {"the base a closed one took", 125000, 0,
-       {{100000, false, true}, {-100000, false, false}, {60000, false, false}}, {0, -16000, 9600}},
+       {{100000, false, true}, {-100000, false, false}, {60000, false, false}}, {0, -9600, 9600}},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -425,6 +427,59 @@ TEST_F(SzjaHonap, EveryOpenCalculationIsHeldToWhatTheMonthLeavesIt) {
     const auto v = Eredmenyek();
     for (size_t i = 0; i < e.levont.size(); ++i)
       EXPECT_EQ(Levont(Szamu(v, static_cast<int32_t>(i + 1))), e.levont[i]) << i + 1;
+  }
+}
+
+// Dependants of 125,000 ("SZJA" only); a pay of 120,000 sets 120,000 against its base (withheld 0)
+// and is closed. The month's tax is what its base and allowance make it with the closed figures
+// kept: the open calculations give back what the closed one holds beyond the month's base.
+//  - a correction of -50,000: base 70,000 carries it all, the month withholds 0, so the correction
+//    sets -50,000 against its base: (-50,000 + 50,000) x 16 % = 0 (not -8,000); payable -50,000 +
+//    17 % = -41,500; the return's family allowance 120,000 - 50,000 = 70,000.
+//  - beside it a pay of 30,000, either order: base 100,000, the month withholds 0. The correction
+//    gives back 120,000 - 100,000 = 20,000: (-50,000 + 20,000) x 16 % = -4,800; the pay sets
+//    nothing against its base: 30,000 x 16 % = 4,800.
+TEST_F(SzjaHonap, AClosedCalculationsAllowanceIsGivenBackByTheOpenCorrection) {
+  Eltartottak({125000});
+  Jogviszony(0, 0);
+  struct Eset {
+    const char* nev;
+    std::vector<double> nyitott;
+    std::vector<double> levont, csalkedv;  // calculations 2.. in recording order
+  };
+  const Eset esetek[] = {
+      {"the correction alone", {-50000}, {0}, {-50000}},
+      {"the correction before a pay", {-50000, 30000}, {-4800, 4800}, {-20000, 0}},
+      {"the pay before the correction", {30000, -50000}, {4800, -4800}, {0, -20000}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+      std::filesystem::remove(f);
+    Rogzit(120000);
+    std::vector<BJtype> v = Eredmenyek();
+    ASSERT_EQ(v.size(), 1u);
+    ASSERT_EQ(Levont(v.front()), 0);
+    v.front().zdatum = "2015.04.05";
+    kit::WriteRecords(BERJutvonal(3), v);
+    const auto lezartElotte = v.front().ToBytes();
+    for (double ber : e.nyitott) Rogzit(ber);
+    v = Eredmenyek();
+    ASSERT_EQ(v.size(), e.nyitott.size() + 1);
+    EXPECT_EQ(Szamu(v, 1).ToBytes(), lezartElotte);
+    double csaladSum = 0;
+    for (const BJtype& r : v) csaladSum += r.csalkedv;
+    for (size_t i = 0; i < e.levont.size(); ++i) {
+      const BJtype& r = Szamu(v, static_cast<int32_t>(i + 2));
+      EXPECT_EQ(Levont(r), e.levont[i]) << i + 2;
+      EXPECT_EQ(r.csalkedv, e.csalkedv[i]) << i + 2;
+      EXPECT_EQ(Sor(static_cast<int32_t>(i + 2), "6101"), e.levont[i]) << i + 2;
+    }
+    // The month's family allowance against its base is the base itself.
+    EXPECT_EQ(csaladSum, 120000 - 50000 + (e.nyitott.size() > 1 ? 30000 : 0));
+    if (e.nyitott.size() == 1) EXPECT_EQ(NettoKifizetendo(Szamu(v, 2)), -41500);
+    const std::string lista = HaviEllenorzes();
+    EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
   }
 }
 
