@@ -530,12 +530,21 @@ void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, con
   if (!van) return;
 
   double alapMarad = 0, jarMarad = 0;
+  std::array<double, 3> reszMarad = {0, 0, 0};
   for (const HaviUjraSzamfejtes& sz : honap) {
     alapMarad += sz.eredmeny.adoalap;
     jarMarad += Jarulekok(sz.eredmeny);
+    const std::array<double, 3> resz = CsaladiJarulekReszei(sz.eredmeny);
+    for (size_t i = 0; i < 3; ++i) reszMarad[i] += resz[i];
   }
   alapMarad = std::max(0.0, alapMarad);
   jarMarad = std::max(0.0, jarMarad);
+  // What each of the month's contributions leaves after what a calculation took back of it.
+  auto reszLevon = [&reszMarad](const BJtype& r) {
+    reszMarad[0] -= r.cskj_tegb;
+    reszMarad[1] -= r.cskj_pegb;
+    reszMarad[2] -= r.cskj_nyj;
+  };
   // A closed calculation keeps what it holds, and its return declared its whole contribution part
   // (a remainder it held beyond its deduction too): the open ones share the month less that, so
   // no forint is declared twice. The one being recorded took a moment ago what the month left it
@@ -544,6 +553,7 @@ void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, con
     if (!nyitott(sz)) {
       alapMarad -= AdobanElvett(sz.eredmeny);
       jarMarad -= sz.eredmeny.csalkedvjar_t;
+      reszLevon(sz.eredmeny);
       jus -= sz.uj ? std::max(0.0, sz.eredmeny.csalkedv) : CsaladiBevallott(sz.eredmeny);
     }
 
@@ -581,10 +591,11 @@ void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, con
         std::vector<JRtype> sorok = HaviSorai(sz);
         SzjaHaviKedvezmeny elerheto = SzjaKedvezmenyeElvett(r, sorok);
         elerheto.csalad = adoba[j] + resz;
-        SzjaKedvezmenyUjraertekeles(r, sorok, jv, elerheto, korlat[j], std::max(0.0, jarMarad));
+        SzjaKedvezmenyUjraertekeles(r, sorok, jv, elerheto, korlat[j], std::max(0.0, jarMarad), reszMarad);
         HaviSoraiVissza(sz, sorok, ujSorok);
       }
       jarMarad -= r.csalkedvjar_t;
+      reszLevon(r);
     }
     if (!tarthat) continue;
     if (j != tarto) {

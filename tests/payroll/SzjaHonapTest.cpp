@@ -483,6 +483,44 @@ TEST_F(SzjaHonap, AClosedCalculationsAllowanceIsGivenBackByTheOpenCorrection) {
   }
 }
 
+// "SZJA+JÁRULÉK", dependants of 125,000; three pays of 100,000 and a correction of -250,000. The
+// month's base 50,000 takes 50,000 of the allowance (the first pay's); the rest, 75,000 x 16 % =
+// 12,000, goes against the month's contributions, 300,000 x 17 % - 250,000 x 17 % = 8,500, all of
+// them, held by the last pay. They are taken back in the order 4 %, 3 %, 10 % of the month:
+// 4 %: 12,000 - 10,000 = 2,000; 3 %: 9,000 - 7,500 = 1,500; 10 %: 30,000 - 25,000 = 5,000 (not the
+// last pay's own 4,000 / 3,000 / 1,500). Its payable 100,000 - 17,000 + 8,500 - 16,000 = 75,500.
+// With the correction recorded first the last pay (4.) holds the same split.
+TEST_F(SzjaHonap, TheFamilyContributionAllowanceIsSplitByTheMonthsContributions) {
+  Eltartottak({125000});
+  Jogviszony(1, 0);
+  struct Eset {
+    std::vector<double> berek;
+    int32_t tarto;
+  };
+  for (const Eset& e : {Eset{{100000, 100000, 100000, -250000}, 3}, Eset{{-250000, 100000, 100000, 100000}, 4}}) {
+    SCOPED_TRACE(e.tarto);
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+      std::filesystem::remove(f);
+    for (double ber : e.berek) Rogzit(ber);
+    const auto v = Eredmenyek();
+    ASSERT_EQ(v.size(), 4u);
+    const BJtype& b = Szamu(v, e.tarto);
+    EXPECT_EQ(b.csalkedvjar_t, 8500);
+    EXPECT_EQ(b.cskj_tegb, 2000);
+    EXPECT_EQ(b.cskj_pegb, 1500);
+    EXPECT_EQ(b.cskj_nyj, 5000);
+    EXPECT_EQ(Sor(e.tarto, "6301"), 2000);
+    EXPECT_EQ(Sor(e.tarto, "6302"), 1500);
+    EXPECT_EQ(Sor(e.tarto, "6303"), 5000);
+    if (e.tarto == 3) EXPECT_EQ(NettoKifizetendo(b), 75500);
+    double osszes = 0;
+    for (const BJtype& r : v) osszes += r.csalkedvjar_t;
+    EXPECT_EQ(osszes, 8500);
+    const std::string lista = HaviEllenorzes();
+    EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+  }
+}
+
 // The month's tax base carries the family and first-married allowances: 294,000 beside a
 // correction of -250,000 with dependants of 125,000 and a first-married allowance of 31,250 sets
 // 31,250 + 12,750 = 44,000 against the month's base of 44,000, and the check names nothing. The
@@ -513,7 +551,7 @@ TEST_F(SzjaHonap, TheMonthlyCheckNamesAllowancesAboveTheMonthsTaxBase) {
 // = 204,020; with "SZJA+JÁRULÉK" the family allowance the base no longer carries, 125,000 - 12,750
 // = 112,250, goes against the contributions: 112,250 x 16 % = 17,960, but the month's health and
 // pension contributions are 294,000 x 17 % - 250,000 x 17 % = 49,980 - 42,500 = 7,480, all it can
-// take back (from the health in kind part, 294,000 x 4 % = 11,760): payable 294,000 - 49,980 +
+// take back (split by the month's 4 %, 3 % and 10 %): payable 294,000 - 49,980 +
 // 7,480 - 40,000 = 211,500, and the month pays 211,500 - 167,500 = 44,000 = its gross less nothing
 // (not 54,480). The correction's payable: -250,000 + 42,500 + 40,000 = -167,500. Deleting the correction gives the pay
 // its whole allowance back (22,040 withheld, payable 221,980, nothing against contributions);
@@ -550,8 +588,12 @@ TEST_F(SzjaHonap, ACorrectionLowersTheMonthsTaxBaseTheAllowancesAreSetAgainst) {
       EXPECT_EQ(Sor(ber, "6304"), 5000);
       EXPECT_EQ(Sor(ber, "6101"), 45000);
       EXPECT_EQ(b.csalkedvjar_t, e.jarulekbol);
-      // All of it from the health in kind part; the line is added to the pay recorded first.
-      EXPECT_EQ(std::max(0.0, Sor(ber, "6301")), e.jarulekbol);
+      // Split by the month's contributions, 4 %, 3 %, 10 %: 11,760 - 10,000 = 1,760; 8,820 - 7,500
+      // = 1,320; 29,400 - 25,000 = 4,400 (together 7,480); the lines are added to the pay.
+      const bool jar = e.jarulekbol > 0;
+      EXPECT_EQ(std::max(0.0, Sor(ber, "6301")), jar ? 1760 : 0);
+      EXPECT_EQ(std::max(0.0, Sor(ber, "6302")), jar ? 1320 : 0);
+      EXPECT_EQ(std::max(0.0, Sor(ber, "6303")), jar ? 4400 : 0);
       EXPECT_EQ(NettoKifizetendo(b), e.kifizetendo);
       EXPECT_EQ(NettoKifizetendo(Szamu(v, korr)), -167500);
       // The monthly check finds each figure where the month's rule puts it.
