@@ -543,7 +543,10 @@ void Ellenorzo::SzjaSzabaly(const JogviszonyHonap& honap) {
     if (r.adoalap >= 0) szemelyiBirna += std::clamp(r.szjam - (r.szjakem - sajat), 0.0, teljes);
   }
   for (const auto& [r, sorok] : honap) {
-    const double cs = std::max(0.0, r.csalkedv), eh = std::max(0.0, r.EHkedv);
+    // A correction below nothing may give back (a share below nothing) what closed calculations
+    // hold beyond the month's base.
+    const double cs = r.adoalap < 0 ? std::clamp(r.csalkedv, r.adoalap, 0.0) : std::max(0.0, r.csalkedv);
+    const double eh = std::max(0.0, r.EHkedv);
     double csAlap = 0, csErt = 0, ehAlap = 0, ehErt = 0, szjam = 0;
     bool adoSor = false;
     for (const JRtype& t : sorok) {
@@ -559,7 +562,7 @@ void Ellenorzo::SzjaSzabaly(const JogviszonyHonap& honap) {
         szjam += t.sz_ert;
       }
     }
-    nevez(r.hanyadik, "családi kedvezmény alapja", csAlap, cs);
+    nevez(r.hanyadik, "családi kedvezmény alapja", csAlap, std::max(0.0, cs));
     nevez(r.hanyadik, "családi SZJA kedvezmény", csErt, cs > 0 ? AdoalapKedvezmenyAdoja(cs) : 0);
     nevez(r.hanyadik, "első házas kedvezmény alapja", ehAlap, eh);
     nevez(r.hanyadik, "első házas SZJA kedvezmény", ehErt, eh > 0 ? AdoalapKedvezmenyAdoja(eh) : 0);

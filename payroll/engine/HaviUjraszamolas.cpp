@@ -476,12 +476,34 @@ void SzjaHonapAdoalapKorlat(std::vector<HaviUjraSzamfejtes>& honap, const JVtype
   // The closed calculations were paid and declared as they stand; the one recorded took what the
   // month left it beside all the others a moment ago.
   for (const HaviUjraSzamfejtes& sz : honap)
-    if (sz.uj || Lezart(sz.eredmeny)) {
+    if (Lezart(sz.eredmeny)) {
+      marad -= AdobanElvett(sz.eredmeny);
+      jarMarad -= sz.eredmeny.csalkedvjar_t;
+    }
+  // What the closed ones set against the tax beyond what the month's base carries is given back by
+  // the open corrections below nothing, in order, the one recorded among them: each sets a share
+  // below nothing against its own base, so the month's tax is what its base and allowances make
+  // it, the closed figures unmoved.
+  for (HaviUjraSzamfejtes& sz : honap) {
+    BJtype& r = sz.eredmeny;
+    if (Lezart(r) || r.adoalap >= 0 || r.modszer != 0) continue;
+    const double vissza = std::max(r.adoalap, std::min(0.0, marad));
+    if (std::abs(vissza - std::min(0.0, r.csalkedv)) >= 0.5) {
+      std::vector<JRtype> sorok = HaviSorai(sz);
+      SzjaHaviKedvezmeny elerheto = SzjaKedvezmenyeElvett(r, sorok);
+      elerheto.csalad = vissza;
+      SzjaKedvezmenyUjraertekeles(r, sorok, jv, elerheto, 0, std::max(0.0, jarMarad));
+      HaviSoraiVissza(sz, sorok, ujSorok);
+    }
+    marad -= std::min(0.0, r.csalkedv);
+  }
+  for (const HaviUjraSzamfejtes& sz : honap)
+    if (sz.uj && !Lezart(sz.eredmeny) && sz.eredmeny.adoalap >= 0) {
       marad -= AdobanElvett(sz.eredmeny);
       jarMarad -= sz.eredmeny.csalkedvjar_t;
     }
   for (HaviUjraSzamfejtes& sz : honap) {
-    if (sz.uj || Lezart(sz.eredmeny)) continue;
+    if (sz.uj || Lezart(sz.eredmeny) || sz.eredmeny.adoalap < 0) continue;
     BJtype& r = sz.eredmeny;
     const double korlat = std::max(0.0, marad), jarKorlat = std::max(0.0, jarMarad);
     if (AdobanElvett(r) - korlat < 0.5 && r.csalkedvjar_t - jarKorlat < 0.5) {
@@ -508,12 +530,21 @@ void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, con
   if (!van) return;
 
   double alapMarad = 0, jarMarad = 0;
+  std::array<double, 3> reszMarad = {0, 0, 0};
   for (const HaviUjraSzamfejtes& sz : honap) {
     alapMarad += sz.eredmeny.adoalap;
     jarMarad += Jarulekok(sz.eredmeny);
+    const std::array<double, 3> resz = CsaladiJarulekReszei(sz.eredmeny);
+    for (size_t i = 0; i < 3; ++i) reszMarad[i] += resz[i];
   }
   alapMarad = std::max(0.0, alapMarad);
   jarMarad = std::max(0.0, jarMarad);
+  // What each of the month's contributions leaves after what a calculation took back of it.
+  auto reszLevon = [&reszMarad](const BJtype& r) {
+    reszMarad[0] -= r.cskj_tegb;
+    reszMarad[1] -= r.cskj_pegb;
+    reszMarad[2] -= r.cskj_nyj;
+  };
   // A closed calculation keeps what it holds, and its return declared its whole contribution part
   // (a remainder it held beyond its deduction too): the open ones share the month less that, so
   // no forint is declared twice. The one being recorded took a moment ago what the month left it
@@ -522,6 +553,7 @@ void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, con
     if (!nyitott(sz)) {
       alapMarad -= AdobanElvett(sz.eredmeny);
       jarMarad -= sz.eredmeny.csalkedvjar_t;
+      reszLevon(sz.eredmeny);
       jus -= sz.uj ? std::max(0.0, sz.eredmeny.csalkedv) : CsaladiBevallott(sz.eredmeny);
     }
 
@@ -535,6 +567,8 @@ void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, con
     const double alap = std::min(r.adoalap, korlat[i]);
     const double eh = std::clamp(r.EHkedv, 0.0, std::max(0.0, alap));
     if (r.modszer == 0 && r.adoalap >= 0) adoba[i] = std::clamp(alap - eh, 0.0, std::max(0.0, jus));
+    // A correction's share below nothing was set by the month's tax base beside the closed ones.
+    if (r.adoalap < 0) adoba[i] = std::min(0.0, r.csalkedv);
     jus -= adoba[i];
     alapMarad -= adoba[i] + eh;
   }
@@ -557,10 +591,11 @@ void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, con
         std::vector<JRtype> sorok = HaviSorai(sz);
         SzjaHaviKedvezmeny elerheto = SzjaKedvezmenyeElvett(r, sorok);
         elerheto.csalad = adoba[j] + resz;
-        SzjaKedvezmenyUjraertekeles(r, sorok, jv, elerheto, korlat[j], std::max(0.0, jarMarad));
+        SzjaKedvezmenyUjraertekeles(r, sorok, jv, elerheto, korlat[j], std::max(0.0, jarMarad), reszMarad);
         HaviSoraiVissza(sz, sorok, ujSorok);
       }
       jarMarad -= r.csalkedvjar_t;
+      reszLevon(r);
     }
     if (!tarthat) continue;
     if (j != tarto) {

@@ -160,6 +160,9 @@ double AdoalapKedvezmenyAdoja(double alap);
 // The part of the family allowance the tax base could not take, from the employee's health and
 // pension contributions (lines "6301".."6303").
 void CsaladiJarKedv(SzamfejtesKornyezet& k);
+// The contributions the family contribution allowance is taken back from, in its order: health
+// in kind (4 %), health in cash (3 %) and pension (10 %) of calculation `r`.
+std::array<double, 3> CsaladiJarulekReszei(const BJtype& r);
 
 // Tax-base supplements (lines marked to add to the tax base).
 void AdoalapSzamitas(SzamfejtesKornyezet& k);

@@ -60,6 +60,10 @@ struct SzjaHaviKedvezmeny {
   // the personal allowance.
   double ado = 0;
   double adobolElvett = 0;
+  // Their health in kind (4 %), health in cash (3 %) and pension (10 %) contributions, and what the
+  // closed ones took back of each: the family allowance is split by the month's.
+  std::array<double, 3> jarulekResz = {0, 0, 0};
+  std::array<double, 3> jarulekReszZart = {0, 0, 0};
 };
 
 // The partner's or sole trader's minimum contribution bases (`HaviAlapminimum.h`) as the month's
@@ -135,6 +139,12 @@ struct SzamfejtesKornyezet {
   // What the month's contributions leave the family contribution allowance of a recorded
   // calculation valued again.
   double csaladiJarulekKorlat = std::numeric_limits<double>::infinity();
+  // And what the month's health in kind (4 %), health in cash (3 %) and pension (10 %)
+  // contributions each leave it: the allowance is split by the month's contributions, not by the
+  // calculation's own.
+  std::array<double, 3> csaladiJarulekReszKorlat = {std::numeric_limits<double>::infinity(),
+                                                     std::numeric_limits<double>::infinity(),
+                                                     std::numeric_limits<double>::infinity()};
   // The same for the minimum contribution bases: what the month's other calculations held when
   // this one took its share of the month's bases (nothing: the minimum does not concern it).
   std::optional<HaviAlapminimumMasok> alapminimumMasok;

@@ -157,6 +157,12 @@ SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_
         h.csaladJarulekNyitott += JarulekElvettAlapja(r);
         h.jarulekbolNyitott += r.csalkedvjar_t;
       }
+      const std::array<double, 3> resz = CsaladiJarulekReszei(r);
+      const std::array<double, 3> elvett = {r.cskj_tegb, r.cskj_pegb, r.cskj_nyj};
+      for (size_t i = 0; i < 3; ++i) {
+        h.jarulekResz[i] += resz[i];
+        if (Lezart(r)) h.jarulekReszZart[i] += elvett[i];
+      }
     }
   for (const JRtype& t : DolgozoTetelei(BERDutvonal(honap), ssz))
     if (sajat(t.ssz, t.jvssz, t.hanyadik) && SzemelyiSor(t)) h.szemelyi += t.sz_ert;
@@ -179,6 +185,8 @@ bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>
         mas(vett.jarulekbolElvett, o.jarulekbolElvett) || mas(vett.csaladJarulekNyitott, o.csaladJarulekNyitott) ||
         mas(vett.jarulekbolNyitott, o.jarulekbolNyitott) || mas(vett.ado, o.ado) || mas(vett.adobolElvett, o.adobolElvett))
       return false;
+    for (size_t i = 0; i < 3; ++i)
+      if (mas(vett.jarulekResz[i], o.jarulekResz[i]) || mas(vett.jarulekReszZart[i], o.jarulekReszZart[i])) return false;
   }
   Hozza(vett, sajat);
   const SzjaHaviKedvezmeny jus = HonapJussa(k.honap, k.jogviszony);
@@ -189,7 +197,8 @@ bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>
 }
 
 bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JVtype& jv,
-                                 const SzjaHaviKedvezmeny& elerheto, double alapKorlat, double jarulekKorlat) {
+                                 const SzjaHaviKedvezmeny& elerheto, double alapKorlat, double jarulekKorlat,
+                                 const std::array<double, 3>& jarulekReszKorlat) {
   const BJtype elotte = r;
   const std::vector<JRtype> sorokElotte = sorok;
 
@@ -207,7 +216,9 @@ bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JV
 
   // The family allowance against what the base leaves after it; the rest goes to the
   // contributions where the relationship takes it so.
-  double cs = r.adoalap < 0 ? 0 : std::max(0.0, elerheto.csalad), jarA = 0;
+  // A correction below nothing takes no allowance of its own, but gives back (a share below
+  // nothing, at most its base) what closed calculations hold beyond the month's base.
+  double cs = r.adoalap < 0 ? std::clamp(elerheto.csalad, r.adoalap, 0.0) : std::max(0.0, elerheto.csalad), jarA = 0;
   const double d = alap - eh;
   if (r.adoalap >= 0 && d < cs) {
     if (jv.csalkedv == 1) jarA = cs - d;
@@ -247,6 +258,7 @@ bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JV
   k.eredmeny = r;
   k.jogviszony = jv;
   k.csaladiJarulekKorlat = jarulekKorlat;
+  k.csaladiJarulekReszKorlat = jarulekReszKorlat;
   k.eredmeny.csalkedvjar_o = k.eredmeny.csalkedvjar_t = 0;
   k.eredmeny.cskj_tegb = k.eredmeny.cskj_pegb = k.eredmeny.cskj_nyj = 0;
   if (k.eredmeny.csalkedvjar_a > 0) CsaladiJarKedv(k);

@@ -6,6 +6,7 @@
 // calculations left of it, a recording is refused when the month no longer leaves what it took,
 // and a deletion gives what the deleted calculation took to those that remain, in their order,
 // as far as each one's tax can take it.
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -79,7 +80,7 @@ bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>
 // that it takes at most `elerheto` (what the month leaves it, its own share included), as far as
 // its tax base, what the month's tax base leaves it (`alapKorlat`) and its tax can take it, the
 // family contribution allowance within what the month's contributions leave it
-// (`jarulekKorlat`): the first-married line "6304", the family allowance against the base with
+// (`jarulekKorlat`; each of its 4 %, 3 % and 10 % parts: `jarulekReszKorlat`): the first-married line "6304", the family allowance against the base with
 // the tax lines ("61..") and the line "6200", the personal allowance lines and the family
 // contribution allowance ("6301".."6303"). A line the calculation lacks is added with
 // the result's keys. A tax line whose amount was not the rule's (entered by hand) is left as
@@ -87,7 +88,10 @@ bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>
 bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JVtype& jv,
                                  const SzjaHaviKedvezmeny& elerheto,
                                  double alapKorlat = std::numeric_limits<double>::infinity(),
-                                 double jarulekKorlat = std::numeric_limits<double>::infinity());
+                                 double jarulekKorlat = std::numeric_limits<double>::infinity(),
+                                 const std::array<double, 3>& jarulekReszKorlat = {
+                                     std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                                     std::numeric_limits<double>::infinity()});
 
 struct HaviUjraSzamfejtes;
 // The month's income tax step after a deletion: what the month's allowances leave goes to the

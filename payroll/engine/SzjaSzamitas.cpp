@@ -178,6 +178,11 @@ void CsaladiJarulekResz(BJtype& r, double alap, int32_t jelleg) {
     r.csalkedvjar_o = std::min(K0(r.brutto * ea::kCsaladiJarulekVallalkozoArany), r.csalkedvjar_o);
 }
 
+std::array<double, 3> CsaladiJarulekReszei(const BJtype& r) {
+  return {K0(r.aegbiztd * ea::kTermeszetbeniEgbiztKulcs), K0(r.aegbiztd * ea::kPenzbeliEgbiztKulcs),
+          K0(r.anyugdd * ea::kNyugdijjarulekKulcs)};
+}
+
 void CsaladiJarKedv(SzamfejtesKornyezet& k) {
   BJtype& r = k.eredmeny;
   CsaladiJarulekResz(r, r.csalkedvjar_a, k.jogviszony.jelleg);
@@ -193,9 +198,16 @@ void CsaladiJarKedv(SzamfejtesKornyezet& k) {
     maradek -= v;
     return v;
   };
-  r.cskj_tegb = resz(K0(r.aegbiztd * ea::kTermeszetbeniEgbiztKulcs));
-  r.cskj_pegb = resz(K0(r.aegbiztd * ea::kPenzbeliEgbiztKulcs));
-  r.cskj_nyj = resz(K0(r.anyugdd * ea::kNyugdijjarulekKulcs));
+  const std::array<double, 3> kor = CsaladiJarulekReszei(r);
+  std::array<double, 3> honap = k.csaladiJarulekReszKorlat;
+  // Beside the month's others: what its contributions leave of each kind after the closed ones
+  // (the open ones give way, as to the whole).
+  if (k.szjaMasokOlvasott)
+    for (size_t i = 0; i < 3; ++i)
+      honap[i] = std::min(honap[i], k.szjaMasokOlvasott->jarulekResz[i] + kor[i] - k.szjaMasokOlvasott->jarulekReszZart[i]);
+  r.cskj_tegb = resz(std::min(kor[0], std::max(0.0, honap[0])));
+  r.cskj_pegb = resz(std::min(kor[1], std::max(0.0, honap[1])));
+  r.cskj_nyj = resz(std::min(kor[2], std::max(0.0, honap[2])));
   if (r.cskj_tegb > 0)
     SzamitottJogcimHozzaadas(
         k, KedvezmenySor(k, "6301", "Családi járulék kedvezmény term.beni.egbizt", 9, r.aegbiztd, r.cskj_tegb));

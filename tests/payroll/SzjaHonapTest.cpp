@@ -405,8 +405,10 @@ TEST_F(SzjaHonap, EveryOpenCalculationIsHeldToWhatTheMonthLeavesIt) {
        {{20000, true, true}, {100000, true, false}, {-100000, false, false}}, {0, 16000, -16000}},
       {"the personal allowance of the second open one", 0, 0,
        {{20000, true, false}, {100000, true, false}, {-100000, false, false}}, {0, 16000, -16000}},
+      // The month's base 60,000 carries 60,000 of the 100,000 the closed one set against it: the
+      // correction gives back 40,000, (-100,000 + 40,000) x 16 % = -9,600; the month withholds 0.
       {"the base a closed one took", 125000, 0,
-       {{100000, false, true}, {-100000, false, false}, {60000, false, false}}, {0, -16000, 9600}},
+       {{100000, false, true}, {-100000, false, false}, {60000, false, false}}, {0, -9600, 9600}},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -425,6 +427,97 @@ TEST_F(SzjaHonap, EveryOpenCalculationIsHeldToWhatTheMonthLeavesIt) {
     const auto v = Eredmenyek();
     for (size_t i = 0; i < e.levont.size(); ++i)
       EXPECT_EQ(Levont(Szamu(v, static_cast<int32_t>(i + 1))), e.levont[i]) << i + 1;
+  }
+}
+
+// Dependants of 125,000 ("SZJA" only); a pay of 120,000 sets 120,000 against its base (withheld 0)
+// and is closed. The month's tax is what its base and allowance make it with the closed figures
+// kept: the open calculations give back what the closed one holds beyond the month's base.
+//  - a correction of -50,000: base 70,000 carries it all, the month withholds 0, so the correction
+//    sets -50,000 against its base: (-50,000 + 50,000) x 16 % = 0 (not -8,000); payable -50,000 +
+//    17 % = -41,500; the return's family allowance 120,000 - 50,000 = 70,000.
+//  - beside it a pay of 30,000, either order: base 100,000, the month withholds 0. The correction
+//    gives back 120,000 - 100,000 = 20,000: (-50,000 + 20,000) x 16 % = -4,800; the pay sets
+//    nothing against its base: 30,000 x 16 % = 4,800.
+TEST_F(SzjaHonap, AClosedCalculationsAllowanceIsGivenBackByTheOpenCorrection) {
+  Eltartottak({125000});
+  Jogviszony(0, 0);
+  struct Eset {
+    const char* nev;
+    std::vector<double> nyitott;
+    std::vector<double> levont, csalkedv;  // calculations 2.. in recording order
+  };
+  const Eset esetek[] = {
+      {"the correction alone", {-50000}, {0}, {-50000}},
+      {"the correction before a pay", {-50000, 30000}, {-4800, 4800}, {-20000, 0}},
+      {"the pay before the correction", {30000, -50000}, {4800, -4800}, {0, -20000}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+      std::filesystem::remove(f);
+    Rogzit(120000);
+    std::vector<BJtype> v = Eredmenyek();
+    ASSERT_EQ(v.size(), 1u);
+    ASSERT_EQ(Levont(v.front()), 0);
+    v.front().zdatum = "2015.04.05";
+    kit::WriteRecords(BERJutvonal(3), v);
+    const auto lezartElotte = v.front().ToBytes();
+    for (double ber : e.nyitott) Rogzit(ber);
+    v = Eredmenyek();
+    ASSERT_EQ(v.size(), e.nyitott.size() + 1);
+    EXPECT_EQ(Szamu(v, 1).ToBytes(), lezartElotte);
+    double csaladSum = 0;
+    for (const BJtype& r : v) csaladSum += r.csalkedv;
+    for (size_t i = 0; i < e.levont.size(); ++i) {
+      const BJtype& r = Szamu(v, static_cast<int32_t>(i + 2));
+      EXPECT_EQ(Levont(r), e.levont[i]) << i + 2;
+      EXPECT_EQ(r.csalkedv, e.csalkedv[i]) << i + 2;
+      EXPECT_EQ(Sor(static_cast<int32_t>(i + 2), "6101"), e.levont[i]) << i + 2;
+    }
+    // The month's family allowance against its base is the base itself.
+    EXPECT_EQ(csaladSum, 120000 - 50000 + (e.nyitott.size() > 1 ? 30000 : 0));
+    if (e.nyitott.size() == 1) EXPECT_EQ(NettoKifizetendo(Szamu(v, 2)), -41500);
+    const std::string lista = HaviEllenorzes();
+    EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+  }
+}
+
+// "SZJA+JÁRULÉK", dependants of 125,000; three pays of 100,000 and a correction of -250,000. The
+// month's base 50,000 takes 50,000 of the allowance (the first pay's); the rest, 75,000 x 16 % =
+// 12,000, goes against the month's contributions, 300,000 x 17 % - 250,000 x 17 % = 8,500, all of
+// them, held by the last pay. They are taken back in the order 4 %, 3 %, 10 % of the month:
+// 4 %: 12,000 - 10,000 = 2,000; 3 %: 9,000 - 7,500 = 1,500; 10 %: 30,000 - 25,000 = 5,000 (not the
+// last pay's own 4,000 / 3,000 / 1,500). Its payable 100,000 - 17,000 + 8,500 - 16,000 = 75,500.
+// With the correction recorded first the last pay (4.) holds the same split.
+TEST_F(SzjaHonap, TheFamilyContributionAllowanceIsSplitByTheMonthsContributions) {
+  Eltartottak({125000});
+  Jogviszony(1, 0);
+  struct Eset {
+    std::vector<double> berek;
+    int32_t tarto;
+  };
+  for (const Eset& e : {Eset{{100000, 100000, 100000, -250000}, 3}, Eset{{-250000, 100000, 100000, 100000}, 4}}) {
+    SCOPED_TRACE(e.tarto);
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+      std::filesystem::remove(f);
+    for (double ber : e.berek) Rogzit(ber);
+    const auto v = Eredmenyek();
+    ASSERT_EQ(v.size(), 4u);
+    const BJtype& b = Szamu(v, e.tarto);
+    EXPECT_EQ(b.csalkedvjar_t, 8500);
+    EXPECT_EQ(b.cskj_tegb, 2000);
+    EXPECT_EQ(b.cskj_pegb, 1500);
+    EXPECT_EQ(b.cskj_nyj, 5000);
+    EXPECT_EQ(Sor(e.tarto, "6301"), 2000);
+    EXPECT_EQ(Sor(e.tarto, "6302"), 1500);
+    EXPECT_EQ(Sor(e.tarto, "6303"), 5000);
+    if (e.tarto == 3) EXPECT_EQ(NettoKifizetendo(b), 75500);
+    double osszes = 0;
+    for (const BJtype& r : v) osszes += r.csalkedvjar_t;
+    EXPECT_EQ(osszes, 8500);
+    const std::string lista = HaviEllenorzes();
+    EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
   }
 }
 
@@ -458,7 +551,7 @@ TEST_F(SzjaHonap, TheMonthlyCheckNamesAllowancesAboveTheMonthsTaxBase) {
 // = 204,020; with "SZJA+JÁRULÉK" the family allowance the base no longer carries, 125,000 - 12,750
 // = 112,250, goes against the contributions: 112,250 x 16 % = 17,960, but the month's health and
 // pension contributions are 294,000 x 17 % - 250,000 x 17 % = 49,980 - 42,500 = 7,480, all it can
-// take back (from the health in kind part, 294,000 x 4 % = 11,760): payable 294,000 - 49,980 +
+// take back (split by the month's 4 %, 3 % and 10 %): payable 294,000 - 49,980 +
 // 7,480 - 40,000 = 211,500, and the month pays 211,500 - 167,500 = 44,000 = its gross less nothing
 // (not 54,480). The correction's payable: -250,000 + 42,500 + 40,000 = -167,500. Deleting the correction gives the pay
 // its whole allowance back (22,040 withheld, payable 221,980, nothing against contributions);
@@ -495,8 +588,12 @@ TEST_F(SzjaHonap, ACorrectionLowersTheMonthsTaxBaseTheAllowancesAreSetAgainst) {
       EXPECT_EQ(Sor(ber, "6304"), 5000);
       EXPECT_EQ(Sor(ber, "6101"), 45000);
       EXPECT_EQ(b.csalkedvjar_t, e.jarulekbol);
-      // All of it from the health in kind part; the line is added to the pay recorded first.
-      EXPECT_EQ(std::max(0.0, Sor(ber, "6301")), e.jarulekbol);
+      // Split by the month's contributions, 4 %, 3 %, 10 %: 11,760 - 10,000 = 1,760; 8,820 - 7,500
+      // = 1,320; 29,400 - 25,000 = 4,400 (together 7,480); the lines are added to the pay.
+      const bool jar = e.jarulekbol > 0;
+      EXPECT_EQ(std::max(0.0, Sor(ber, "6301")), jar ? 1760 : 0);
+      EXPECT_EQ(std::max(0.0, Sor(ber, "6302")), jar ? 1320 : 0);
+      EXPECT_EQ(std::max(0.0, Sor(ber, "6303")), jar ? 4400 : 0);
       EXPECT_EQ(NettoKifizetendo(b), e.kifizetendo);
       EXPECT_EQ(NettoKifizetendo(Szamu(v, korr)), -167500);
       // The monthly check finds each figure where the month's rule puts it.

@@ -2162,10 +2162,10 @@ constexpr Szamitott kKicsiMasodik{120000, 1, 0, 0, {0, 0, 0}, 19200, 80400, 0, 3
 // 120,000 beside a correction of -50,000, in either order: the month was taxed on 70,000 only.
 // Its base carries 70,000 of the family allowance (6200 = 11,200): (120,000 - 70,000) x 16 % =
 // 8,000 withheld, the month's tax 8,000 - 8,000 = 0; the other 55,000 x 16 % = 8,800 comes from
-// the contributions (within the month's 70,000 x 17 % = 11,900): 6301 = 4 % of 120,000 = 4,800,
-// 6302 = 3 % = 3,600, 6303 the 400 left; payable 120,000 - 20,400 + 8,800 - 8,000 = 100,400.
-// "4401" covers 70,000: 8,750, 32,400 - 8,750 = 23,650.
-constexpr Szamitott kKicsiJavitassal{120000, 1, 70000, 55000, {4800, 3600, 400}, 8000, 100400, 8750, 23650};
+// the contributions (within the month's 70,000 x 17 % = 11,900), split by the month's: 6301 = 4 %
+// of 70,000 = 2,800, 6302 = 3 % = 2,100, 6303 the 3,900 left (of 7,000); payable 120,000 - 20,400
+// + 8,800 - 8,000 = 100,400. "4401" covers 70,000: 8,750, 32,400 - 8,750 = 23,650.
+constexpr Szamitott kKicsiJavitassal{120000, 1, 70000, 55000, {2800, 2100, 3900}, 8000, 100400, 8750, 23650};
 // The correction of -50,000, whichever calculation stands beside it, or none: a base below zero
 // takes no allowance: -8,000 withheld; payable -50,000 + 8,500 + 8,000 = -33,500; no "4401",
 // -13,500 charged.
