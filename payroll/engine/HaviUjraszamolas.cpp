@@ -430,7 +430,7 @@ double MunkaltatoiFizetendo(const BJtype& r, const std::vector<JRtype>& sorok) {
 }
 
 std::string UjraszamoltUzenet(const HaviUjraSzamfejtes& sz, double letiltasElotte, double letiltasUtana,
-                              bool alapokIs) {
+                              bool alapokIs, bool csaladiTiltva) {
   const BJtype &elotte = sz.tarolt, &utana = sz.eredmeny;
   const double adoElotte = elotte.szjam - elotte.szjakem, adoUtana = utana.szjam - utana.szjakem;
   const double fizElotte = NettoKifizetendo(elotte), fizUtana = NettoKifizetendo(utana);
@@ -442,6 +442,12 @@ std::string UjraszamoltUzenet(const HaviUjraSzamfejtes& sz, double letiltasElott
   if (alapokIs) {
     s = AlapminimumUzenet(elotte, utana);
     if (ado) s += " A levont adóelőleg " + Ft(adoElotte) + " helyett " + Ft(adoUtana) + ".";
+  } else if (csaladiTiltva && CsaladiBevallott(elotte) - CsaladiBevallott(utana) >= 0.5) {
+    // Not the month's tax base: the relationship's sheet now bars the family allowance.
+    s = nev + "számfejtéséből elvettem a családi kedvezményt, mert a jogviszony adatlapján a családi kedvezmény "
+              "beállítása megváltozott (tiltva): a levont adóelőleg " +
+        Ft(adoElotte) + " helyett " + Ft(adoUtana) + ", a kifizetendő " + Ft(fizElotte) + " helyett " +
+        Ft(fizUtana) + ".";
   } else if (ado && adoUtana > adoElotte) {
     // A correction lowered the month's tax base below what the allowances were set against.
     s = nev + "számfejtésének SZJA kedvezményét a hónap adóalapja már nem fedezi: a levont adóelőleg " +
@@ -636,6 +642,7 @@ HonapUjraszamolas HonapUjraszamolasa(const JogviszonyHaviRekordjai& rekordok, co
                                      const HonapValtozas& valtozas, const LetiltasLepes& letiltas) {
   HonapUjraszamolas ki;
   const JVtype& jv = alap.jogviszony;
+  ki.csaladiTiltva = jv.csalkedv == 2;
   std::vector<HaviUjraSzamfejtes>& honap = ki.szamfejtesek;
   honap = UjraszamolandoHonap(rekordok, valtozas.torolt);
   if (valtozas.uj) {

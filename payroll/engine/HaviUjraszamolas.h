@@ -55,6 +55,7 @@ struct HonapUjraszamolas {
   std::vector<bool> alapokIs;       // per calculation: the month's minimum bases moved onto it
   std::vector<int32_t> teherSzamok; // numbers whose employer charges the month's shares moved
   std::vector<std::string> uzenetek;  // allowances the month refuses, in words for the clerk
+  bool csaladiTiltva = false;         // the relationship's setting takes no family allowance
 };
 // The garnishment step: decides the garnishments of the month's calculations again from their nets
 // as the pass left them; their books are the caller's, written in its change.
@@ -140,8 +141,10 @@ std::vector<LetiltasResz> LetiltasUjraDontes(const std::vector<TKtype>& letiltas
 // The clerk's words for a calculation the change moved: its payable, tax, garnishment and employer
 // charges as stored before and as written now (`letiltasElotte`/`Utana`: its garnishment
 // deductions), once for it, whatever rule moved it. Empty when nothing the employee is paid moved.
+// `csaladiTiltva`: the relationship's setting takes no family allowance now, which is named as
+// the reason of a family allowance lost.
 std::string UjraszamoltUzenet(const HaviUjraSzamfejtes& sz, double letiltasElotte, double letiltasUtana,
-                              bool alapokIs);
+                              bool alapokIs, bool csaladiTiltva = false);
 // The employer's charges of a calculation (`sorok`: its lines): the EKHO and health service
 // contributions, the vocational contribution and the social contribution tax less its allowances.
 double MunkaltatoiFizetendo(const BJtype& r, const std::vector<JRtype>& sorok);

@@ -75,6 +75,7 @@ struct DolgozoHelyek {
   // whether a file can have come into it since.
   std::optional<FajlPecset> hianyMappa;
   std::string mappa;  // the file's folder, named once
+  uint64_t pillanat = 0;  // the `OlvasasPillanat` it was last noted in
 };
 
 // Recording appends each calculation to the month it is in: the places of what was appended are
@@ -133,6 +134,7 @@ struct MappaNezes {
   // leads to another folder).
   std::optional<std::pair<uint64_t, uint64_t>> helyiAzonosito;
   bool helyi = false;
+  uint64_t pillanat = 0;  // the `OlvasasPillanat` it was last noted in
 };
 
 std::unordered_map<std::string, MappaNezes>& MappaNezesek() {
@@ -165,17 +167,34 @@ const MappaNezes& MappaAllapot(const std::string& mappa, uint64_t kor) {
   return n;
 }
 
+OlvasasPillanat* gPillanat = nullptr;
+uint64_t gPillanatok = 0;
+std::function<void(const std::string&, int32_t)> gOlvasasElott;
+
+// What a read stood on, noted once in the calculation's moment.
+void PillanatJegyzes(uint64_t& jegyzett, const std::string& ut, const std::optional<FajlPecset>& pecset) {
+  if (!gPillanat || jegyzett == gPillanat->azon) return;
+  jegyzett = gPillanat->azon;
+  gPillanat->jegyzetek.push_back({ut, pecset});
+}
+
 // The records of a file, or with `csakDolgozo` only that employee's: every record the work file
 // draws on starts with the employee code, so the others are passed over without decoding.
 std::vector<std::vector<uint8_t>> DolgozoRekordjaiOlvasas(const std::string& ut, int meret, int32_t csakDolgozo) {
-  if (csakDolgozo == 0) return ReadAllRecordsRaw(ut, meret);
+  if (csakDolgozo == 0) {
+    if (gPillanat) gPillanat->jegyzetek.push_back({ut, LetezoPecset(ut)});
+    return ReadAllRecordsRaw(ut, meret);
+  }
   std::vector<std::vector<uint8_t>> v;
   const uint64_t kor = FajlNezesKor::Aktualis();
   DolgozoHelyek& h = HelyekFajlonkent()[ut];
   const bool hianyzott = kor != 0 && h.kor == kor && !h.pecset;
   const bool latott = kor != 0 && h.kor == kor && h.kesz && h.f && h.f->RecordSize() == meret &&
                       h.f->Valtozat() == h.valtozat;
-  if (hianyzott) return v;
+  if (hianyzott) {
+    PillanatJegyzes(h.pillanat, ut, std::nullopt);
+    return v;
+  }
   // An earlier month not made yet is asked for by every calculation of a run: its folder, looked
   // at once per calculation, tells that it is still missing (a folder that is not there, that
   // every file of it is) without a look at the file.
@@ -185,6 +204,9 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjaiOlvasas(const std::string& ut,
   const MappaNezes* mappa =
       kor != 0 && !latott && !h.pecset && !h.mappa.empty() ? &MappaAllapot(h.mappa, kor) : nullptr;
   if (mappa && (!mappa->pecset || (h.hianyMappa && *h.hianyMappa == *mappa->pecset && !h.pecset))) {
+    // Missing while its folder keeps the stamp it had, which was quiet when looked at: a name
+    // come into it since would have changed that.
+    PillanatJegyzes(MappaNezesek()[h.mappa].pillanat, h.mappa, mappa->pecset);
     h.kor = kor;
     h.kesz = false;
     h.hely.clear();
@@ -193,6 +215,7 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjaiOlvasas(const std::string& ut,
     return v;
   }
   const auto pecset = latott ? h.pecset : LetezoPecset(ut);
+  PillanatJegyzes(h.pillanat, ut, pecset);
   h.kor = kor;
   h.hianyMappa.reset();
   if (!pecset) {
@@ -277,6 +300,7 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjaiOlvasas(const std::string& ut,
 
 // Every read of an employee's records is what a calculation made now is decided from.
 std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int meret, int32_t csakDolgozo) {
+  if (gOlvasasElott) gOlvasasElott(ut, csakDolgozo);
   auto v = DolgozoRekordjaiOlvasas(ut, meret, csakDolgozo);
   if (csakDolgozo != 0 && BemenetFigyelesKell()) {
     const auto it = HelyekFajlonkent().find(ut);
@@ -378,6 +402,21 @@ double Atlagkereset(SzamfejtesKornyezet& k) {
 }
 
 }  // namespace
+
+OlvasasPillanat::OlvasasPillanat() : azon(++gPillanatok), elozo_(gPillanat) { gPillanat = this; }
+OlvasasPillanat::~OlvasasPillanat() { gPillanat = elozo_; }
+
+// No lock is needed for the looks: a file still of its stamp now held it since it was read, so at
+// the last read (made under the shared lock, no change half made) every file held what was read.
+bool OlvasasPillanat::Egyben() const {
+  for (const Jegyzet& j : jegyzetek)
+    if (LetezoPecset(j.ut) != j.pecset) return false;
+  return true;
+}
+
+void OlvasasElottiHorog(std::function<void(const std::string& ut, int32_t ssz)> horog) {
+  gOlvasasElott = std::move(horog);
+}
 
 std::vector<JRtype> DolgozoTetelei(const std::string& ut, int32_t ssz) { return Rekordok<JRtype>(ut, ssz); }
 std::vector<BJtype> DolgozoEredmenyei(const std::string& ut, int32_t ssz) { return Rekordok<BJtype>(ut, ssz); }

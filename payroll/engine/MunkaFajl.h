@@ -3,6 +3,7 @@
 // from the relationship's standing items, the table, the blocked items, the fund memberships and
 // the weekly advances of the month, and the base of a line by its method `szamol`.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/files/DolgozoRekordHelyek.h"
+#include "core/files/FajlbolKepzett.h"
 #include "masterdata/Rekordok.h"
 #include "payroll/engine/HetiVisszavonas.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
@@ -108,6 +110,34 @@ std::vector<TKBtype> DolgozoBontasai(const std::string& ut, int32_t ssz);
 // The records of employee `ssz` in file `ut` of `meret`-byte records, as the engine's reads return
 // them (a calculation being made notes them among its inputs).
 std::vector<std::vector<uint8_t>> DolgozoRekordjaiMost(const std::string& ut, int meret, int32_t ssz);
+// A calculation reads the company's files as of one moment. While an `OlvasasPillanat` lives, every
+// read of an employee's records notes the file it looked at with the stamp the read stood on (a file
+// found missing through its unchanged folder: the folder's stamp). `Egyben` tells whether each still
+// has that stamp: then every file held at the last read what was read of it, and that read was made
+// under the company's shared lock, so nothing read is of a colleague's change half made or made
+// between two reads. One look per file, none per record. One at a time: a nested one notes alone.
+class OlvasasPillanat {
+ public:
+  OlvasasPillanat();
+  ~OlvasasPillanat();
+  OlvasasPillanat(const OlvasasPillanat&) = delete;
+  OlvasasPillanat& operator=(const OlvasasPillanat&) = delete;
+  bool Egyben() const;
+
+  struct Jegyzet {
+    std::string ut;
+    std::optional<FajlPecset> pecset;  // none: missing
+  };
+  std::vector<Jegyzet> jegyzetek;
+  uint64_t azon = 0;
+
+ private:
+  OlvasasPillanat* elozo_;
+};
+// Called before every read of an employee's records with the file and the employee: the seam
+// through which a test plays another workstation changing the files between two reads of one
+// calculation. Empty: nothing is called.
+void OlvasasElottiHorog(std::function<void(const std::string& ut, int32_t ssz)> horog);
 // The employee's weekly items of the year ("HETIBER.DTA"), raw (`hetieloleg` places), in file order.
 std::vector<std::vector<uint8_t>> DolgozoElolegei(int32_t ssz);
 // The employee's first leave record, as a look-up by code finds it (the only one a calculation reads:

@@ -895,7 +895,7 @@ MozdultSzamfejtesek Mozdultak(const HonapUjraszamolas& h, const LetiltasUjra& le
     const HaviUjraSzamfejtes& sz = h.szamfejtesek[i];
     if (sz.uj) continue;
     const auto [elotte, utana] = letiltas.levonas.empty() ? std::pair{0.0, 0.0} : letiltas.levonas[i];
-    std::string u = UjraszamoltUzenet(sz, elotte, utana, h.alapokIs[i]);
+    std::string u = UjraszamoltUzenet(sz, elotte, utana, h.alapokIs[i], h.csaladiTiltva);
     if (!letiltas.nemFedezett.empty()) u += u.empty() ? Levag(letiltas.nemFedezett[i]) : letiltas.nemFedezett[i];
     if (!u.empty()) {
       m.uzenetek.push_back(std::move(u));

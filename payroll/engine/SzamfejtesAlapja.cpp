@@ -7,6 +7,7 @@
 
 #include "core/files/AdatFajlok.h"
 #include "core/files/BajtKodolas.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/Record.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
@@ -92,8 +93,13 @@ std::string Szam(double x) {
 
 class FeljegyzoKerdes : public KezeloKerdes {
  public:
-  FeljegyzoKerdes(KezeloKerdes* belso, std::vector<SzamfejtesValasz>& v) : belso_(belso), v_(v) {}
-  void Uzenet(const std::string& s) override { belso_->Uzenet(s); }
+  // `mutatott`: where the messages told are noted, when a later attempt must not tell them again.
+  FeljegyzoKerdes(KezeloKerdes* belso, std::vector<SzamfejtesValasz>& v, std::vector<std::string>* mutatott = nullptr)
+      : belso_(belso), v_(v), mutatott_(mutatott) {}
+  void Uzenet(const std::string& s) override {
+    if (mutatott_) mutatott_->push_back(s);
+    belso_->Uzenet(s);
+  }
   bool IgenNem(const std::string& k) override { return Igen(SzamfejtesValasz::IgenNem, k, belso_->IgenNem(k)); }
   bool IgenNemAlapNem(const std::string& k) override {
     return Igen(SzamfejtesValasz::IgenNemAlapNem, k, belso_->IgenNemAlapNem(k));
@@ -150,37 +156,58 @@ class FeljegyzoKerdes : public KezeloKerdes {
   }
   KezeloKerdes* belso_;
   std::vector<SzamfejtesValasz>& v_;
+  std::vector<std::string>* mutatott_;
 };
 
 // Gives back the kept answers in the order they were given; a proposal taken is the proposal
 // made now. A question asked otherwise, or not at all, is told (`eltert`): the clerk must see it.
+// With the clerk beside it (`tartalek`: a calculation begun again because what it read moved
+// meanwhile) each question gets the answer kept for the same question, and only one not answered
+// before is put to her; a message she was told (`mutatott`) is not told again.
 class VisszajatszoKerdes : public KezeloKerdes {
  public:
-  explicit VisszajatszoKerdes(const std::vector<SzamfejtesValasz>& v) : v_(v) {}
+  explicit VisszajatszoKerdes(const std::vector<SzamfejtesValasz>& v, KezeloKerdes* tartalek = nullptr,
+                              std::vector<std::string>* mutatott = nullptr)
+      : v_(v), tartalek_(tartalek), mutatott_(mutatott) {}
   bool eltert = false;
   bool Vege() const { return i_ == v_.size(); }
 
-  void Uzenet(const std::string&) override {}
-  bool IgenNem(const std::string& k) override { return Igen(SzamfejtesValasz::IgenNem, k); }
-  bool IgenNemAlapNem(const std::string& k) override { return Igen(SzamfejtesValasz::IgenNemAlapNem, k); }
+  void Uzenet(const std::string& s) override {
+    if (!tartalek_ || (mutatott_ && std::find(mutatott_->begin(), mutatott_->end(), s) != mutatott_->end())) return;
+    if (mutatott_) mutatott_->push_back(s);
+    tartalek_->Uzenet(s);
+  }
+  bool IgenNem(const std::string& k) override {
+    if (Uj(SzamfejtesValasz::IgenNem, k)) return tartalek_->IgenNem(k);
+    return Igen(SzamfejtesValasz::IgenNem, k);
+  }
+  bool IgenNemAlapNem(const std::string& k) override {
+    if (Uj(SzamfejtesValasz::IgenNemAlapNem, k)) return tartalek_->IgenNemAlapNem(k);
+    return Igen(SzamfejtesValasz::IgenNemAlapNem, k);
+  }
   std::optional<std::string> Ertekbekeres(const std::string& cim, const std::string& szoveg,
                                           const std::string& alap) override {
+    if (Uj(SzamfejtesValasz::Ertek, cim + "|" + szoveg)) return tartalek_->Ertekbekeres(cim, szoveg, alap);
     const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::Ertek, cim + "|" + szoveg);
     if (!v || v->mod == SzamfejtesValasz::Megse) return std::nullopt;
     return v->mod == SzamfejtesValasz::Javaslat ? alap : v->ertek;
   }
   std::optional<double> Szorzo(const std::string& szoveg, double alap) override {
+    if (Uj(SzamfejtesValasz::Szorzo, szoveg)) return tartalek_->Szorzo(szoveg, alap);
     const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::Szorzo, szoveg);
     if (!v || v->mod == SzamfejtesValasz::Megse) return std::nullopt;
     return v->mod == SzamfejtesValasz::Javaslat ? alap : std::strtod(v->ertek.c_str(), nullptr);
   }
-  std::optional<double> TavolletiDij(SzamfejtesKornyezet&, const JRtype& sor) override {
+  std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override {
+    if (Uj(SzamfejtesValasz::TavolletiDij, sor.kod)) return tartalek_->TavolletiDij(k, sor);
     return Ertekkel(Kovetkezo(SzamfejtesValasz::TavolletiDij, sor.kod));
   }
-  std::optional<double> AtlagNapi(SzamfejtesKornyezet&) override {
+  std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) override {
+    if (Uj(SzamfejtesValasz::AtlagNapi, "")) return tartalek_->AtlagNapi(k);
     return Ertekkel(Kovetkezo(SzamfejtesValasz::AtlagNapi, ""));
   }
-  std::optional<std::pair<int32_t, int32_t>> Munkanapok(SzamfejtesKornyezet&) override {
+  std::optional<std::pair<int32_t, int32_t>> Munkanapok(SzamfejtesKornyezet& k) override {
+    if (Uj(SzamfejtesValasz::Munkanapok, "")) return tartalek_->Munkanapok(k);
     const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::Munkanapok, "");
     if (!v || v->mod == SzamfejtesValasz::Megse) return std::nullopt;
     int a = 0, b = 0;
@@ -188,6 +215,7 @@ class VisszajatszoKerdes : public KezeloKerdes {
     return std::pair{a, b};
   }
   std::optional<std::pair<double, double>> SpecAlap(double elso, double masodik) override {
+    if (Uj(SzamfejtesValasz::SpecAlap, "")) return tartalek_->SpecAlap(elso, masodik);
     const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::SpecAlap, "");
     if (!v || v->mod == SzamfejtesValasz::Megse) return std::nullopt;
     if (v->mod == SzamfejtesValasz::Javaslat) return std::pair{elso, masodik};
@@ -197,6 +225,17 @@ class VisszajatszoKerdes : public KezeloKerdes {
   }
 
  private:
+  // With the clerk beside it: whether the question has no kept answer left; else the kept answer
+  // to the same question, further on, is taken next.
+  bool Uj(uint8_t fajta, const std::string& kerdes) {
+    if (!tartalek_) return false;
+    for (size_t j = i_; j < v_.size(); ++j)
+      if (v_[j].fajta == fajta && v_[j].kerdes == kerdes) {
+        i_ = j;
+        return false;
+      }
+    return true;
+  }
   const SzamfejtesValasz* Kovetkezo(uint8_t fajta, const std::string& kerdes) {
     if (i_ >= v_.size() || v_[i_].fajta != fajta) {
       eltert = true;
@@ -215,6 +254,8 @@ class VisszajatszoKerdes : public KezeloKerdes {
     return std::strtod(v->ertek.c_str(), nullptr);
   }
   const std::vector<SzamfejtesValasz>& v_;
+  KezeloKerdes* tartalek_;
+  std::vector<std::string>* mutatott_;
   size_t i_ = 0;
 };
 
@@ -404,33 +445,50 @@ uint64_t SzamfejtesLenyomata(const BJtype& eredmeny, const std::vector<JRtype>& 
 
 void SzamfejtesAlapjaval(SzamfejtesKornyezet& k, void (*lepesek)(SzamfejtesKornyezet&)) {
   gLepesek = lepesek;
-  auto a = std::make_shared<SzamfejtesAlapja>();
-  a->sorok = k.tetelek;
-  a->jelolt = k.jelolt;
-  a->bertablaTetel = k.bertablaTetel;
-  a->modszer = k.eredmeny.modszer;
-  Kezdet(*a, k);
-  {
-    auto kezdet = std::make_shared<SzamfejtesKornyezet>(k);
-    kezdet->alapja.reset();
-    a->kezdet = std::move(kezdet);
-  }
+  auto kezdet = std::make_shared<SzamfejtesKornyezet>(k);
+  kezdet->alapja.reset();
   KezeloKerdes* belso = k.kerdes;
-  FeljegyzoKerdes kerdes(belso, a->valaszok);
-  if (belso) k.kerdes = &kerdes;
-  k.letiltasLevont = 0;
-  try {
-    BemenetFigyelo figyelo(*a);
-    lepesek(k);
-  } catch (...) {
+  // A calculation shows its month as of one moment: when a file it read was changed by a colleague
+  // before it ended (a deletion or recording between two of its steps), its figures could be half
+  // of each state, so it begins again from where it began, the clerk's answers given back. The
+  // last attempt holds the company shared, so that nobody changes it meanwhile.
+  constexpr int kKiserletek = 4;
+  std::vector<SzamfejtesValasz> korabbi;
+  std::vector<std::string> mutatott;
+  for (int kiserlet = 1;; ++kiserlet) {
+    if (kiserlet > 1) k = *kezdet;
+    auto a = std::make_shared<SzamfejtesAlapja>();
+    a->sorok = k.tetelek;
+    a->jelolt = k.jelolt;
+    a->bertablaTetel = k.bertablaTetel;
+    a->modszer = k.eredmeny.modszer;
+    Kezdet(*a, k);
+    a->kezdet = kezdet;
+    VisszajatszoKerdes ismetles(korabbi, belso, &mutatott);
+    FeljegyzoKerdes kerdes(kiserlet == 1 ? belso : &ismetles, a->valaszok, kiserlet == 1 ? &mutatott : nullptr);
+    if (belso) k.kerdes = &kerdes;
+    k.letiltasLevont = 0;
+    std::optional<SharedLock> zar;
+    if (kiserlet == kKiserletek) zar.emplace(CegUtvonal());
+    OlvasasPillanat pillanat;
+    try {
+      BemenetFigyelo figyelo(*a);
+      lepesek(k);
+    } catch (...) {
+      k.kerdes = belso;
+      throw;
+    }
     k.kerdes = belso;
-    throw;
+    if (!zar && !pillanat.Egyben()) {
+      korabbi = std::move(a->valaszok);
+      continue;
+    }
+    a->letiltas = k.letiltasLevont;
+    a->letiltasKezi = k.eredmeny.letiltasKezi;
+    a->szamitott = SzamfejtesLenyomata(k.eredmeny, k.tetelek);
+    k.alapja = std::move(a);
+    return;
   }
-  k.kerdes = belso;
-  a->letiltas = k.letiltasLevont;
-  a->letiltasKezi = k.eredmeny.letiltasKezi;
-  a->szamitott = SzamfejtesLenyomata(k.eredmeny, k.tetelek);
-  k.alapja = std::move(a);
 }
 
 std::vector<std::string> MozdultBemenetek(const SzamfejtesAlapja& a, const SzamfejtesKornyezet& most) {

@@ -2,9 +2,11 @@
 // settings, the job entry, the company's settings, its lines and the clerk's answers — and is held
 // against it: changed between "Számfejtés" and "Rögzítés" the recording refuses and names what
 // moved; changed after the recording the monthly check works it again and names what moved.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
+#include "core/files/MegtartottAdatok.h"
 #include "core/print/NyomtUnit.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
@@ -15,6 +17,7 @@
 #include "payroll/results/NettoKifizetes.h"
 #include "payroll/check/HaviEllenorzes.h"
 #include "payroll/engine/HaviSzochoDontes.h"
+#include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/engine/SzamfejtesAlapja.h"
 
@@ -292,6 +295,84 @@ TEST_F(SzamfejtesAlapjaTeszt, TheMonthTakesBackWhatACardOrTheVocationalContribut
     EXPECT_EQ(h[0].eredmeny.ST1alap, e.startAlap);
     EXPECT_EQ(h[0].tetelek[0].sz_ert, e.start);
     EXPECT_EQ(h[0].eredmeny.Szakk, e.szakk);
+  }
+}
+
+// A calculation made while a colleague deletes or records in its month shows one state of the month,
+// never half of each. The relationship's dependants give 40,000 a month. The other calculation: a
+// wage of 60,000, its tax base taking the whole 40,000 of family allowance and 7,500 (12.5 % of
+// 60,000) of the month's 12.5 % allowance ceiling of 100,000. This one, 200,000 of wage:
+// - beside the other: the allowance all taken, tax 16 % x 200,000 = 32,000; the ceiling leaves
+//   12.5 % x 100,000 - 7,500 = 5,000 (the clerk asked, cancelled: the proposal stands);
+// - alone: tax 32,000 - 16 % x 40,000 = 25,600; the allowance 12.5 % x 100,000 = 12,500.
+// The colleague acts between the step that reads the month's results (the family allowance) and the
+// one that reads the month's lines (the allowance ceiling); the calculation ends in the state as it
+// stands then, the clerk not asked again, and records.
+TEST_F(SzamfejtesAlapjaTeszt, ACalculationReadsItsMonthAsOneMomentWhileAColleagueChangesIt) {
+  struct Eset {
+    const char* nev;
+    bool torles;  // the other deleted meanwhile, else recorded meanwhile
+    double ado, kedvezmeny;
+  } const esetek[] = {
+      {"the other deleted meanwhile", true, 25600, 12500},
+      {"the other recorded meanwhile", false, 32000, 5000},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Alaphelyzet();
+    DOLGSZABalapertek();
+    DOLGSZABtype d = DOLGSZABrek;
+    d.ssz = 1;
+    d.jogosult[0] = true;
+    d.mert[0] = 40000;
+    d.igkezd[0] = d.igvege[0] = "    .  .  ";
+    SzabadsagRogzites(d);
+
+    SzkriptesKerdes masikKerdes;
+    SzamfejtesKornyezet masik = alap;
+    masik.jogviszony = kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA")).at(0);
+    masik.munka = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")).at(0);
+    masik.config = CONFIGrek;
+    // Made on the month's calendar without taking the job entry's working time, which this one takes.
+    masik.vanMunkaido = false;
+    masik.kerdes = &masikKerdes;
+    masik.tetelek = {Brutto("1101", 60000),      Levonas("2111", 6, 10, 1), Levonas("3111", 7, 4, 1),
+                     Levonas("3112", 7, 3, 1),    Levonas("6101", 5, 16, 1), Munkaltatoi("2121", 4, 27, 1),
+                     Kedvezmeny()};
+    masik.jelolt.assign(masik.tetelek.size(), true);
+    SzamfejtesFuttatas(masik);
+    ASSERT_EQ(masik.eredmeny.csalkedv, 40000);
+    ASSERT_EQ(Sor(masik.tetelek, "4401"), 7500);
+    BJtype masikRogzitve;
+    if (e.torles) {
+      ASSERT_TRUE(SzamfejtesRogzitese(masik, masik.tetelek));
+      masikRogzitve = kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0);
+    }
+
+    // Another workstation: nothing it does leans on what this one keeps of the files.
+    bool olvasottEredmeny = false, megtortent = false;
+    OlvasasElottiHorog([&](const std::string& ut, int32_t) {
+      if (ut == BERJutvonal(3)) olvasottEredmeny = true;
+      if (ut != BERDutvonal(3) || !olvasottEredmeny || megtortent) return;
+      megtortent = true;
+      MegtartottAdatokElengedese();
+      if (e.torles)
+        EXPECT_EQ(SzamfejtesTorlese(3, -1, masikRogzitve, false).eredmeny, TorlesEredmeny::Torolve);
+      else
+        EXPECT_TRUE(SzamfejtesRogzitese(masik, masik.tetelek));
+      MegtartottAdatokElengedese();
+    });
+    SzamfejtesKornyezet c = Szamfejt();
+    OlvasasElottiHorog(nullptr);
+    ASSERT_TRUE(megtortent);
+    EXPECT_EQ(LevontSzja(c.eredmeny), e.ado);
+    EXPECT_EQ(Sor(c.tetelek, "4401"), e.kedvezmeny);
+    EXPECT_EQ(Sor(c.tetelek, "2501"), 10000);
+    // The yearly maximum's question was put to the clerk once.
+    EXPECT_EQ(std::count_if(kerdes.elhangzott.begin(), kerdes.elhangzott.end(),
+                            [](const std::string& s) { return s.find("2501") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(SzamfejtesRogzitese(c, c.tetelek)) << c.akadalyOka;
   }
 }
 
