@@ -1124,8 +1124,16 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     return false;
   }
   k.akadalyOka.clear();
-  if (!KedvezmenyBeallitasValtozatlan(k) || !SzjaHonapRogzitheto(k, tetelek) || !AlapminimumRogzitheto(k))
+  if (!KedvezmenyBeallitasValtozatlan(k) || !SzjaHonapRogzitheto(k, tetelek) || !AlapminimumRogzitheto(k)) {
+    // The month's allowances or bases no longer hold what the calculation took: what moved (the
+    // dependants, the relationship's allowance settings, the month's other calculations) is named
+    // as the gate names it.
+    if (auto mi = RogzitesMozdultBemenetei(k)) {
+      k.akadaly = RogzitesAkadaly::Bemenet;
+      k.akadalyOka = std::move(*mi);
+    }
     return false;
+  }
   // The garnishments' deduction and the advances' withdrawal are decided again from the files as
   // they are now: a debt another relationship's recording lowered, a garnishment or an advance
   // deleted, would otherwise be taken from the pay and reach no one, or be taken twice.

@@ -512,15 +512,32 @@ std::vector<std::string> MozdultBemenetek(const SzamfejtesAlapja& a, const Szamf
   return v;
 }
 
+namespace {
+
+// The calculation as it began over the records as they stand now, and what of its inputs moved.
+std::vector<std::string> KezdetMost(const SzamfejtesKornyezet& k, SzamfejtesKornyezet& most) {
+  most = *k.alapja->kezdet;
+  MostaniRekordok(most);
+  return MozdultBemenetek(*k.alapja, most);
+}
+
+}  // namespace
+
 std::optional<std::string> RogzitesKapuja(const SzamfejtesKornyezet& k) {
   if (!k.alapja || !k.alapja->kezdet || !gLepesek) return std::nullopt;
-  const SzamfejtesAlapja& a = *k.alapja;
-  SzamfejtesKornyezet most = *a.kezdet;
-  MostaniRekordok(most);
-  const std::vector<std::string> mozdult = MozdultBemenetek(a, most);
+  SzamfejtesKornyezet most;
+  const std::vector<std::string> mozdult = KezdetMost(k, most);
   if (mozdult.empty()) return std::nullopt;
-  const SzamfejtesUjra u = Ujrafuttatas(most, a);
+  const SzamfejtesUjra u = Ujrafuttatas(most, *k.alapja);
   if (u.egyezik) return std::nullopt;
+  return ui::Felsorolas(mozdult, 20, ", ");
+}
+
+std::optional<std::string> RogzitesMozdultBemenetei(const SzamfejtesKornyezet& k) {
+  if (!k.alapja || !k.alapja->kezdet) return std::nullopt;
+  SzamfejtesKornyezet most;
+  const std::vector<std::string> mozdult = KezdetMost(k, most);
+  if (mozdult.empty()) return std::nullopt;
   return ui::Felsorolas(mozdult, 20, ", ");
 }
 

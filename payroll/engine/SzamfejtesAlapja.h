@@ -53,6 +53,10 @@ std::vector<std::string> MozdultBemenetek(const SzamfejtesAlapja& alapja, const 
 // figures are still those the clerk saw; else the words that name what moved. Called under the
 // company's exclusive lock.
 std::optional<std::string> RogzitesKapuja(const SzamfejtesKornyezet& k);
+// What of calculation `k`'s inputs reads otherwise now, in the clerk's words, whatever its figures
+// would be: for a refusal of the month's own checks that must name what moved. Nothing when none
+// moved or none were kept.
+std::optional<std::string> RogzitesMozdultBemenetei(const SzamfejtesKornyezet& k);
 
 // Works recorded calculation `r` of month `honap` again from what it was decided from, as things
 // stand now (the relationship, job entry, employee, settings, working time and earlier months read

@@ -887,7 +887,7 @@ TEST_F(SzjaHonap, ARecordingAfterTheFamilyAllowanceOptionChangedIsRefused) {
   EXPECT_FALSE(SzamfejtesRogzitese(c, c.tetelek));
   EXPECT_EQ(c.akadaly, RogzitesAkadaly::Bemenet);
   EXPECT_EQ(c.akadalyOka, "a jogviszony adatai (kártyák, beállítások)");
-  EXPECT_TRUE(Eredmenyek().empty());
+  EXPECT_FALSE(std::filesystem::exists(BERJutvonal(3)) && !Eredmenyek().empty());
   EXPECT_TRUE(kit::ReadRecords<JRtype>(BERDutvonal(3)).empty());
 
   const BJtype r = Rogzit(100000);
@@ -1193,6 +1193,58 @@ TEST_F(SzjaHonap, ASecondRelationshipTakingTheFamilyAllowanceIsTold) {
   EXPECT_TRUE(masodik(1));
   EXPECT_FALSE(masodik(2));
   EXPECT_TRUE(Elhangzott(kerdes, "Ebben a jogviszonyban tiltotta a családi kedvezmény figyelembevételét!"));
+}
+
+// The family allowance barred on the relationship's sheet after a pay of 200,000 was recorded with
+// dependants of 40,000: its tax 16 % x 200,000 - 16 % x 40,000 = 25,600 becomes 32,000, its payable
+// 200,000 - 34,000 - 25,600 = 140,400 becomes 134,000. The clerk is told the sheet's setting is the
+// reason, not the month's tax base (200,000 carries the 40,000 whole), whether the sheet's save or a
+// second calculation's recording works the month again.
+TEST_F(SzjaHonap, AFamilyAllowanceBarredOnTheSheetIsNamedAsTheReason) {
+  const std::string kUzenet =
+      "A(z) 1/1 jogviszony 1. számfejtéséből elvettem a családi kedvezményt, mert a jogviszony adatlapján a családi "
+      "kedvezmény beállítása megváltozott (tiltva): a levont adóelőleg 25'600 Ft helyett 32'000 Ft, a kifizetendő "
+      "140'400 Ft helyett 134'000 Ft.";
+  for (const bool rogzitessel : {false, true}) {
+    SCOPED_TRACE(rogzitessel ? "a second calculation recorded" : "the sheet saved");
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+      std::filesystem::remove(f);
+    Jogviszony(0, 0);
+    Eltartottak({40000});
+    ASSERT_EQ(Levont(Rogzit(200000)), 25600);
+    Jogviszony(2, 0);
+    kerdes.elhangzott.clear();
+    std::vector<std::string> uzenetek;
+    if (rogzitessel) {
+      Rogzit(100000);
+      for (const std::string& u : kerdes.elhangzott)
+        if (u.find("1. számfejtés") != std::string::npos) uzenetek.push_back(u);
+    } else {
+      uzenetek = JogviszonyEvenekUjraszamolasa(1, 1);
+    }
+    EXPECT_EQ(uzenetek, std::vector<std::string>{kUzenet});
+    EXPECT_EQ(Levont(Szamu(Eredmenyek(), 1)), 32000);
+  }
+}
+
+// The relationship's family allowance setting turned to count against the contributions too between
+// "Számfejtés" and "Rögzítés", the figures the same (200,000 of tax base carries 40,000 whole): the
+// refusal names the relationship's data, not the month's working time or calculations.
+TEST_F(SzjaHonap, ARefusalAfterTheFamilyAllowanceSettingMovedNamesIt) {
+  Jogviszony(0, 0);
+  Eltartottak({40000});
+  SzamfejtesKornyezet c = alap;
+  c.kerdes = &kerdes;
+  c.tetelek = {Brutto("1101", 200000), Levonas("2111", 6, 10, 1), Levonas("3111", 7, 4, 1), Levonas("3112", 7, 3, 1),
+               Levonas("6101", 5, 16, 1)};
+  c.jelolt.assign(c.tetelek.size(), true);
+  SzamfejtesFuttatas(c);
+  ASSERT_EQ(Levont(c.eredmeny), 25600);
+  Jogviszony(1, 0);
+  EXPECT_FALSE(SzamfejtesRogzitese(c, c.tetelek));
+  EXPECT_EQ(c.akadaly, RogzitesAkadaly::Bemenet);
+  EXPECT_EQ(c.akadalyOka, "a jogviszony adatai (kártyák, beállítások)");
+  EXPECT_FALSE(std::filesystem::exists(BERJutvonal(3)) && !Eredmenyek().empty());
 }
 
 }  // namespace
