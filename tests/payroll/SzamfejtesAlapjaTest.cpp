@@ -350,6 +350,9 @@ TEST_F(SzamfejtesAlapjaTeszt, ACalculationReadsItsMonthAsOneMomentWhileAColleagu
     }
 
     // Another workstation: nothing it does leans on what this one keeps of the files.
+    struct HorogVege {
+      ~HorogVege() { OlvasasElottiHorog(nullptr); }
+    } horogVege;
     bool olvasottEredmeny = false, megtortent = false;
     OlvasasElottiHorog([&](const std::string& ut, int32_t) {
       if (ut == BERJutvonal(3)) olvasottEredmeny = true;
