@@ -101,6 +101,7 @@ class BemenetKovetes : public kit::RogzitettHonap {
       if (h.ssz != ssz || h.hanyadik != 0) ido.push_back(h);
     ido.push_back(c.munkaido);
     kit::WriteRecords<HMIDtype>(HMIDutvonal(honap), ido);
+    EXPECT_TRUE(MunkaidoBetoltes(c));
     c.kerdes = &kerdes;
     c.tetelek = std::move(sorok);
     c.jelolt.assign(c.tetelek.size(), true);
@@ -210,6 +211,21 @@ TEST_F(BemenetKovetes, AnInputMovedBeforeTheRecordingIsNamedAndNothingIsStored) 
       {"the job entry's daily hours", [] {}, Plusz(Ber(200000), {Kedvezmeny()}),
        [] { Munka(1, [](JVMtype& m) { m.napiora = 6; }); }, RogzitesAkadaly::Bemenet, "a munkakör adatai", "4401", 12500,
        9375},
+      // A colleague stores the month's working time with five unpaid days: the calculation paid
+      // the whole month, and the recording would tie the other working time to it.
+      {"the month's working time",
+       [] {},
+       Ber(200000),
+       [] {
+         auto v = kit::ReadRecords<HMIDtype>(HMIDutvonal(3));
+         for (HMIDtype& h : v)
+           if (h.ssz == 1) {
+             for (int nap = 1; nap <= 5; ++nap) h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))] = naptipus::FizNelkSzabadsag;
+             NapTipusSzamlalas(h);
+           }
+         kit::WriteRecords<HMIDtype>(HMIDutvonal(3), v);
+       },
+       RogzitesAkadaly::Honap, "", "1101", 200000, 200000},
   };
   auto figura = [](const char* kod, const BJtype& r, const std::vector<JRtype>& sorok) {
     return std::string(kod) == "Szakk" ? r.Szakk : Sor(sorok, kod);
