@@ -5,6 +5,8 @@
 // rule worked here on its own.
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -125,7 +127,7 @@ class BemenetKovetes : public kit::RogzitettHonap {
 
   // 7.5 % of the gross, at most 40,000 a year.
   static JRtype EvesSor() {
-    JRtype t = Levonas("2501", 6, 7.5, 1);
+    JRtype t = Levonas("9105", 6, 7.5, 1);
     t.emax = 40000;
     return t;
   }
@@ -182,7 +184,7 @@ TEST_F(BemenetKovetes, AnInputMovedBeforeTheRecordingIsNamedAndNothingIsStored) 
       // February took 15,000 of the 40,000: March's 7.5 % of 200,000 = 15,000 fits. January then
       // recorded with its own 15,000 leaves March 40,000 - 2 x 15,000 = 10,000.
       {"January recorded", [&] { ASSERT_TRUE(Rogzit(evesMax(), 2)); }, evesMax(),
-       [&] { ASSERT_TRUE(Rogzit(evesMax(), 1)); }, RogzitesAkadaly::Bemenet, "január hónap számfejtése", "2501", 15000,
+       [&] { ASSERT_TRUE(Rogzit(evesMax(), 1)); }, RogzitesAkadaly::Bemenet, "január hónap számfejtése", "9105", 15000,
        10000},
       // January and February took 15,000 each: March is held to 10,000; January's deleted, it
       // takes its whole 15,000 within the 25,000 left.
@@ -192,7 +194,7 @@ TEST_F(BemenetKovetes, AnInputMovedBeforeTheRecordingIsNamedAndNothingIsStored) 
          ASSERT_TRUE(Rogzit(evesMax(), 2));
        },
        evesMax(), [] { Torol(1); }, RogzitesAkadaly::Bemenet, "január hónap számfejtése, január hónap munkaideje",
-       "2501", 10000, 15000},
+       "9105", 10000, 15000},
       // A START card: 17 % of 150,000 = 25,500; taken off, or ended on 28 February, none.
       {"the card taken off", [] { Kartya(1, true); }, KartyaSorok(150000), [] { Kartya(1, false); },
        RogzitesAkadaly::Bemenet, "a jogviszony adatai (kártyák, beállítások)", "4301", 25500, 0},
@@ -392,6 +394,213 @@ TEST_F(BemenetKovetes, ACardChangedAfterTheRecordingIsFollowedOrNamed) {
     EXPECT_EQ(startSorok(0), e.korrekcioval);
     EXPECT_EQ(startSorok(1), e.utana);
   }
+}
+
+// Random steps over two relationships' March, each checked against the month's rule worked here:
+//  - 1/1: a wage W of 150,000-300,000 with a START card's lines and a deduction of 7.5 % of the
+//    gross at most 40,000 a year; January and February each hold a wage of 200,000 with the same
+//    deduction (15,000 when the year leaves room). A month takes min(7.5 % of its gross, 40,000 -
+//    what the year's other months hold) when it is recorded; a deletion works the later months
+//    again in order, the relationship's save every month in order. The card in force in March gives 17 % of min(W, 157,500); taken off or
+//    ended on 28 February, nothing.
+//  - 2/1: a wage W with the allowance of 12.5 % on min(W, 100,000 x daily hours / 8).
+//  - Both: vocational contribution 1.5 % of W unless the company charges none or the
+//    relationship is barred; the payable W - 17 % - 16 % - the deduction.
+// A change made between a calculation and its recording must refuse it, naming the input, when
+// the rule gives other figures, and let it through when not. After the recording, a change of an
+// earlier month works March's deduction and payable again, and a save of the relationship (as its
+// window saves it) the whole of March; the company's settings and the job entry's hours are followed by their own windows' saves,
+// so a March recorded before them keeps what it was recorded with.
+TEST_F(BemenetKovetes, RandomChangesBetweenAndAfterRecordingsHoldTheMonthsRule) {
+  enum Kartyak { Nincs, Van, Lejart };
+  struct Allapot {
+    std::map<int, double> levont;  // 1/1's yearly deduction by month (1, 2, 3), as held
+    Kartyak kartya = Nincs;
+    bool tilt[3] = {false, false, false};
+    bool vanszak = true;
+    int32_t napiora = 8;
+  };
+  struct Figurak {
+    double sor = 0, szakk = 0, payable = 0;  // "4301" for 1/1, "4401" for 2/1; "9105" in the payable
+    double eves = 0;
+    bool operator==(const Figurak&) const = default;
+  };
+  struct Marcius {
+    bool van = false;
+    double ber = 0;
+    Figurak tarolt;
+  };
+  auto teljes = [](int ho, double ber) { return ho == 3 ? ber * 7.5 / 100 : 15000.0; };
+  // What month `ho` takes of the year's 40,000 with the others as they hold.
+  auto evesResz = [&](const Allapot& a, int ho, double ber) {
+    double masok = 0;
+    for (const auto& [m, v] : a.levont)
+      if (m != ho) masok += v;
+    return std::min(teljes(ho, ber), 40000 - masok);
+  };
+  auto szabaly = [&](const Allapot& a, int32_t ssz, double ber, double eves) {
+    Figurak f;
+    if (ssz == 1) f.sor = a.kartya == Van ? std::min(ber, 157500.0) * 17 / 100 : 0;
+    else f.sor = std::min(ber, 100000.0 * a.napiora / 8) * 12.5 / 100;
+    f.szakk = a.vanszak && !a.tilt[ssz] ? ber * 1.5 / 100 : 0;
+    f.eves = ssz == 1 ? eves : 0;
+    f.payable = ber - ber * 17 / 100 - ber * 16 / 100 - f.eves;
+    return f;
+  };
+  auto sorok = [&](int32_t ssz, double ber) {
+    return ssz == 1 ? Plusz(KartyaSorok(ber), {EvesSor()}) : Plusz(Ber(ber), {Kedvezmeny()});
+  };
+  auto tarolt = [&](int32_t ssz) {
+    Figurak f;
+    const std::vector<BJtype> v = Eredmenyek();
+    const BJtype* r = Eredmeny(v, ssz);
+    if (!r) return std::optional<Figurak>{};
+    const std::vector<JRtype> t = TaroltSorok();
+    f.sor = Sor(t, ssz == 1 ? "4301" : "4401", ssz);
+    f.szakk = r->Szakk;
+    f.eves = ssz == 1 ? Sor(t, "9105", 1) : 0;
+    f.payable = NettoKifizetendo(*r);
+    return std::optional<Figurak>{f};
+  };
+
+  int elutasitva = 0, atengedve = 0, kovetve = 0;
+  for (const unsigned mag : {7u, 2015u, 3u}) {
+    SCOPED_TRACE(mag);
+    std::mt19937 gen(mag);
+    Alaphelyzet();
+    Allapot a;
+    Marcius marcius[3];
+    auto korabbiRogzites = [&](int ho) {
+      ASSERT_TRUE(Rogzit({Brutto("1101", 200000), EvesSor()}, ho));
+      a.levont[ho] = evesResz(a, ho, 200000);
+    };
+    // A deletion works the later months again in order: February, then a recorded March.
+    auto korabbiTorles = [&](int ho) {
+      Torol(ho);
+      a.levont.erase(ho);
+      for (int m = ho + 1; m <= 3; ++m)
+        if (a.levont.count(m)) a.levont[m] = evesResz(a, m, m == 3 ? marcius[1].ber : 200000);
+      // Only what the year bounds follows there: the deduction and the payable with it.
+      if (marcius[1].van) {
+        Figurak& f = marcius[1].tarolt;
+        f.payable += f.eves - a.levont[3];
+        f.eves = a.levont[3];
+      }
+    };
+    // The relationship's window saves it and works its year again to the rule, month by month:
+    // each takes what the year's others leave it as they then hold.
+    auto jogviszonyMentes = [&](int32_t ssz) {
+      JogviszonyEvenekUjraszamolasa(ssz, 1);
+      if (ssz == 1)
+        for (int ho = 1; ho <= 3; ++ho)
+          if (a.levont.count(ho)) a.levont[ho] = evesResz(a, ho, ho == 3 ? marcius[1].ber : 200000);
+      if (marcius[ssz].van) marcius[ssz].tarolt = szabaly(a, ssz, marcius[ssz].ber, ssz == 1 ? a.levont[3] : 0);
+    };
+    struct Valtozas {
+      std::string mozdult;
+      std::function<void()> tesz;
+    };
+    // The changes open to relationship `ssz`; `utana`: only those whose save follows a recorded March.
+    auto valtozasok = [&](int32_t ssz, bool utana) {
+      std::vector<Valtozas> v;
+      if (ssz == 1) {
+        for (const int ho : {1, 2}) {
+          const std::string nev = std::string(ho == 1 ? "január" : "február") + " hónap számfejtése";
+          if (a.levont.count(ho)) v.push_back({nev, [&, ho] { korabbiTorles(ho); }});
+          else v.push_back({nev, [&, ho] { korabbiRogzites(ho); }});
+        }
+        for (const Kartyak k : {Nincs, Van, Lejart})
+          if (k != a.kartya)
+            v.push_back({"a jogviszony adatai (kártyák, beállítások)", [&, k] {
+                           Kartya(1, k != Nincs, k == Lejart ? "2015.02.28" : "2016.08.31");
+                           a.kartya = k;
+                           jogviszonyMentes(1);
+                         }});
+      } else if (!utana) {
+        for (const int32_t h : {4, 6, 8})
+          if (h != a.napiora)
+            v.push_back({"a munkakör adatai", [&, h] {
+                           Munka(2, [h](JVMtype& m) { m.napiora = h; });
+                           a.napiora = h;
+                         }});
+      }
+      v.push_back({"a jogviszony adatai (kártyák, beállítások)", [&, ssz] {
+                     Jogviszony(ssz, [&](JVtype& j) { j.SzakkTilt = !a.tilt[ssz]; });
+                     a.tilt[ssz] = !a.tilt[ssz];
+                     jogviszonyMentes(ssz);
+                   }});
+      if (!utana)
+        v.push_back({"a cég beállításai", [&] {
+                       a.vanszak = !a.vanszak;
+                       CONFIGrek.vanszak = a.vanszak;
+                     }});
+      return v;
+    };
+
+    for (int lepes = 0; lepes < 150; ++lepes) {
+      SCOPED_TRACE(lepes);
+      const int32_t ssz = 1 + static_cast<int32_t>(gen() % 2);
+      Marcius& m = marcius[ssz];
+      const bool utana = m.van && gen() % 2 == 0;
+      if (utana) {
+        // A change after March's recording.
+        std::vector<Valtozas> v = valtozasok(ssz, true);
+        const size_t i = gen() % v.size();
+        v[i].tesz();
+        ++kovetve;
+      } else {
+        if (m.van) {
+          Torol(3, ssz);
+          m.van = false;
+          if (ssz == 1) a.levont.erase(3);
+        }
+        const double ber = 10000.0 * (15 + gen() % 16);
+        SzamfejtesKornyezet c = Szamol(sorok(ssz, ber), 3, ssz);
+        const Figurak latott = szabaly(a, ssz, ber, ssz == 1 ? evesResz(a, 3, ber) : 0);
+        std::string mozdult;
+        if (gen() % 4 != 0) {
+          std::vector<Valtozas> v = valtozasok(ssz, false);
+          const Valtozas& ez = v[gen() % v.size()];
+          mozdult = ez.mozdult;
+          ez.tesz();
+        }
+        const Figurak most = szabaly(a, ssz, ber, ssz == 1 ? evesResz(a, 3, ber) : 0);
+        const bool rogzitve = SzamfejtesRogzitese(c, c.tetelek);
+        if (most == latott) {
+          EXPECT_TRUE(rogzitve) << mozdult << ": " << c.akadalyOka;
+          ++atengedve;
+        } else {
+          EXPECT_FALSE(rogzitve) << mozdult;
+          EXPECT_EQ(c.akadaly, RogzitesAkadaly::Bemenet);
+          EXPECT_NE(c.akadalyOka.find(mozdult), std::string::npos) << c.akadalyOka << " / " << mozdult;
+          EXPECT_FALSE(tarolt(ssz).has_value());
+          ++elutasitva;
+        }
+        if (!rogzitve) {
+          SzamfejtesKornyezet d = Szamol(sorok(ssz, ber), 3, ssz);
+          ASSERT_TRUE(SzamfejtesRogzitese(d, d.tetelek)) << d.akadalyOka;
+        }
+        m = {true, ber, most};
+        if (ssz == 1) a.levont[3] = most.eves;
+      }
+      for (const int32_t s : {1, 2}) {
+        SCOPED_TRACE(s);
+        const std::optional<Figurak> f = tarolt(s);
+        ASSERT_EQ(f.has_value(), marcius[s].van);
+        if (!f) continue;
+        EXPECT_EQ(f->sor, marcius[s].tarolt.sor);
+        EXPECT_EQ(f->szakk, marcius[s].tarolt.szakk);
+        EXPECT_EQ(f->eves, marcius[s].tarolt.eves);
+        EXPECT_EQ(f->payable, marcius[s].tarolt.payable);
+      }
+      for (const int ho : {1, 2})
+        EXPECT_EQ(Sor(TaroltSorok(ho), "9105", 1), a.levont.count(ho) ? a.levont[ho] : -1) << ho;
+    }
+  }
+  // Each kind of step came up often enough to count.
+  EXPECT_GE(elutasitva, 60);
+  EXPECT_GE(atengedve, 60);
+  EXPECT_GE(kovetve, 120);
 }
 
 }  // namespace
