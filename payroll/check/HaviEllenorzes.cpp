@@ -290,20 +290,25 @@ class Ellenorzo {
 };
 
 // An open calculation worked again from what it was decided from, as that stands now: other
-// figures than it gave are named with what moved. A closed one keeps its figures.
+// figures than it gave are named with what moved. A closed one keeps its figures: it is named
+// with what moved, never counted against the month (nothing of it can change any more).
 void Ellenorzo::Ujraszamolas(const BJtype& r) {
-  if (Lezart(r)) return;
+  const bool lezart = Lezart(r);
   const std::optional<SzamfejtesUjra> u = SzamfejtesUjraMost(o_.honap, r, true);
   if (!u) {
-    ++ismeretlen_;
+    if (!lezart) ++ismeretlen_;
     return;
   }
   if (u->egyezik) return;
   std::string mi = u->mozdult.empty() ? std::string() : "megváltozott " + ui::Felsorolas(u->mozdult, 20, ", ");
   if (u->kerdesEltert) mi += std::string(mi.empty() ? "" : "; ") + "a számfejtés más kérdéseket tenne fel";
-  Hiba(Nev(30) + " " + HonapNev(o_.honap) + " " + std::to_string(r.hanyadik) +
-       ". számfejtése újraszámolva más összegeket ad (" + mi + "), kifizetendő most:" +
-       SzamFormaz(10, 0, NettoKifizetendo(u->eredmeny)) + " Ft");
+  const std::string nev = Nev(30) + " " + HonapNev(o_.honap) + " " + std::to_string(r.hanyadik) + ". számfejtése ";
+  const std::string most = SzamFormaz(10, 0, NettoKifizetendo(u->eredmeny)) + " Ft";
+  if (lezart) {
+    lap_.Line("    " + nev + "lezárt, adatai maradnak; újraszámolva más összegeket adna (" + mi + "), kifizetendő:" + most);
+    return;
+  }
+  Hiba(nev + "újraszámolva más összegeket ad (" + mi + "), kifizetendő most:" + most);
 }
 
 void Ellenorzo::AzonositoDatum() {

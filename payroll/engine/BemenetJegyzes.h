@@ -56,6 +56,10 @@ struct SzamfejtesAlapja {
   uint8_t letiltasKezi = 0;
   // In a window only, never kept: the calculation as it began, to be worked again at its recording.
   std::shared_ptr<const SzamfejtesKornyezet> kezdet;
+  // In a window only: the sick-leave days the year's earlier months held when a calculation with
+  // sick-leave days was made (-1: it has none). Which of its days fall past the year's limit is
+  // the clerk's to decide in the calendar; the recording refuses when that moved meanwhile.
+  int32_t korabbiBetegszabadsag = -1;
   std::unordered_map<std::string, std::vector<size_t>> jegyzett;  // `bemenetek` by file, while noting
 };
 

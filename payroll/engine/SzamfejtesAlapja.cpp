@@ -18,6 +18,8 @@
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
+#include "payroll/engine/TavolletiDij.h"
+#include "payroll/worktime/Munkaido.h"
 #include "payroll/results/Eredmenyek.h"
 #include "ui/Messages.h"
 
@@ -91,6 +93,16 @@ std::string Szam(double x) {
   return b;
 }
 
+// The absence fee question as the clerk saw it: the line and the fee the general rule offered
+// from the months before. The fee she gave is kept as given; worked again over months that offer
+// another fee, the question is another, and the calculation is named for her to see.
+std::string TavolletiKerdes(const SzamfejtesKornyezet& k, const JRtype& sor) {
+  SzamfejtesKornyezet c = k;
+  SzkriptesKerdes csendes;
+  c.kerdes = &csendes;
+  return sor.kod + "|" + Szam(AlapTavolletiSzamol(c, sor));
+}
+
 class FeljegyzoKerdes : public KezeloKerdes {
  public:
   // `mutatott`: where the messages told are noted, when a later attempt must not tell them again.
@@ -121,7 +133,7 @@ class FeljegyzoKerdes : public KezeloKerdes {
   }
   std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override {
     const auto v = belso_->TavolletiDij(k, sor);
-    Tesz(SzamfejtesValasz::TavolletiDij, sor.kod, v ? SzamfejtesValasz::Adott : SzamfejtesValasz::Megse,
+    Tesz(SzamfejtesValasz::TavolletiDij, TavolletiKerdes(k, sor), v ? SzamfejtesValasz::Adott : SzamfejtesValasz::Megse,
          v ? Szam(*v) : "");
     return v;
   }
@@ -199,8 +211,9 @@ class VisszajatszoKerdes : public KezeloKerdes {
     return v->mod == SzamfejtesValasz::Javaslat ? alap : std::strtod(v->ertek.c_str(), nullptr);
   }
   std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override {
-    if (Uj(SzamfejtesValasz::TavolletiDij, sor.kod)) return tartalek_->TavolletiDij(k, sor);
-    return Ertekkel(Kovetkezo(SzamfejtesValasz::TavolletiDij, sor.kod));
+    const std::string kerdes = TavolletiKerdes(k, sor);
+    if (Uj(SzamfejtesValasz::TavolletiDij, kerdes)) return tartalek_->TavolletiDij(k, sor);
+    return Ertekkel(Kovetkezo(SzamfejtesValasz::TavolletiDij, kerdes));
   }
   std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) override {
     if (Uj(SzamfejtesValasz::AtlagNapi, "")) return tartalek_->AtlagNapi(k);
@@ -272,6 +285,18 @@ void Kezdet(SzamfejtesAlapja& a, const SzamfejtesKornyezet& k) {
   a.dolgozo = RekordLenyomat(k.dolgozo);
   a.beallitas = BeallitasLenyomat(k);
   a.munkaido = MunkaidoLenyomat(k.munkaido);
+}
+
+// Whether as many of the calculation's sick-leave days fall past the year's limit now as did
+// when it was made: the earlier months' days read again.
+bool BetegszabadsagHatarMozdult(const SzamfejtesAlapja& a, const SzamfejtesKornyezet& most) {
+  if (a.korabbiBetegszabadsag < 0 || !a.kezdet) return false;
+  const double napok = a.kezdet->munkaido.napszamlalo[szamlalo::BetegSzabNap];
+  auto tul = [&](const JVtype& jv, double korabbi) {
+    return std::clamp(korabbi + napok - BetegszabadsagKeret(jv.belep, jv.kilep), 0.0, napok);
+  };
+  const int32_t korabbi = KorabbiTavolletNapok(most.honap, most.jogviszony.ssz, most.jogviszony.jvssz).betegSzab;
+  return tul(a.kezdet->jogviszony, a.korabbiBetegszabadsag) != tul(most.jogviszony, korabbi);
 }
 
 // The calculation worked again from its kept lines and answers over `k`'s records (as now).
@@ -479,6 +504,10 @@ void SzamfejtesAlapjaval(SzamfejtesKornyezet& k, void (*lepesek)(SzamfejtesKorny
       throw;
     }
     k.kerdes = belso;
+    if (k.vanMunkaido && k.munkaido.napszamlalo[szamlalo::BetegSzabNap] > 0) {
+      BemenetFigyelo figyelo(*a);
+      a->korabbiBetegszabadsag = KorabbiTavolletNapok(k.honap, k.jogviszony.ssz, k.jogviszony.jvssz).betegSzab;
+    }
     if (!zar && !pillanat.Egyben()) {
       korabbi = std::move(a->valaszok);
       continue;
@@ -529,7 +558,7 @@ std::optional<std::string> RogzitesKapuja(const SzamfejtesKornyezet& k) {
   const std::vector<std::string> mozdult = KezdetMost(k, most);
   if (mozdult.empty()) return std::nullopt;
   const SzamfejtesUjra u = Ujrafuttatas(most, *k.alapja);
-  if (u.egyezik) return std::nullopt;
+  if (u.egyezik && !BetegszabadsagHatarMozdult(*k.alapja, most)) return std::nullopt;
   return ui::Felsorolas(mozdult, 20, ", ");
 }
 

@@ -19,6 +19,7 @@
 #include "core/text/KodlapokDatumok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "payroll/engine/MunkaFajl.h"
 #include "payroll/NyersRekordok.h"
 #include "payroll/domain/BerEredmeny.h"
 
@@ -358,8 +359,9 @@ int64_t MunkaidoEltavolitas(int honap, int32_t ssz, int32_t jvssz, int32_t hanya
 KorabbiTavolletek KorabbiTavolletNapok(int honap, int32_t ssz, int32_t jvssz) {
   KorabbiTavolletek k;
   for (int ho = 1; ho < honap; ++ho)
-    for (const HMIDtype& h : ReadAllRecords<HMIDtype>(HMIDutvonal(ho))) {
-      if (h.ssz != ssz || h.jvssz != jvssz || h.hanyadik == 0) continue;
+    // Read as the engine reads a month: a calculation made meanwhile notes these among its inputs.
+    for (const HMIDtype& h : DolgozoMunkaidoi(HMIDutvonal(ho), ssz)) {
+      if (h.jvssz != jvssz || h.hanyadik == 0) continue;
       k.fizSzab += h.napszamlalo[szamlalo::FizSzabNap];
       k.betegSzab += h.napszamlalo[szamlalo::BetegSzabNap];
     }

@@ -118,7 +118,7 @@ TEST_F(KesobbiHonapok, TheYearlyHealthContributionRoomHoldsAtARecordingBesideAno
   for (const bool marciusTorles : {false, true}) {
     SCOPED_TRACE(marciusTorles ? "March deleted meanwhile" : "March recorded meanwhile");
     int elutasitva = 0, rogzitve = 0;
-    for (int kor = 0; kor < 12; ++kor) {
+    for (int kor = 0; kor < 50; ++kor) {
       SCOPED_TRACE(kor);
       Ures();
       if (marciusTorles) {
@@ -155,8 +155,8 @@ TEST_F(KesobbiHonapok, TheYearlyHealthContributionRoomHoldsAtARecordingBesideAno
       }
       EXPECT_EQ(Sorok(4, "5111"), (std::vector<double>{marciusTorles ? 280000. : 240000.}));
     }
-    EXPECT_GE(elutasitva, 6);
-    EXPECT_EQ(elutasitva + rogzitve, 12);
+    EXPECT_GE(elutasitva, 25);
+    EXPECT_EQ(elutasitva + rogzitve, 50);
   }
 }
 

@@ -1202,6 +1202,48 @@ TEST_F(HaviDontesek, TheVocationalReductionIsTheMonthsOnTheTaxTableAndTheReturns
 }
 
 
+// A START card's allowance follows the card after the recording, on the transfers and on the
+// 1508 alike. March's 150,000 recorded with the card from 1 January 2015 (first year: 17 % of a
+// base up to 1.5 x 105,000 = 157,500): 27 % of 150,000 = 40,500 charged less 25,500, so 15,000.
+// The card taken off, or ended on 28 February, and the relationship saved: 40,500 is charged and
+// declared; a +10,000 correction recorded after it, 27 % of 160,000 = 43,200.
+TEST_F(HaviDontesek, ACardChangedAfterTheRecordingIsChargedAndDeclaredAsItStands) {
+  struct Eset {
+    const char* nev;
+    int32_t utana;     // the card after the save
+    const char* vege;  // the card's end after the save
+  } const esetek[] = {
+      {"taken off", 0, "2016.12.31"},
+      {"ended on 28 February", 1, "2015.02.28"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ures();
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)}) std::filesystem::remove(f);
+    Dolgozonak(1, 1, {8});
+    std::vector<std::string> uzenetek;
+    Rogzit(1, {1, {{"1101", 150000}}}, uzenetek);
+    Beolvasas();
+    ASSERT_EQ(Atutalando(1), 15000);
+    jogviszonyok.back().jvfajt = e.utana;
+    jogviszonyok.back().spvege = e.vege;
+    kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+    EXPECT_EQ(JogviszonyEvenekUjraszamolasa(1, 1),
+              std::vector<std::string>{"A(z) 1/1 jogviszony márciusi 1. számfejtésének munkáltatói terheit "
+                                       "újraszámoltam: 15'000 Ft helyett 40'500 Ft (a dolgozó nettója nem változott)."});
+    Beolvasas();
+    Munkaido(3, 1, 1);
+    Export();
+    EXPECT_EQ(Atutalando(1), 40500);
+    EXPECT_EQ(Bevallasbol(Dolgozoi(1)).fizetendo, 40500);
+    Rogzit(1, {1, {{"1101", 10000}}}, uzenetek);
+    Beolvasas();
+    Export();
+    EXPECT_EQ(Atutalando(1), 43200);
+    EXPECT_EQ(Bevallasbol(Dolgozoi(1)).fizetendo, 43200);
+  }
+}
+
 // --- The partner's minimum contribution bases decided by the month ---
 
 // Answers a partner's calculation: every raise to the minimum base is allowed but those of the bases
