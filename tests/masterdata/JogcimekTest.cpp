@@ -5,6 +5,7 @@
 #include "core/dialogs/TValasztoForm.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -452,6 +453,47 @@ TEST_F(Tetelsor, StandingItemGetsTheOwnerAndItsDuplicateIsPerOwner) {
   ASSERT_EQ(v.size(), 3u);
   EXPECT_EQ(Tulajdonosa(v[2]), (JogcimTulajdonos{7, 1, 1}));
   EXPECT_EQ(v[2].nev.substr(0, 7), "Étkezés");
+}
+
+// A standing item or a central wage table's line takes only a code a catalogue holds: "9999" is
+// refused at "Rögzítés" with the typed sheet kept and nothing stored, then typed as the company's
+// "2701" or as "3301", held by the central catalogue alone, it is stored.
+TEST_F(Tetelsor, AWageTableTakesOnlyACodeACatalogueHolds) {
+  kit::WriteRecords<JRtype>(Kozponti(), {Jr("3301", "Központi tétel")});
+  const std::string uzenet =
+      "A(z) 9999 jogcímkód sem a cég, sem a központi jogcímlistában nem szerepel, ezért nem vehető fel. Válasszon "
+      "a listából (F1), vagy előbb vegye fel a \"Céghez tartozó alap jogcímek\" közé!";
+  struct Eset {
+    int melyiket;
+    std::string fajl;
+    const char* jo;
+  } const esetek[] = {{2, Bertabla(), "2701"}, {2, Bertabla(), "3301"}, {3, WFajl("BT012015.DTA"), "2701"}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(std::to_string(e.melyiket) + " " + e.jo);
+    h::Reset();
+    const auto elotte = kit::ReadBytes(e.fajl);
+    Lista(e.melyiket, [&](TJRform& l) {
+      h::OnShow<TJRlapForm>([&](TJRlapForm& f) {
+        h::Fill(f.Ekod, "9999");
+        h::Fill(f.ENev, "Saját tétel");
+        h::Fill(f.Eerteke, "800");
+        h::Click(f.RogzitesGomb);
+        EXPECT_TRUE(f.Showing());
+        EXPECT_TRUE(f.Ekod.Focused());
+        EXPECT_EQ(f.ENev.Text, "Saját tétel");
+        EXPECT_EQ(kit::ReadBytes(e.fajl), elotte);
+        h::Fill(f.Ekod, e.jo);
+        h::Click(f.RogzitesGomb);
+        EXPECT_FALSE(f.Showing());
+      });
+      h::Click(l.HozzaadGomb);
+      h::Click(l.MegseGomb);
+    });
+    EXPECT_EQ(h::Messages(), std::vector<std::string>{uzenet});
+    const auto v = kit::ReadRecords<JRtype>(e.fajl);
+    ASSERT_FALSE(v.empty());
+    EXPECT_EQ(Levag(v.back().kod), e.jo);
+  }
 }
 
 TEST_F(Tetelsor, PrintedListPagesWithHeadingsInBold) {
