@@ -281,14 +281,14 @@ bool TJRlapForm::Ellenorzes() const {
 
 void TJRlapForm::RogzitesGombClick() {
   if (!Ellenorzes()) return;
-  // A standing item or a wage-table line is one of the catalogue's items: a code neither
-  // catalogue holds would start from a blank sheet, and the monthly check and the returns would
-  // know it by no rule. Asked as the catalogues stand now; what was typed stays.
-  if (pozicio == -1 && melyiket >= 2 && !JogcimLetezik(JogcimFajl(1), Kod(Ekod)) &&
-      !JogcimLetezik(JogcimFajl(0), Kod(Ekod))) {
+  // A standing item or a wage-table line is one of the company catalogue's items, which gives it
+  // its settings: a code the catalogue does not hold would start from a blank sheet and be
+  // calculated by no rule, and the monthly check and the returns would not know it. Asked as the
+  // catalogue stands now; what was typed stays.
+  if (pozicio == -1 && melyiket >= 2 && !JogcimLetezik(JogcimFajl(1), Kod(Ekod))) {
     ui::ShowMessage("A(z) " + Levag(Kod(Ekod)) +
-                    " jogcímkód sem a cég, sem a központi jogcímlistában nem szerepel, ezért nem vehető fel. "
-                    "Válasszon a listából (F1), vagy előbb vegye fel a \"Céghez tartozó alap jogcímek\" közé!");
+                    " jogcímkód nincs a cég jogcímlistájában, ezért nem vehető fel. Válasszon a listából (F1), "
+                    "vagy előbb vegye fel a \"Céghez tartozó alap jogcímek\" közé!");
     Ekod.SetFocus();
     return;
   }

@@ -455,44 +455,44 @@ TEST_F(Tetelsor, StandingItemGetsTheOwnerAndItsDuplicateIsPerOwner) {
   EXPECT_EQ(v[2].nev.substr(0, 7), "Étkezés");
 }
 
-// A standing item or a central wage table's line takes only a code a catalogue holds: "9999" is
-// refused at "Rögzítés" with the typed sheet kept and nothing stored, then typed as the company's
-// "2701" or as "3301", held by the central catalogue alone, it is stored.
-TEST_F(Tetelsor, AWageTableTakesOnlyACodeACatalogueHolds) {
+// A standing item or a central wage table's line takes only a code the company catalogue holds,
+// which gives it its settings: "9999", held by no catalogue, and "3301", held by the central one
+// alone, are refused at "Rögzítés" with the typed sheet kept and nothing stored; the company's
+// "2701" is then stored.
+TEST_F(Tetelsor, AWageTableTakesOnlyACodeTheCompanyCatalogueHolds) {
   kit::WriteRecords<JRtype>(Kozponti(), {Jr("3301", "Központi tétel")});
-  const std::string uzenet =
-      "A(z) 9999 jogcímkód sem a cég, sem a központi jogcímlistában nem szerepel, ezért nem vehető fel. Válasszon "
-      "a listából (F1), vagy előbb vegye fel a \"Céghez tartozó alap jogcímek\" közé!";
-  struct Eset {
-    int melyiket;
-    std::string fajl;
-    const char* jo;
-  } const esetek[] = {{2, Bertabla(), "2701"}, {2, Bertabla(), "3301"}, {3, WFajl("BT012015.DTA"), "2701"}};
-  for (const Eset& e : esetek) {
-    SCOPED_TRACE(std::to_string(e.melyiket) + " " + e.jo);
+  for (const auto& [melyiket, fajl] : {std::pair{2, Bertabla()}, std::pair{3, WFajl("BT012015.DTA")}}) {
+    SCOPED_TRACE(melyiket);
     h::Reset();
-    const auto elotte = kit::ReadBytes(e.fajl);
-    Lista(e.melyiket, [&](TJRform& l) {
+    const auto elotte = kit::ReadBytes(fajl);
+    Lista(melyiket, [&](TJRform& l) {
       h::OnShow<TJRlapForm>([&](TJRlapForm& f) {
-        h::Fill(f.Ekod, "9999");
         h::Fill(f.ENev, "Saját tétel");
         h::Fill(f.Eerteke, "800");
-        h::Click(f.RogzitesGomb);
-        EXPECT_TRUE(f.Showing());
-        EXPECT_TRUE(f.Ekod.Focused());
-        EXPECT_EQ(f.ENev.Text, "Saját tétel");
-        EXPECT_EQ(kit::ReadBytes(e.fajl), elotte);
-        h::Fill(f.Ekod, e.jo);
+        for (const char* rossz : {"9999", "3301"}) {
+          h::Fill(f.Ekod, rossz);
+          h::Click(f.RogzitesGomb);
+          EXPECT_TRUE(f.Showing());
+          EXPECT_TRUE(f.Ekod.Focused());
+          EXPECT_EQ(f.Eerteke.Text, "800");
+          EXPECT_EQ(kit::ReadBytes(fajl), elotte);
+        }
+        h::Fill(f.Ekod, "2701");
         h::Click(f.RogzitesGomb);
         EXPECT_FALSE(f.Showing());
       });
       h::Click(l.HozzaadGomb);
       h::Click(l.MegseGomb);
     });
-    EXPECT_EQ(h::Messages(), std::vector<std::string>{uzenet});
-    const auto v = kit::ReadRecords<JRtype>(e.fajl);
+    std::vector<std::string> uzenetek;
+    for (const char* rossz : {"9999", "3301"})
+      uzenetek.push_back(std::string("A(z) ") + rossz +
+                         " jogcímkód nincs a cég jogcímlistájában, ezért nem vehető fel. Válasszon a listából (F1), "
+                         "vagy előbb vegye fel a \"Céghez tartozó alap jogcímek\" közé!");
+    EXPECT_EQ(h::Messages(), uzenetek);
+    const auto v = kit::ReadRecords<JRtype>(fajl);
     ASSERT_FALSE(v.empty());
-    EXPECT_EQ(Levag(v.back().kod), e.jo);
+    EXPECT_EQ(Levag(v.back().kod), "2701");
   }
 }
 
