@@ -25,6 +25,8 @@ struct FoformKapcsolatok {
   std::function<std::string()> telepitesiMappa;              // tests: the install folder
   // Windows of other subsystems that the start-up and the company opening show.
   std::function<void()> bejelentkezes;        // login window with `mit` 1: sets BelepesAllapot, KezeloNev
+  // The same login with a company open: a failed attempt is handed to the argument and asked again.
+  std::function<void(const std::function<void()>&)> ujraBejelentkezes;
   std::function<void()> kezelokAblak;         // operators window (security-password login)
   std::function<bool()> cegValasztas;         // company register window; its `ok`
   std::function<void()> uzenoFal;             // message wall and update check

@@ -75,6 +75,12 @@ void ProgramKapcsolatok() {
     f.mit = 1;
     f.ShowModal();
   };
+  k.ujraBejelentkezes = [](const std::function<void()>& hibasProba) {
+    auto& f = ui::Ablak<TKezeloValForm>();
+    f.mit = 1;
+    f.hibasProba = hibasProba;
+    f.ShowModal();
+  };
   k.kezelokAblak = [] { ui::Ablak<TKezeloForm>().ShowModal(); };
   k.cegValasztas = [] {
     auto& f = ui::Ablak<TPELTA>();

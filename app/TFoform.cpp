@@ -274,11 +274,14 @@ void TFoform::Nyomtatbelltsa1Click() {
   HNiras("Nyomtató átállítása: " + AktualisNyomtatoNeve());
 }
 
-// Another operator logs in with the company open: a login the start would end ends here too, and
-// every decision is taken before its log line, which may fail: a login that cannot be logged
+// Another operator logs in with the company open: a mistyped name or password is asked again, a
+// login given up after one or refused the company ends as at the start, and every decision is taken before its log line, which may fail: a login that cannot be logged
 // ends as well, never leaving the new operator in the open company unchecked.
 void TFoform::Msikkezelbejelentlezse1Click() {
-  if (Kapcsolatok().bejelentkezes) Kapcsolatok().bejelentkezes();
+  // A mistyped password is asked again, each attempt logged; "Mégse" after one ends as before.
+  if (Kapcsolatok().ujraBejelentkezes)
+    Kapcsolatok().ujraBejelentkezes([this] { Naplozva("Sikertelen belépési kísérlet - " + Caption); });
+  else if (Kapcsolatok().bejelentkezes) Kapcsolatok().bejelentkezes();
   KezeloKiiras();
   const bool belepett = BelepesAllapot >= 1 && BelepesAllapot <= kRendszerOperator;
   // The service code opens the operators window alone, as at the start.

@@ -689,7 +689,7 @@ void NyomtatasIras(long long oldalak) {
                     150000 + k % 997 * 100);
       NyomtatFile.WriteLn(sor);
     }
-    NyomtatFile.Write(NyomtKod7 + LapDobas);
+    NyomtatFile.Lapdobas(NyomtKod7);
   }
   NyomtatasVege();
 }

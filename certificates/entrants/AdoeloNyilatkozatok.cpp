@@ -76,7 +76,7 @@ void MasikMunkaltato(Blokk& b, const std::string& megnevezes, const std::string&
   AdoszamAlairas(b, "     " + adoszam + "    " + Vonalak(13));
 }
 
-void LapVege() { NyomtatFile.Write(NyomtKod7 + LapDobas); }
+void LapVege() { NyomtatFile.Lapdobas(NyomtKod7); }
 
 void CsaladiPeldany(const BelepoKozos& k, const Szemely& sz) {
   FejlecIras();
@@ -284,7 +284,7 @@ void KoltsegPeldany(const BelepoKozos& k, const Szemely& sz) {
   Igazolas(k, {" A magánszemély nyilatkozatának tartalmát tudomásul vettem. A magánszemély",
                " adóelőlegét a nyilatkozat figyelembevételével állapítom meg.", " A kifizető, munkáltató megnevezése:",
                " A kifizető, munkáltató adószáma: "});
-  NyomtatFile.Write(LapDobas);
+  NyomtatFile.Lapdobas();
 }
 
 void SzemelyiPeldany(const BelepoKozos& k, const Szemely& sz) {
@@ -331,7 +331,7 @@ void SzemelyiPeldany(const BelepoKozos& k, const Szemely& sz) {
   Igazolas(k, {"7. A magánszemély nyilatkozatának tartalmát tudomásul vettem. A magánszemély",
                "   adóelőlegét a nyilatkozat figyelembevételével állapítom meg.",
                " Az adóelőleget megállapító munkáltató megnevezése:", " Az adóelőleget megállapító munkáltató adószáma: "});
-  NyomtatFile.Write(LapDobas);
+  NyomtatFile.Lapdobas();
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ void Alairas(const BelepoKozos& k) {
   PapirSor("    munkavállaló aláírása             PH.         munkáltató (cégszerű) aláírása");
 }
 
-void LapVege() { NyomtatFile.Write(NyomtKod7 + LapDobas); }
+void LapVege() { NyomtatFile.Lapdobas(NyomtKod7); }
 
 // A membership is listed when it is in force on the issue date; dates compare as texts.
 bool ErvenyesKeltkor(const PenztarTagsag& t, const std::string& kelt) {

@@ -61,7 +61,7 @@ class Igazolas {
     Ir("                  munkáltató                    munkavállaló");
   }
   void LapDobasa() {
-    NyomtatFile.Write(NyomtKod7 + LapDobas);
+    NyomtatFile.Lapdobas(NyomtKod7);
     ++o_.lap;
     o_.sor = 0;
   }

@@ -103,6 +103,7 @@ void TKezeloValForm::FormClose() {
     ui::ShowMessage(kUjJelszoNelkul);
   }
   if (hivoMit_) mit = std::exchange(hivoMit_, 0);
+  hibasProba = nullptr;
 }
 
 void TKezeloValForm::Edit1Exit() {
@@ -163,6 +164,18 @@ void TKezeloValForm::Bejelentkezes() {
       Edit2.SetFocus();
       return;
     }
+  }
+  // At a login beside an open company a mistyped name or password is asked again: ending the
+  // program there would end the colleague's work in the company as well.
+  if (BelepesAllapot == 0 && hibasProba && !KezeloJelszavaNemEllenorizheto(Edit1.Text)) {
+    hibasProba();
+    ui::ShowMessage(Edit1.KodlaponKivul || Edit2.KodlaponKivul
+                        ? std::string(Edit2.KodlaponKivul ? kJelszoKodlapon : kNevKodlapon) + " Kérem, adja meg újra!"
+                        : "Hibás kezelő név vagy jelszó! Kérem, adja meg újra!");
+    Edit2.Clear();
+    if (Edit1.KodlaponKivul) Edit1.SetFocus();
+    else Edit2.SetFocus();
+    return;
   }
   // A failed login ends the program: the operator is told why before it goes.
   if (BelepesAllapot == 0) {

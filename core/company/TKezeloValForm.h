@@ -7,6 +7,7 @@
 //   2 add an operator (from the operators window);
 //   3 change the own password of the logged-in operator (three steps in one showing);
 //   4 modify the operator held in `ULSTrek` (from the operators window).
+#include <functional>
 #include <string>
 
 #include "ui/Form.h"
@@ -16,6 +17,10 @@ class TKezeloValForm : public ui::Form {
   TKezeloValForm();
 
   int mit = 1;
+  // Set for a login with a company open (another operator logging in): a wrong name or password
+  // is told and asked again in the window, each attempt handed to `hibasProba` (the caller logs
+  // it); only "Mégse" gives up. Cleared as the window closes.
+  std::function<void()> hibasProba;
   int hanyadik = 1;       // step of the password change
   std::string mod_pwd;    // the new password typed in step 2
 

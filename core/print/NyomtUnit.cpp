@@ -10,6 +10,7 @@ NyomtatasiFajl NyomtatFile;
 
 void NyomtatasiFajl::Write(const std::string& text) { TextFile::Write(NyomtatasiSor(text)); }
 void NyomtatasiFajl::WriteLn(const std::string& text) { TextFile::WriteLn(NyomtatasiSor(text)); }
+void NyomtatasiFajl::Lapdobas(const std::string& kodok) { TextFile::Write(NyomtatasiSor(kodok) + LapDobas); }
 void NyomtatasiFajl::Betumeret(int pont) {
   TextFile::Write("\\\\FONTSIZE=" + std::string(pont < 10 ? "0" : "") + std::to_string(pont) + "\\");
 }

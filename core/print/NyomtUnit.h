@@ -18,12 +18,15 @@
 
 // The print file variable. Every text a report writes through it passes one rule (NyomtatasiSor):
 // nothing on a line can act as a page break or a font-size escape, whatever data it holds. The
-// program's own page break is a write of codes alone (`Write(NyomtKod7 + LapDobas)`); its own size
-// escape is written by Betumeret.
+// program's own page break is written by Lapdobas, its own size escape by Betumeret: no text
+// written, not even one of a page break alone, can stand for either.
 class NyomtatasiFajl : public TextFile {
  public:
   void Write(const std::string& text);
   void WriteLn(const std::string& text = {});
+  // The page break, after the program's own codes `kodok` (NyomtKod7: back to the normal size),
+  // without a line end.
+  void Lapdobas(const std::string& kodok = {});
   // The print file's font-size escape for `pont` points, without a line end.
   void Betumeret(int pont);
 };

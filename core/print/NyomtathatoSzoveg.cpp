@@ -59,9 +59,7 @@ std::string NyomtathatoIgazitva(const std::string& s, const std::function<std::s
 
 std::string NyomtatasiSor(const std::string& s) {
   constexpr char kLapdobas = '\x0C';
-  const auto kod = [](char ch) { return (ch >= 1 && ch <= 9) || ch == kLapdobas; };
   if (s.find_first_of("\\\x0C") == std::string::npos) return s;
-  if (std::all_of(s.begin(), s.end(), kod)) return s;
   std::string v = s;
   std::erase(v, kLapdobas);
   return Elvalasztva(v);

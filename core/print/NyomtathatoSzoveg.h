@@ -17,11 +17,11 @@ std::string NyomtathatoSzoveg(const std::string& s);
 std::string NyomtathatoIgazitva(const std::string& s, int szel, std::string (*igazit)(const std::string&, int));
 // The same with any fit.
 std::string NyomtathatoIgazitva(const std::string& s, const std::function<std::string(const std::string&)>& igazit);
-// A text as the print file takes it from a report: a write of nothing but the program's code
-// bytes (1 to 9, the page break) stays as it is, that being how the program breaks a page; in any
-// other a page break is left out and backslashes are parted as NyomtathatoSzoveg parts them, so
-// no name, address or typed line on it can break the page or open a font-size escape. Every
-// write into the print file passes it.
+// A text as the print file takes it from a report: a page break is left out and backslashes are
+// parted as NyomtathatoSzoveg parts them, so no name, address or typed line on it, nor one that
+// is a page break alone, can break the page or open a font-size escape (the program's own codes
+// 1 to 9 stay). Every write into the print file passes it; the program's page break and size
+// escape are written past it (NyomtatasiFajl::Lapdobas, Betumeret).
 std::string NyomtatasiSor(const std::string& s);
 // Whether `s` prints as it stands already (the common case: nothing to copy).
 bool NyomtathatoAllapotban(const std::string& s);

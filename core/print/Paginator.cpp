@@ -35,7 +35,7 @@ void Paginator::Finish() {
 
 void Paginator::Close() {
   if (footer_) footer_();
-  NyomtatFile.Write(NyomtKod7 + LapDobas);
+  NyomtatFile.Lapdobas(NyomtKod7);
   ++page_;
   open_ = false;
   lines_ = 0;

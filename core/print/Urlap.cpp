@@ -25,4 +25,4 @@ std::string BetuCella(char betu, int szel) { return Kozepre(std::string(1, betu)
 
 std::string FelkoverCim(const std::string& fej, const std::string& cim) { return fej + NyomtKod1 + cim + NyomtKod2; }
 
-void UrlapLapVege() { NyomtatFile.Write(NyomtKod7 + LapDobas); }
+void UrlapLapVege() { NyomtatFile.Lapdobas(NyomtKod7); }

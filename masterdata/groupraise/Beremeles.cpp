@@ -189,5 +189,5 @@ void AtsorolasErtesito(const std::string& regiFeor, double ujber, const std::str
   sor("");
   sor("               ____________________                      ____________________");
   sor("                    munkáltató                               munkavállaló    ");
-  NyomtatFile.Write(LapDobas);
+  NyomtatFile.Lapdobas();
 }

@@ -1,4 +1,6 @@
 #include "masterdata/relationships/TJVlapForm.h"
+
+#include <algorithm>
 #include "core/company/Kezelok.h"
 
 #include "core/files/Rekordok.h"
@@ -164,6 +166,11 @@ void TJVlapForm::Elrendezes() {
   LHianyzik.Caption = "A rögzítéshez ki kell tölteni az \"Alk. minősége kód\" mezőt (pl. 0 -20-150301-001)!";
   LHianyzik.KeepsPlace = true;
   l.Add(LHianyzik);
+  LSzabadsag.Font.Bold = true;
+  LSzabadsag.Font.Color = 0xC00000;
+  LSzabadsag.WordWrap = true;
+  LSzabadsag.Visible = false;
+  l.Add(LSzabadsag);
   l.Buttons().Add(RogzitesGomb).Add(MegseGomb);
 }
 
@@ -174,6 +181,8 @@ void TJVlapForm::FormActivate() {
   Caption = vanDolgozo ? "Jogviszony adatlapja (" + DolgozoNev() + ")" : "Jogviszony adatlapja";
   valtozott = false;
   olvasott_.Olvasva(JOGVISZrek);
+  LSzabadsag.Caption.clear();
+  LSzabadsag.Visible = false;
   Betoltes();
   if (vanDolgozo && AzonStatusz(Eazon.Text) != NyugdijStatusz())
     ui::ShowMessage(
@@ -385,9 +394,14 @@ void TJVlapForm::EKilepExit() {
   if (EKilep.Text != kilepElotte_) EJVvege.Text = EKilep.Text;
   // A leaver's leave is settled in the last month: the clerk is prompted here, where the
   // leaving date is typed, because leave paid out wrongly goes unnoticed otherwise.
-  if (DatumUres(EBelep.Text) || DatumUres(EKilep.Text)) return;
-  JOGVISZrek.belep = EBelep.Text;
-  JOGVISZrek.kilep = EKilep.Text;
-  const std::string uzenet = KilepesiSzabadsagUzenet(KilepesiSzabadsagAdatok());
-  if (!uzenet.empty()) ui::ShowMessage(uzenet);
+  std::string uzenet;
+  if (!DatumUres(EBelep.Text) && !DatumUres(EKilep.Text)) {
+    JOGVISZrek.belep = EBelep.Text;
+    JOGVISZrek.kilep = EKilep.Text;
+    uzenet = KilepesiSzabadsagUzenet(KilepesiSzabadsagAdatok());
+  }
+  // The sheet's own lines: its label breaks at a line end, not at the message's carriage return.
+  std::replace(uzenet.begin(), uzenet.end(), '\r', '\n');
+  LSzabadsag.Caption = uzenet;
+  LSzabadsag.Visible = !uzenet.empty();
 }

@@ -81,6 +81,9 @@ class TJVlapForm : public TAdatlapForm {
   ui::CheckBox CBtobbesJV{*this, "CBtobbesJV", "Több foglalkoztatóval létesített jogviszony, \"1112\""};
   // Says beside the buttons what still keeps "Rögzítés" greyed out.
   ui::Label LHianyzik{*this, "LHianyzik"};
+  // A leaver's leave to settle, said on the sheet as the leaving date is left: a box there would
+  // take the keys the clerk types on into the next field.
+  ui::Label LSzabadsag{*this, "LSzabadsag"};
   ui::Button RogzitesGomb{*this, "RogzitesGomb", "&Rögzítés"};
   ui::Button MegseGomb{*this, "MegseGomb", "Mégse"};
 

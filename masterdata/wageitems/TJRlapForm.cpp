@@ -281,6 +281,17 @@ bool TJRlapForm::Ellenorzes() const {
 
 void TJRlapForm::RogzitesGombClick() {
   if (!Ellenorzes()) return;
+  // A standing item or a wage-table line is one of the company catalogue's items, which gives it
+  // its settings: a code the catalogue does not hold would start from a blank sheet and be
+  // calculated by no rule, and the monthly check and the returns would not know it. Asked as the
+  // catalogue stands now; what was typed stays.
+  if (pozicio == -1 && melyiket >= 2 && !JogcimLetezik(JogcimFajl(1), Kod(Ekod))) {
+    ui::ShowMessage("A(z) " + Levag(Kod(Ekod)) +
+                    " jogcímkód nincs a cég jogcímlistájában, ezért nem vehető fel. Válasszon a listából (F1), "
+                    "vagy előbb vegye fel a \"Céghez tartozó alap jogcímek\" közé!");
+    Ekod.SetFocus();
+    return;
+  }
   if (EAjogc.Enabled && Levag(EAjogc.Text).empty() &&
       !ui::YesNo("Jogcímből számításra van állítva, de nincs alap jogcím megadva! Ennek ellenére így rögzítsem?"))
     return;

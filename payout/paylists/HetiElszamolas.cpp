@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "core/files/SajatPeldanyFajl.h"
@@ -313,10 +314,23 @@ struct Tetel {
 };
 const char* const kBrutto = "Bruttó bér:";
 
-std::array<Tetel, 7> BalOszlop(const HTFILEtype& s) {
+// The weekly payments are named by the relationship they pay: a public-works relationship's
+// advance is "Közfogl. előleg", any other's the weekly wage advance its rows below are headed by.
+constexpr int32_t kKozfoglalkoztatas = 54;
+std::set<JvKulcs> KozfoglalkoztatasiJogviszonyok() {
+  std::set<JvKulcs> k;
+  const NyersRekordok<JVtype> jogviszonyok(FrissHelyiMasolat(Utvonal(kJOGVISZfajl)));
+  for (size_t i = 0; i < jogviszonyok.size(); ++i) {
+    const JVtype j = jogviszonyok[i];
+    if (j.jelleg == kKozfoglalkoztatas) k.insert({j.ssz, j.jvssz});
+  }
+  return k;
+}
+
+std::array<Tetel, 7> BalOszlop(const HTFILEtype& s, bool kozfoglalkoztatas) {
   std::array<Tetel, 7> t;
   const std::pair<const char*, double> jeloltek[] = {
-      {"Közfogl. előleg:", s.hetiOsszes}, {"Fizetett szabadság:", s.fizSzabBer}, {"Fizetett ünnep:", s.fizUnnepBer},
+      {kozfoglalkoztatas ? "Közfogl. előleg:" : "Heti bérelőleg:", s.hetiOsszes}, {"Fizetett szabadság:", s.fizSzabBer}, {"Fizetett ünnep:", s.fizUnnepBer},
       {"Ledolgozott jöv.:", s.ledolgBer}, {"Betegszab.táv.díj:", s.betegSzabBer}, {"Táppénz:", s.tappenzBer},
       {kBrutto, s.brutto}};
   size_t n = 0;
@@ -447,6 +461,7 @@ void ElszNyomt(int honap, const std::string& irszam, const std::vector<HTFILEtyp
   osszesBal[6] = {kBrutto, 0, false};
   double w1Ossz = 0, w2Ossz = 0, hovegiOssz = 0, nettoOssz = 0, letiltasOssz = 0;
   const std::map<JvKulcs, double> visszavont = HonapVisszavonasai(honap);
+  const std::set<JvKulcs> kozfoglalkoztatottak = KozfoglalkoztatasiJogviszonyok();
 
   for (size_t k = 0; k < sorok.size(); ++k) {
     if (csik) csik(static_cast<int>(k * 100 / sorok.size()));
@@ -455,7 +470,7 @@ void ElszNyomt(int honap, const std::string& irszam, const std::vector<HTFILEtyp
     sor(NyomtKod1 + JobbraIgazit(std::to_string(s.ssz), 4) + " " + JobbraIgazit(std::to_string(s.jvssz), 2) + " " +
         BalraIgazit(s.nev, 40) + " " + BalraIgazit(s.adoazon, 10) + NyomtKod2);
     sor(KarakterIsmetles(27, 100));
-    const auto bal = BalOszlop(s);
+    const auto bal = BalOszlop(s, kozfoglalkoztatottak.contains({s.ssz, s.jvssz}));
     Blokk(s, bal, JobbOszlop(s), {}, sor);
     ellenorzes(s.nev);
 

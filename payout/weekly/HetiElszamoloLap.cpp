@@ -84,7 +84,7 @@ void HetiTetelLapjai(const HBtype& t, const Szemely& sz) {
     LapSor(LapVonal(95));
     HBlapNyomt(t, sz);
   }
-  NyomtatFile.Write(LapDobas);
+  NyomtatFile.Lapdobas();
 }
 
 void HetiElszamoloLapNyomtatas() {

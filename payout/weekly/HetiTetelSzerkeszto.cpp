@@ -1,5 +1,7 @@
 #include "payout/weekly/HetiTetelSzerkeszto.h"
 
+#include <algorithm>
+
 #include "core/company/HasznalatiNaplo.h"
 #include "core/dialogs/TAdatlapForm.h"
 #include "core/runtime/RunState.h"
@@ -38,15 +40,25 @@ void HetiTetelSzerkeszto::Kozos() {
 
 std::string HetiTetelSzerkeszto::Tagolt(double x) { return SzamTagol(0, ' ', x); }
 
-bool HetiTetelSzerkeszto::JoHonap() const {
-  return EDatum.Text.size() >= 7 && EDatum.Text.compare(5, 2, HoSzoveg(honap)) == 0;
+bool HetiTetelSzerkeszto::JoHonap() const { return JoHonap(EDatum.Text); }
+
+bool HetiTetelSzerkeszto::JoHonap(const std::string& datum) const {
+  return datum.size() >= 7 && datum.compare(5, 2, HoSzoveg(honap)) == 0;
+}
+
+std::string HetiTetelSzerkeszto::JavasoltDatum() const {
+  const std::string d = AlapDatum();
+  if (honap < 1 || honap > 12 || (JoHonap(d) && d.compare(0, 4, AdatEv) == 0)) return d;
+  const int ev = static_cast<int>(SzamErtek(AdatEv));
+  const int nap = d.size() >= 10 ? static_cast<int>(SzamErtek(d.substr(8, 2))) : 1;
+  return AdatEv + "." + HoSzoveg(honap) + "." + HoSzoveg(std::clamp(nap, 1, HoNapszam(ev, honap)));
 }
 
 bool HetiTetelSzerkeszto::VanMegjegyzes() const { return !Levag(EMegjegyz.Text).empty(); }
 
 void HetiTetelSzerkeszto::Betoltes() {
   olvasott.Olvasva(HETIBERrek);
-  EDatum.Text = DatumUres(HETIBERrek.datum) ? AlapDatum() : HETIBERrek.datum;
+  EDatum.Text = DatumUres(HETIBERrek.datum) ? JavasoltDatum() : HETIBERrek.datum;
   EElszam.Text = Tagolt(HETIBERrek.elszam);
   ELevonas.Text = Tagolt(HETIBERrek.levonas);
   Eutalva.Text = Tagolt(HETIBERrek.utalva);

@@ -38,6 +38,10 @@ class HetiTetelSzerkeszto : public ui::Form {
   virtual std::string AlapDatum() const = 0;
   // Whether the month of the pay date is the window's month.
   bool JoHonap() const;
+  bool JoHonap(const std::string& datum) const;
+  // What a new item proposes: AlapDatum when it falls in the window's month, else the same day of
+  // that month of the data year (its last day when the month is shorter), a date the editor takes.
+  std::string JavasoltDatum() const;
   bool VanMegjegyzes() const;
   static std::string Tagolt(double x);
   void FormKeyDown(int& key, ui::Shift shift);

@@ -67,7 +67,7 @@ class MagyarBerlap {
     Tajekoztato();
     Zaradek();
     Sor(NyomtKod7);
-    NyomtatFile.Write(LapDobas);
+    NyomtatFile.Lapdobas();
   }
 
  private:
@@ -100,7 +100,7 @@ class MagyarBerlap {
   void Lapvege() {
     Sor();
     Sor(NyomtKod1 + Kozepre("Vége az oldalnak. Folytatás a következőn", 80) + NyomtKod2);
-    NyomtatFile.Write(LapDobas);
+    NyomtatFile.Lapdobas();
     Fejlec();
   }
 

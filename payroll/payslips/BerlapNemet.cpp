@@ -71,7 +71,7 @@ class NemetBerlap {
     Arbeitgeber();
     Vorlaufig();
     Sor(NyomtKod7);
-    NyomtatFile.Write(LapDobas);
+    NyomtatFile.Lapdobas();
   }
 
  private:

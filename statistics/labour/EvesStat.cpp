@@ -408,6 +408,6 @@ void EvesStat(const EvesStatOpciok& o, const std::function<void(int)>& csik) {
   OraTabla(r);
   RaforditasTabla();
   NyomtatFile.WriteLn();
-  NyomtatFile.Write(NyomtKod7 + LapDobas);
+  NyomtatFile.Lapdobas(NyomtKod7);
   NyomtatasVege();
 }

@@ -151,14 +151,14 @@ void OraTabla(const HaviStatEredmeny& r) {
   }
   k.Vonal(&o, nullptr);
   NyomtatFile.WriteLn();
-  NyomtatFile.Write(NyomtKod7 + LapDobas);
+  NyomtatFile.Lapdobas(NyomtKod7);
 }
 
 void Tablak(const HaviStatEredmeny& r, bool egyenerteku, const std::string& cim, const std::string& idoszak) {
   CimSorok(cim, idoszak, "Létszám, kereset és egyéb munkajövedelem");
   LetszamTabla(r, egyenerteku);
   if (r.fiatalIdos > 0) {
-    NyomtatFile.Write(NyomtKod7 + LapDobas);
+    NyomtatFile.Lapdobas(NyomtKod7);
     CimSorok(HaviCim(), idoszak, "Létszám, kereset és egyéb munkajövedelem adatok folytatása (2. oldal)");
   }
   OraTabla(r);

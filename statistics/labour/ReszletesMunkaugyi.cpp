@@ -239,7 +239,7 @@ class Lista {
     if (szamol) sor_ += 2;
   }
   void Lapvalto() {
-    NyomtatFile.Write(NyomtKod7 + LapDobas);
+    NyomtatFile.Lapdobas(NyomtKod7);
     sor_ = 0;
     ++lap_;
   }

@@ -115,7 +115,7 @@ void NevesZaroLetszam(int negyedev, const std::string& irszam, const std::functi
     sor.resize(75, ' ');
     NyomtatFile.WriteLn(sor + JobbraIgazit(std::to_string(r.ismeretlen), 4));
   }
-  NyomtatFile.Write(LapDobas);
+  NyomtatFile.Lapdobas();
   if (csik) csik(0);
   NyomtatasVege();
 }

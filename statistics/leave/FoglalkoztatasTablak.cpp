@@ -214,7 +214,7 @@ void FoglalkoztatasNyomtatas(const FoglTablaEredmeny& e, const FoglTablaOpciok& 
       for (int c = 0; c < 7; ++c) t += J(orak[c], 8) + " ";
       NyomtatFile.WriteLn(t + J(orak[7], 5));
       NyomtatFile.WriteLn("     - pótlékolt órák     " + PotlekSzoveg(potlek));
-      NyomtatFile.Write(LapDobas);
+      NyomtatFile.Lapdobas();
       ++oldal;
       sor = 0;
     }

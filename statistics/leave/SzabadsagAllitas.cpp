@@ -178,7 +178,7 @@ void SzabadsagAllitasNyomtatas(const SzabadsagAllitasEredmeny& e, int lapsor) {
     }
     if (sor >= lapsor || i + 1 == e.jogviszonyDb) {
       NyomtatFile.WriteLn(Vonal());
-      NyomtatFile.Write(LapDobas);
+      NyomtatFile.Lapdobas();
       ++oldal;
       sor = 0;
     }

@@ -153,7 +153,7 @@ void SzabadsagFelhasznalasNyomtatas(const SzabFelhEredmeny& e, const std::string
     }
     if (sor >= lapsor || i + 1 == e.jogviszonyDb) {
       NyomtatFile.WriteLn(Vonalak(doboz::kAlsoT));
-      NyomtatFile.Write(NyomtKod7 + LapDobas);
+      NyomtatFile.Lapdobas(NyomtKod7);
       ++oldal;
       sor = 0;
     }

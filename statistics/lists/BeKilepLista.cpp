@@ -106,7 +106,7 @@ void BeKilepNyomtatas(const BeKilepEredmeny& e, const BeKilepOpciok& o, double l
     }
     if (sor >= lapsor || i + 1 == n) {
       NyomtatFile.WriteLn(kVonal);
-      NyomtatFile.Write(NyomtKod7 + LapDobas);
+      NyomtatFile.Lapdobas(NyomtKod7);
       ++oldal;
       sor = 0;
     }

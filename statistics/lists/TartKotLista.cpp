@@ -48,7 +48,7 @@ struct Lap {
   }
   void Lablec() {
     NyomtatFile.WriteLn(kVonal);
-    NyomtatFile.Write(NyomtKod7 + LapDobas);
+    NyomtatFile.Lapdobas(NyomtKod7);
     ++oldal;
     sor = 0;
   }

@@ -319,7 +319,7 @@ void AJTNyomtatas(const AJTOpciok& o, const AJTSorok& s) {
                                              {"EFO filmipari statiszta", 42}};
   for (const auto& [c, k] : efo) NyomtatFile.WriteLn(kBal + Cimke(c) + " " + std::string(12, ' ') + " " + Szam(s.ertek[k]));
   Vonal();
-  NyomtatFile.Write(NyomtKod7 + LapDobas);
+  NyomtatFile.Lapdobas(NyomtKod7);
   NyomtatasVege();
 }
 

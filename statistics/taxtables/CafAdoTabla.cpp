@@ -169,7 +169,7 @@ void CafNyomtatas(const CafEredmeny& e, const CafOpciok& o, double lapsor) {
       std::vector<Ertek> v{Cimke("Összesen:")};
       for (double x : ossz) v.push_back(F(x));
       NyomtatFile.WriteLn(SorSzoveg(CafOszlopok(), v));
-      NyomtatFile.Write(LapDobas);
+      NyomtatFile.Lapdobas();
       ++oldal;
       sor = 0;
     }

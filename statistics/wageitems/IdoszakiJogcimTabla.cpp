@@ -134,7 +134,7 @@ void IJTnyomtatas(const std::vector<IJTSor>& sorok, const IJTOpciok& o, int laps
     sor += 4;
     if (sor + 4 > lapsor || i + 1 == sorok.size()) {
       NyomtatFile.WriteLn(kSzabaly);
-      NyomtatFile.Write(NyomtKod7 + LapDobas);
+      NyomtatFile.Lapdobas(NyomtKod7);
       ++oldal;
       sor = 0;
     }

@@ -108,7 +108,7 @@ void DolgozoEvesJogcimeiNyomtatas(const std::vector<EvesJogcimSor>& sorok, const
       NyomtatFile.WriteLn(SorSzoveg(oszlopok, e));
     }
     NyomtatFile.WriteLn(Szabaly(161));
-    NyomtatFile.Write(NyomtKod7 + LapDobas);
+    NyomtatFile.Lapdobas(NyomtKod7);
   }
 }
 
@@ -194,7 +194,7 @@ void JogcimDolgozokraNyomtatas(const JogcimDolgozokraEredmeny& e, const std::str
     std::vector<Ertek> v{Atfog("Összesen :", 3)};
     HonapErtekek(v, osszesen, 11);
     NyomtatFile.WriteLn(SorSzoveg(oszlopok, v));
-    NyomtatFile.Write(NyomtKod7 + LapDobas);
+    NyomtatFile.Lapdobas(NyomtKod7);
   }
 }
 

@@ -292,6 +292,37 @@ TEST_F(TFoformTest, ReLoginOfAnOperatorWithoutTheCompanyEndsTheProgram) {
   EXPECT_EQ(naplo.back(), "Sikertelen hozzáférési kísérlet: Próba Kft");
 }
 
+// A re-login whose first password was wrong goes on in the open company once the right one is
+// typed: the wrong attempt is logged, the program is not ended.
+TEST_F(TFoformTest, AReLoginAfterAWrongPasswordLogsItAndGoesOn) {
+  KezeloFelvitel("Anna", "titok");
+  KezeloFelvitel("Béla", "titok");
+  Kapcsolatok().bejelentkezes = [] {
+    BelepesAllapot = 1;
+    KezeloNev = "Anna";
+  };
+  Kapcsolatok().ujraBejelentkezes = [](const std::function<void()>& hibasProba) {
+    BelepesAllapot = 0;
+    hibasProba();
+    BelepesAllapot = 2;
+    KezeloNev = "Béla";
+  };
+  cegValaszok = {Ceg(7, "Próba Kft", "PROBA")};
+  Indit([&](TFoform& f) {
+    const size_t elotte = Naplo().size();
+    ui::headless::Choose(*f.Menupontok.Pont("Msikkezelbejelentlezse1"));
+    EXPECT_FALSE(ProgramVegeKerve);
+    EXPECT_EQ(f.UserNeve.Caption, "Béla");
+    const auto naplo = Naplo();
+    EXPECT_EQ(std::vector<std::string>(naplo.begin() + static_cast<long>(elotte), naplo.end()),
+              (std::vector<std::string>{("Sikertelen belépési kísérlet - " + caption).substr(0, 50),
+                                        ("Belépés a rendszerbe - " + caption).substr(0, 50)}));
+    ProgramVegeKerve = true;
+    f.Close();
+  });
+  Kapcsolatok().ujraBejelentkezes = nullptr;
+}
+
 // The day's service code typed at a re-login opens the operators window alone and ends the
 // program, as at the start: never a session in the open company.
 TEST_F(TFoformTest, TheServiceCodeAtAReLoginOpensOnlyTheOperatorsWindow) {

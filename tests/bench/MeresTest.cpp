@@ -42,7 +42,7 @@ class MeresTest : public kit::TestEnv {
           NyomtatasKezdes();
           for (int l = 0; l < lapok; ++l) {
             for (int i = 0; i < 50; ++i) NyomtatFile.WriteLn(sor);
-            NyomtatFile.Write(NyomtKod7 + LapDobas);
+            NyomtatFile.Lapdobas(NyomtKod7);
           }
           NyomtatasVege();
         },

@@ -759,6 +759,43 @@ TEST_F(KezeloAblakok, EnterAfterTheNameAsksForThePasswordAndAFailedLoginSaysWhy)
             std::vector<std::string>{"Hibás kezelő név vagy jelszó! A belépés nem sikerült, a program kilép."});
 }
 
+// Beside an open company a mistyped password is told and asked again in the same window, each
+// attempt handed to the caller; the right one then logs in, and "Mégse" after a wrong one leaves
+// nobody logged in. The start's login still ends at the first wrong one (above).
+TEST_F(KezeloAblakok, ALoginBesideAnOpenCompanyAsksAgainAfterAWrongPassword) {
+  KezeloFelvitel("Nagy Béla", "jelszo2");
+  for (const bool feladja : {false, true}) {
+    SCOPED_TRACE(feladja ? "gives up" : "types it right");
+    h::Reset();
+    BelepesAllapot = 7;
+    int probak = 0;
+    auto& ablak = ui::Ablak<TKezeloValForm>();
+    ablak.mit = 1;
+    ablak.hibasProba = [&] { ++probak; };
+    kit::Drive<TKezeloValForm>([&](TKezeloValForm& f) {
+      for (const char* rossz : {"rossz", "jelszo3"}) {
+        h::Type(f.Edit1, "Nagy Béla");
+        h::Type(f.Edit2, rossz);
+        h::Click(f.RendbenGomb);
+        EXPECT_TRUE(f.Showing());
+        EXPECT_EQ(f.Edit2.Text, "");
+        EXPECT_TRUE(f.Edit2.Focused());
+      }
+      if (feladja) {
+        h::Click(f.MegseGomb);
+        return;
+      }
+      h::Type(f.Edit2, "jelszo2");
+      h::Click(f.RendbenGomb);
+      EXPECT_FALSE(f.Showing());
+    });
+    EXPECT_EQ(probak, 2);
+    EXPECT_EQ(h::Messages(), std::vector<std::string>(2, "Hibás kezelő név vagy jelszó! Kérem, adja meg újra!"));
+    EXPECT_EQ(BelepesAllapot, feladja ? 0 : 1);
+    EXPECT_FALSE(ablak.hibasProba);  // the next login is the start's again
+  }
+}
+
 // Operators copied from another installation carry digests this one cannot check: the login
 // tells the way out instead of refusing everybody without a word.
 TEST_F(KezeloAblakok, OperatorsFromAnotherInstallationAreToldToUseTheMasterPassword) {

@@ -48,7 +48,7 @@ TEST_F(NyomtUnitTest, StartCreatesThePrintLayoutAndEmptiesThePrintFile) {
   EXPECT_EQ(NyomtKod9, "\x09");
   EXPECT_EQ(LapDobas, "\x0C");
   NyomtatFile.WriteLn(NyomtKod1 + "A" + NyomtKod2);
-  NyomtatFile.Write(NyomtKod7 + LapDobas);
+  NyomtatFile.Lapdobas(NyomtKod7);
   NyomtatasVege();
   EXPECT_EQ(kit::ReadText(NyomtatFajlNev()), "\x01" "A\x02\r\n\x07\x0C");
 

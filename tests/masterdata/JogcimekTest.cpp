@@ -5,6 +5,7 @@
 #include "core/dialogs/TValasztoForm.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
@@ -452,6 +453,47 @@ TEST_F(Tetelsor, StandingItemGetsTheOwnerAndItsDuplicateIsPerOwner) {
   ASSERT_EQ(v.size(), 3u);
   EXPECT_EQ(Tulajdonosa(v[2]), (JogcimTulajdonos{7, 1, 1}));
   EXPECT_EQ(v[2].nev.substr(0, 7), "Étkezés");
+}
+
+// A standing item or a central wage table's line takes only a code the company catalogue holds,
+// which gives it its settings: "9999", held by no catalogue, and "3301", held by the central one
+// alone, are refused at "Rögzítés" with the typed sheet kept and nothing stored; the company's
+// "2701" is then stored.
+TEST_F(Tetelsor, AWageTableTakesOnlyACodeTheCompanyCatalogueHolds) {
+  kit::WriteRecords<JRtype>(Kozponti(), {Jr("3301", "Központi tétel")});
+  for (const auto& [melyiket, fajl] : {std::pair{2, Bertabla()}, std::pair{3, WFajl("BT012015.DTA")}}) {
+    SCOPED_TRACE(melyiket);
+    h::Reset();
+    const auto elotte = kit::ReadBytes(fajl);
+    Lista(melyiket, [&](TJRform& l) {
+      h::OnShow<TJRlapForm>([&](TJRlapForm& f) {
+        h::Fill(f.ENev, "Saját tétel");
+        h::Fill(f.Eerteke, "800");
+        for (const char* rossz : {"9999", "3301"}) {
+          h::Fill(f.Ekod, rossz);
+          h::Click(f.RogzitesGomb);
+          EXPECT_TRUE(f.Showing());
+          EXPECT_TRUE(f.Ekod.Focused());
+          EXPECT_EQ(f.Eerteke.Text, "800");
+          EXPECT_EQ(kit::ReadBytes(fajl), elotte);
+        }
+        h::Fill(f.Ekod, "2701");
+        h::Click(f.RogzitesGomb);
+        EXPECT_FALSE(f.Showing());
+      });
+      h::Click(l.HozzaadGomb);
+      h::Click(l.MegseGomb);
+    });
+    std::vector<std::string> uzenetek;
+    for (const char* rossz : {"9999", "3301"})
+      uzenetek.push_back(std::string("A(z) ") + rossz +
+                         " jogcímkód nincs a cég jogcímlistájában, ezért nem vehető fel. Válasszon a listából (F1), "
+                         "vagy előbb vegye fel a \"Céghez tartozó alap jogcímek\" közé!");
+    EXPECT_EQ(h::Messages(), uzenetek);
+    const auto v = kit::ReadRecords<JRtype>(fajl);
+    ASSERT_FALSE(v.empty());
+    EXPECT_EQ(Levag(v.back().kod), "2701");
+  }
 }
 
 TEST_F(Tetelsor, PrintedListPagesWithHeadingsInBold) {

@@ -448,12 +448,12 @@ TEST_F(Szabadsag, LeavingDateComparesTheProratedLeaveWithTheLeaveTaken) {
       "meghatároznia!";
   const Case esetek[] = {
       // 181 days of 365: 9.92 base days, 10 whole, plus 2 opening and 1 supplementary day.
+      {"no leaving date", 20, 0, 0, "", 0, ""},
       {"half a year, too little taken", 20, 2, 1, "20150630", 4, "Arányosan 13 nap jár, kivett 4"},
       {"half a year, all taken", 20, 2, 1, "20150630", 13, ""},
       // 38 days of 365 with 24 days: 2.4986, 2.50, and the half goes to the even 2.
-      {"a half rounds to even", 24, 0, 0, "20150207", 3, "Arányosan 2 nap jár, kivett 3"},
       {"a half rounds to even, agreeing", 24, 0, 0, "20150207", 2, ""},
-      {"no leaving date", 20, 0, 0, "", 0, ""},
+      {"a half rounds to even", 24, 0, 0, "20150207", 3, "Arányosan 2 nap jár, kivett 3"},
   };
   kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {Munka(7, 1, 1, 8)});
   for (const Case& c : esetek) {
@@ -475,13 +475,24 @@ TEST_F(Szabadsag, LeavingDateComparesTheProratedLeaveWithTheLeaveTaken) {
     JOGVISZrek.ssz = 7;
     JOGVISZrek.jvssz = 1;
     JOGVISZrek.belep = "2015.01.01";
+    const std::string uzenet =
+        *c.uzenet ? std::string("Mivel nem teljes év, rendezze a szabadságot!\n") + c.uzenet + farok : "";
     kit::Drive<TJVlapForm>([&](TJVlapForm& f) {
       h::Fill(f.EKilep, c.kilep);
       h::Click(f.EMszMod);  // leaving the field
+      // Said on the sheet, where the clerk goes on typing: no box takes the next keys.
+      EXPECT_EQ(f.LSzabadsag.Caption, uzenet);
+      EXPECT_EQ(f.LSzabadsag.Visible, *c.uzenet != 0);
+      h::Type(f.EMszMod, "felmondás");
+      EXPECT_EQ(f.EMszMod.Text, "felmondás");
       h::Click(f.MegseGomb);
     });
-    const std::string uzenet =
-        *c.uzenet ? std::string("Mivel nem teljes év, rendezze a szabadságot!\r") + c.uzenet + farok : "";
-    EXPECT_EQ(ui::headless::Messages(), *c.uzenet ? std::vector<std::string>{uzenet} : std::vector<std::string>{});
+    EXPECT_TRUE(ui::headless::Messages().empty());
   }
+  // The next sheet shown does not carry the last one's notice.
+  JOGVISZrek.kilep = UresDatum;
+  kit::Drive<TJVlapForm>([](TJVlapForm& f) {
+    EXPECT_FALSE(f.LSzabadsag.Visible);
+    h::Click(f.MegseGomb);
+  });
 }

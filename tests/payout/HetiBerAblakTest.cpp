@@ -99,6 +99,48 @@ TEST_F(HetiAblak, AdvanceEditorStoresOnlyAnAmountOfTheMonthOrACommentedItem) {
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// A new item proposes a date of the chosen month, which the editor then takes: the working date
+// when it falls in that month of the data year, else its day in that month (the month's last day
+// when it is shorter).
+TEST_F(HetiAblak, ANewItemProposesADateOfTheChosenMonth) {
+  struct Eset {
+    const char* munkaDatum;
+    int honap;
+    const char* javasolt;
+  } const esetek[] = {{"2015.03.10", 3, "2015.03.10"},
+                      {"2015.04.08", 3, "2015.03.08"},
+                      {"2015.05.31", 2, "2015.02.28"},
+                      {"2015.01.31", 4, "2015.04.30"},
+                      {"2014.03.10", 3, "2015.03.10"}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.munkaDatum);
+    h::Reset();
+    MunkaDatum = e.munkaDatum;
+    JOGVISZrek.ssz = 1;
+    JOGVISZrek.jvssz = 1;
+    HETIBERalapertek();
+    ui::Ablak<THBlapForm>().honap = e.honap;
+    kit::Drive<THBlapForm>([&](THBlapForm& f) {
+      EXPECT_EQ(f.EDatum.Text, e.javasolt);
+      h::Fill(f.EElszam, "10000");
+      EXPECT_TRUE(f.RogzitesGomb.Enabled);
+      h::Click(f.RogzitesGomb);
+      EXPECT_FALSE(f.Showing());
+    });
+    EXPECT_TRUE(h::Messages().empty());
+    EXPECT_EQ(Tetelek().back().datum, e.javasolt);
+  }
+  // The full payroll's proposal, the last pay date typed, the same way.
+  HetiKifizDatum = "2015.04.03";
+  HETIBERalapertek();
+  HETIBERrek.teljes = true;
+  ui::Ablak<THBTform>().honap = 3;
+  kit::Drive<THBTform>([](THBTform& f) {
+    EXPECT_EQ(f.EDatum.Text, "2015.03.03");
+    h::Click(f.MegseGomb);
+  });
+}
+
 // A colleague corrects "Bankszámlára utalva" from 15,000 to 5,000 while the item is open here; the
 // save of the comment here asks, and "Igen" keeps the 5,000 (the next batch sends what the
 // colleague left). "Nem" writes nothing and leaves the typing in the editor.

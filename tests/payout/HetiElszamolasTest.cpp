@@ -33,9 +33,9 @@ class HetiElszamolasTest : public kit::TestEnv {
   }
   // Kovács: a monthly-paid March with two days of paid leave and one of sick leave, a full
   // weekly payroll and an advance; Szabó works elsewhere; Tóth entered in April.
-  void KisCeg(double tappenz = 0, int32_t bermod = 0) {
+  void KisCeg(double tappenz = 0, int32_t bermod = 0, int32_t jelleg = 0) {
     Ceg c;
-    c.Dolgozo(1, "Kovács");
+    c.Dolgozo(1, "Kovács", jelleg);
     c.Dolgozo(2, "Szabó", 0, "2000");
     c.Dolgozo(3, "Tóth").belep = "2015.04.01";
     c.munkak[0].napiora = 8;
@@ -277,7 +277,7 @@ TEST_F(HetiElszamolasTest, PrintoutSettlesTheWeekAgainstTheMonth) {
   EXPECT_NE(t.find("Bérösszesítő elszámolás 2015. év Március hónap"), std::string::npos) << t;
   EXPECT_NE(t.find("   1  1 " + BalraIgazit("Kovács Anna", 40) + " 8123456789"), std::string::npos) << t;
   EXPECT_EQ(Sor("Fizetett szab.:   2  16"),
-            "Fizetett szab.:   2  16 Közfogl. előleg:     130'000 Adóelőleg:        48'000 Rendsz. jöv.:  300'000");
+            "Fizetett szab.:   2  16 Heti bérelőleg:      130'000 Adóelőleg:        48'000 Rendsz. jöv.:  300'000");
   EXPECT_NE(Sor("Fizetett ünnep:").find("Fizetett szabadság:   24'000 Eg.bizt pénzbeli:  9'000 Távolléti díj:  12'000"),
             std::string::npos);
   EXPECT_NE(Sor("Naptári nap:").find("<b>Bruttó bér:          300'000</b>"), std::string::npos);
@@ -292,6 +292,30 @@ TEST_F(HetiElszamolasTest, PrintoutSettlesTheWeekAgainstTheMonth) {
   EXPECT_EQ(Sor("Hóközi kifizetés:"),
             "  Hóközi kifizetés:  75'500 Hóközi utalás:  20'000 Hóvégi kifizetés:       0 Hóvégi utalás: 101'000");
   EXPECT_NE(t.find("Összesítő adatok"), std::string::npos);
+}
+
+// The weekly payments are named by the relationship they paid: a public-works relationship's are
+// its "Közfogl. előleg", any other's its weekly wage advance, in the block and in the summary.
+TEST_F(HetiElszamolasTest, TheWeeklyPaymentsAreLabelledByTheRelationshipsKind) {
+  struct Eset {
+    int32_t jelleg;
+    const char* cimke;
+    const char* masik;
+  } const esetek[] = {{0, "Heti bérelőleg:", "Közfogl. előleg"},
+                      {2, "Heti bérelőleg:", "Közfogl. előleg"},
+                      {54, "Közfogl. előleg:", "Heti bérelőleg:"}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.jelleg);
+    KisCeg(0, 0, e.jelleg);
+    ElszNyomt(3, "", ElszFeltolt(3));
+    const std::string t = Nyomtatas();
+    EXPECT_EQ(Sor("Fizetett szab.:   2  16").substr(0, 52),
+              "Fizetett szab.:   2  16 " + BalraIgazit(e.cimke, 20) + " 130'000") << t;
+    const size_t osszesito = t.find("Összesítő adatok");
+    ASSERT_NE(osszesito, std::string::npos);
+    EXPECT_NE(t.find(e.cimke, osszesito), std::string::npos) << t;
+    EXPECT_EQ(t.find(e.masik), std::string::npos) << t;
+  }
 }
 
 // The month as recorded decides what of the weekly payments its pay holds. A 10,000 cash advance

@@ -777,6 +777,44 @@ TEST_F(Szamfejtes, OneRelationshipsMonthEndToEnd) {
   EXPECT_EQ(NettoKifizetendo(k.eredmeny), 131000);
 }
 
+// A leaver's unused leave paid out by the shipped item: the days asked as its multiplier, each at
+// the daily absence fee. March, all 22 working days worked on 176,000 at a 100 % absence fee: the
+// month's hours are 22 x 8 = 176, so the fee is 176,000 / 176 x 8 = 8,000 a day, and 5 days pay
+// 40,000. The pay-out is wage like the leave it stands for: the gross is 216,000 and every charge
+// is taken from it, 10 % pension 21,600, 4 + 3 % health 15,120, 1.5 % labour market 3,240, 16 %
+// income tax 34,560, so 216,000 - 74,520 = 141,480 is payable; 27 % social contribution tax 58,320.
+TEST_F(Szamfejtes, UnusedLeaveIsPaidOutAtTheDailyAbsenceFeeAndChargedAsWage) {
+  ASSERT_NO_FATAL_FAILURE(AlapberesMarciusLemezen(W, k, 176000, Marcius()));
+  std::optional<JRtype> megvaltas;
+  for (const JRtype& t : kit::ReadRecords<JRtype>(EvFajl("JOGC2015.DTA")))
+    if (JobbLevag(t.kod) == "1152") megvaltas = t;
+  ASSERT_TRUE(megvaltas);
+  EXPECT_TRUE(megvaltas->szkeres);  // the days are asked at each calculation
+  megvaltas->ssz = megvaltas->jvssz = megvaltas->JVMssz = 1;
+  auto allando = kit::ReadRecords<JRtype>(EvFajl("BERTABLA.DTA"));
+  allando.push_back(*megvaltas);
+  kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), allando);
+  kerdes.szorzok = {5.0};
+
+  MunkaForras f = MunkaForrasBetoltes();
+  JRmunkaFeltolt(k, f);
+  k.eredmeny.modszer = 0;
+  SzamfejtesFuttatas(k);
+  EXPECT_TRUE(kerdes.szorzok.empty());
+  double kifizetett = -1;
+  for (const JRtype& t : k.tetelek)
+    if (JobbLevag(t.kod) == "1152") kifizetett = t.sz_ert;
+  EXPECT_EQ(k.eredmeny.tavoldij, 8000);
+  EXPECT_EQ(kifizetett, 40000);
+  EXPECT_EQ(k.eredmeny.brutto, 216000);
+  EXPECT_EQ(k.eredmeny.nyugdd, 21600);
+  EXPECT_EQ(k.eredmeny.egbiztd, 15120);
+  EXPECT_EQ(k.eredmeny.MEPJD, 3240);
+  EXPECT_EQ(k.eredmeny.szjam, 34560);
+  EXPECT_EQ(k.eredmeny.szocado, 58320);
+  EXPECT_EQ(NettoKifizetendo(k.eredmeny), 141480);
+}
+
 // Paid 220,000 on 1181, with the shipped table's standing 1101 line beside it and sick leave on
 // Tuesday and Wednesday the 10th and 11th of March: nothing is asked but the absence fee, and the
 // sick-leave pay is paid once, 220,000 / 22 x 20 + 2 x 10,000 x 70 % = 214,000. The charges are
