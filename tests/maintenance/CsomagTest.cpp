@@ -421,7 +421,8 @@ TEST_F(CsomagTest, ACompanyPackageStillRestoresTheWayAnOlderReaderReadsIt) {
   MakeCompany("CEG1");
   AdatEv = "2015";
   // One employee and one relationship: whole records, as the restore takes nothing else.
-  const Bajtok dolgozok = Osszefuz({Ismetles(0xFB, 3), {1, 2, 3}, Ismetles(0x00, 1138)});
+  // Its texts empty: a restore would name a control byte in one.
+  const Bajtok dolgozok = Osszefuz({Ismetles(0xFB, 3), {1, 0, 0}, Ismetles(0x00, 1138)});
   kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), dolgozok);
   kit::WriteBytes(EvFajl("JOGVISZ.DTA"), Ismetles(0x41, 408));
   CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);
@@ -595,7 +596,7 @@ TEST_F(CsomagTest, AFileThatChangesSizeWhileItIsPackedIsPackedAsItWasRead) {
 TEST_F(CsomagTest, ALargeCompanyRestoresAndItsSafetyPackageHoldsTheLargeFile) {
   MakeCompany("CEG1");
   AdatEv = "2015";
-  kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(1144, 1));
+  kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(1144, 0));
   kit::WriteBytes(EvFajl("JOGVISZ.DTA"), Bajtok(408, 3));
   kit::WriteBytes(EvFajl("BERD05.DTA"), Bajtok(4000, 2));
   CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);
