@@ -488,8 +488,20 @@ std::string DecodeEscapes(const std::string& s) {
       unsigned v = 0;
       auto [end, ec] = std::from_chars(s.data() + i + 2, s.data() + i + 6, v, 16);
       if (ec == std::errc() && end == s.data() + i + 6) {
-        if (v < 0x80) out += static_cast<char>(v);
-        else out += '?';
+        // As UTF-8, like the text around it: a letter of the code page comes out as itself, one
+        // it lacks (or half a surrogate pair) marked by the conversion, never a plain '?'.
+        if (v < 0x80) {
+          out += static_cast<char>(v);
+        } else if (v < 0x800) {
+          out += static_cast<char>(0xC0 | (v >> 6));
+          out += static_cast<char>(0x80 | (v & 0x3F));
+        } else if (v < 0xD800 || v > 0xDFFF) {
+          out += static_cast<char>(0xE0 | (v >> 12));
+          out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+          out += static_cast<char>(0x80 | (v & 0x3F));
+        } else {
+          out += '\xFF';  // no UTF-8 byte: the conversion marks it
+        }
         i += 6;
         continue;
       }

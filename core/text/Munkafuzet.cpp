@@ -15,16 +15,33 @@ namespace os = platform::os;
 
 std::string MunkaTxtUtvonal() { return SajatPeldanyFajl("munka.txt"); }
 
+char MunkafuzetVezerlo(char c) {
+  switch (c) {
+    case '\t': return kMunkafuzetTab;
+    case '\r': return kMunkafuzetCR;
+    case '\n': return kMunkafuzetLF;
+  }
+  return c;
+}
+
+std::string MunkafuzetCellaEredeti(std::string cella) {
+  for (char& c : cella)
+    c = c == kMunkafuzetTab ? '\t' : c == kMunkafuzetCR ? '\r' : c == kMunkafuzetLF ? '\n' : c;
+  return cella;
+}
+
 namespace {
 // A cell's text appended to `sor` as one field of the work file: at most 255 characters, trimmed,
-// and without the TAB and line breaks that would move the row's other cells into the wrong fields.
+// and without the TAB and line breaks that would move the row's other cells into the wrong fields:
+// each stands there as its own control byte (MunkafuzetVezerlo), which the import refuses and names
+// as a field refuses it typed, never as a blank nobody typed.
 // Built in place: a large sheet has millions of cells, and a few strings made and freed for each
 // cost more than reading it.
 void FuzetMezo(std::string_view cella, std::string& sor) {
   const size_t eleje = sor.size();
-  sor.append(cella.substr(0, 255));
+  sor.append(cella.substr(0, kMunkafuzetCellaHossz));
   for (size_t i = eleje; i < sor.size(); ++i)
-    if (sor[i] == '\t' || sor[i] == '\r' || sor[i] == '\n') sor[i] = ' ';
+    if (sor[i] == '\t' || sor[i] == '\r' || sor[i] == '\n') sor[i] = MunkafuzetVezerlo(sor[i]);
   const size_t b = sor.find_first_not_of(' ', eleje);
   if (b == std::string::npos) {
     sor.resize(eleje);

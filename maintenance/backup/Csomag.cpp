@@ -450,6 +450,16 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
   std::vector<Bejegyzes> bejegyzesek;
   std::map<std::string, int> masolatok;  // a month's safety copies so far, by the month's stored name
   const size_t legtobb = LegtobbBejegyzes();
+  int64_t osszesen = 0;  // the bytes the entries so far declare
+  // Counted as each head is read: a package of a few kilobytes whose run codes declare a gigabyte
+  // is refused before a byte of it is written, however its entries share it out.
+  auto kibontvaOsszesen = [&](const std::string& tarolt, int64_t teljes) {
+    osszesen += teljes;
+    if (osszesen > kCsomagMaxKibontva)
+      throw CsomagSerult("a(z) \"" + CsomagNevKiirva(tarolt) + "\" bejegyzéssel a csomag fájljai kibontva már " +
+                         EzresTagolva(osszesen) + " byte-ot tennének ki, egy mentés kibontva legfeljebb " +
+                         EzresTagolva(kCsomagMaxKibontva) + " byte lehet");
+  };
   for (size_t sorszam = 0; !be.Vege(); ++sorszam) {
     if (sorszam == legtobb)
       throw CsomagSerult("több mint " + Szamjegyek(static_cast<int64_t>(legtobb)) +
@@ -493,6 +503,7 @@ std::vector<Bejegyzes> Fejek(CsomagOlvaso& be, const std::string& mibol, const s
     } else {
       e.darabok.push_back(d);
     }
+    kibontvaOsszesen(tarolt, e.teljes);
     e.tarolt = tarolt;
     e.nev = BiztonsagosNev(tarolt);
     if (e.nev.empty()) {

@@ -80,6 +80,11 @@ inline constexpr size_t kCsomagBlokk = 64000;
 // package declaring more is no backup of ours: unpacking it would fill the disk from a few
 // megabytes (a piece's run codes multiply).
 inline constexpr int64_t kCsomagFajlMaxMeret = int64_t{512} * 1024 * 1024;
+// The most bytes all the entries of a package together bring back: no more than a company's
+// largest file. A package whose entries declare more (many safety copies of zeros, each within
+// the limit of a file) is refused by its heads, before anything is written; a backup that would
+// come to more is not made, as no restore would take it.
+inline constexpr int64_t kCsomagMaxKibontva = kCsomagFajlMaxMeret;
 // A number of bytes as the messages write it, in groups of three ("536 870 912").
 std::string EzresTagolva(int64_t n);
 

@@ -25,6 +25,7 @@
 #include "core/text/QFuggvenyekUnit.h"
 #include "maintenance/backup/CegMentes.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/employees/DolgozoAdatok.h"
 #include "maintenance/sysinfo/RendInfo.h"
 #include "platform/Alairas.h"
 #include "platform/Encoding.h"
@@ -589,6 +590,32 @@ std::vector<std::string> MentesbolHianyzoEviFajlok(const std::vector<std::string
 
 namespace {
 
+// The months' safety copies in the year's AUTOMENT folder (AUTOMENT/BERDmm.nnn, as a backup packs
+// them) that the package does not bring back (`fejek`): a restore leaves none of them, or the
+// copies of a package refused since, or made after the backup, would stay and travel in every
+// later backup. A folder that cannot be read is an error, never one without copies.
+std::vector<std::string> MentesbolHianyzoMasolatok(const std::vector<CsomagFej>& fejek, const std::string& ev) {
+  const std::string mappa = os::Join(ev, "AUTOMENT");
+  std::vector<std::string> nevek;
+  if (int err = os::ListDirChecked(mappa, nevek)) {
+    if (err == ENOENT) return {};
+    throw IoError(IoCodeFromErrno(err, mappa), mappa, os::Op::Open);
+  }
+  std::set<std::string> hozza;
+  for (const CsomagFej& f : fejek)
+    if (!f.masolat.empty()) hozza.insert(platform::UpperCase(f.masolat));
+  std::vector<std::string> hianyzok;
+  for (const std::string& n : nevek) {
+    const std::string u = platform::UpperCase(n);
+    const bool masolat = u.size() == 10 && u.compare(0, 4, "BERD") == 0 && u[6] == '.' &&
+                         std::all_of(u.begin() + 4, u.begin() + 6, [](char c) { return c >= '0' && c <= '9'; }) &&
+                         std::all_of(u.begin() + 7, u.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (masolat && !hozza.count("AUTOMENT/" + u)) hianyzok.push_back("AUTOMENT/" + n);
+  }
+  std::sort(hianyzok.begin(), hianyzok.end());
+  return hianyzok;
+}
+
 // The year's files by name, those holding data apart from the empty ones: the empty ones are
 // said once, by their number. A size that cannot be looked at is no empty file.
 struct MeretSzerintiFajlok {
@@ -977,6 +1004,7 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
   // hold (months calculated after it) go, in the same set as the files that come back. The safety
   // package made before holds them. A package that cannot tell it is whole removes nothing.
   std::vector<std::string> torlendok = MentesbolHianyzoEviFajlok(v.sajatNevek, ev);
+  for (std::string& m : MentesbolHianyzoMasolatok(v.fejek, ev)) torlendok.push_back(std::move(m));
 
   // What left the company since the backup stays recorded: each such file comes back joined with
   // what it recorded since, in the same set. Where each lies, and the name its entry unpacks as,
@@ -1158,5 +1186,9 @@ bool CsomagVisszatoltese(const std::string& csomag, const std::string& ev,
   if (!megtartva.empty())
     kijelzo.Uzenet("A visszatöltés megtartotta a mentés óta a bankba vagy az adóhatósághoz került pénz nyilvántartását, "
                    "így semmi sem megy ki kétszer:\n" + ui::Felsorolas(megtartva, 20, "\n", "tétel"));
+  // Texts the rule of typing refuses, brought by a backup of before the rule, come back as they
+  // were: each is named to mend.
+  if (const std::string j = JavitandoSzovegekUzenete(os::Join(ev, FajlNev(kDOLGOZOKfajl, AdatEv)), "A visszatöltés"); !j.empty())
+    kijelzo.Uzenet(j);
   return ok;
 }

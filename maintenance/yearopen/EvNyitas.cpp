@@ -24,6 +24,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/Rekordok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "masterdata/employees/DolgozoAdatok.h"
 #include "platform/Os.h"
 
 namespace os = platform::os;
@@ -467,6 +468,8 @@ EvNyitasEredmeny SVXAtvetel(const EvNyitasOpciok& o, const EvNyitasMentes& mente
   e.munkak = static_cast<int>(u.munkak.size());
   e.bankszamlak = bankDb;
   e.kovetkezoKod = sz.kovetkezo;
+  // Last year's texts come over byte for byte, those typing would refuse too: each is named.
+  e.javitandok = JavitandoSzovegekUzenete(Utvonal(kDOLGOZOKfajl), "Az adatok átvétele");
   return e;
 }
 

@@ -30,6 +30,9 @@ struct EvNyitasOpciok {
 struct EvNyitasEredmeny {
   int dolgozok = 0, jogviszonyok = 0, munkak = 0, bankszamlak = 0;
   int32_t kovetkezoKod = 0;  // the next employee code stored in SSZCONF.DTA
+  // The persons and fields whose texts came over as they were though typing would refuse them
+  // (JavitandoSzovegekUzenete); empty when there are none.
+  std::string javitandok;
 };
 
 // The step that runs before the first write; throws (with its Hungarian message) to stop.

@@ -53,13 +53,15 @@ void TAdatImportForm::RendbenGombClick() {
     Csik.Position = p;
     Repaint();
   };
+  EvNyitasEredmeny e;
   try {
-    SVXAtvetel(o, biztonsagiMentes, allas);
-  } catch (const EvNyitasHiba& e) {
+    e = SVXAtvetel(o, biztonsagiMentes, allas);
+  } catch (const EvNyitasHiba& h) {
     Csik.Position = 0;
-    ui::ShowMessage(e.what());
+    ui::ShowMessage(h.what());
     return;
   }
+  if (!e.javitandok.empty()) ui::ShowMessage(e.javitandok);
   if (CBszabAllitas.Checked && szabadsagAllitas) szabadsagAllitas(allas);
   Csik.Position = 0;
   ModalResult = ui::mrOk;

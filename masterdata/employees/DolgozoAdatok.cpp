@@ -1,12 +1,17 @@
 #include "masterdata/employees/DolgozoAdatok.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "core/company/HasznalatiNaplo.h"
 #include "core/files/AdatFajlok.h"
 #include "core/files/AdatUnit.h"
 #include "core/files/FajlLetezes.h"
+#include "ui/SzovegSzabaly.h"
+#include "ui/Messages.h"
+#include "core/files/RecordFile.h"
+#include "core/files/IoError.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/RekordMuveletek.h"
 #include "core/print/NyomtUnit.h"
@@ -266,4 +271,87 @@ void TorzslapIras(const DOLGOZOKtype& r, const TorzslapSzovegek& szovegek) {
   NyomtatFile.WriteLn();
   NyomtatFile.WriteLn("A fenti adatok a valóságnak megfelelnek. Dolgozó aláírása: _________________________");
   NyomtatasVege();
+}
+
+// --- Texts of before the rule ---
+
+namespace {
+
+// A message box holds so many lines of a list.
+constexpr size_t kMaxJavitandoSor = 20;
+
+std::string JavitandoCimResz(const char* mi) {
+  static const std::map<std::string, std::string> kReszek = {
+      {"irsz", "Irsz."},        {"varos", "Város"},  {"utca", "Közterület"}, {"hazsz", "Hsz."},
+      {"epul", "Épület"},       {"lh", "Lépcsőház"}, {"em", "Emelet"},       {"ajto", "Ajtó"}};
+  const auto r = kReszek.find(mi);
+  return r == kReszek.end() ? std::string(mi) : r->second;
+}
+
+}  // namespace
+
+std::string DolgozoMezoFelirata(const std::string& mezo) {
+  static const std::map<std::string, std::string> kFeliratok = {
+      {"titulus1", "Dolgozó neve (titulus)"},      {"vez_nev1", "Dolgozó neve (vezetéknév)"},
+      {"ker_nev1", "Dolgozó neve (keresztnév)"},   {"titulus2", "Előző név (titulus)"},
+      {"vez_nev2", "Előző név (vezetéknév)"},      {"ker_nev2", "Előző név (keresztnév)"},
+      {"vez_nev3", "Születési név (vezetéknév)"},  {"ker_nev3", "Születési név (keresztnév)"},
+      {"avez_nev", "Anyja leánykori neve (vezetéknév)"}, {"aker_nev", "Anyja leánykori neve (keresztnév)"},
+      {"szulhely", "Születési hely"},              {"szulido", "Születési idő"},
+      {"adoazon", "Adóazonosító"},                 {"tajszam", "TAJ szám"},
+      {"adoszam", "Adószám"},                      {"ostermsz", "Őstermelői ig. szám"},
+      {"torzs_sz", "Nyugdíjas törzsszám"},         {"csalgazd", "Családi gazdaság"},
+      {"reg_szam", "Reg. szám"},                   {"kulf_all", "Állam"},
+      {"allamp", "Államp."},                       {"tul_adosz", "Tulajdonközösség adószáma"},
+      {"szigszam", "Igazolvány szám"},             {"okt_azon", "Oktatási azonosító"},
+      {"IDkartya", "Belépőkártya száma"},          {"telefon", "Telefon"},
+      {"mobil", "Mobil"}};
+  if (const auto f = kFeliratok.find(mezo); f != kFeliratok.end()) return f->second;
+  // The three addresses' parts, as the sheet's address rows head them.
+  static const std::pair<const char*, const char*> kCimek[] = {
+      {"all_", "Állandó lakás"}, {"th_", "Tartózk. hely"}, {"lev_", "Levelezési cím"}};
+  for (const auto& [elotag, cim] : kCimek)
+    if (mezo.rfind(elotag, 0) == 0) return std::string(cim) + " (" + JavitandoCimResz(mezo.c_str() + std::string(elotag).size()) + ")";
+  return mezo;
+}
+
+std::vector<JavitandoSzoveg> JavitandoDolgozoSzovegek(const std::string& ut) {
+  std::vector<JavitandoSzoveg> v;
+  const auto& mezok = DOLGOZOKtype::layout().fields();
+  ForEachRecord(ut, DOLGOZOKtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    DOLGOZOKtype d;
+    bool dekodolva = false;
+    for (const rec::FieldInfo& m : mezok) {
+      if (m.kind != rec::Kind::Text) continue;
+      const std::string szoveg = rec::GetText(p + m.offset, m.capacity);
+      std::string hiba = ui::SzovegHiba({}, szoveg, false);
+      if (hiba.empty()) continue;
+      if (!dekodolva) d.FromBytes(p);
+      dekodolva = true;
+      v.push_back({d.ssz, DolgozoNev(d), DolgozoMezoFelirata(m.name), szoveg, Levag(hiba)});
+    }
+  });
+  return v;
+}
+
+std::string JavitandoSzovegekUzenete(const std::vector<JavitandoSzoveg>& v) {
+  if (v.empty()) return {};
+  std::vector<std::string> sorok;
+  for (const JavitandoSzoveg& j : v) {
+    const bool kodlapon = j.hiba.find("nem tud tárolni") != std::string::npos;
+    sorok.push_back(std::to_string(j.ssz) + " " + ui::VezerlokLathatoan(Levag(j.dolgozo)) + ": \"" + j.mezo + "\" (\"" +
+                    ui::VezerlokLathatoan(Levag(j.szoveg)) + "\") " +
+                    (kodlapon ? "olyan karaktert tartalmaz, amelyet a program nem tud tárolni" : "vezérlőkaraktert tartalmaz"));
+  }
+  return "Ezek a dolgozói adatok korábban kerültek be, és olyan karaktert tartalmaznak, amelyet a program ma már nem "
+         "fogad el beírva. Átvettem őket változatlanul; kérem, javítsa ki őket a dolgozó adatlapján:\n" +
+         ui::Felsorolas(sorok, kMaxJavitandoSor, "\n", "mező");
+}
+
+std::string JavitandoSzovegekUzenete(const std::string& ut, const std::string& mi) {
+  try {
+    return JavitandoSzovegekUzenete(JavitandoDolgozoSzovegek(ut));
+  } catch (const IoError& e) {
+    return mi + " megtörtént, de a dolgozói adatok szövegeit nem tudtam átnézni: " + e.what();
+  }
 }

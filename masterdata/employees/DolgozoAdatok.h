@@ -56,3 +56,35 @@ struct TorzslapSzovegek {
 };
 // Writes the master sheet of `r` into the print file (the preview is the caller's).
 void TorzslapIras(const DOLGOZOKtype& r, const TorzslapSzovegek& szovegek);
+
+// --- Texts of before the rule ---
+
+// The employees' texts that came in before the rule of stored texts (a line break, a TAB, a page
+// break in a name carried from an earlier year or brought back by a restore). They are taken as
+// they are: refusing them would make the year opening and the restore impossible, and changing
+// them would store what nobody typed. Each is named, person and field, once the act is done, so
+// that the clerk mends it on the employee's sheet, where the rule then holds as for any typing.
+struct JavitandoSzoveg {
+  int32_t ssz = 0;
+  std::string dolgozo;  // the employee's name as stored
+  std::string mezo;     // the field as the employee's sheet names it
+  std::string szoveg;   // the text as stored
+  std::string hiba;     // what the rule says of it
+};
+
+// The field of an employee record as the employee's sheet names it ("Dolgozó neve
+// (vezetéknév)"); the record's own name of the field where the sheet shows none.
+std::string DolgozoMezoFelirata(const std::string& mezo);
+
+// Every text field of every record of the employee file at `ut` that the rule of stored texts
+// (`ui::SzovegHiba`, the rule of typing) refuses, in the file's order; none when the file is
+// missing. A file that cannot be read throws IoError.
+std::vector<JavitandoSzoveg> JavitandoDolgozoSzovegek(const std::string& ut);
+
+// The message naming them, each with the employee's code, name and field; empty when there are
+// none. A long list names its first ones and their number.
+std::string JavitandoSzovegekUzenete(const std::vector<JavitandoSzoveg>& v);
+// The same message for the employee file at `ut`, as the year opening and the restore give it
+// once the file is in; a file that cannot be read is told as not looked at, never as none: `mi`
+// (the act, "A visszatöltés") is done, but its texts were not looked at.
+std::string JavitandoSzovegekUzenete(const std::string& ut, const std::string& mi);

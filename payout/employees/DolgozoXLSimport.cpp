@@ -8,6 +8,7 @@
 #include "core/files/TextFile.h"
 #include "core/runtime/RunState.h"
 #include "core/text/KodlapokDatumok.h"
+#include "core/text/Munkafuzet.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/codes/Kodtablak.h"
@@ -94,8 +95,10 @@ std::string XLSkihagyasOka(const std::string& sor, XLSsorAllapot a) {
   if (a == XLSsorAllapot::HosszuSzoveg) {
     const SzovegOszlop* o = HosszuCella(sor);
     if (!o) return {};
-    return "a(z) " + std::to_string(o->oszlop) + ". oszlop szövege " + std::to_string(Cella(sor, o->oszlop).size()) +
-           " karakter, legfeljebb " + std::to_string(o->hossz) + " lehet";
+    // The work file holds 255 characters of a cell: a cell of that many may have held more.
+    const size_t n = Cella(sor, o->oszlop).size();
+    return "a(z) " + std::to_string(o->oszlop) + ". oszlop szövege " + (n >= kMunkafuzetCellaHossz ? "legalább " : "") +
+           std::to_string(n) + " karakter, legfeljebb " + std::to_string(o->hossz) + " lehet";
   }
   if (a == XLSsorAllapot::HibasDatum) {
     std::string hiba = SzulidoHiba(sor);
@@ -104,7 +107,7 @@ std::string XLSkihagyasOka(const std::string& sor, XLSsorAllapot a) {
   }
   if (a != XLSsorAllapot::HibasSzoveg) return ImportOk(a);
   const int i = HibasCella(sor);
-  std::string cella = Cella(sor, i);
+  std::string cella = MunkafuzetCellaEredeti(Cella(sor, i));
   const bool kodlapon = cella.find(platform::kKodlaponKivul) != std::string::npos;
   std::replace(cella.begin(), cella.end(), platform::kKodlaponKivul, '?');
   const std::string mi = "a(z) " + std::to_string(i) + ". oszlop szövege (\"" + ui::VezerlokLathatoan(cella) + "\") ";

@@ -37,11 +37,13 @@ TEST_F(MunkafuzetTest, RowsUntilTheFirstEmptyFirstCell) {
   bool ok = false;
   XLSbeolvasas(W + "/dolgozok.xlsx", ok, 0, 3);
   EXPECT_TRUE(ok);
-  // Rows 2 to 4 only; every cell trimmed and followed by a TAB; a TAB inside a cell is a blank.
+  // Rows 2 to 4 only; every cell trimmed and followed by a TAB; a TAB inside a cell stands as the
+  // control byte the import refuses and names as a TAB (never as a blank nobody typed).
   EXPECT_EQ(kit::ReadText(MunkaTxtUtvonal()),
             "Kovács\tAnna\tGyőr\t\r\n"
             "Szabó\t\tPécs\t\r\n"
-            "Tóth\tÖdön\tEger város\t\r\n");
+            "Tóth\tÖdön\tEger\x1Fváros\t\r\n");
+  EXPECT_EQ(MunkafuzetCellaEredeti("Eger\x1Fváros"), "Eger\tváros");
   EXPECT_TRUE(ui::headless::Messages().empty());
 }
 
@@ -53,7 +55,7 @@ TEST_F(MunkafuzetTest, RowLimitAndColumnCount) {
   } esetek[] = {
       {3, 2, "Kovács\tAnna\t\r\n"},                            // stops before row 3
       {100, 1, "Kovács\t\r\nSzabó\t\r\nTóth\t\r\n"},          // the empty first cell still ends it
-      {0, 5, "Kovács\tAnna\tGyőr\t\t\t\r\nSzabó\t\tPécs\t\t\t\r\nTóth\tÖdön\tEger város\t\t\t\r\n"},
+      {0, 5, "Kovács\tAnna\tGyőr\t\t\t\r\nSzabó\t\tPécs\t\t\t\r\nTóth\tÖdön\tEger\x1Fváros\t\t\t\r\n"},
       {2, 3, ""},
   };
   for (const auto& e : esetek) {

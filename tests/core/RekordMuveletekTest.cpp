@@ -258,7 +258,8 @@ TEST_F(RekordMuveletekTest, EveryRecordWriteRefusesATextNoFieldLetsThrough) {
       {"a tab", "Kovács\tIfy", vezerlo + "Kovács<TAB>Ify)"},
       {"a bell from a workbook", "Kov\x07" "cs", vezerlo + "Kov<0x07>cs)"},
       {"a page break", "Nagy\x0C", vezerlo + "Nagy<0x0C>)"},
-      {"a letter outside the code page", "Iv\x1A" "n",
+      {"0x1A, a control byte as any other", "Iv\x1A" "n", vezerlo + "Iv<0x1A>n)"},
+      {"a letter outside the code page, as a reader marks it", "Iv\x81" "n",
        " olyan karaktert tartalmaz, amelyet a program nem tud tárolni (például cirill betűt)"},
   };
   const std::string mezo = "A(z) \"ULST.DTA\" fájl \"nev\" mezője";

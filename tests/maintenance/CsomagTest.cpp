@@ -421,7 +421,8 @@ TEST_F(CsomagTest, ACompanyPackageStillRestoresTheWayAnOlderReaderReadsIt) {
   MakeCompany("CEG1");
   AdatEv = "2015";
   // One employee and one relationship: whole records, as the restore takes nothing else.
-  const Bajtok dolgozok = Osszefuz({Ismetles(0xFB, 3), {1, 2, 3}, Ismetles(0x00, 1138)});
+  // Its texts empty: a restore would name a control byte in one.
+  const Bajtok dolgozok = Osszefuz({Ismetles(0xFB, 3), {1, 0, 0}, Ismetles(0x00, 1138)});
   kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), dolgozok);
   kit::WriteBytes(EvFajl("JOGVISZ.DTA"), Ismetles(0x41, 408));
   CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);
@@ -589,13 +590,45 @@ TEST_F(CsomagTest, AFileThatChangesSizeWhileItIsPackedIsPackedAsItWasRead) {
   }
 }
 
+// Entries each within an entry's sizes, together more than a backup brings back: the package is
+// refused by its heads, before a file is written, whoever unpacks it (the update and the wage
+// tables too), and however many bytes it is itself.
+TEST_F(CsomagTest, APackageExpandingFarBeyondWhatABackupHoldsWritesNothing) {
+  // 16,777,215 zeros, about a kilobyte packed: 263 runs, the last of 9,215.
+  Bajtok nullak;
+  for (size_t m = 0xFFFFFF; m > 0;) {
+    const size_t k = std::min<size_t>(m, 64000);
+    nullak.insert(nullak.end(), {0xFB, 0, static_cast<uint8_t>(k & 0xFF), static_cast<uint8_t>(k >> 8)});
+    m -= k;
+  }
+  Bajtok b;
+  for (int i = 1; i <= 40; ++i) {
+    b = Osszefuz({b, Fej("F" + std::to_string(i) + ".DTA", 0xFFFFFF, nullak.size(), 0), nullak});
+    // 32 such entries are 536,870,880 bytes, within 536,870,912; the 33rd passes it.
+    if (i == 32) kit::WriteBytes(W + "/harminckettes.dcf", b);
+  }
+  kit::WriteBytes(csomag, b);
+  ASSERT_LT(b.size(), 50000u);
+  try {
+    SzetPakol(csomag, cel, kijelzo);
+    ADD_FAILURE() << "unpacked";
+  } catch (const CsomagSerult& e) {
+    EXPECT_EQ(std::string(e.what()), "a(z) \"F33.DCF\" bejegyzéssel a csomag fájljai kibontva már 553 648 095 byte-ot "
+                                     "tennének ki, egy mentés kibontva legfeljebb 536 870 912 byte lehet");
+  }
+  EXPECT_THROW(CsomagNevei(csomag), CsomagSerult);
+  EXPECT_TRUE(os::ListDir(cel).empty());
+  // Up to the limit a package comes back.
+  EXPECT_EQ(CsomagNevei(W + "/harminckettes.dcf").size(), 32u);
+}
+
 // The safety package of a restore holds the current data whatever their size: a company whose
 // month file has grown past 16,777,215 bytes restores an earlier backup, and the safety package
 // gives the large file back byte for byte.
 TEST_F(CsomagTest, ALargeCompanyRestoresAndItsSafetyPackageHoldsTheLargeFile) {
   MakeCompany("CEG1");
   AdatEv = "2015";
-  kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(1144, 1));
+  kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(1144, 0));
   kit::WriteBytes(EvFajl("JOGVISZ.DTA"), Bajtok(408, 3));
   kit::WriteBytes(EvFajl("BERD05.DTA"), Bajtok(4000, 2));
   CegCsomagKeszitese(CegCsomagUtvonal(), kijelzo);

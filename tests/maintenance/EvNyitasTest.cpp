@@ -511,6 +511,38 @@ TEST_F(EvNyitasAblak, RunsAfterBothQuestionsAndClosesWithTheLeaveAdjustmentWhenA
   EXPECT_TRUE(kit::AllAnswered());
 }
 
+// Texts of last year that typing refuses now (a pasted line end, a page break, a TAB) come over
+// byte for byte, and once the opening is done one message names each person and field to mend.
+// An opening without such texts says nothing of them.
+TEST_F(EvNyitasAblak, TextsOfBeforeTheRuleComeOverAsTheyWereAndAreNamed) {
+  DOLGOZOKtype kovacs = Dolgozo(1, "Kovács\r\n"), nagy = Dolgozo(12, "Nagy\x0C"), szabo = Dolgozo(4, "Szabó");
+  szabo.all_varos = "Győr\tIfj.";
+  szabo.szulhely = "Pécs";
+  kit::WriteRecords<DOLGOZOKtype>(elozo + "/DOLGOZOK.DTA", {kovacs, Dolgozo(2), Dolgozo(3), nagy, szabo});
+  h::QueueYes();
+  kit::Drive<TAdatImportForm>([](TAdatImportForm& f) { h::Click(f.RendbenGomb); });
+  EXPECT_EQ(h::Messages(),
+            std::vector<std::string>{
+                "Ezek a dolgozói adatok korábban kerültek be, és olyan karaktert tartalmaznak, amelyet a program ma már "
+                "nem fogad el beírva. Átvettem őket változatlanul; kérem, javítsa ki őket a dolgozó adatlapján:\n"
+                "1 Kovács<CR><LF> Anna: \"Dolgozó neve (vezetéknév)\" (\"Kovács<CR><LF>\") vezérlőkaraktert tartalmaz\n"
+                "12 Nagy<0x0C> Anna: \"Dolgozó neve (vezetéknév)\" (\"Nagy<0x0C>\") vezérlőkaraktert tartalmaz\n"
+                "4 Szabó Anna: \"Állandó lakás (Város)\" (\"Győr<TAB>Ifj.\") vezérlőkaraktert tartalmaz"});
+  // Taken as they were: the employees' records are last year's bytes.
+  const auto d = kit::ReadRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"));
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_EQ(d[0].vez_nev1, "Kovács\r\n");
+  EXPECT_EQ(d[1].vez_nev1, "Nagy\x0C");
+  EXPECT_EQ(d[2].all_varos, "Győr\tIfj.");
+  EXPECT_TRUE(kit::AllAnswered());
+
+  h::Reset();
+  TeljesElozoEv();
+  h::QueueYes();
+  kit::Drive<TAdatImportForm>([](TAdatImportForm& f) { h::Click(f.RendbenGomb); });
+  EXPECT_TRUE(h::Messages().empty()) << testing::PrintToString(h::Messages());
+}
+
 TEST_F(EvNyitasAblak, UntickingSimplifiedEmploymentAndAnsweringNoChangesNothing) {
   const auto elotte = kit::TakeSnapshot({W});
   h::QueueNo();

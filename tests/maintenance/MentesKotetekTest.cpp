@@ -57,6 +57,10 @@ namespace {
 
 using Bajtok = std::vector<uint8_t>;
 
+// An employee file of one record marked by `jel`, its texts letters: a restore names every text
+// the rule of typing refuses, and these are no such texts.
+Bajtok DolgozoBajtok(int jel) { return Bajtok(1144, static_cast<uint8_t>(0x40 + jel)); }
+
 Bajtok Minta(size_t n) {
   Bajtok b(n);
   for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>((i * 7 + i / 251) & 0xFF);
@@ -111,7 +115,7 @@ class MentesKotetekTest : public kit::TestEnv {
   }
   bool VanSor(const std::string& s) const { return std::find(lista.begin(), lista.end(), s) != lista.end(); }
   void Adatok(uint8_t jel) {
-    kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), Bajtok(1144, jel));
+    kit::WriteBytes(EvFajl("DOLGOZOK.DTA"), DolgozoBajtok(jel));
     kit::WriteBytes(EvFajl("JOGVISZ.DTA"), Bajtok(408, static_cast<uint8_t>(jel + 6)));
     kit::WriteBytes(EvFajl("BERJ01.DTA"), Bajtok(672, static_cast<uint8_t>(jel + 1)));
     kit::WriteBytes(CegFajl("TARTASIKOT.DTA"), Bajtok(472, static_cast<uint8_t>(jel + 2)));
@@ -439,7 +443,7 @@ TEST_F(MentesKotetekTest, TheWindowRestoresNothingFromAShortVolume) {
                                                std::to_string(kotet.size()) + " byte, a file_len.dta szerint"));
   EXPECT_FALSE(ui::headless::WasShownContaining("Kérem a következő lemezt"));
   EXPECT_EQ(kit::SnapshotDifference(elotte, kit::TakeSnapshot({CegUtvonal()}, {"SALVIX.LCK", "*.MEN", "CSOMAG.DCF"})), "");
-  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 2));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), DolgozoBajtok(2));
   EXPECT_EQ(ujranyitas, 0);
   EXPECT_FALSE(Naplozva("Visszatöltés: "));
   EXPECT_TRUE(kit::AllAnswered());
@@ -498,7 +502,7 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
         "beállításai helyére a mentésben lévő adatok kerülnek. Az év mentésben nem szereplő adatfájljai (például a "
         "mentés után számfejtett hónapoké) törlődnek; régebbi programmal készült mentésnél megmaradnak. A mostani "
         "adatokról, ezekkel együtt, előbb biztonsági mentés készül a cég könyvtárába.\nA visszatöltendő mentés készült: " + MunkaDatum + " "));
-    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), DolgozoBajtok(1));
     EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(472, 3));
     EXPECT_EQ(kit::ReadBytes(CegFajl("utal_bsz.dta")), Bajtok(28, 6));
     EXPECT_FALSE(kit::Exists(EvFajl("utal_bsz.DTA")));
@@ -519,7 +523,7 @@ TEST_F(MentesKotetekTest, TheWindowSavesToAFolderAndRestoresWithASafetyPackage) 
     const std::string ki = W + "/ki_" + std::to_string(jel);
     os::MakeDir(ki);
     ASSERT_TRUE(SzetPakol(CegFajl(nev), ki, kijelzo));
-    EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(1144, jel));
+    EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), DolgozoBajtok(jel));
   }
   EXPECT_TRUE(kit::AllAnswered());
 }
@@ -616,8 +620,8 @@ TEST_F(MentesKotetekTest, TheMailedRestoreOfTodaysSafetyPackageUndoesARestore) {
   const std::string ki = W + "/ki";
   os::MakeDir(ki);
   ASSERT_TRUE(SzetPakol(CegFajl("2015_20150310_2.MEN"), ki, kijelzo));
-  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(1144, 6));
-  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 4));
+  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), DolgozoBajtok(6));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), DolgozoBajtok(4));
   EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(472, 6));
   EXPECT_FALSE(kit::Exists(Utvonal(kVisszaCsomagFajl)));
   EXPECT_TRUE(Naplozva("Visszatöltés mail-ből: 2015_20150310.MEN"));
@@ -655,7 +659,7 @@ TEST_F(MentesKotetekTest, AChosenFileOfAnotherCompanyIsAskedAboutBeforeItIsResto
     ui::headless::Click(f.EmailbolGomb);
     ui::headless::Click(f.BezarasGomb);
   });
-  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), DolgozoBajtok(1));
   EXPECT_EQ(kit::ReadBytes(CegFajl("TARTASIKOT.DTA")), Bajtok(472, 3));
   EXPECT_TRUE(Naplozva("Visszatöltés mail-ből: mas.dcf"));
   EXPECT_EQ(ujranyitas, 1);
@@ -1487,7 +1491,7 @@ TEST_F(VisszatoltesUtjaTest, AnOlderPackageLackingFilesRemovesNothingAndIsAskedA
     ui::headless::Reset();
     const std::vector<std::string> sorok = Visszatoltes(ablak, regi, [] { ui::headless::QueueYes(); });
     EXPECT_TRUE(ui::headless::WasShown(kerdes));
-    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), DolgozoBajtok(1));
     EXPECT_EQ(kit::ReadBytes(EvFajl("JOGVISZ.DTA")), Bajtok(408, 7));
     for (const auto& [ut, b] : mostaniak) EXPECT_EQ(kit::ReadBytes(ut), b) << ut;
     for (const std::string& s : sorok) EXPECT_EQ(s.find("törölve"), std::string::npos) << s;
@@ -1523,7 +1527,7 @@ TEST_F(VisszatoltesUtjaTest, AWholePackageIsReadOnceThoughASafetyPackageIsMade) 
     ui::headless::Reset();
     const int n = nyitasok(ablak ? ".be~" : "csomag.000", [&] { Visszatoltes(ablak, jo); });
     EXPECT_EQ(n, egyszer);
-    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), DolgozoBajtok(1));
     ASSERT_EQ(BiztonsagiCsomagok().size(), 1u);
     const std::string ki = W + "/ki";
     os::MakeDir(ki);
@@ -1551,7 +1555,7 @@ TEST_F(MentesKotetekTest, ABackupAndAListingRightAfterALargeRestoreDoNotFail) {
   const std::string ki = W + "/ki";
   os::MakeDir(ki);
   ASSERT_TRUE(SzetPakol(CegCsomagUtvonal(), ki, kijelzo));
-  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(1144, 1));
+  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), DolgozoBajtok(1));
   EXPECT_EQ(kit::ReadBytes(ki + "/BERD12.DTA"), Minta(4800));
   EXPECT_TRUE(uzenetek.empty());
 }
@@ -1582,7 +1586,7 @@ TEST_F(VisszatoltesUtjaTest, AFaultAfterTheFilesAreInLeavesTheRestoreIn) {
     Visszatoltes(ablak, jo);
     os::ClearFaults();
     KeszletTorlesekBevarasa();
-    ASSERT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+    ASSERT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), DolgozoBajtok(1));
     ASSERT_GT(csere, 0);
     ASSERT_GT(hivasok, csere + 20);
     std::printf("[ sweep    ] restore, faults after its files are in (%s): %d calls\n", ablak ? "folder" : "mail",
@@ -1603,7 +1607,7 @@ TEST_F(VisszatoltesUtjaTest, AFaultAfterTheFilesAreInLeavesTheRestoreIn) {
       os::ClearFaults();
       KeszletTorlesekBevarasa();
       SCOPED_TRACE("call " + std::to_string(n) + ": " + eset);
-      EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+      EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), DolgozoBajtok(1));
       EXPECT_EQ(kit::ReadBytes(EvFajl("BERJ02.DTA")), Bajtok(672, 2));
       EXPECT_EQ(ujranyitas, 1);
       std::string uzenetek;
@@ -1744,7 +1748,7 @@ TEST_F(MentesKotetekTest, ARestoreLeavesNoMonthTheBackupDidNotHold) {
     ui::headless::Click(f.BezarasGomb);
   });
   EXPECT_EQ(ujranyitas, 1);
-  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), DolgozoBajtok(1));
   EXPECT_EQ(kit::ReadBytes(EvFajl("BERJ03.DTA")), Bajtok(319200, 3));
   for (const std::string& nev : os::ListDir(EvUtvonal())) EXPECT_EQ(nev.find("04"), std::string::npos) << nev;
   for (const char* nev : {"BERJ04.DTA", "BERD04.DTA"})
@@ -1765,7 +1769,7 @@ TEST_F(MentesKotetekTest, ARestoreLeavesNoMonthTheBackupDidNotHold) {
   ASSERT_TRUE(SzetPakol(CegFajl("2015_20150310.MEN"), ki, kijelzo));
   EXPECT_EQ(kit::ReadBytes(ki + "/BERJ04.DTA"), aprilisJ);
   EXPECT_EQ(kit::ReadBytes(ki + "/BERD04.DTA"), aprilisD);
-  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), Bajtok(1144, 4));
+  EXPECT_EQ(kit::ReadBytes(ki + "/DOLGOZOK.DTA"), DolgozoBajtok(4));
   EXPECT_TRUE(kit::AllAnswered());
 }
 
@@ -1784,7 +1788,7 @@ TEST_F(MentesKotetekTest, FilesARestoreCouldNotTakeOutGoAtTheNextOpeningUnlessWr
   });
   EXPECT_TRUE(CsomagVisszatoltese(CegCsomagUtvonal(), kijelzo));
   os::ClearFaults();
-  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), DolgozoBajtok(1));
   ASSERT_EQ(uzenetek.size(), 1u);
   EXPECT_EQ(uzenetek[0].rfind("A visszatöltés megtörtént: a cég adatai most a mentésben lévők.\n", 0), 0u) << uzenetek[0];
   EXPECT_NE(uzenetek[0].find("nem tudtam törölni: BERD04.DTA, BERJ04.DTA. "), std::string::npos) << uzenetek[0];
@@ -1858,6 +1862,16 @@ Bajtok Osszefuz(std::initializer_list<Bajtok> reszek) {
 TEST_F(VisszatoltesUtjaTest, APackageDeclaringFilesNoCompanyHasIsRefusedNamingTheEntry) {
   MentesEsUtana();
   const Bajtok dolg = Nullak("DOLGOZOK.DCF", 2 * 1144), jogv = Nullak("JOGVISZ.DCF", 408);
+  // Sixty month safety copies, each whole records within an entry's 3-byte size (16.8 MB of
+  // zeros, about a kilobyte packed), each a file a company may hold: together a gigabyte.
+  const uint32_t masolatMeret = 0xFFFFFF / JRtype::kSize * JRtype::kSize;
+  Bajtok masolatok = Osszefuz({dolg, jogv});
+  for (int i = 0; i < 60; ++i) {
+    const Bajtok m = Nullak("C:\\BER\\CEG1\\2015\\AUTOMENT\\BERD" + std::string(i / 5 < 9 ? "0" : "") +
+                                std::to_string(i / 5 + 1) + ".DCF", masolatMeret);
+    masolatok.insert(masolatok.end(), m.begin(), m.end());
+  }
+  ASSERT_LT(masolatok.size(), 150000u);
   struct Eset {
     const char* nev;
     Bajtok csomag;
@@ -1876,8 +1890,14 @@ TEST_F(VisszatoltesUtjaTest, APackageDeclaringFilesNoCompanyHasIsRefusedNamingTh
        "ismeretlen nevű fájl van benne: \"/etc/passwd\""},
       {"a NUL in a name", Osszefuz({dolg, jogv, Nullak(std::string("DOLG\0OZOK.DCF", 13), 10)}),
        "a(z) \"DOLG\\x00OZOK.DCF\" bejegyzés neve nem lehet fájlnév"},
+      // 2,696 bytes and 32 copies of 16,777,200 (the 32nd is July's second) make 536,873,096.
+      {"sixty safety copies of zeros", masolatok,
+       "a(z) \"C:\\BER\\CEG1\\2015\\AUTOMENT\\BERD07.DCF\" bejegyzéssel a csomag fájljai kibontva már 536 873 096 "
+       "byte-ot tennének ki, egy mentés kibontva legfeljebb 536 870 912 byte lehet"},
   };
   ASSERT_LT(esetek[1].csomag.size(), 100000u);
+  // A safety copy the company holds stays as it is: nothing of a refused package reaches AUTOMENT.
+  kit::WriteBytes(AutomentMappa() + "/BERD01.001", Bajtok(JRtype::kSize, 5));
   const auto elotte = Ceg();
   for (const Eset& e : esetek)
     for (bool ablak : {true, false}) {
@@ -1928,14 +1948,14 @@ TEST_F(VisszatoltesUtjaTest, APackageLargerThanTheDisksRoomIsToldBeforeAnythingI
   os::SetFreeSpaceFake([](const std::string&, int64_t&) { return EIO; });
   EXPECT_THROW(CsomagVisszatoltese(csomag, kijelzo), IoError);
   os::ClearFaults();
-  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 3));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), DolgozoBajtok(3));
   os::SetFreeSpaceFake([](const std::string&, int64_t& b) {
     b = int64_t{1} << 40;
     return 0;
   });
   EXPECT_TRUE(CsomagVisszatoltese(csomag, kijelzo));
   os::ClearFaults();
-  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), DolgozoBajtok(1));
 }
 
 // A file of the company that is a link to a file elsewhere is never packed: the backup is refused
@@ -1987,7 +2007,7 @@ TEST_F(VisszatoltesUtjaTest, ACompanyFileThatIsALinkElsewhereIsNeverPackedNorWri
   kit::WriteBytes(csomag, jo);
   EXPECT_TRUE(CsomagVisszatoltese(csomag, kijelzo));
   EXPECT_FALSE(std::filesystem::is_symlink(platform::Cp1250ToUtf8(dolgozok)));
-  EXPECT_EQ(kit::ReadBytes(dolgozok), Bajtok(1144, 1));
+  EXPECT_EQ(kit::ReadBytes(dolgozok), DolgozoBajtok(1));
   EXPECT_EQ(kit::ReadText(kinti), titok);
 }
 
@@ -2118,7 +2138,7 @@ TEST_F(VisszatoltesUtjaTest, TheRoomNeededCountsTheSafetyPackageBesideTheUnpacke
   Visszatoltes(true, jo);
   os::ClearFaults();
   EXPECT_FALSE(ui::headless::WasShownContaining("Nincs elég szabad hely"));
-  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 1));
+  EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), DolgozoBajtok(1));
   EXPECT_EQ(BiztonsagiCsomagok().size(), 1u);
   EXPECT_TRUE(kit::AllAnswered());
 }
@@ -2234,7 +2254,7 @@ TEST_F(VisszatoltesUtjaTest, ABackupAfterCodeReplacementsComesBackThroughEveryWa
 
     const auto visszajott = [&](uint8_t jel) {
       for (const auto& [ut, b] : honapok) EXPECT_EQ(kit::ReadBytes(ut), b) << ut;
-      EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, jel));
+      EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), DolgozoBajtok(jel));
     };
     // From its folder.
     Adatok(2);
@@ -2261,7 +2281,7 @@ TEST_F(VisszatoltesUtjaTest, ABackupAfterCodeReplacementsComesBackThroughEveryWa
       ui::headless::Click(f.EmailbolGomb);
       ui::headless::Click(f.BezarasGomb);
     });
-    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), Bajtok(1144, 2));
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), DolgozoBajtok(2));
     EXPECT_EQ(kit::ReadRecords<JRtype>(EvFajl("BERD05.DTA")).front().kod, "9999    ");
     EXPECT_EQ(ujranyitas, 3 * (cserek == 1 ? 1 : 2));
     EXPECT_FALSE(ui::headless::WasShownContaining("sérült")) << testing::PrintToString(ui::headless::Messages());
@@ -2314,10 +2334,11 @@ TEST(CsomagIkrek, OnlyEntriesOfOnePathAreTwinsNeverASafetyCopy) {
 }
 
 // Backup A of a company with no June; June calculated (its calculation and its 132,000 line);
-// "Jogcímkód csere" copies BERD06 into AUTOMENT as BERD06.001; A restored: June's files go, the
-// copy stays; backup B (the copy, no June); B restored. June must not come back from the copy: a
+// "Jogcímkód csere" copies BERD06 into AUTOMENT as BERD06.001; A restored: June's files go, and so
+// does the copy A did not hold; the copy made again, backup B (the copy, no June); B restored. June must not come back from the copy: a
 // calculation recorded then would find its lines there and hold each twice. It is absent as at
-// A, and the copy is back as itself, byte for byte, under AUTOMENT (made again when gone).
+// A, and the copy is back as itself, byte for byte, under AUTOMENT (made again when gone), the
+// only file there: copies made after B do not stay.
 TEST_F(VisszatoltesUtjaTest, ASafetyCopyComesBackAsItselfNeverAsItsMonth) {
   for (bool automentTorolve : {false, true}) {
     SCOPED_TRACE(automentTorolve ? "the AUTOMENT folder gone before the restore" : "the AUTOMENT folder kept");
@@ -2344,7 +2365,9 @@ TEST_F(VisszatoltesUtjaTest, ASafetyCopyComesBackAsItselfNeverAsItsMonth) {
     Visszatoltes(true, a);
     ASSERT_FALSE(kit::Exists(EvFajl("BERD06.DTA")));
     ASSERT_FALSE(kit::Exists(EvFajl("BERJ06.DTA")));
-    ASSERT_TRUE(kit::Exists(masolat));
+    // A held no copy: the one made since goes with the restore (the safety package holds it).
+    EXPECT_FALSE(kit::Exists(masolat));
+    kit::WriteBytes(masolat, juniusCsereElott);  // a copy as a replacement after it makes one
     Becsomagolja(kijelzo);
     const Bajtok b = kit::ReadBytes(CegCsomagUtvonal());
     const std::vector<CsomagFej> fejek = CsomagFejei(CegCsomagUtvonal());
@@ -2353,11 +2376,54 @@ TEST_F(VisszatoltesUtjaTest, ASafetyCopyComesBackAsItselfNeverAsItsMonth) {
     if (automentTorolve) std::filesystem::remove_all(platform::Cp1250ToUtf8(EvUtvonal() + "/AUTOMENT"));
     // Meanwhile June was calculated again: the restore takes it back out, as B has no June.
     kit::WriteRecords<JRtype>(EvFajl("BERD06.DTA"), {HaviTetel("1101", 132000)});
+    // Copies made since (June's second, a March one) are none of B's: they do not stay.
+    if (!automentTorolve) {
+      kit::WriteBytes(EvUtvonal() + "/AUTOMENT/BERD06.002", Bajtok(400, 6));
+      kit::WriteBytes(EvUtvonal() + "/AUTOMENT/BERD03.001", Bajtok(400, 3));
+    }
     Visszatoltes(true, b);
     EXPECT_FALSE(kit::Exists(EvFajl("BERD06.DTA")));
     EXPECT_FALSE(kit::Exists(EvFajl("BERJ06.DTA")));
     EXPECT_EQ(kit::ReadBytes(masolat), juniusCsereElott);
+    EXPECT_EQ(os::ListDir(EvUtvonal() + "/AUTOMENT"), std::vector<std::string>{"BERD06.001"});
     EXPECT_FALSE(ui::headless::WasShownContaining("sérült")) << testing::PrintToString(ui::headless::Messages());
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+}
+
+// A backup of before the rule, holding texts typing refuses now, comes back byte for byte through
+// both ways in, and the restore names each person and field to mend in one message.
+TEST_F(VisszatoltesUtjaTest, TextsOfBeforeTheRuleComeBackAsTheyWereAndAreNamed) {
+  Adatok(1);
+  const auto dolgozo = [](int32_t ssz, const std::string& vez, const std::string& ker) {
+    DOLGOZOKtype d;
+    d.ssz = ssz;
+    d.vez_nev1 = vez;
+    d.ker_nev1 = ker;
+    return d;
+  };
+  DOLGOZOKtype szabo = dolgozo(3, "Szabó", "Béla");
+  szabo.avez_nev = "Szabó\tIfj.";
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"),
+                                  {dolgozo(1, "Kovács\r\n", "Anna"), dolgozo(2, "Nagy\x0C", "Éva"), szabo, dolgozo(4, "Tóth", "Ede")});
+  const Bajtok mentett = kit::ReadBytes(EvFajl("DOLGOZOK.DTA"));
+  Becsomagolja(kijelzo);
+  const Bajtok csomag = kit::ReadBytes(CegCsomagUtvonal());
+  const std::string nevek =
+      "Ezek a dolgozói adatok korábban kerültek be, és olyan karaktert tartalmaznak, amelyet a program ma már nem "
+      "fogad el beírva. Átvettem őket változatlanul; kérem, javítsa ki őket a dolgozó adatlapján:\n"
+      "1 Kovács<CR><LF> Anna: \"Dolgozó neve (vezetéknév)\" (\"Kovács<CR><LF>\") vezérlőkaraktert tartalmaz\n"
+      "2 Nagy<0x0C> Éva: \"Dolgozó neve (vezetéknév)\" (\"Nagy<0x0C>\") vezérlőkaraktert tartalmaz\n"
+      "3 Szabó Béla: \"Anyja leánykori neve (vezetéknév)\" (\"Szabó<TAB>Ifj.\") vezérlőkaraktert tartalmaz";
+  for (bool ablak : {true, false}) {
+    SCOPED_TRACE(ablak ? "from a folder" : "as a mailed package");
+    ui::headless::Reset();
+    kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {dolgozo(1, "Kovács", "Anna")});
+    Visszatoltes(ablak, csomag);
+    EXPECT_EQ(kit::ReadBytes(EvFajl("DOLGOZOK.DTA")), mentett);
+    const auto uz = ui::headless::Messages();
+    EXPECT_EQ(std::count(uz.begin(), uz.end(), nevek), 1) << testing::PrintToString(uz);
+    EXPECT_FALSE(ui::headless::WasShownContaining("sérült")) << testing::PrintToString(uz);
     EXPECT_TRUE(kit::AllAnswered());
   }
 }

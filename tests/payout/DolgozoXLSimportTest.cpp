@@ -171,34 +171,50 @@ TEST_F(XLSimportTest, CodesGoAboveThisAndLastYearAndThroughTheCounter) {
   EXPECT_EQ(kit::ReadRecords<SSZCONFtype>(EvFajl("SSZCONF.DTA"))[0].kovetkezo, 83);
 }
 
-TEST_F(XLSimportTest, BadRowsAreNamedAndATabInACellShiftsNothing) {
-  kit::WriteSimpleXlsx(munkafuzet, {kFejlec, Sor("Tab\tos", "8100000001", {{15, "Sze\tged"}}), Sor("Rossz", "81x"),
-                                    Sor("Üres", "")});
+// A TAB or a line break in a cell is refused as typing refuses it, named with the cell as the
+// workbook holds it, never stored as a blank nobody typed; nor is a text longer than its field cut
+// to it (the work file holds 255 characters of a cell, so a longer one is told as at least that).
+// The other cells of a refused row shift nothing, and the good rows are imported.
+TEST_F(XLSimportTest, BadRowsAreNamedAndATabOrLineBreakInACellIsRefused) {
+  kit::WriteSimpleXlsx(munkafuzet, {kFejlec, Sor("Tab\tos", "8100000001"), Sor("Rossz", "81x"), Sor("Üres", ""),
+                                    Sor("Kov\nács", "8100000002"), Sor("Kov_x000D_\nács", "8100000003"),
+                                    Sor("Jó", "8100000004", {{15, "Sze\tged"}}), Sor(std::string(300, 'K'), "8100000005"),
+                                    Sor("Kiss", "8100000006")});
   kit::Drive<TXLSimportForm>([](TXLSimportForm& f) { h::Click(f.ImportGomb); });
   EXPECT_EQ(h::Messages(),
             std::vector<std::string>{"Felvittem 1 dolgozót.\r"
+                                     "A(z) 2. sor kimaradt: a(z) 1. oszlop szövege (\"Tab<TAB>os\") vezérlőkaraktert tartalmaz.\r"
                                      "A(z) 3. sor kimaradt: az adóazonosító jel nem csak számjegyekből áll.\r"
-                                     "A(z) 4. sor kimaradt: nincs kitöltve az adóazonosító jel (25. oszlop)."});
+                                     "A(z) 4. sor kimaradt: nincs kitöltve az adóazonosító jel (25. oszlop).\r"
+                                     "A(z) 5. sor kimaradt: a(z) 1. oszlop szövege (\"Kov<LF>ács\") vezérlőkaraktert tartalmaz.\r"
+                                     "A(z) 6. sor kimaradt: a(z) 1. oszlop szövege (\"Kov<CR><LF>ács\") vezérlőkaraktert tartalmaz.\r"
+                                     "A(z) 7. sor kimaradt: a(z) 15. oszlop szövege (\"Sze<TAB>ged\") vezérlőkaraktert tartalmaz.\r"
+                                     "A(z) 8. sor kimaradt: a(z) 1. oszlop szövege legalább 255 karakter, legfeljebb 40 lehet."});
   const auto d = Dolgozok();
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_EQ(d[0].vez_nev1.substr(0, 6), "Tab os");
-  EXPECT_EQ(d[0].all_varos.substr(0, 7), "Sze ged");
-  EXPECT_EQ(d[0].adoazon, "8100000001");
+  EXPECT_EQ(d[0].vez_nev1.substr(0, 5), "Kiss ");
+  EXPECT_EQ(d[0].adoazon, "8100000006");
 }
 
 // A name the field would refuse typed is refused imported: a control byte a cell brought (written
 // by the spreadsheet as "_x0007_") or a letter the code page has no place for. Each such row is left
 // out and named with its text; the others are imported.
 TEST_F(XLSimportTest, ARowWhoseTextAFieldWouldRefuseIsLeftOutAndNamed) {
+  // 0x1A is a control character like the others, never told as a letter the program cannot store;
+  // a Cyrillic name (U+0418 U+0432 U+0430 U+043D) is.
   kit::WriteSimpleXlsx(munkafuzet, {kFejlec, Sor("Kov_x0007_cs", "8100000001"), Sor("Jó", "8100000002"),
-                                    Sor("Nagy_x000C_", "8100000003"), Sor("Kiss", "8100000004", {{15, "Gy_x001B_r"}})});
+                                    Sor("Nagy_x000C_", "8100000003"), Sor("Kiss", "8100000004", {{15, "Gy_x001B_r"}}),
+                                    Sor("Kov_x001A_cs", "8100000005"), Sor("_x0418__x0432__x0430__x043D_", "8100000006")});
   kit::Drive<TXLSimportForm>([](TXLSimportForm& f) { h::Click(f.ImportGomb); });
   EXPECT_EQ(h::Messages(),
             std::vector<std::string>{
                 "Felvittem 1 dolgozót.\r"
                 "A(z) 2. sor kimaradt: a(z) 1. oszlop szövege (\"Kov<0x07>cs\") vezérlőkaraktert tartalmaz.\r"
                 "A(z) 4. sor kimaradt: a(z) 1. oszlop szövege (\"Nagy<0x0C>\") vezérlőkaraktert tartalmaz.\r"
-                "A(z) 5. sor kimaradt: a(z) 15. oszlop szövege (\"Gy<0x1B>r\") vezérlőkaraktert tartalmaz."});
+                "A(z) 5. sor kimaradt: a(z) 15. oszlop szövege (\"Gy<0x1B>r\") vezérlőkaraktert tartalmaz.\r"
+                "A(z) 6. sor kimaradt: a(z) 1. oszlop szövege (\"Kov<0x1A>cs\") vezérlőkaraktert tartalmaz.\r"
+                "A(z) 7. sor kimaradt: a(z) 1. oszlop szövege (\"????\") olyan karaktert tartalmaz, amelyet a program "
+                "nem tud tárolni (például cirill betűt)."});
   const auto d = Dolgozok();
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0].vez_nev1.substr(0, 2), "Jó");

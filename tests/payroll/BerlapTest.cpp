@@ -807,9 +807,14 @@ TEST_F(Zaradek, APastedTabOrForeignLetterIsNotSaved) {
     for (const kit::Elhagyas e : kit::kElhagyasok) {
       ui::headless::Reset();
       ui::Ablak<TEgyebForm>().filenev = "zaradek.txt";
+      ui::Ablak<TEgyebForm>().Caption = "Záradék szövege (bérszámfejtő lapra)";  // as the menu opens it
       kit::Drive<TEgyebForm>([&](TEgyebForm& f) {
         kit::RosszBeillesztesMentese(f, f.ListBox1, f.RogzitesGomb, 'r', p, e);
         EXPECT_EQ(kit::ReadText(Fajl()), "Régi záradék\r\n");
+        // The editor has no caption of its own: the refusal names the text by its window.
+        ASSERT_FALSE(ui::headless::Messages().empty());
+        EXPECT_EQ(ui::headless::Messages().back().rfind("A(z) \"Záradék szövege (bérszámfejtő lapra)\" ablak szövege ", 0), 0u)
+            << ui::headless::Messages().back();
         // Mended, it is stored.
         ui::headless::Paste(f.ListBox1, "Új záradék\r\nMásodik sor");
         ui::headless::AltKey(f, 'r');

@@ -38,6 +38,10 @@ TEST(Encoding, AnUnmappableCharacterCanBeMarkedApartFromAQuestionMark) {
   EXPECT_EQ(platform::Utf8ToCp1250("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", kJel), std::string(4, kJel));  // Cyrillic
   EXPECT_EQ(platform::Utf8ToCp1250("Mi? \xC5\x91", kJel), "Mi? ő");
   EXPECT_EQ(platform::Utf8ToCp1250("Mu\xC3\xB1oz"), "Mu?oz");  // without a mark, as before
+  // A control byte the text holds is itself, never taken for the mark: an import tells it as a
+  // control character.
+  EXPECT_EQ(platform::Utf8ToCp1250("Kov\x1A" "cs", kJel), "Kov\x1A" "cs");
+  EXPECT_NE(kJel, '\x1A');
 }
 
 TEST(Encoding, CaseMappingKnowsAccentedLetters) {

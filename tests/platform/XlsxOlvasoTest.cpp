@@ -38,7 +38,8 @@ TEST_F(XlsxOlvasoTest, CellKindsReferencesAndGaps) {
       "<row r=\"3\"><c r=\"B3\"><v>1234.5</v></c><c r=\"C3\" s=\"1\"><v>42073</v></c>"
       "<c r=\"D3\" s=\"2\"><v>29221</v></c><c r=\"E3\" s=\"3\"><v>8123456789</v></c>"
       "<c r=\"F3\" t=\"b\"><v>1</v></c><c r=\"G3\" t=\"str\"><f>A1</f><v>képlet</v></c>"
-      "<c r=\"AA3\" t=\"inlineStr\"><is><t>Ő</t></is></c><c r=\"AB3\" t=\"s\"><v>2</v></c></row>"
+      "<c r=\"AA3\" t=\"inlineStr\"><is><t>Ő</t></is></c><c r=\"AB3\" t=\"s\"><v>2</v></c>"
+      "<c r=\"AC3\" t=\"inlineStr\"><is><t>_x0150_r_x00E9_ _x0418_</t></is></c></row>"
       "<row><c t=\"inlineStr\"><is><t>no ref 1</t></is></c><c t=\"inlineStr\"><is><t>no ref 2</t></is></c></row>";
   const std::string path = W + "/próba.xlsx";
   kit::WriteZip(path, kit::XlsxParts(data, {{"xl/sharedStrings.xml", shared}, {"xl/styles.xml", styles}}));
@@ -54,6 +55,8 @@ TEST_F(XlsxOlvasoTest, CellKindsReferencesAndGaps) {
       {3, 1, ""},            {3, 2, "1234,5"},     {3, 3, "2015.03.10"},   {3, 4, "1980.01.01."},
       {3, 5, "8 123 456 789,00"},  {3, 6, "IGAZ"},       {3, 7, "képlet"},       {3, 27, "Ő"},
       {3, 28, "sor\rvége"},  {4, 1, "no ref 1"},     {4, 2, "no ref 2"},
+      // Letters written as escapes are letters, one the code page lacks marked as the text's own are.
+      {3, 29, "Őré \x81"},
   };
   for (const auto& e : esetek) EXPECT_EQ(lap.Cell(e.sor, e.oszlop), e.szoveg) << e.sor << "/" << e.oszlop;
 }
