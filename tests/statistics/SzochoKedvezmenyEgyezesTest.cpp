@@ -1788,6 +1788,56 @@ TEST_F(HaviAlapminimum, TheFamilyAllowanceTakesEveryTaxBaseBeforeTheContribution
 }
 
 
+// An employee with dependants of 125,000 ("Igénybe veszi SZJA"); a pay of 120,000 (contributions
+// 17 % = 20,400) sets 120,000 against its base and withholds 0; the month is closed. A correction
+// of -50,000 (contributions -8,500): the month's base 70,000 carries the whole allowance it holds,
+// the month withholds 0, so the correction gives back 50,000 of the closed one's 120,000 and
+// withholds (-50,000 + 50,000) x 16 % = 0; payable -50,000 + 8,500 = -41,500. A pay of 30,000
+// beside it (base 100,000): the correction -4,800, the pay 4,800, still 0 for the month; the pay
+// deleted, the correction withholds 0 again. The transfer register's tax withheld (290), the
+// 1508's 22830 and the monthly check hold 0 at each step.
+TEST_F(HaviAlapminimum, AClosedPaysAllowanceBeyondTheMonthsBaseIsGivenBackOnEveryPaper) {
+  UTALfile.Assign(utalas_teszt::UtalFajl());
+  dolgozok.push_back(Dolgozo(1, "Havi", "1"));
+  Jogviszony(1, 1, 0);
+  Eltartottak(1, {125000});
+  jogviszonyok.back().csalkedv = 0;
+  Beolvasas();
+  Rogzit(1, {120000, false});
+  Beolvasas();
+  ASSERT_EQ(eredmenyek.size(), 1u);
+  ASSERT_EQ(eredmenyek[0].szjam - eredmenyek[0].szjakem, 0);
+  eredmenyek[0].zdatum = "2015.04.05";
+  Kiiras();
+  const auto mezo = [](const std::string& m, const char* kod) {
+    const std::string v = Ertek(m, kod);
+    return v == "<nincs>" ? 0.0 : std::stod(v);
+  };
+  const struct Lepes {
+    const char* nev;
+    std::function<void()> tesz;
+    double korrekcioAdoja;
+  } lepesek[] = {
+      {"the correction", [&] { EXPECT_EQ(NettoKifizetendo(Rogzit(1, {-50000, false})), -41500); }, 0},
+      {"a pay beside", [&] { Rogzit(1, {30000, false}); }, -4800},
+      {"the pay deleted", [&] { ASSERT_EQ(Torol(1, 3).eredmeny, TorlesEredmeny::Torolve); }, 0},
+  };
+  for (const Lepes& l : lepesek) {
+    SCOPED_TRACE(l.nev);
+    l.tesz();
+    const BJtype korrekcio = Rogzitett(1, 2);
+    EXPECT_EQ(korrekcio.szjam - korrekcio.szjakem, l.korrekcioAdoja);
+    EXPECT_EQ(Utalando(4), 0);
+    Beolvasas();
+    munkaidok.clear();
+    Munkaido(3, 1, 1);
+    Export();
+    EXPECT_EQ(mezo(Dolgozoi(1), "22830"), 0);
+    const std::string lista = HaviEllenorzes();
+    EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+  }
+}
+
 // A closed calculation's return declared its whole family allowance, the contribution part it held
 // beyond its deduction too: the month's open calculations share only what that leaves, so each
 // forint is declared once. A partner with dependants worth 125,000 (the relationship takes it
