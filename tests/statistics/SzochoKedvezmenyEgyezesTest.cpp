@@ -20,6 +20,7 @@
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
+#include "payout/transfers/UtalasOsszesito.h"
 #include "payout/transfers/UtalasTabla.h"
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
 #include "payroll/calculation/THMIDtorlesForm.h"
@@ -3252,6 +3253,13 @@ class HonapValtozasa : public HaviDontesek {
       for (const TKBtype& b : kit::ReadRecords<TKBtype>(CegFajl("TKBA2015.DTA")))
         if (all.contains(b.hanyadik)) kedvezmenyezett += b.osszeg;
       EXPECT_EQ(kedvezmenyezett, vart.egyeb) << "the beneficiary's";
+      // The transfer summary sends the beneficiary what the month deducted, nothing of a net
+      // below nothing.
+      UtalasOsszesitoOpciok o;
+      o.honap = 3;
+      const UtalasOsszesito osszesito = UtalasOsszesitoSzamitas(o);
+      EXPECT_EQ(osszesito.letiltasOsszesen, vart.egyeb) << "the transfer summary's";
+      for (const LetiltasTetel& t : osszesito.letiltasok) EXPECT_GT(t.osszeg, 0) << t.kulcs;
       EXPECT_EQ(kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA")).at(0).hatra, 500000 - vart.egyeb) << "the debt";
     }
     EXPECT_EQ(levont, vart.levont);
@@ -3298,7 +3306,8 @@ class HonapValtozasa : public HaviDontesek {
     }
     // The monthly check finds the month as its rules work it.
     std::vector<JRtype> katalogus;
-    for (const char* kod : {"1101", "1154", "1401", "2111", "2121", "3111", "3112", "3121", "44", "5111", "6101", "9101"}) {
+    for (const char* kod : {"1101", "1154", "1401", "2111", "2121", "3111", "3112", "3121", "4301", "44", "5111", "6101",
+                            "9101"}) {
       JRtype t;
       t.kod = Kod8(kod);
       katalogus.push_back(t);
@@ -3344,6 +3353,16 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
   const JRtype eusz = Tetel("3121", 8, 6930, 0, true);
   JRtype osztalek = Tetel("1401", 0, 2000000, 0);
   osztalek.noveli = true;
+  JRtype osztalekSemmi = osztalek, osztalekAlatta = osztalek;
+  osztalekSemmi.erteke = 0;
+  osztalekAlatta.erteke = -100000;
+  const JRtype eho14 = Tetel("5111", 0, 14);
+  // The START card's line, valued by the card's step.
+  const JRtype start = [] {
+    JRtype t = Tetel("4301", 0, 0, 1, true);
+    t.mibol = 3;
+    return t;
+  }();
   const std::vector<Eset> esetek = {
       // A garnishment (33 % of the net) and a line of 1 % of the net on 294,000 and 150,000, the
       // dependants' 125,000 (20,000 of tax) against the tax. Contributions 17 %: 49,980 and 25,500.
@@ -3429,6 +3448,40 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
       {"two job entries' own working time", 0, {8, 8}, 0, {}, 0, false,
        {Naptarbol(Ber(110000, {}, 0, 1, 0)), Naptarbol(Ber(220000, {}, 0, 2, 0))}, false, M::Semmi,
        {25600, 107200, 43200, 0}, {9600, 40200, 16200, 0}, {16000, 67000, 27000, 0}},
+      // A pay of 160,000 garnished 33 % and a correction of -300,000 ("1154"). The pay: 17 %
+      // contributions 27,200, tax 25,600, net 107,200, garnished 35,376 (even already), paid
+      // 71,824; 27 % 43,200. The correction: -51,000 and -48,000, net -201,000 (the employee
+      // owes it back): nothing to garnish, paid -201,000; -81,000. The month: tax -22,400, paid
+      // 71,824 - 201,000 = -129,176, 27 % -37,800, the beneficiary 35,376 and no more.
+      {"a correction below nothing beside a garnished pay", 0, {8}, 0, {}, 0, true, {Ber(160000), Ber(-300000)}, false,
+       M::Letiltas, {-22400, -129176, -37800, 35376}, {25600, 71824, 43200, 35376}, {-48000, -201000, -81000, 0}},
+      // Two job entries on their stored calendars (entry 1, 8 hours, the weekdays of 1-17 March:
+      // 12 of 22, 110,000 / 22 x 12 = 60,000; entry 2, 4 hours, 18-31 March: 10 of 22, 50,000),
+      // each calendar holding the other's days out of its entry, and no day off: the card's
+      // month is 2 x 105,000 = 210,000 whole, above 110,000. START charges 27 % - 17 % = 10 %:
+      // 6,000 + 5,000 = 11,000 (holding the month to 210,000 x 14 / 31 = 94,839 would charge the
+      // second 17 % more of 15,161); the rehabilitation card charges 27 % - 27 % = 0. Tax 9,600 +
+      // 8,000; paid 60,000 - 10,200 - 9,600 = 40,200 and 50,000 - 8,500 - 8,000 = 33,500.
+      {"a START card beside a second job entry", 0, {8, 4}, 2, {}, 0, false,
+       {Naptarbol(Ber(110000, {start}, 0, 1, 0)), Naptarbol(Ber(110000, {start}, 0, 2, 0))}, false, M::Semmi,
+       {17600, 73700, 11000, 0}, {9600, 40200, 6000, 0}, {8000, 33500, 5000, 0}},
+      {"a rehabilitation card beside a second job entry", 0, {8, 4}, 6, {}, 0, false,
+       {Naptarbol(Ber(110000, {}, 0, 1, 0)), Naptarbol(Ber(110000, {}, 0, 2, 0))}, false, M::Semmi,
+       {17600, 73700, 0, 0}, {9600, 40200, 0, 0}, {8000, 33500, 0, 0}},
+      // Two dividends of 2,000,000 in one month, each with the 14 % health tax: the year's room
+      // 450,000 holds the first recorded to 280,000 and the second to 170,000; either deleted,
+      // the other is raised back to 280,000. Paid 4,000,000 - 450,000 = 3,550,000, alone
+      // 1,720,000.
+      {"two dividends' 14 % in one month", 0, {8}, 0, {}, 0, false,
+       {Szf{{osztalek, eho14}}, Szf{{osztalek, eho14}}}, false, M::Eho,
+       {0, 3550000, 0, 450000}, {0, 1720000, 0, 280000}, {0, 1720000, 0, 280000}},
+      // The 14 % line on a dividend of nothing and of -100,000 beside a pay of 150,000, the pay
+      // closed first: 14 % of nothing is nothing, and below nothing too (never 14 forints, never a
+      // refund). The pay: tax 24,000, paid 150,000 - 25,500 - 24,000 = 100,500, 27 % 40,500.
+      {"a 14 % line on a dividend of nothing", 0, {8}, 0, {}, 0, false, {Ber(150000), Szf{{osztalekSemmi, eho14}}},
+       true, M::Eho, {24000, 100500, 40500, 0}, {24000, 100500, 40500, 0}, {0, 0, 0, 0}},
+      {"a 14 % line on a dividend below nothing", 0, {8}, 0, {}, 0, false, {Ber(150000), Szf{{osztalekAlatta, eho14}}},
+       true, M::Eho, {24000, 500, 40500, 0}, {24000, 100500, 40500, 0}, {0, -100000, 0, 0}},
   };
   for (const Eset& e : esetek) {
     for (const bool forditva : {false, true}) {
