@@ -536,7 +536,7 @@ void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, con
   // beside all the others, its tax base first.
   for (const HaviUjraSzamfejtes& sz : honap)
     if (!nyitott(sz)) {
-      alapMarad -= AdobanElvett(sz.eredmeny);
+      alapMarad -= AdobanElvettNetto(sz.eredmeny);
       jarMarad -= sz.eredmeny.csalkedvjar_t;
       reszLevon(sz.eredmeny);
       jus -= sz.uj ? std::max(0.0, sz.eredmeny.csalkedv) : CsaladiBevallott(sz.eredmeny);

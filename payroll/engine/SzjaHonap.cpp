@@ -115,7 +115,9 @@ double SzemelyiSorTeljes(const JRtype& t) {
   return K0(Szazalekkal(t, t.szamol == 8 ? t.erteke : t.erteke * t.sz_alap));
 }
 
-double CsaladiBevallott(const BJtype& r) { return std::max(0.0, r.csalkedv) + std::max(0.0, r.csalkedvjar_a); }
+// A correction's share below nothing is declared so: it gives back what the closed ones set
+// against the month's base beyond it, and the month's allowance has it again.
+double CsaladiBevallott(const BJtype& r) { return r.csalkedv + std::max(0.0, r.csalkedvjar_a); }
 
 double AdobanElvett(const BJtype& r) { return std::max(0.0, r.csalkedv) + std::max(0.0, r.EHkedv); }
 
@@ -148,7 +150,7 @@ SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_
       if (Lezart(r)) e.csalad = CsaladiBevallott(r);
       Hozza(h, e);
       h.adoalap += r.adoalap;
-      h.adobanElvett += AdobanElvett(r);
+      h.adobanElvett += Lezart(r) ? AdobanElvettNetto(r) : AdobanElvett(r);
       if (Lezart(r)) h.adobanElvettZart += AdobanElvettNetto(r);
       else if (r.adoalap < 0 && r.modszer == 0) h.visszaNyitott += std::min(0.0, r.csalkedv);
       h.jarulek += Jarulekok(r);

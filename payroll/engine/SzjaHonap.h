@@ -38,7 +38,7 @@ SzjaHaviKedvezmeny SzjaKedvezmenyeElvett(const BJtype& r, const std::vector<JRty
 double JarulekElvettAlapja(const BJtype& r);
 
 // What of the family allowance calculation `r`'s return declares: what it set against its tax
-// base and its whole contribution part, deducted or not. A closed calculation's return was filed
+// base (a correction's share below nothing too) and its whole contribution part, deducted or not. A closed calculation's return was filed
 // so: the month's other calculations share what that leaves.
 double CsaladiBevallott(const BJtype& r);
 

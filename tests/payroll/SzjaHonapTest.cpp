@@ -536,10 +536,11 @@ TEST_F(SzjaHonap, TheFamilyContributionAllowanceIsSplitByTheMonthsContributions)
 //  - a second correction B of -30,000 beside A: base 40,000, the closed one holds 80,000 beyond
 //    it: A keeps its 50,000, B gives back 30,000; both withhold 0. A then deleted: base 90,000,
 //    B gives back 30,000 still; A recorded again (-50,000): base 40,000, A gives back 50,000.
-//  - A closed with its share, then a pay of 100,000 and a correction C of -60,000: the month sets
-//    120,000 - 50,000 + what the pay takes against a base of 110,000, so C gives back nothing:
-//    -60,000 x 16 % = -9,600 (counting the closed pay's 120,000 alone it would give back 10,000
-//    and withhold -8,000).
+//  - A closed with its share: the month declared 120,000 - 50,000 = 70,000 of its 125,000. A pay
+//    of 100,000 (base 170,000, 100,000 of it free) takes the 55,000 left: (100,000 - 55,000) x 16 %
+//    = 7,200 (not 5,000 and 15,200, as if the closed pay's 120,000 stood alone). A correction C of
+//    -60,000: base 110,000, 70,000 of it closed, so C gives back nothing (-60,000 x 16 % =
+//    -9,600, not -8,000) and the pay is held to 40,000: 60,000 x 16 % = 9,600.
 TEST_F(SzjaHonap, ACorrectionsGivenBackShareFollowsEveryRecordingAndDeletion) {
   Eltartottak({125000});
   Jogviszony(0, 0);
@@ -565,7 +566,10 @@ TEST_F(SzjaHonap, ACorrectionsGivenBackShareFollowsEveryRecordingAndDeletion) {
         {0, 2, {{3, -30000, 0}}},
         {-50000, 0, {{3, -30000, 0}, {4, -50000, 0}}}}},
       {"a closed correction's share",
-       {{-50000, 0, {{2, -50000, 0}}}, {0, 0, {}}, {100000, 0, {}}, {-60000, 0, {{4, 0, -9600}}}}},
+       {{-50000, 0, {{2, -50000, 0}}},
+        {0, 0, {}},
+        {100000, 0, {{3, 55000, 7200}}},
+        {-60000, 0, {{3, 40000, 9600}, {4, 0, -9600}}}}},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
