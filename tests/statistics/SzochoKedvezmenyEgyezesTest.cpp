@@ -852,12 +852,12 @@ class HaviDontesek : public SzochoKedvezmenyEgyezes {
 
   // The monthly check of March over every relationship, its list's text.
   // Line `sor` (1..20) of the tax-transfer register's March, filled from the month as it stands.
-  static double Utalando(int sor) {
+  static double Utalando(int sor, int ho = 3) {
     UtalasFeltoltes o;
-    o.honap = 3;
+    o.honap = ho;
     EXPECT_TRUE(TablaFeltoltes(o));
     for (const UTALtype& r : kit::ReadRecords<UTALtype>(utalas_teszt::UtalFajl()))
-      if (UtalasSorSzama(r) == sor) return r.ertek[2][utal::Havi];
+      if (UtalasSorSzama(r) == sor) return r.ertek[static_cast<size_t>(ho - 1)][utal::Havi];
     ADD_FAILURE() << "no line " << sor;
     return 0;
   }
@@ -3131,7 +3131,7 @@ class HonapValtozasa : public HaviDontesek {
 
   // Calculates `sf` from every day of March worked, the month's calculations recorded before it
   // standing, and records it; the questions it asked.
-  std::vector<std::string> Rogzites(const Szf& sf) {
+  std::vector<std::string> Rogzites(const Szf& sf, int ho = 3) {
     kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
     kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
     kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
@@ -3141,7 +3141,7 @@ class HonapValtozasa : public HaviDontesek {
     v.jogviszony = jogviszonyok.front();
     v.munka = munkak.at(static_cast<size_t>(sf.JVMssz - 1));
     Kerdes kerdes;
-    SzamfejtesKornyezet sz = UjSzamfejtes(v, 3);
+    SzamfejtesKornyezet sz = UjSzamfejtes(v, ho);
     sz.kerdes = &kerdes;
     sz.eredmeny.modszer = sf.modszer;
     if (sf.naptarbol) {
@@ -3156,16 +3156,17 @@ class HonapValtozasa : public HaviDontesek {
     HMIDtype h;
     h.ssz = h.jvssz = 1;
     h.JVMssz = sf.JVMssz;
-    NapokRacsba(h, 2015, 3, naptipus::Ledolgozott);
+    NapokRacsba(h, 2015, ho, naptipus::Ledolgozott);
     for (int nap = 1; nap <= sf.kieso; ++nap) h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))] = naptipus::FizNelkSzabadsag;
     NapTipusSzamlalas(h);
-    h.munkanap = 31;  // every one of its days a working day: the wage is the month's whole
+    // Every one of its days a working day: the wage is the month's whole.
+    h.munkanap = h.napszamlalo[szamlalo::NaptariNap];
     sz.munkaido = h;
     sz.vanMunkaido = true;
     // The clerk stored the month's working time first; the recording ties it to the calculation.
-    std::vector<HMIDtype> hmid = kit::ReadRecords<HMIDtype>(HMIDutvonal(3));
+    std::vector<HMIDtype> hmid = kit::ReadRecords<HMIDtype>(HMIDutvonal(ho));
     hmid.push_back(h);
-    kit::WriteRecords(HMIDutvonal(3), hmid);
+    kit::WriteRecords(HMIDutvonal(ho), hmid);
     sz.tetelek = sf.sorok;
     sz.jelolt.assign(sz.tetelek.size(), true);
     SzamfejtesFuttatas(sz);
@@ -3557,6 +3558,67 @@ TEST_F(HonapValtozasa, ThreeCalculationsEachDeletedInTurnTellWhatEachStored) {
     for (int i = 0; i < 3; ++i) Rogzites(Ber(60000));
     if (torolt) Torles(torolt);
     Papirok(torolt ? Allapot{0, 97775, 32400, 0} : Allapot{8800, 140600, 48600, 0}, Mi::Semmi);
+  }
+}
+
+// Dividends of 2,000,000 with the 14 % health tax in January, February and March, recorded in
+// either order: the year's room of 450,000 holds January 280,000, February 170,000, March 0.
+// January deleted: February 280,000, March 450,000 - 280,000 = 170,000 (not left at 0: 170,000
+// not withheld). Each month's transfer register (line 152), the 1508 (15020) and the monthly
+// check's yearly room hold it; paid 1,720,000 and 1,830,000.
+TEST_F(HonapValtozasa, TheYearsHealthTaxRoomFreedByADeletionReachesTheLaterMonthsPapers) {
+  JRtype osztalek = Tetel("1401", 0, 2000000, 0);
+  osztalek.noveli = true;
+  const Szf osztalekSzf{{osztalek, Tetel("5111", 0, 14)}};
+  auto eho = [](int ho) {
+    double s = 0;
+    for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(ho)))
+      if (JobbLevag(t.kod) == "5111") s += t.sz_ert;
+    return s;
+  };
+  for (const std::vector<int>& rend : {std::vector<int>{1, 2, 3}, std::vector<int>{3, 2, 1}}) {
+    SCOPED_TRACE(std::to_string(rend[0]) + std::to_string(rend[1]) + std::to_string(rend[2]));
+    UjHonap(0);
+    for (int ho : {1, 2})
+      for (const std::string& f : {BERJutvonal(ho), BERDutvonal(ho), TBRJutvonal(ho), TBRDutvonal(ho), HMIDutvonal(ho)})
+        std::filesystem::remove(f);
+    for (int ho : rend) Rogzites(osztalekSzf, ho);
+    EXPECT_EQ(eho(1), 280000);
+    EXPECT_EQ(eho(2), 170000);
+    EXPECT_EQ(eho(3), 0);
+    const std::vector<BJtype> januar = kit::ReadRecords<BJtype>(BERJutvonal(1));
+    ASSERT_EQ(januar.size(), 1u);
+    ASSERT_EQ(SzamfejtesTorlese(1, 0, januar[0], false).eredmeny, TorlesEredmeny::Torolve);
+    for (const auto& [ho, vart] : {std::pair{2, 280000.0}, std::pair{3, 170000.0}}) {
+      SCOPED_TRACE(ho);
+      EXPECT_EQ(eho(ho), vart);
+      const std::vector<BJtype> r = kit::ReadRecords<BJtype>(BERJutvonal(ho));
+      ASSERT_EQ(r.size(), 1u);
+      EXPECT_EQ(r[0].LevontEHO, vart);
+      EXPECT_EQ(NettoKifizetendo(r[0]), 2000000 - vart);
+      EXPECT_EQ(Utalando(5, ho), vart);
+      k.honap = ho;
+      eredmenyek = r;
+      tetelek = kit::ReadRecords<JRtype>(BERDutvonal(ho));
+      munkaidok = {{ho, kit::ReadRecords<HMIDtype>(HMIDutvonal(ho))}};
+      Export();
+      EXPECT_EQ(Ertek(Dolgozoi(1), "15020"), std::to_string(static_cast<long>(vart)));
+      std::vector<JRtype> katalogus;
+      for (const char* kod : {"1401", "5111"}) {
+        JRtype t;
+        t.kod = Kod8(kod);
+        katalogus.push_back(t);
+      }
+      kit::WriteRecords(WFajl("JOGC2015.DTA"), katalogus);
+      HibaEllOpciok o;
+      o.honap = ho;
+      o.tetelek.push_back({0, true, 1, 1});
+      HaviAdatEllenorzes(o);
+      // The check finds the year's room as the month holds it.
+      const std::string lista = kit::PrintFileText(NyomtatFajlNev());
+      EXPECT_EQ(lista.find("éves keret szerint"), std::string::npos) << lista;
+    }
+    k.honap = 3;
   }
 }
 
