@@ -483,26 +483,11 @@ void SzjaHonapAdoalapKorlat(std::vector<HaviUjraSzamfejtes>& honap, const JVtype
   // month left it beside all the others a moment ago.
   for (const HaviUjraSzamfejtes& sz : honap)
     if (Lezart(sz.eredmeny)) {
-      marad -= AdobanElvett(sz.eredmeny);
+      marad -= AdobanElvettNetto(sz.eredmeny);
       jarMarad -= sz.eredmeny.csalkedvjar_t;
     }
-  // What the closed ones set against the tax beyond what the month's base carries is given back by
-  // the open corrections below nothing, in order, the one recorded among them: each sets a share
-  // below nothing against its own base, so the month's tax is what its base and allowances make
-  // it, the closed figures unmoved.
-  for (HaviUjraSzamfejtes& sz : honap) {
-    BJtype& r = sz.eredmeny;
-    if (Lezart(r) || r.adoalap >= 0 || r.modszer != 0) continue;
-    const double vissza = std::max(r.adoalap, std::min(0.0, marad));
-    if (std::abs(vissza - std::min(0.0, r.csalkedv)) >= 0.5) {
-      std::vector<JRtype> sorok = HaviSorai(sz);
-      SzjaHaviKedvezmeny elerheto = SzjaKedvezmenyeElvett(r, sorok);
-      elerheto.csalad = vissza;
-      SzjaKedvezmenyUjraertekeles(r, sorok, jv, elerheto, 0, std::max(0.0, jarMarad));
-      HaviSoraiVissza(sz, sorok, ujSorok);
-    }
-    marad -= std::min(0.0, r.csalkedv);
-  }
+  // So the month's tax is what its base and allowances make it, the closed figures unmoved.
+  marad = ZartakTobbleteVissza(honap, jv, marad, jarMarad, ujSorok);
   for (const HaviUjraSzamfejtes& sz : honap)
     if (sz.uj && !Lezart(sz.eredmeny) && sz.eredmeny.adoalap >= 0) {
       marad -= AdobanElvett(sz.eredmeny);
@@ -557,7 +542,7 @@ void CsaladiKedvezmenyHaviMegosztasa(std::vector<HaviUjraSzamfejtes>& honap, con
   // beside all the others, its tax base first.
   for (const HaviUjraSzamfejtes& sz : honap)
     if (!nyitott(sz)) {
-      alapMarad -= AdobanElvett(sz.eredmeny);
+      alapMarad -= AdobanElvettNetto(sz.eredmeny);
       jarMarad -= sz.eredmeny.csalkedvjar_t;
       reszLevon(sz.eredmeny);
       jus -= sz.uj ? std::max(0.0, sz.eredmeny.csalkedv) : CsaladiBevallott(sz.eredmeny);

@@ -745,7 +745,10 @@ LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& h
     const double regiN = LetiltasAlapja(sz.tarolt);
     const bool kezi = sz.tarolt.letiltasKezi == BJtype::kLetiltasKezi || (regiN < MinimalNyugdij && osszesen > 0);
     const double vedett = kezi ? 0 : MinimalNyugdij;
-    const std::vector<LetiltasResz> szabaly = LetiltasUjraDontes(sajat, regiN, vedett);
+    // The rule on that net takes the amounts the clerk gave as given: a garnishment after one
+    // typed, held to what half the net left it, is the rule's, and follows the net.
+    const std::map<std::string, double> adott = BeirtLetiltasok(honap, sz.tarolt, sajat);
+    const std::vector<LetiltasResz> szabaly = LetiltasUjraDontes(sajat, regiN, vedett, adott);
     for (const LetiltasResz& l : szabaly) tarolt.try_emplace(JobbLevag(l.hatsz), 0.0);
     for (const auto& [hatsz, osszeg] : tarolt) {
       double szerint = 0;
@@ -753,7 +756,7 @@ LetiltasUjra LetiltasokUjraDontese(int honap, std::vector<HaviUjraSzamfejtes>& h
         if (JobbLevag(l.hatsz) == hatsz) szerint += l.osszeg;
       if (std::abs(osszeg - szerint) > 0.004) beirt[hatsz] = osszeg;
     }
-    for (const auto& [hatsz, osszeg] : BeirtLetiltasok(honap, sz.tarolt, sajat)) beirt[hatsz] = osszeg;
+    for (const auto& [hatsz, osszeg] : adott) beirt[hatsz] = osszeg;
     std::vector<TKMtype> mozgasok;
     std::vector<TKBtype> bontasok;
     double levont = 0;

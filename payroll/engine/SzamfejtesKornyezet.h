@@ -47,6 +47,11 @@ struct SzjaHaviKedvezmeny {
   // they set against them (`csalkedv` + `EHkedv`), the month's bound on both.
   double adoalap = 0;
   double adobanElvett = 0;
+  // Of the closed ones: what they set against their bases, a share below nothing taken off; of
+  // the open corrections below nothing: their shares below nothing (what they give back of the
+  // closed ones' beyond the month's base).
+  double adobanElvettZart = 0;
+  double visszaNyitott = 0;
   // Their employee health and pension contributions (`egbiztd` + `nyugdd`) and what the family
   // allowance took back of them (`csalkedvjar_t`), the month's bound on that.
   double jarulek = 0;

@@ -115,7 +115,9 @@ double SzemelyiSorTeljes(const JRtype& t) {
   return K0(Szazalekkal(t, t.szamol == 8 ? t.erteke : t.erteke * t.sz_alap));
 }
 
-double CsaladiBevallott(const BJtype& r) { return std::max(0.0, r.csalkedv) + std::max(0.0, r.csalkedvjar_a); }
+// A correction's share below nothing is declared so: it gives back what the closed ones set
+// against the month's base beyond it, and the month's allowance has it again.
+double CsaladiBevallott(const BJtype& r) { return r.csalkedv + std::max(0.0, r.csalkedvjar_a); }
 
 double AdobanElvett(const BJtype& r) { return std::max(0.0, r.csalkedv) + std::max(0.0, r.EHkedv); }
 
@@ -148,7 +150,9 @@ SzjaHaviKedvezmeny SzjaHonapElvett(int honap, int32_t ssz, int32_t jvssz, int32_
       if (Lezart(r)) e.csalad = CsaladiBevallott(r);
       Hozza(h, e);
       h.adoalap += r.adoalap;
-      h.adobanElvett += AdobanElvett(r);
+      h.adobanElvett += Lezart(r) ? AdobanElvettNetto(r) : AdobanElvett(r);
+      if (Lezart(r)) h.adobanElvettZart += AdobanElvettNetto(r);
+      else if (r.adoalap < 0 && r.modszer == 0) h.visszaNyitott += std::min(0.0, r.csalkedv);
       h.jarulek += Jarulekok(r);
       h.jarulekbolElvett += r.csalkedvjar_t;
       h.ado += r.szjam;
@@ -182,6 +186,7 @@ bool SzjaHonapRogzitheto(const SzamfejtesKornyezet& k, const std::vector<JRtype>
     auto mas = [](double a, double b) { return Tobb(a, b) || Tobb(b, a); };
     if (mas(vett.csalad, o.csalad) || mas(vett.elsoHazas, o.elsoHazas) || mas(vett.szemelyi, o.szemelyi) ||
         mas(vett.adoalap, o.adoalap) || mas(vett.adobanElvett, o.adobanElvett) || mas(vett.jarulek, o.jarulek) ||
+        mas(vett.adobanElvettZart, o.adobanElvettZart) || mas(vett.visszaNyitott, o.visszaNyitott) ||
         mas(vett.jarulekbolElvett, o.jarulekbolElvett) || mas(vett.csaladJarulekNyitott, o.csaladJarulekNyitott) ||
         mas(vett.jarulekbolNyitott, o.jarulekbolNyitott) || mas(vett.ado, o.ado) || mas(vett.adobolElvett, o.adobolElvett))
       return false;
@@ -272,6 +277,37 @@ bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JV
   return valtozott;
 }
 
+double AdobanElvettNetto(const BJtype& r) { return AdobanElvett(r) + std::min(0.0, r.csalkedv); }
+
+double ZartakTobbleteVissza(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, double marad, double jarMarad,
+                            std::vector<JRtype>& ujSorok) {
+  auto visszaad = [](const HaviUjraSzamfejtes& sz) {
+    return !Lezart(sz.eredmeny) && sz.eredmeny.adoalap < 0 && sz.eredmeny.modszer == 0;
+  };
+  auto dont = [&](HaviUjraSzamfejtes& sz, double korlat) {
+    BJtype& r = sz.eredmeny;
+    const double vissza = std::max(r.adoalap, std::min(0.0, korlat));
+    if (std::abs(vissza - std::min(0.0, r.csalkedv)) >= 0.5) {
+      std::vector<JRtype> sorok = HaviSorai(sz);
+      SzjaHaviKedvezmeny elerheto = SzjaKedvezmenyeElvett(r, sorok);
+      elerheto.csalad = vissza;
+      SzjaKedvezmenyUjraertekeles(r, sorok, jv, elerheto, 0, std::max(0.0, jarMarad));
+      HaviSoraiVissza(sz, sorok, ujSorok);
+    }
+    return std::min(0.0, r.csalkedv);
+  };
+  // The one being recorded was calculated beside the others' shares as they stood (the recording
+  // checked they still do): it keeps what that gave it, and the others are held to the rest.
+  double masok = 0;
+  for (const HaviUjraSzamfejtes& sz : honap)
+    if (!sz.uj && visszaad(sz)) masok += std::min(0.0, sz.eredmeny.csalkedv);
+  for (HaviUjraSzamfejtes& sz : honap)
+    if (sz.uj && visszaad(sz)) marad -= dont(sz, marad - masok);
+  for (HaviUjraSzamfejtes& sz : honap)
+    if (!sz.uj && visszaad(sz)) marad -= dont(sz, marad);
+  return marad;
+}
+
 void SzjaHonapFelszabadulas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, int ho,
                             std::vector<JRtype>& ujSorok) {
   if (honap.empty()) return;
@@ -301,14 +337,16 @@ void SzjaHonapFelszabadulas(std::vector<HaviUjraSzamfejtes>& honap, const JVtype
   jarMarad = std::max(0.0, jarMarad);
   for (const HaviUjraSzamfejtes& sz : honap)
     if (Lezart(sz.eredmeny)) {
-      alapMarad -= AdobanElvett(sz.eredmeny);
+      alapMarad -= AdobanElvettNetto(sz.eredmeny);
       jarMarad -= sz.eredmeny.csalkedvjar_t;
     }
+  alapMarad = ZartakTobbleteVissza(honap, jv, alapMarad, jarMarad, ujSorok);
   for (size_t i = 0; i < honap.size(); ++i) {
     HaviUjraSzamfejtes& sz = honap[i];
     BJtype& r = sz.eredmeny;
-    // A closed month's calculation has been paid and declared as it stands.
-    if (Lezart(r)) continue;
+    // A closed month's calculation has been paid and declared as it stands; a correction below
+    // nothing takes no allowance, and what it gives back was decided above.
+    if (Lezart(r) || (r.adoalap < 0 && r.modszer == 0)) continue;
     const double korlat = std::max(0.0, alapMarad), jarKorlat = std::max(0.0, jarMarad);
     const bool tul = Tobb(AdobanElvett(r), korlat) || Tobb(r.csalkedvjar_t, jarKorlat);
     alapMarad -= AdobanElvett(r);

@@ -38,7 +38,7 @@ SzjaHaviKedvezmeny SzjaKedvezmenyeElvett(const BJtype& r, const std::vector<JRty
 double JarulekElvettAlapja(const BJtype& r);
 
 // What of the family allowance calculation `r`'s return declares: what it set against its tax
-// base and its whole contribution part, deducted or not. A closed calculation's return was filed
+// base (a correction's share below nothing too) and its whole contribution part, deducted or not. A closed calculation's return was filed
 // so: the month's other calculations share what that leaves.
 double CsaladiBevallott(const BJtype& r);
 
@@ -94,6 +94,18 @@ bool SzjaKedvezmenyUjraertekeles(BJtype& r, std::vector<JRtype>& sorok, const JV
                                      std::numeric_limits<double>::infinity()});
 
 struct HaviUjraSzamfejtes;
+// What calculation `r` set against its tax base of the family and first-married allowances, a
+// correction's share below nothing (what it gave back of the closed ones' beyond the month's base)
+// taken off: what the month's base carries of it.
+double AdobanElvettNetto(const BJtype& r);
+// The closed calculations set against the month's tax base what they were paid and declared with;
+// what they hold beyond what the base carries (`marad` below nothing: the month's base less what
+// they set against it) is given back by the open corrections below nothing, each a share below
+// nothing within its own base: the one being recorded first, with what it was calculated from
+// (the others' shares as they stand), then the others in order. Returns what the month's base
+// leaves after the shares. The allowance lines a calculation lacks are added to `ujSorok`.
+double ZartakTobbleteVissza(std::vector<HaviUjraSzamfejtes>& honap, const JVtype& jv, double marad, double jarMarad,
+                            std::vector<JRtype>& ujSorok);
 // The month's income tax step after a deletion: what the month's allowances leave goes to the
 // calculations that are not closed, in their order, each within what the month's tax base and
 // contributions leave it beside the closed ones and those before it (a correction below nothing

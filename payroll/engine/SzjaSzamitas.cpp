@@ -95,8 +95,18 @@ void SZJAszamitas(SzamfejtesKornyezet& k) {
   if (r.csalkedv > 0) CsaladiMasikJogviszonyban(k);
   // A tax base below zero (a correction) has nothing an allowance could lower: it takes none and
   // leaves the month's to the calculations that can, else alone it would give back the tax of
-  // allowances it never used.
-  if (r.adoalap < 0) r.csalkedv = r.EHkedv = 0;
+  // allowances it never used. What the closed calculations set against the month's base beyond
+  // what it now carries it gives back (a share below nothing, within its own base), beside what
+  // the month's other open corrections give back: the month's tax is what its base makes it, as
+  // the recording will hold it.
+  if (r.adoalap < 0) {
+    r.csalkedv = r.EHkedv = 0;
+    if (r.modszer == 0) {
+      const SzjaHaviKedvezmeny masok = MasokElvettek(k);
+      const double tobblet = std::max(0.0, masok.adoalap + r.adoalap) - masok.adobanElvettZart - masok.visszaNyitott;
+      r.csalkedv = std::max(r.adoalap, std::min(0.0, tobblet));
+    }
+  }
 
   if (r.adoalap >= 0 && alap < r.EHkedv) r.EHkedv = alap;
   if (r.EHkedv > 0 && !VanSor(k, "6304")) {

@@ -50,7 +50,7 @@ class SzjaHonap : public kit::RogzitettHonap {
 
   // A normal March calculation of `ber` with the contributions (17 %) and the tax (16 %), made
   // from the month as it stands and recorded.
-  BJtype Rogzit(double ber, bool szemelyi = false, int32_t modszer = 0) {
+  BJtype Rogzit(double ber, bool szemelyi = false, int32_t modszer = 0, BJtype* szamolt = nullptr) {
     SzamfejtesKornyezet c = alap;
     c.kerdes = &kerdes;
     c.eredmeny.modszer = modszer;
@@ -66,6 +66,7 @@ class SzjaHonap : public kit::RogzitettHonap {
     kerdes.ertekek.clear();
     if (ber < MinimalBer) kerdes.ertekek = {std::to_string(static_cast<long>(ber))};
     SzamfejtesFuttatas(c);
+    if (szamolt) *szamolt = c.eredmeny;  // what the calculation window shows
     EXPECT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
     return c.eredmeny;
   }
@@ -518,6 +519,106 @@ TEST_F(SzjaHonap, TheFamilyContributionAllowanceIsSplitByTheMonthsContributions)
     EXPECT_EQ(osszes, 8500);
     const std::string lista = HaviEllenorzes();
     EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+  }
+}
+
+// The share a correction gives back of what the closed calculation holds beyond the month's base
+// follows every recording and deletion, and the window shows what the recording keeps. Dependants
+// of 125,000 ("SZJA" only); a closed pay of 120,000 sets 120,000 against its base (withheld 0).
+//  - correction A of -50,000: base 70,000 carries 70,000 of the 120,000, A gives back 50,000:
+//    (-50,000 + 50,000) x 16 % = 0 withheld.
+//  - a pay P of 30,000 beside: base 100,000; A gives back 20,000: (-50,000 + 20,000) x 16 % =
+//    -4,800; P finds no base left: 30,000 x 16 % = 4,800.
+//  - P deleted: base 70,000 again, A gives back 50,000 and withholds 0 (not the -8,000 of a
+//    correction that gives back nothing).
+//  - A deleted instead: base 150,000, the closed one holds 120,000, P takes the month's last
+//    5,000: (30,000 - 5,000) x 16 % = 4,000.
+//  - a second correction B of -30,000 beside A: base 40,000, the closed one holds 80,000 beyond
+//    it: A keeps its 50,000, B gives back 30,000; both withhold 0. A then deleted: base 90,000,
+//    B gives back 30,000 still; A recorded again (-50,000): base 40,000, A gives back 50,000.
+//  - A closed with its share: the month declared 120,000 - 50,000 = 70,000 of its 125,000. A pay
+//    of 100,000 (base 170,000, 100,000 of it free) takes the 55,000 left: (100,000 - 55,000) x 16 %
+//    = 7,200 (not 5,000 and 15,200, as if the closed pay's 120,000 stood alone). A correction C of
+//    -60,000: base 110,000, 70,000 of it closed, so C gives back nothing (-60,000 x 16 % =
+//    -9,600, not -8,000) and the pay is held to 40,000: 60,000 x 16 % = 9,600.
+TEST_F(SzjaHonap, ACorrectionsGivenBackShareFollowsEveryRecordingAndDeletion) {
+  Eltartottak({125000});
+  Jogviszony(0, 0);
+  struct Lepes {
+    double ber;        // recorded; 0: a deletion, or every calculation closed when none is deleted
+    int32_t torolt;    // the calculation deleted
+    std::vector<std::tuple<int32_t, double, double>> vart;  // calculation, share, withheld
+  };
+  struct Eset {
+    const char* nev;
+    std::vector<Lepes> lepesek;
+  };
+  const Eset esetek[] = {
+      {"a pay beside, then deleted",
+       {{-50000, 0, {{2, -50000, 0}}},
+        {30000, 0, {{2, -20000, -4800}, {3, 0, 4800}}},
+        {0, 3, {{2, -50000, 0}}}}},
+      {"the correction deleted beside the pay",
+       {{-50000, 0, {{2, -50000, 0}}}, {30000, 0, {{2, -20000, -4800}, {3, 0, 4800}}}, {0, 2, {{3, 5000, 4000}}}}},
+      {"a second correction",
+       {{-50000, 0, {{2, -50000, 0}}},
+        {-30000, 0, {{2, -50000, 0}, {3, -30000, 0}}},
+        {0, 2, {{3, -30000, 0}}},
+        {-50000, 0, {{3, -30000, 0}, {4, -50000, 0}}}}},
+      {"a closed correction's share",
+       {{-50000, 0, {{2, -50000, 0}}},
+        {0, 0, {}},
+        {100000, 0, {{3, 55000, 7200}}},
+        {-60000, 0, {{3, 40000, 9600}, {4, 0, -9600}}}}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3)})
+      std::filesystem::remove(f);
+    Rogzit(120000);
+    std::vector<BJtype> v = Eredmenyek();
+    ASSERT_EQ(v.size(), 1u);
+    ASSERT_EQ(Levont(v.front()), 0);
+    v.front().zdatum = "2015.04.05";
+    kit::WriteRecords(BERJutvonal(3), v);
+    const auto lezart = v.front().ToBytes();
+    for (size_t l = 0; l < e.lepesek.size(); ++l) {
+      const Lepes& lp = e.lepesek[l];
+      SCOPED_TRACE(l);
+      if (lp.ber != 0) {
+        BJtype latott;
+        Rogzit(lp.ber, false, 0, &latott);
+        // The window showed what was recorded.
+        const BJtype& rogzitett = Eredmenyek().back();
+        EXPECT_EQ(Levont(latott), Levont(rogzitett));
+        EXPECT_EQ(latott.csalkedv, rogzitett.csalkedv);
+      } else if (lp.torolt == 0) {
+        v = Eredmenyek();
+        for (BJtype& r : v) r.zdatum = "2015.04.05";
+        kit::WriteRecords(BERJutvonal(3), v);
+        continue;
+      } else {
+        ASSERT_EQ(SzamfejtesTorlese(3, -1, Szamu(Eredmenyek(), lp.torolt), false).eredmeny, TorlesEredmeny::Torolve);
+      }
+      v = Eredmenyek();
+      EXPECT_EQ(Szamu(v, 1).ToBytes(), lezart);
+      double levont = 0;
+      for (const auto& [n, cs, ado] : lp.vart) {
+        const BJtype& r = Szamu(v, n);
+        EXPECT_EQ(r.csalkedv, cs) << n;
+        EXPECT_EQ(Levont(r), ado) << n;
+        EXPECT_EQ(Sor(n, "6101"), ado) << n;
+        levont += Levont(r);
+      }
+      // The month withholds what its base less its allowance makes.
+      if (v.size() == lp.vart.size() + 1) {
+        double alap = 0;
+        for (const BJtype& r : v) alap += r.adoalap;
+        EXPECT_EQ(levont, std::max(0.0, alap - 125000) * 0.16);
+      }
+      const std::string lista = HaviEllenorzes();
+      EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+    }
   }
 }
 

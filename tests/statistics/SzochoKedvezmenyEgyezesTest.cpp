@@ -20,6 +20,7 @@
 #include "kit/PrintText.h"
 #include "kit/Windows.h"
 #include "masterdata/AdatFajlok.h"
+#include "payout/transfers/UtalasOsszesito.h"
 #include "payout/transfers/UtalasTabla.h"
 #include "payroll/calculation/SzamfejtesTorlesMenete.h"
 #include "payroll/calculation/THMIDtorlesForm.h"
@@ -851,12 +852,12 @@ class HaviDontesek : public SzochoKedvezmenyEgyezes {
 
   // The monthly check of March over every relationship, its list's text.
   // Line `sor` (1..20) of the tax-transfer register's March, filled from the month as it stands.
-  static double Utalando(int sor) {
+  static double Utalando(int sor, int ho = 3) {
     UtalasFeltoltes o;
-    o.honap = 3;
+    o.honap = ho;
     EXPECT_TRUE(TablaFeltoltes(o));
     for (const UTALtype& r : kit::ReadRecords<UTALtype>(utalas_teszt::UtalFajl()))
-      if (UtalasSorSzama(r) == sor) return r.ertek[2][utal::Havi];
+      if (UtalasSorSzama(r) == sor) return r.ertek[static_cast<size_t>(ho - 1)][utal::Havi];
     ADD_FAILURE() << "no line " << sor;
     return 0;
   }
@@ -1829,6 +1830,56 @@ TEST_F(HaviAlapminimum, TheFamilyAllowanceTakesEveryTaxBaseBeforeTheContribution
   }
 }
 
+
+// An employee with dependants of 125,000 ("Igénybe veszi SZJA"); a pay of 120,000 (contributions
+// 17 % = 20,400) sets 120,000 against its base and withholds 0; the month is closed. A correction
+// of -50,000 (contributions -8,500): the month's base 70,000 carries the whole allowance it holds,
+// the month withholds 0, so the correction gives back 50,000 of the closed one's 120,000 and
+// withholds (-50,000 + 50,000) x 16 % = 0; payable -50,000 + 8,500 = -41,500. A pay of 30,000
+// beside it (base 100,000): the correction -4,800, the pay 4,800, still 0 for the month; the pay
+// deleted, the correction withholds 0 again. The transfer register's tax withheld (290), the
+// 1508's 22830 and the monthly check hold 0 at each step.
+TEST_F(HaviAlapminimum, AClosedPaysAllowanceBeyondTheMonthsBaseIsGivenBackOnEveryPaper) {
+  UTALfile.Assign(utalas_teszt::UtalFajl());
+  dolgozok.push_back(Dolgozo(1, "Havi", "1"));
+  Jogviszony(1, 1, 0);
+  Eltartottak(1, {125000});
+  jogviszonyok.back().csalkedv = 0;
+  Beolvasas();
+  Rogzit(1, {120000, false});
+  Beolvasas();
+  ASSERT_EQ(eredmenyek.size(), 1u);
+  ASSERT_EQ(eredmenyek[0].szjam - eredmenyek[0].szjakem, 0);
+  eredmenyek[0].zdatum = "2015.04.05";
+  Kiiras();
+  const auto mezo = [](const std::string& m, const char* kod) {
+    const std::string v = Ertek(m, kod);
+    return v == "<nincs>" ? 0.0 : std::stod(v);
+  };
+  const struct Lepes {
+    const char* nev;
+    std::function<void()> tesz;
+    double korrekcioAdoja;
+  } lepesek[] = {
+      {"the correction", [&] { EXPECT_EQ(NettoKifizetendo(Rogzit(1, {-50000, false})), -41500); }, 0},
+      {"a pay beside", [&] { Rogzit(1, {30000, false}); }, -4800},
+      {"the pay deleted", [&] { ASSERT_EQ(Torol(1, 3).eredmeny, TorlesEredmeny::Torolve); }, 0},
+  };
+  for (const Lepes& l : lepesek) {
+    SCOPED_TRACE(l.nev);
+    l.tesz();
+    const BJtype korrekcio = Rogzitett(1, 2);
+    EXPECT_EQ(korrekcio.szjam - korrekcio.szjakem, l.korrekcioAdoja);
+    EXPECT_EQ(Utalando(4), 0);
+    Beolvasas();
+    munkaidok.clear();
+    Munkaido(3, 1, 1);
+    Export();
+    EXPECT_EQ(mezo(Dolgozoi(1), "22830"), 0);
+    const std::string lista = HaviEllenorzes();
+    EXPECT_EQ(lista.find("havi szabály szerint"), std::string::npos) << lista;
+  }
+}
 
 // A closed calculation's return declared its whole family allowance, the contribution part it held
 // beyond its deduction too: the month's open calculations share only what that leaves, so each
@@ -3122,7 +3173,7 @@ class HonapValtozasa : public HaviDontesek {
 
   // Calculates `sf` from every day of March worked, the month's calculations recorded before it
   // standing, and records it; the questions it asked.
-  std::vector<std::string> Rogzites(const Szf& sf) {
+  std::vector<std::string> Rogzites(const Szf& sf, int ho = 3) {
     kit::WriteRecords(EvFajl("JOGVISZ.DTA"), jogviszonyok);
     kit::WriteRecords(EvFajl("JOGVMUNK.DTA"), munkak);
     kit::WriteRecords(EvFajl("DOLGOZOK.DTA"), dolgozok);
@@ -3132,7 +3183,7 @@ class HonapValtozasa : public HaviDontesek {
     v.jogviszony = jogviszonyok.front();
     v.munka = munkak.at(static_cast<size_t>(sf.JVMssz - 1));
     Kerdes kerdes;
-    SzamfejtesKornyezet sz = UjSzamfejtes(v, 3);
+    SzamfejtesKornyezet sz = UjSzamfejtes(v, ho);
     sz.kerdes = &kerdes;
     sz.eredmeny.modszer = sf.modszer;
     if (sf.naptarbol) {
@@ -3147,16 +3198,17 @@ class HonapValtozasa : public HaviDontesek {
     HMIDtype h;
     h.ssz = h.jvssz = 1;
     h.JVMssz = sf.JVMssz;
-    NapokRacsba(h, 2015, 3, naptipus::Ledolgozott);
+    NapokRacsba(h, 2015, ho, naptipus::Ledolgozott);
     for (int nap = 1; nap <= sf.kieso; ++nap) h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))] = naptipus::FizNelkSzabadsag;
     NapTipusSzamlalas(h);
-    h.munkanap = 31;  // every one of its days a working day: the wage is the month's whole
+    // Every one of its days a working day: the wage is the month's whole.
+    h.munkanap = h.napszamlalo[szamlalo::NaptariNap];
     sz.munkaido = h;
     sz.vanMunkaido = true;
     // The clerk stored the month's working time first; the recording ties it to the calculation.
-    std::vector<HMIDtype> hmid = kit::ReadRecords<HMIDtype>(HMIDutvonal(3));
+    std::vector<HMIDtype> hmid = kit::ReadRecords<HMIDtype>(HMIDutvonal(ho));
     hmid.push_back(h);
-    kit::WriteRecords(HMIDutvonal(3), hmid);
+    kit::WriteRecords(HMIDutvonal(ho), hmid);
     sz.tetelek = sf.sorok;
     sz.jelolt.assign(sz.tetelek.size(), true);
     SzamfejtesFuttatas(sz);
@@ -3244,6 +3296,13 @@ class HonapValtozasa : public HaviDontesek {
       for (const TKBtype& b : kit::ReadRecords<TKBtype>(CegFajl("TKBA2015.DTA")))
         if (all.contains(b.hanyadik)) kedvezmenyezett += b.osszeg;
       EXPECT_EQ(kedvezmenyezett, vart.egyeb) << "the beneficiary's";
+      // The transfer summary sends the beneficiary what the month deducted, nothing of a net
+      // below nothing.
+      UtalasOsszesitoOpciok o;
+      o.honap = 3;
+      const UtalasOsszesito osszesito = UtalasOsszesitoSzamitas(o);
+      EXPECT_EQ(osszesito.letiltasOsszesen, vart.egyeb) << "the transfer summary's";
+      for (const LetiltasTetel& t : osszesito.letiltasok) EXPECT_GT(t.osszeg, 0) << t.kulcs;
       EXPECT_EQ(kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA")).at(0).hatra, 500000 - vart.egyeb) << "the debt";
     }
     EXPECT_EQ(levont, vart.levont);
@@ -3290,7 +3349,8 @@ class HonapValtozasa : public HaviDontesek {
     }
     // The monthly check finds the month as its rules work it.
     std::vector<JRtype> katalogus;
-    for (const char* kod : {"1101", "1154", "1401", "2111", "2121", "3111", "3112", "3121", "44", "5111", "6101", "9101"}) {
+    for (const char* kod : {"1101", "1154", "1401", "2111", "2121", "3111", "3112", "3121", "4301", "44", "5111", "6101",
+                            "9101"}) {
       JRtype t;
       t.kod = Kod8(kod);
       katalogus.push_back(t);
@@ -3336,6 +3396,16 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
   const JRtype eusz = Tetel("3121", 8, 6930, 0, true);
   JRtype osztalek = Tetel("1401", 0, 2000000, 0);
   osztalek.noveli = true;
+  JRtype osztalekSemmi = osztalek, osztalekAlatta = osztalek;
+  osztalekSemmi.erteke = 0;
+  osztalekAlatta.erteke = -100000;
+  const JRtype eho14 = Tetel("5111", 0, 14);
+  // The START card's line, valued by the card's step.
+  const JRtype start = [] {
+    JRtype t = Tetel("4301", 0, 0, 1, true);
+    t.mibol = 3;
+    return t;
+  }();
   const std::vector<Eset> esetek = {
       // A garnishment (33 % of the net) and a line of 1 % of the net on 294,000 and 150,000, the
       // dependants' 125,000 (20,000 of tax) against the tax. Contributions 17 %: 49,980 and 25,500.
@@ -3421,6 +3491,40 @@ TEST_F(HonapValtozasa, EveryPaperFollowsTheMonthInBothOrdersAndAfterEachDeletion
       {"two job entries' own working time", 0, {8, 8}, 0, {}, 0, false,
        {Naptarbol(Ber(110000, {}, 0, 1, 0)), Naptarbol(Ber(220000, {}, 0, 2, 0))}, false, M::Semmi,
        {25600, 107200, 43200, 0}, {9600, 40200, 16200, 0}, {16000, 67000, 27000, 0}},
+      // A pay of 160,000 garnished 33 % and a correction of -300,000 ("1154"). The pay: 17 %
+      // contributions 27,200, tax 25,600, net 107,200, garnished 35,376 (even already), paid
+      // 71,824; 27 % 43,200. The correction: -51,000 and -48,000, net -201,000 (the employee
+      // owes it back): nothing to garnish, paid -201,000; -81,000. The month: tax -22,400, paid
+      // 71,824 - 201,000 = -129,176, 27 % -37,800, the beneficiary 35,376 and no more.
+      {"a correction below nothing beside a garnished pay", 0, {8}, 0, {}, 0, true, {Ber(160000), Ber(-300000)}, false,
+       M::Letiltas, {-22400, -129176, -37800, 35376}, {25600, 71824, 43200, 35376}, {-48000, -201000, -81000, 0}},
+      // Two job entries on their stored calendars (entry 1, 8 hours, the weekdays of 1-17 March:
+      // 12 of 22, 110,000 / 22 x 12 = 60,000; entry 2, 4 hours, 18-31 March: 10 of 22, 50,000),
+      // each calendar holding the other's days out of its entry, and no day off: the card's
+      // month is 2 x 105,000 = 210,000 whole, above 110,000. START charges 27 % - 17 % = 10 %:
+      // 6,000 + 5,000 = 11,000 (holding the month to 210,000 x 14 / 31 = 94,839 would charge the
+      // second 17 % more of 15,161); the rehabilitation card charges 27 % - 27 % = 0. Tax 9,600 +
+      // 8,000; paid 60,000 - 10,200 - 9,600 = 40,200 and 50,000 - 8,500 - 8,000 = 33,500.
+      {"a START card beside a second job entry", 0, {8, 4}, 2, {}, 0, false,
+       {Naptarbol(Ber(110000, {start}, 0, 1, 0)), Naptarbol(Ber(110000, {start}, 0, 2, 0))}, false, M::Semmi,
+       {17600, 73700, 11000, 0}, {9600, 40200, 6000, 0}, {8000, 33500, 5000, 0}},
+      {"a rehabilitation card beside a second job entry", 0, {8, 4}, 6, {}, 0, false,
+       {Naptarbol(Ber(110000, {}, 0, 1, 0)), Naptarbol(Ber(110000, {}, 0, 2, 0))}, false, M::Semmi,
+       {17600, 73700, 0, 0}, {9600, 40200, 0, 0}, {8000, 33500, 0, 0}},
+      // Two dividends of 2,000,000 in one month, each with the 14 % health tax: the year's room
+      // 450,000 holds the first recorded to 280,000 and the second to 170,000; either deleted,
+      // the other is raised back to 280,000. Paid 4,000,000 - 450,000 = 3,550,000, alone
+      // 1,720,000.
+      {"two dividends' 14 % in one month", 0, {8}, 0, {}, 0, false,
+       {Szf{{osztalek, eho14}}, Szf{{osztalek, eho14}}}, false, M::Eho,
+       {0, 3550000, 0, 450000}, {0, 1720000, 0, 280000}, {0, 1720000, 0, 280000}},
+      // The 14 % line on a dividend of nothing and of -100,000 beside a pay of 150,000, the pay
+      // closed first: 14 % of nothing is nothing, and below nothing too (never 14 forints, never a
+      // refund). The pay: tax 24,000, paid 150,000 - 25,500 - 24,000 = 100,500, 27 % 40,500.
+      {"a 14 % line on a dividend of nothing", 0, {8}, 0, {}, 0, false, {Ber(150000), Szf{{osztalekSemmi, eho14}}},
+       true, M::Eho, {24000, 100500, 40500, 0}, {24000, 100500, 40500, 0}, {0, 0, 0, 0}},
+      {"a 14 % line on a dividend below nothing", 0, {8}, 0, {}, 0, false, {Ber(150000), Szf{{osztalekAlatta, eho14}}},
+       true, M::Eho, {24000, 500, 40500, 0}, {24000, 100500, 40500, 0}, {0, -100000, 0, 0}},
   };
   for (const Eset& e : esetek) {
     for (const bool forditva : {false, true}) {
@@ -3496,6 +3600,67 @@ TEST_F(HonapValtozasa, ThreeCalculationsEachDeletedInTurnTellWhatEachStored) {
     for (int i = 0; i < 3; ++i) Rogzites(Ber(60000));
     if (torolt) Torles(torolt);
     Papirok(torolt ? Allapot{0, 97775, 32400, 0} : Allapot{8800, 140600, 48600, 0}, Mi::Semmi);
+  }
+}
+
+// Dividends of 2,000,000 with the 14 % health tax in January, February and March, recorded in
+// either order: the year's room of 450,000 holds January 280,000, February 170,000, March 0.
+// January deleted: February 280,000, March 450,000 - 280,000 = 170,000 (not left at 0: 170,000
+// not withheld). Each month's transfer register (line 152), the 1508 (15020) and the monthly
+// check's yearly room hold it; paid 1,720,000 and 1,830,000.
+TEST_F(HonapValtozasa, TheYearsHealthTaxRoomFreedByADeletionReachesTheLaterMonthsPapers) {
+  JRtype osztalek = Tetel("1401", 0, 2000000, 0);
+  osztalek.noveli = true;
+  const Szf osztalekSzf{{osztalek, Tetel("5111", 0, 14)}};
+  auto eho = [](int ho) {
+    double s = 0;
+    for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(ho)))
+      if (JobbLevag(t.kod) == "5111") s += t.sz_ert;
+    return s;
+  };
+  for (const std::vector<int>& rend : {std::vector<int>{1, 2, 3}, std::vector<int>{3, 2, 1}}) {
+    SCOPED_TRACE(std::to_string(rend[0]) + std::to_string(rend[1]) + std::to_string(rend[2]));
+    UjHonap(0);
+    for (int ho : {1, 2})
+      for (const std::string& f : {BERJutvonal(ho), BERDutvonal(ho), TBRJutvonal(ho), TBRDutvonal(ho), HMIDutvonal(ho)})
+        std::filesystem::remove(f);
+    for (int ho : rend) Rogzites(osztalekSzf, ho);
+    EXPECT_EQ(eho(1), 280000);
+    EXPECT_EQ(eho(2), 170000);
+    EXPECT_EQ(eho(3), 0);
+    const std::vector<BJtype> januar = kit::ReadRecords<BJtype>(BERJutvonal(1));
+    ASSERT_EQ(januar.size(), 1u);
+    ASSERT_EQ(SzamfejtesTorlese(1, 0, januar[0], false).eredmeny, TorlesEredmeny::Torolve);
+    for (const auto& [ho, vart] : {std::pair{2, 280000.0}, std::pair{3, 170000.0}}) {
+      SCOPED_TRACE(ho);
+      EXPECT_EQ(eho(ho), vart);
+      const std::vector<BJtype> r = kit::ReadRecords<BJtype>(BERJutvonal(ho));
+      ASSERT_EQ(r.size(), 1u);
+      EXPECT_EQ(r[0].LevontEHO, vart);
+      EXPECT_EQ(NettoKifizetendo(r[0]), 2000000 - vart);
+      EXPECT_EQ(Utalando(5, ho), vart);
+      k.honap = ho;
+      eredmenyek = r;
+      tetelek = kit::ReadRecords<JRtype>(BERDutvonal(ho));
+      munkaidok = {{ho, kit::ReadRecords<HMIDtype>(HMIDutvonal(ho))}};
+      Export();
+      EXPECT_EQ(Ertek(Dolgozoi(1), "15020"), std::to_string(static_cast<long>(vart)));
+      std::vector<JRtype> katalogus;
+      for (const char* kod : {"1401", "5111"}) {
+        JRtype t;
+        t.kod = Kod8(kod);
+        katalogus.push_back(t);
+      }
+      kit::WriteRecords(WFajl("JOGC2015.DTA"), katalogus);
+      HibaEllOpciok o;
+      o.honap = ho;
+      o.tetelek.push_back({0, true, 1, 1});
+      HaviAdatEllenorzes(o);
+      // The check finds the year's room as the month holds it.
+      const std::string lista = kit::PrintFileText(NyomtatFajlNev());
+      EXPECT_EQ(lista.find("éves keret szerint"), std::string::npos) << lista;
+    }
+    k.honap = 3;
   }
 }
 
