@@ -9,6 +9,7 @@
 #include "core/runtime/RunState.h"
 #include "maintenance/common/KarbantartoValtozas.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "payroll/engine/SzamfejtesAlapja.h"
 #include "payroll/results/Eredmenyek.h"
 
 namespace {
@@ -58,6 +59,8 @@ HaviZarasEredmeny HaviZaras(int honap, const std::string& datum, const std::func
   const std::string berj = BERJutvonal(honap);
   int64_t n = 0, nyitott = 0;
   HaviZarasEredmeny e;
+  e.elavult = ElavultSzamfejtesSorok(honap, ElavultSzamfejtesek(honap));
+  if (!e.elavult.empty()) return e;
   ForEachRecord(berj, BJtype::kSize, [&](int64_t x) { n = x; }, [&](const uint8_t* r) {
     nyitott += Zarhato(r, latott);
     e.kimaradt += Nyitott(r) && !Zarhato(r, latott);

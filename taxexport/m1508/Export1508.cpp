@@ -1,5 +1,7 @@
 #include "taxexport/m1508/Export1508.h"
 
+#include "payroll/engine/SzamfejtesAlapja.h"
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -265,6 +267,13 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
       return;
     if (!kerdezett) break;
     megvalaszolt = szamfejtett;
+  }
+  // A calculation whose inputs moved since its recording would be declared with figures of no
+  // state: the return waits until it is made again.
+  if (const std::string u = ElavultHonapUzenet(k.honap, ElavultSzamfejtesek(k.honap), "Az exportálás"); !u.empty()) {
+    pillanat.reset();
+    ui::ShowMessage(u);
+    return;
   }
   if (masolatok) pillanat.reset();
   Frissitesek& frissites = *frissitesek;
