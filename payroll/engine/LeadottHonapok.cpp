@@ -229,7 +229,7 @@ HonapFigurai HonapFiguraiOlvasas(const std::string& berj, bool csakLezart) {
 std::string LeadottUtvonal() { return Utvonal(kLEADOTTfajl); }
 
 std::vector<std::string> LeadasRogzitese(Leadas mi, int honap, const std::string& datum, const HonapFigurai& f,
-                                         TobbFajlosValtozas* v) {
+                                         TobbFajlosValtozas* v, const std::optional<FajlPecset>& olvasott) {
   std::optional<ExclusiveLock> zar;
   std::optional<TobbFajlosValtozas> sajat;
   if (!v) {
@@ -253,8 +253,10 @@ std::vector<std::string> LeadasRogzitese(Leadas mi, int honap, const std::string
   if (!sajat) return {};
   sajat->Vegrehajtas();
   // A change made since what left was read is named now, under the same lock.
+  const std::string berj = BERJutvonal(honap);
+  if (olvasott && FajlPecsetje(berj) == olvasott) return {};
   std::vector<Bejegyzes> ujak;
   for (const auto& [kulcs, figurak] : f)
     ujak.push_back({static_cast<int32_t>(mi), honap, kulcs.first, kulcs.second, datum.substr(0, 10), figurak});
-  return Uzenetek(honap, ujak, {}, HonapFiguraiOlvasas(BERJutvonal(honap)), true);
+  return Uzenetek(honap, ujak, {}, HonapFiguraiOlvasas(berj), true);
 }

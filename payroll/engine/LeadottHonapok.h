@@ -9,10 +9,12 @@
 // what differs now.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/files/FajlbolKepzett.h"
 #include "payroll/Rekordok.h"
 
 class TobbFajlosValtozas;
@@ -41,8 +43,11 @@ HonapFigurai HonapFiguraiOlvasas(const std::string& berj, bool csakLezart = fals
 // relationship. Written in change `v` when given (its caller holds the company's exclusive lock),
 // else in one change of its own under that lock: then the month as it stands under that lock is
 // held against what left, and what differs already is told in the clerk's words.
+// `olvasott`: the stamp of the month's results file when `f` was read from it; a file still of
+// that stamp is not read again.
 std::vector<std::string> LeadasRogzitese(Leadas mi, int honap, const std::string& datum, const HonapFigurai& f,
-                                         TobbFajlosValtozas* v = nullptr);
+                                         TobbFajlosValtozas* v = nullptr,
+                                         const std::optional<FajlPecset>& olvasott = std::nullopt);
 
 std::string LeadottUtvonal();
 // Set once the following is in place: every writer of a month's results links it in.

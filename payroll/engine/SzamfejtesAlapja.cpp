@@ -506,9 +506,9 @@ void SzamfejtesLepesei(void (*lepesek)(SzamfejtesKornyezet&)) {
   if (!gLepesek) gLepesek = lepesek;
 }
 
-std::vector<ElavultSzamfejtes> ElavultSzamfejtesek(int honap) {
+std::vector<ElavultSzamfejtes> ElavultSzamfejtesek(int honap, const std::string& fajl) {
   std::vector<BJtype> nyitott;
-  const std::string berj = BERJutvonal(honap);
+  const std::string berj = fajl.empty() ? BERJutvonal(honap) : fajl;
   if (!FajlLetezik(berj)) return {};
   ForEachRecord(berj, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
     BJtype r;

@@ -81,7 +81,9 @@ struct ElavultSzamfejtes {
 // things stand now. Cheap where nothing moved: the files' stamps and digests are looked at first,
 // and only a calculation an input of which moved is worked again. Reads only; the caller holds the
 // lock it needs.
-std::vector<ElavultSzamfejtes> ElavultSzamfejtesek(int honap);
+// `berj`: the month's results file to read (a local copy refreshed for the act); the month's
+// file itself when empty.
+std::vector<ElavultSzamfejtes> ElavultSzamfejtesek(int honap, const std::string& berj = {});
 // The stale ones of `v` (unknown inputs left out) in the clerk's words, one line each with the
 // employee's name from `nev`; empty when none is stale.
 std::vector<std::string> ElavultSzamfejtesSorok(int honap, const std::vector<ElavultSzamfejtes>& v);

@@ -271,11 +271,15 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   }
   // A calculation whose inputs moved since its recording would be declared with figures of no
   // state: the return waits until it is made again.
-  if (const std::string u = ElavultHonapUzenet(k.honap, ElavultSzamfejtesek(k.honap), "Az exportálás"); !u.empty()) {
+  if (const std::string u = ElavultHonapUzenet(k.honap, ElavultSzamfejtesek(k.honap, HelyiMasolat(BERJutvonal(k.honap))),
+                                                   "Az exportálás"); !u.empty()) {
     pillanat.reset();
     ui::ShowMessage(u);
     return;
   }
+  // The month's file as the return reads it: a change after this moment is named when the
+  // return is kept.
+  const std::optional<FajlPecset> olvasottPecset = FajlPecsetje(BERJutvonal(k.honap));
   if (masolatok) pillanat.reset();
   Frissitesek& frissites = *frissitesek;
   NyomtatasKezdes();
@@ -390,7 +394,7 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
         return e.first != std::pair<int32_t, int32_t>{0, 0} ? !bevallott.count(e.first) : !munkaltatoiKesz;
       });
       pillanat.reset();  // the files are out; the record is written under the exclusive lock
-      marMas = LeadasRogzitese(Leadas::Bevallas1508, k.honap, MunkaDatum, f);
+      marMas = LeadasRogzitese(Leadas::Bevallas1508, k.honap, MunkaDatum, f, nullptr, olvasottPecset);
     } catch (const IoError& e) {
       utana += "\rA bevallás adatait nem tudtam feljegyezni, így a hónap későbbi változása nem figyelmeztet rá.\r" +
                std::string(e.what());

@@ -74,6 +74,9 @@ class SzamfejtesAblak : public Szamfejtes {
     HMIDtype marc = Munkahetek();
     MunkaidoMentes(3, marc);
     h::OnEveryShow<TNyomt>([](TNyomt& p) { p.Close(); });
+    // The company's settings on the disk as the calculation holds them: the payroll window reads
+    // them there, and a calculation made from others is one of moved inputs.
+    kit::WriteRecords(EvFajl("CONFIG.DTA"), std::vector<CONFIGtype>{CONFIGrek});
   }
 
   // March of the standard calendar: 22 working days, 8 hours each.
