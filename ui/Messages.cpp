@@ -48,7 +48,6 @@ bool TextAnswer(headless::Shown s, std::string& out) {
 class HeadlessBackend final : public MessageBackend {
  public:
   void ShowMessage(const std::string& text) override {
-    if (getenv("H2DEBUG")) fprintf(stderr, "MSG %s\n", text.c_str());
     State().log.push_back({headless::Shown::Kind::Message, {}, text, {}, false});
   }
   bool YesNo(const std::string& text) override { return Question(text, false); }

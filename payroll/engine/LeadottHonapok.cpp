@@ -81,7 +81,7 @@ std::string Nagybetus(std::string s) {
 // The month of a results file's path ("…/BERJ04.DTA" -> 4); 0 for any other file.
 int EredmenyHonapja(const std::string& ut) {
   const std::string n = Nagybetus(platform::os::BaseName(ut));
-  if (n.size() != 11 || n.rfind("BERJ", 0) != 0 || n.substr(6) != ".DTA" || !std::isdigit(static_cast<unsigned char>(n[4])) ||
+  if (n.size() != 10 || n.rfind("BERJ", 0) != 0 || n.substr(6) != ".DTA" || !std::isdigit(static_cast<unsigned char>(n[4])) ||
       !std::isdigit(static_cast<unsigned char>(n[5])))
     return 0;
   const int ho = (n[4] - '0') * 10 + (n[5] - '0');
@@ -129,6 +129,7 @@ std::vector<std::string> Uzenetek(int ho, const std::vector<Bejegyzes>& tarolt, 
   std::vector<std::string> ki;
   for (Leadas mi : {Leadas::Bevallas1508, Leadas::Zaras}) {
     std::vector<std::string> sorok;
+    std::string osszesen;  // the whole month's line, after the relationships
     std::string datum;
     for (const Bejegyzes& b : tarolt) {
       if (b.honap != ho || b.mi != static_cast<int32_t>(mi)) continue;
@@ -136,18 +137,21 @@ std::vector<std::string> Uzenetek(int ho, const std::vector<Bejegyzes>& tarolt, 
       datum = std::max(datum, b.datum);
       // Only what this change moved: a difference named at an earlier act is not named again.
       if ((!mind && volt == most) || most == b.f) continue;
-      sorok.push_back(Kit(b.ssz, b.jvssz) + ": " + Elteresek(b.f, most, mi == Leadas::Zaras ? "a záráskor" : "bevallva"));
+      std::string sor = Kit(b.ssz, b.jvssz) + ": " + Elteresek(b.f, most, mi == Leadas::Zaras ? "a záráskor" : "bevallva");
+      if (b.ssz == 0) osszesen = std::move(sor);
+      else sorok.push_back(std::move(sor));
     }
+    if (!osszesen.empty()) sorok.push_back(std::move(osszesen));
     if (sorok.empty()) continue;
     const std::string lista = ui::Felsorolas(sorok, 20, "\r", "sor");
     if (mi == Leadas::Bevallas1508)
-      ki.push_back("Figyelem! " + HonapNevelovel(ho) + " havi 1508-as bevallás " + datum +
-                   "-én már elkészült (exportálva), ez a változás nincs benne. A bevallás és a hónap most eltér:\r" +
-                   lista + "\rA különbözetet a bevallás helyesbítésével (önellenőrzéssel) rendezze!");
+      ki.push_back("Figyelem! " + HonapNevelovel(ho) + " havi 1508-as bevallás már elkészült (exportálva: " + datum +
+                   "), ez a változás nincs benne. A bevallás és a hónap most eltér:\r" + lista +
+                   "\rA különbözetet a bevallás helyesbítésével (önellenőrzéssel) rendezze!");
     else
-      ki.push_back("Figyelem! " + HonapNevelovel(ho) + " hónapot " + datum +
-                   "-én lezárták; a lezárt számfejtések ezt a változást nem tartalmazzák. A zárás és a hónap most "
-                   "eltér:\r" + lista);
+      ki.push_back("Figyelem! " + HonapNevelovel(ho) + " hónapot már lezárták (zárás: " + datum +
+                   "), a lezárt számfejtések ezt a változást nem tartalmazzák. A zárás és a hónap most eltér:\r" +
+                   lista);
   }
   return ki;
 }

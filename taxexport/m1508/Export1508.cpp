@@ -358,8 +358,9 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
         JVMBetoltes(jvm, AdatEv + "." + HoSzoveg(k.honap) + ".31");
         if (EgyszerusitettFoglalkoztatas(JOGVISZrek.jelleg)) ++f.DlapAM;
         else ++f.dlap;
+        const std::pair<int32_t, int32_t> jogviszony{JOGVISZrek.ssz, JOGVISZrek.jvssz};
         Egy1508(k, h, f);
-        bevallott.insert({JOGVISZrek.ssz, JOGVISZrek.jvssz});
+        bevallott.insert(jogviszony);
         sor.jelolt = false;
         kiirtSorok.push_back(s);
       }
