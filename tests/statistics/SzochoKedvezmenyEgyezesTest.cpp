@@ -2043,8 +2043,9 @@ class KetHaviSzabaly : public HaviDontesek {
   void UjHonap(const std::vector<double>& orak = {8}, const std::vector<double>& eltartottak = {62500, 62500}) {
     Ures();
     szabadsagok.clear();
+    // A fresh March has no return exported and no closing either.
     for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3), HMIDutvonal(3),
-                                 HMTRutvonal(3), utalas_teszt::UtalFajl()})
+                                 HMTRutvonal(3), utalas_teszt::UtalFajl(), LeadottUtvonal()})
       std::filesystem::remove(f);
     Dolgozonak(1, 0, orak);
     jogviszonyok.back().tavdij = 100;
@@ -2989,7 +2990,6 @@ TEST_F(KetHaviSzabaly, AChangeOfAMonthWhoseReturnOrClosingLeftNamesWhatLeftAndWh
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.mi);
     UjHonap({8}, {});
-    std::filesystem::remove(LeadottUtvonal());
     MarciusiMunkaido();
     std::vector<std::string> u;
     Teljes(250000, u);
