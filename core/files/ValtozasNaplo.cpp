@@ -816,8 +816,32 @@ void TobbFajlosValtozas::CsereUjValtozattal(const std::string& utvonal, int reko
   f.ujFutamok = futamok.empty() ? std::vector<std::pair<size_t, size_t>>{{0, 0}} : std::move(futamok);
 }
 
+namespace {
+std::vector<TobbFajlosValtozas::Koveto>& Kovetok() {
+  static std::vector<TobbFajlosValtozas::Koveto> k;
+  return k;
+}
+}  // namespace
+
+void TobbFajlosValtozas::KovetoFelvetel(Koveto k) { Kovetok().push_back(std::move(k)); }
+
 void TobbFajlosValtozas::Vegrehajtas() {
   if (fajlok_.empty()) return;
+  if (Kovetok().empty()) return Elvegzes();
+  std::vector<std::string> utak;
+  for (const auto& [rel, f] : fajlok_) utak.push_back(os::Join(mappa_, rel));
+  std::vector<std::function<void()>> utana;
+  for (const Koveto& k : Kovetok())
+    if (auto u = k(utak)) utana.push_back(std::move(u));
+  Elvegzes();
+  for (const auto& u : utana) try {
+      u();
+    } catch (const std::exception&) {
+      // The change is made: what follows it is told by the follower or not at all.
+    }
+}
+
+void TobbFajlosValtozas::Elvegzes() {
   // A change no record file of the program can hold is refused before anything is written: its
   // journal would be refused after a crash, with the change half carried out.
   for (const auto& [rel, f] : fajlok_) {

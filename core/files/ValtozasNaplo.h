@@ -131,6 +131,12 @@ class TobbFajlosValtozas {
   // a failure after the commit is followed by one more attempt to carry the change out, and when
   // that fails too ElkotelezettValtozasHiba is thrown: the change waits in the journal.
   void Vegrehajtas();
+  // What follows every change of several files, wherever it is made: a follower is told the files
+  // a change writes (full paths) before anything of it is written, under the caller's lock, and
+  // gives back what it does once the change is carried out (nothing when the change is none of its
+  // business). A follower's failure afterwards never turns the change into a failure.
+  using Koveto = std::function<std::function<void()>(const std::vector<std::string>& fajlok)>;
+  static void KovetoFelvetel(Koveto k);
   // The stamp of a file the change wrote in place, as it was left: none for a file not written so
   // or whose stamp could not be had.
   std::optional<FajlPecset> Pecset(const std::string& utvonal) const { return pecsetek_.Keres(utvonal); }
@@ -161,6 +167,7 @@ class TobbFajlosValtozas {
   static void EgeszbenCsere(Fajl& f, int rekordMeret, std::vector<uint8_t> uj);
   // After a failure past the commit: one more attempt, else ElkotelezettValtozasHiba.
   void ElkotelezettBefejezese(const IoError& hiba);
+  void Elvegzes();
 
   std::string mappa_, jel_;
   bool elkotelezett_ = false;  // the journal is durable: the new versions belong to it

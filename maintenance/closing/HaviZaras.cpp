@@ -9,6 +9,8 @@
 #include "core/runtime/RunState.h"
 #include "maintenance/common/KarbantartoValtozas.h"
 #include "masterdata/domain/JogviszonyMunka.h"
+#include "payroll/engine/LeadottHonapok.h"
+#include "payroll/engine/SzamfejtesAlapja.h"
 #include "payroll/results/Eredmenyek.h"
 
 namespace {
@@ -58,6 +60,8 @@ HaviZarasEredmeny HaviZaras(int honap, const std::string& datum, const std::func
   const std::string berj = BERJutvonal(honap);
   int64_t n = 0, nyitott = 0;
   HaviZarasEredmeny e;
+  e.elavult = ElavultSzamfejtesSorok(honap, ElavultSzamfejtesek(honap));
+  if (!e.elavult.empty()) return e;
   ForEachRecord(berj, BJtype::kSize, [&](int64_t x) { n = x; }, [&](const uint8_t* r) {
     nyitott += Zarhato(r, latott);
     e.kimaradt += Nyitott(r) && !Zarhato(r, latott);
@@ -70,6 +74,16 @@ HaviZarasEredmeny HaviZaras(int honap, const std::string& datum, const std::func
   };
   TobbFajlosValtozas v(CegUtvonal(), "zárás " + HoSzoveg(honap));
   int64_t db = 0;
+  // What the month's closed calculations hold once it is closed is kept: a later change of the
+  // month names the closing at the act.
+  HonapFigurai lezart;
+  const auto figurak = [&](const uint8_t* r) {
+    if (Nyitott(r)) return;
+    BJtype b;
+    b.FromBytes(r);
+    lezart[{b.ssz, b.jvssz}].Hozzaad(b);
+    lezart[{0, 0}].Hozzaad(b);
+  };
   if (2 * nyitott > n) {
     // An open month, the usual case: its new version is written as the results are read.
     v.UjValtozatIrasa(berj, BJtype::kSize, [&](const TobbFajlosValtozas::RekordAtado& tesz) {
@@ -78,6 +92,7 @@ HaviZarasEredmeny HaviZaras(int honap, const std::string& datum, const std::func
       ForEachRecord(berj, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
         std::memcpy(r.data(), p, r.size());
         db += Lezaras(r.data(), datum, latott);
+        figurak(r.data());
         tesz(r.data());
         halad(i++);
       });
@@ -89,10 +104,12 @@ HaviZarasEredmeny HaviZaras(int honap, const std::string& datum, const std::func
     for (size_t i = 0; i < lezarva.size(); ++i) {
       lezarva[i] = Lezaras(b.data() + i * BJtype::kSize, datum, latott);
       db += lezarva[i];
+      figurak(b.data() + i * BJtype::kSize);
       halad(static_cast<int64_t>(i));
     }
     v.Modositas(berj, BJtype::kSize, std::move(b), lezarva);
   }
+  LeadasRogzitese(Leadas::Zaras, honap, datum, lezart, &v);
   v.Vegrehajtas();
   e.lezarva = db;
   return e;

@@ -76,6 +76,14 @@ void THaviZarasForm::HaviZaras() {
     Csik.Position = p;
     Repaint();
   }, &latott_);
+  if (!e.elavult.empty()) {
+    ui::ShowMessage("A hónapot nem zártam le: az alábbi számfejtések alapadatai a rögzítésük óta megváltoztak, "
+                    "újraszámolva más összegeket adnak:\r" + ui::Felsorolas(e.elavult, 20, "\r", "számfejtés") +
+                    "\rTörölje és számfejtse újra őket, ellenőrizze újra a hónapot, és zárja le ismét!");
+    ZarasGomb.Enabled = false;
+    Csik.Position = 0;
+    return;
+  }
   if (e.kimaradt > 0)
     ui::ShowMessage("A zárás megtörtént, de " + std::to_string(e.kimaradt) +
                     " számfejtést az adatellenőrzés után rögzítettek vagy számoltak újra, ezeket nem zártam le. Ellenőrizze újra a hónapot, "

@@ -1,5 +1,7 @@
 #include "payout/transfers/MitHovaUtaljak.h"
 
+#include "payroll/engine/SzamfejtesAlapja.h"
+
 #include "core/files/SajatPeldanyFajl.h"
 #include "payout/transfers/CsoportosAtutalas.h"
 
@@ -261,6 +263,10 @@ std::map<std::string, uint64_t> SzamitasokLenyomata(int honap) {
 std::set<std::string> ValtozottSzamitasok(int honap, const std::map<std::string, uint64_t>& lenyomat,
                                           const std::vector<std::string>& kulcsok) {
   const std::map<std::string, uint64_t> most = SzamitasokLenyomata(honap);
+  // A calculation whose inputs moved since its recording is no longer what is due either.
+  std::set<std::string> elavult;
+  for (const ElavultSzamfejtes& e : ElavultSzamfejtesek(honap))
+    if (!e.ismeretlen) elavult.insert(SzamitasKulcs(e.eredmeny.ssz, e.eredmeny.jvssz, e.eredmeny.hanyadik));
   std::set<std::string> v;
   for (const std::string& k : kulcsok) {
     // A garnishment's key is its calculation's with the decision after it.
@@ -269,7 +275,7 @@ std::set<std::string> ValtozottSzamitasok(int honap, const std::map<std::string,
     if (p != std::string::npos) p = k.find('/', p + 1);
     const std::string szamitas = k.substr(0, p);
     const auto a = lenyomat.find(szamitas), b = most.find(szamitas);
-    if (a == lenyomat.end() || b == most.end() || a->second != b->second) v.insert(k);
+    if (a == lenyomat.end() || b == most.end() || a->second != b->second || elavult.count(szamitas)) v.insert(k);
   }
   return v;
 }

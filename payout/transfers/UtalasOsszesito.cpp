@@ -1,5 +1,8 @@
 #include "payout/transfers/UtalasOsszesito.h"
 
+#include "payroll/engine/SzamfejtesAlapja.h"
+#include "ui/Messages.h"
+
 #include <algorithm>
 
 #include <cstdio>
@@ -421,6 +424,13 @@ UtalasOsszesito UtalasOsszesitoSzamitas(const UtalasOsszesitoOpciok& o) {
   EgeszValtozasokPillanata pillanat(CegUtvonal());
   UtalasOsszesito u;
   u.munkaszam = o.munkaszam;
+  // A calculation whose inputs moved since its recording would send a payable of no state.
+  if (const std::string e = ElavultHonapUzenet(o.honap, ElavultSzamfejtesek(o.honap), "Az utalási összesítő");
+      !e.empty()) {
+    ui::ShowMessage(e);
+    u.ok = false;
+    return u;
+  }
   auto csik = [&](int p) {
     if (o.csik) o.csik(p);
   };

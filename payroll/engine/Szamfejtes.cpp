@@ -124,6 +124,9 @@ void Lepesek(SzamfejtesKornyezet& k) {
   for (const Lepes& l : kLepesek) l.fut(k);
 }
 
+// A process that made no calculation yet works a recorded one again through the same steps.
+const bool kLepesekBeallitva = (SzamfejtesLepesei(Lepesek), true);
+
 }  // namespace
 
 void SzamfejtesFuttatas(SzamfejtesKornyezet& k) {

@@ -21,6 +21,9 @@
 #include "payroll/engine/TavolletiDij.h"
 #include "payroll/worktime/Munkaido.h"
 #include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
+#include "core/files/FajlLetezes.h"
+#include "core/files/RecordFile.h"
 #include "ui/Messages.h"
 
 const AdatFajl kSZALAPfajl{"SZALAP{ho}.DTA", kSzamfejtesAlapjaMeret, Szint::Ev, Idoszak::Havi, kCsakHelyben, true};
@@ -601,6 +604,61 @@ std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, boo
   SzamfejtesUjra u = Ujrafuttatas(k, *a);
   if (!u.egyezik) u.mozdult = std::move(mozdult);
   return u;
+}
+
+void SzamfejtesLepesei(void (*lepesek)(SzamfejtesKornyezet&)) {
+  if (!gLepesek) gLepesek = lepesek;
+}
+
+std::vector<ElavultSzamfejtes> ElavultSzamfejtesek(int honap, const std::string& fajl) {
+  std::vector<BJtype> nyitott;
+  const std::string berj = fajl.empty() ? BERJutvonal(honap) : fajl;
+  if (!FajlLetezik(berj)) return {};
+  ForEachRecord(berj, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    BJtype r;
+    r.FromBytes(p);
+    if (!Lezart(r)) nyitott.push_back(std::move(r));
+  });
+  std::vector<ElavultSzamfejtes> v;
+  for (const BJtype& r : nyitott) {
+    const std::optional<SzamfejtesUjra> u = SzamfejtesUjraMost(honap, r, true);
+    if (u && u->egyezik) continue;
+    ElavultSzamfejtes e;
+    e.eredmeny = r;
+    e.ismeretlen = !u;
+    if (u) {
+      e.mozdult = u->mozdult;
+      e.kerdesEltert = u->kerdesEltert;
+      e.kifizetendoMost = NettoKifizetendo(u->eredmeny);
+    }
+    v.push_back(std::move(e));
+  }
+  return v;
+}
+
+std::vector<std::string> ElavultSzamfejtesSorok(int honap, const std::vector<ElavultSzamfejtes>& v) {
+  std::vector<std::string> sorok;
+  for (const ElavultSzamfejtes& e : v) {
+    if (e.ismeretlen) continue;
+    const BJtype& r = e.eredmeny;
+    std::string mi = e.mozdult.empty() ? std::string() : "megváltozott " + ui::Felsorolas(e.mozdult, 20, ", ");
+    if (e.kerdesEltert) mi += std::string(mi.empty() ? "" : "; ") + "a számfejtés más kérdéseket tenne fel";
+    std::string nev;
+    if (auto d = DolgozoMost(r.ssz)) nev = " (" + Levag(DolgozoNev(*d)) + ")";
+    sorok.push_back("a(z) " + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + " jogviszony" + nev + " " +
+                    HonapNev(honap) + " " + std::to_string(r.hanyadik) + ". számfejtése" + (mi.empty() ? "" : " (" + mi + ")") +
+                    ": a kifizetendő " + SzamTagol(0, '\'', NettoKifizetendo(r)) + " Ft helyett most " +
+                    SzamTagol(0, '\'', e.kifizetendoMost) + " Ft");
+  }
+  return sorok;
+}
+
+std::string ElavultHonapUzenet(int honap, const std::vector<ElavultSzamfejtes>& v, const std::string& mi) {
+  const std::vector<std::string> sorok = ElavultSzamfejtesSorok(honap, v);
+  if (sorok.empty()) return "";
+  return "A hónap alábbi számfejtéseinek alapadatai a rögzítésük óta megváltoztak, újraszámolva más összegeket "
+         "adnak:\r" + ui::Felsorolas(sorok, 20, "\r", "számfejtés") +
+         "\rTörölje és számfejtse újra őket (a havi adatellenőrzés is megnevezi őket)! " + mi + " nem történt meg.";
 }
 
 std::string SzamfejtesAlapjaUtvonal(int honap) { return Utvonal(kSZALAPfajl, honap); }

@@ -67,6 +67,33 @@ std::optional<std::string> RogzitesMozdultBemenetei(const SzamfejtesKornyezet& k
 // moving alone do not count there: the month's one pass follows them.
 std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, bool csakHaMozdult = false);
 
+// The engine's steps a calculation runs through, set by the engine itself when the program starts:
+// a process that has made no calculation yet (the monthly check, an export) works one again.
+void SzamfejtesLepesei(void (*lepesek)(SzamfejtesKornyezet&));
+
+// A recorded open calculation of a month whose kept inputs no longer give its figures, or whose
+// inputs are unknown (recorded before they were kept).
+struct ElavultSzamfejtes {
+  BJtype eredmeny;                   // as the month file holds it
+  bool ismeretlen = false;           // its inputs are unknown: named, never refused for it
+  std::vector<std::string> mozdult;  // what of its inputs moved, in the clerk's words
+  bool kerdesEltert = false;         // worked again, it would ask otherwise than it was answered
+  double kifizetendoMost = 0;        // its payable worked again
+};
+// The one gate every way a month's figures leave by (payslips, transfers, bank batches, the
+// return, the closing) and the check ask: month `honap`'s open calculations that are stale as
+// things stand now. Cheap where nothing moved: the files' stamps and digests are looked at first,
+// and only a calculation an input of which moved is worked again. Reads only; the caller holds the
+// lock it needs.
+// `berj`: the month's results file to read (a local copy refreshed for the act); the month's
+// file itself when empty.
+std::vector<ElavultSzamfejtes> ElavultSzamfejtesek(int honap, const std::string& berj = {});
+// The stale ones of `v` (unknown inputs left out) in the clerk's words, one line each with the
+// employee's name from `nev`; empty when none is stale.
+std::vector<std::string> ElavultSzamfejtesSorok(int honap, const std::vector<ElavultSzamfejtes>& v);
+// The refusal of act `mi` ("A bérlapok nyomtatása") over a stale month; empty when none is stale.
+std::string ElavultHonapUzenet(int honap, const std::vector<ElavultSzamfejtes>& v, const std::string& mi);
+
 // The kept inputs of calculation (`ssz`, `jvssz`, `hanyadik`) of month `honap`; nothing when none.
 std::optional<SzamfejtesAlapja> TaroltSzamfejtesAlapja(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik);
 // The records that keep `alapja` for result `e` (its keys), laid end to end as the month file

@@ -1,5 +1,7 @@
 #include "payroll/results/Eredmenyek.h"
 
+#include "payroll/engine/LeadottHonapok.h"
+
 #include <algorithm>
 
 #include "core/files/AdatUnit.h"
@@ -41,6 +43,10 @@ std::vector<R> MindenRekord(const std::string& utvonal) {
 }
 
 }  // namespace
+
+// Whatever writes a month's results finds its way here: the following of what has left for a
+// month comes with it.
+[[gnu::used]] static const bool* const kLeadottKovetes = &kLeadottHonapokKovetve;
 
 std::string BERJutvonal(int honap) { return Fajl("BERJ", honap); }
 std::string BERDutvonal(int honap) { return Fajl("BERD", honap); }

@@ -1,4 +1,6 @@
 #include "payroll/run/TBSZform.h"
+
+#include "payroll/engine/SzamfejtesAlapja.h"
 #include "core/company/Kezelok.h"
 
 #include <algorithm>
@@ -538,6 +540,20 @@ void TBSZform::MegnyitasGombClick() {
   if (BJlista.Items.Empty()) JVlista.SetFocus();
 }
 
+namespace {
+// Payslips of calculations whose inputs moved since their recording would hand out figures no
+// state gives: they are named and the clerk decides. `kell` picks the calculations printed.
+bool ElavultBerlapokJovahagyasa(int honap, const std::function<bool(const BJtype&)>& kell) {
+  std::vector<ElavultSzamfejtes> v = ElavultSzamfejtesek(honap);
+  std::erase_if(v, [&](const ElavultSzamfejtes& e) { return !kell(e.eredmeny); });
+  const std::vector<std::string> sorok = ElavultSzamfejtesSorok(honap, v);
+  if (sorok.empty()) return true;
+  return ui::YesNoDefaultNo("Az alábbi számfejtések alapadatai a rögzítésük óta megváltoztak, újraszámolva más "
+                            "összegeket adnak:\r" + ui::Felsorolas(sorok, 20, "\r", "számfejtés") +
+                            "\rA bérlapjuk a rögzített, már nem érvényes összegeket mutatná. Mégis kinyomtassam?");
+}
+}  // namespace
+
 void TBSZform::NyomtatGombClick() {
   BJtype r;
   const int64_t n = ValasztottSzamfejtes(r);
@@ -553,6 +569,10 @@ void TBSZform::NyomtatGombClick() {
     BJlistaBetoltes();
     return;
   }
+  if (!ElavultBerlapokJovahagyasa(Honap(), [&](const BJtype& e) {
+        return e.ssz == r.ssz && e.jvssz == r.jvssz && e.hanyadik == r.hanyadik;
+      }))
+    return;
   if (!Dolgozo(EvFajl("DOLGOZOK.DTA"), r.ssz)) ui::ShowMessage(kNincsDolgozo);
   NyomtatasKezdes();
   BerszamfejtoLap(RogzitettBerlap(Honap(), r), 1);
@@ -631,6 +651,10 @@ void TBSZform::KijeloltekNyomtatasa(const std::string& irsz, int peldany, int fa
   // Only a post code to print for looks at the job entries.
   const NyersRekordok<JVMtype> munkak =
       irsz.empty() ? NyersRekordok<JVMtype>() : NyersRekordok<JVMtype>(Utvonal(kJOGVMUNKfajl));
+  if (!ElavultBerlapokJovahagyasa(honap, [&](const BJtype& e) {
+        return std::binary_search(kijeloltek.begin(), kijeloltek.end(), Kulcs{e.ssz, e.jvssz, e.JVMssz});
+      }))
+    return;
   const HaviBerlapok berlapok(honap, nehany ? BerlapDolgozok(std::move(dolgozok)) : nullptr);
   NyomtatasKezdes();
   for (int i = 0; i < db; ++i) {

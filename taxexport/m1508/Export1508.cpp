@@ -1,5 +1,8 @@
 #include "taxexport/m1508/Export1508.h"
 
+#include "payroll/engine/LeadottHonapok.h"
+#include "payroll/engine/SzamfejtesAlapja.h"
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -266,6 +269,17 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     if (!kerdezett) break;
     megvalaszolt = szamfejtett;
   }
+  // A calculation whose inputs moved since its recording would be declared with figures of no
+  // state: the return waits until it is made again.
+  if (const std::string u = ElavultHonapUzenet(k.honap, ElavultSzamfejtesek(k.honap, HelyiMasolat(BERJutvonal(k.honap))),
+                                                   "Az exportálás"); !u.empty()) {
+    pillanat.reset();
+    ui::ShowMessage(u);
+    return;
+  }
+  // The month's file as the return reads it: a change after this moment is named when the
+  // return is kept.
+  const std::optional<FajlPecset> olvasottPecset = FajlPecsetje(BERJutvonal(k.honap));
   if (masolatok) pillanat.reset();
   Frissitesek& frissites = *frissitesek;
   NyomtatasKezdes();
@@ -285,6 +299,8 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     else A0102(k, h, torzs, munkaBejegyzesek.emplace(MunkaBejegyzesBeolvasas()));
   }
   bool mindKesz = ImportFajlKiadas(k, Fejlec1508A(Levag(PELTArek.nev), k.info1), "E1508A.TXT", Nev1508A(k.honap));
+  const bool munkaltatoiKesz = mindKesz;
+  std::set<std::pair<int32_t, int32_t>> bevallott;
   if (mindKesz) k.Allapot(EvKetJegy() + "08A export elkészült: " + Levag(ABEVCONFrek.cegnev) + " " + k.info1);
 
   // Only the runs the relationship sheets list are kept: a large office's every run of every
@@ -342,7 +358,9 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
         JVMBetoltes(jvm, AdatEv + "." + HoSzoveg(k.honap) + ".31");
         if (EgyszerusitettFoglalkoztatas(JOGVISZrek.jelleg)) ++f.DlapAM;
         else ++f.dlap;
+        const std::pair<int32_t, int32_t> jogviszony{JOGVISZrek.ssz, JOGVISZrek.jvssz};
         Egy1508(k, h, f);
+        bevallott.insert(jogviszony);
         sor.jelolt = false;
         kiirtSorok.push_back(s);
       }
@@ -351,7 +369,10 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
       ++k.szamlalo;
       if (!SzemelyiImportFajlKiadas(k, Fejlec1508M(DolgozoNev(), k.info1, f.hany10 != 0), "E1508M.TXT",
                                     Nev1508M(k.szamlalo), listak)) {
-        for (size_t s : kiirtSorok) v.jvlista[s].jelolt = true;
+        for (size_t s : kiirtSorok) {
+          v.jvlista[s].jelolt = true;
+          bevallott.erase(ListaJogviszony(v.jvlista[s]));
+        }
         mindKesz = false;
         return;
       }
@@ -366,6 +387,19 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   // The files are in: what fails after them (the folder's flush, the service-time list) is told
   // as that, and the export is not called done before they are through.
   std::string utana = ExportKimenetLezaras(k);
+  // What the return declared is kept: a later change of the month names it at the act.
+  std::vector<std::string> marMas;
+  if (munkaltatoiKesz || !bevallott.empty()) try {
+      HonapFigurai f = HonapFiguraiOlvasas(HelyiMasolat(BERJutvonal(k.honap)));
+      std::erase_if(f, [&](const auto& e) {
+        return e.first != std::pair<int32_t, int32_t>{0, 0} ? !bevallott.count(e.first) : !munkaltatoiKesz;
+      });
+      pillanat.reset();  // the files are out; the record is written under the exclusive lock
+      marMas = LeadasRogzitese(Leadas::Bevallas1508, k.honap, MunkaDatum, f, nullptr, olvasottPecset);
+    } catch (const IoError& e) {
+      utana += "\rA bevallás adatait nem tudtam feljegyezni, így a hónap későbbi változása nem figyelmeztet rá.\r" +
+               std::string(e.what());
+    }
   bool lista = true;
   try {
     if (f.szolgIdo) f.szolgIdo->Finish();
@@ -388,5 +422,6 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
                       "Az exportálás sikeresen lezajlott.\rMiután betöltötte az ÁNYK-ba, beküldés előtt ellenőrizze az "
                       "adatokat (legalább a 1508A lapjának adatait a \"Mit hova utaljak\" listával) és ha szükséges, "
                       "állítsa be a +/- ezer Ft korrekciókat a megfelelő \"A\" lapokon!" + negativ);
+  for (const std::string& u : marMas) ui::ShowMessage(u);
   if (lista && f.voltSzIdo) NyomtatasMutatas();
 }

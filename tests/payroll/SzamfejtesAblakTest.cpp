@@ -17,6 +17,7 @@
 #include "payroll/calculation/TJRMform.h"
 #include "payroll/calculation/TNormSZform.h"
 #include "payroll/engine/Rogzites.h"
+#include "payroll/engine/SzamfejtesAlapja.h"
 #include "payroll/run/TBSZform.h"
 #include "payroll/run/TIRSZbekForm.h"
 #include "payroll/simplified/TEgyszForm.h"
@@ -74,6 +75,9 @@ class SzamfejtesAblak : public Szamfejtes {
     HMIDtype marc = Munkahetek();
     MunkaidoMentes(3, marc);
     h::OnEveryShow<TNyomt>([](TNyomt& p) { p.Close(); });
+    // The company's settings on the disk as the calculation holds them: the payroll window reads
+    // them there, and a calculation made from others is one of moved inputs.
+    kit::WriteRecords(EvFajl("CONFIG.DTA"), std::vector<CONFIGtype>{CONFIGrek});
   }
 
   // March of the standard calendar: 22 working days, 8 hours each.
@@ -1276,6 +1280,43 @@ TEST_F(SzamfejtesAblak, SimplifiedPrintoutsOpenOnTheChosenPayment) {
 }
 
 }  // namespace
+
+// A calculation whose working time changed after its recording (2 to 6 March unpaid leave in its
+// calendar) is named before its payslip prints, and the clerk decides: "Nem" prints nothing,
+// "Igen" prints the recorded figures.
+TEST_F(SzamfejtesAblak, APayslipOfACalculationWhoseInputsMovedIsNamedAndAsked) {
+  UjSzamfejtes([](TNormSZform& f) {
+    Szamfejt(f);
+    Rogzit(f);
+  });
+  ASSERT_EQ(Marciusi().size(), 1u);
+  std::vector<HMIDtype> munkaido = kit::ReadRecords<HMIDtype>(HMIDutvonal(3));
+  for (int nap = 2; nap <= 6; ++nap)
+    munkaido.at(0).tipus[static_cast<size_t>(NapCellaIndex(munkaido[0], nap))] = naptipus::FizNelkSzabadsag;
+  NapTipusSzamlalas(munkaido[0]);
+  kit::WriteRecords(HMIDutvonal(3), munkaido);
+  ASSERT_EQ(ElavultSzamfejtesek(3).size(), 1u);
+  for (bool igen : {false, true}) {
+    SCOPED_TRACE(igen ? "printed anyway" : "not printed");
+    kit::WriteText(NyomtatFajlNev(), "");
+    ui::headless::Reset();
+    h::OnEveryShow<TNyomt>([](TNyomt& p) { p.Close(); });
+    igen ? h::QueueYes() : h::QueueNo();
+    kit::Drive<TBSZform>([](TBSZform& f) {
+      h::Select(f.CBHonap, 3);
+      h::Click(f.JVbetoltGomb);
+      h::Select(f.JVlista, 0);
+      h::Select(f.BJlista, 0);
+      h::Click(f.NyomtatGomb);
+      f.Close();
+    });
+    EXPECT_TRUE(h::WasShownContaining("a(z) 1/1 jogviszony (Minta Dolgozó) március 1. számfejtése (megváltozott a "
+                                      "hónap munkaideje): a kifizetendő "));
+    EXPECT_TRUE(h::WasShownContaining("Mégis kinyomtassam?"));
+    EXPECT_EQ(Darab(kit::ReadText(NyomtatFajlNev()), "\f"), igen ? 1 : 0);
+    EXPECT_TRUE(kit::AllAnswered());
+  }
+}
 
 // What the run window prints is what the lists showed, compared with the shared files at the
 // act: a post code picks the ticked lines by their own job entries after a colleague deleted an

@@ -41,6 +41,12 @@
 #include "tests/payout/UtalasAdatok.h"
 #include "tests/statistics/MunkaltatoiTerhek.h"
 #include "tests/taxexport/Bevallas1508Kit.h"
+#include "maintenance/closing/HaviZaras.h"
+#include "payout/transfers/CsoportosAtutalas.h"
+#include "payout/transfers/MitHovaUtaljak.h"
+#include "payout/transfers/UtalasOsszesito.h"
+#include "payroll/engine/LeadottHonapok.h"
+#include "payroll/engine/SzamfejtesAlapja.h"
 
 namespace {
 
@@ -2130,8 +2136,9 @@ class KetHaviSzabaly : public HaviDontesek {
   void UjHonap(const std::vector<double>& orak = {8}, const std::vector<double>& eltartottak = {62500, 62500}) {
     Ures();
     szabadsagok.clear();
+    // A fresh March has no return exported and no closing either.
     for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3), HMIDutvonal(3),
-                                 HMTRutvonal(3), utalas_teszt::UtalFajl()})
+                                 HMTRutvonal(3), utalas_teszt::UtalFajl(), LeadottUtvonal()})
       std::filesystem::remove(f);
     Dolgozonak(1, 0, orak);
     jogviszonyok.back().tavdij = 100;
@@ -2206,6 +2213,18 @@ class KetHaviSzabaly : public HaviDontesek {
       }
     ADD_FAILURE() << "no calculation " << hanyadik;
     return {};
+  }
+
+  // March's working time of every day worked stored for the relationship, as the calendar window
+  // leaves it before a calculation: the recording ties it, and the calculation worked again reads it.
+  // `db` of them, one for each calculation to be recorded.
+  static void MarciusiMunkaido(size_t db = 1) {
+    HMIDtype h;
+    h.ssz = h.jvssz = h.JVMssz = 1;
+    NapokRacsba(h, 2015, 3, naptipus::Ledolgozott);
+    NapTipusSzamlalas(h);
+    h.munkanap = 31;
+    kit::WriteRecords(HMIDutvonal(3), std::vector<HMIDtype>(db, h));
   }
 
   // A recorded line's base and amount, {-1, -1} when the calculation has none.
@@ -3034,6 +3053,147 @@ namespace {
 // each deleted in turn, every state read through every paper: the stored results, the
 // tax-transfer register, the 1508, the contributions-and-taxes table by its print text and the
 // monthly check. What a deletion tells the clerk a calculation held before is what it stored.
+// What left for a month is named at the act that changes the month: March's return exported, or
+// March closed, with one calculation of 250,000 (contributions 17 %, tax 16 %, social contribution
+// tax 27 % less the "4401" allowance of 12.5 % of 100,000, vocational contribution 1.5 %), then a
+// correction of 30,000 recorded into March and deleted again.
+TEST_F(KetHaviSzabaly, AChangeOfAMonthWhoseReturnOrClosingLeftNamesWhatLeftAndWhatDiffersNow) {
+  struct Eset {
+    const char* mi;
+    bool zaras;
+    const char* elotag;
+    const char* akkor;
+    const char* utotag;
+  } const esetek[] = {
+      {"the return exported", false,
+       "Figyelem! A március havi 1508-as bevallás már elkészült (exportálva: 2015.04.10), ez a változás nincs benne. "
+       "A bevallás és a hónap most eltér:\r",
+       "bevallva", "\rA különbözetet a bevallás helyesbítésével (önellenőrzéssel) rendezze!"},
+      {"the month closed", true,
+       "Figyelem! A március hónapot már lezárták (zárás: 2015.04.10), a lezárt számfejtések ezt a változást nem "
+       "tartalmazzák. A zárás és a hónap most eltér:\r",
+       "a záráskor", ""},
+  };
+  const auto figyelmeztetesek = [] {
+    std::vector<std::string> v;
+    for (const std::string& m : ui::headless::Messages())
+      if (m.rfind("Figyelem! A március", 0) == 0) v.push_back(m);
+    return v;
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.mi);
+    UjHonap({8}, {});
+    MarciusiMunkaido();
+    std::vector<std::string> u;
+    Teljes(250000, u);
+    if (e.zaras) {
+      EXPECT_EQ(HaviZaras(3, MunkaDatum).lezarva, 1);
+    } else {
+      Beolvasas();
+      Export();
+    }
+    ui::headless::Reset();
+    Teljes(30000, u);
+    // 250,000 -> 280,000: the tax 16 % 40,000 -> 44,800; the contributions 17 % 42,500 -> 47,600;
+    // the social contribution tax 27 % less 12,500: 55,000 -> 75,600 - 12,500 = 63,100 (the
+    // allowance's 100,000 taken whole by the first); the vocational contribution 3,750 -> 4,200.
+    const std::string akkor = e.akkor;
+    const std::string sor = ": az adóalap " + akkor + " 250'000 Ft, most 280'000 Ft (+30'000 Ft); a levont adóelőleg " +
+                            akkor + " 40'000 Ft, most 44'800 Ft (+4'800 Ft); a járulékok " + akkor +
+                            " 42'500 Ft, most 47'600 Ft (+5'100 Ft); a szociális hozzájárulási adó " + akkor +
+                            " 55'000 Ft, most 63'100 Ft (+8'100 Ft); a szakképzési hozzájárulás " + akkor +
+                            " 3'750 Ft, most 4'200 Ft (+450 Ft)";
+    EXPECT_EQ(figyelmeztetesek(), std::vector<std::string>{std::string(e.elotag) + "a(z) 1/1 jogviszony (Havi 1)" +
+                                                           sor + "\ra hónap összesen" + sor + e.utotag});
+    // The correction deleted, the month reads again as what left: nothing to name.
+    const std::vector<std::string> torles = Torles(2);
+    EXPECT_TRUE(std::none_of(torles.begin(), torles.end(),
+                             [](const std::string& m) { return m.rfind("Figyelem! A március", 0) == 0; }));
+  }
+}
+
+// A calculation one of whose inputs moved after its recording (a dependant of 62,500 entered: the
+// tax 16 % of 250,000 = 40,000 less 16 % of 62,500 = 10,000; the payable 250,000 - 42,500 - 40,000
+// = 167,500 -> 177,500) is named by every way the month's figures leave by, and each refuses.
+TEST_F(KetHaviSzabaly, EveryWayOutOfAMonthWithAStaleCalculationNamesItAndRefuses) {
+  UjHonap({8}, {});
+  Kiiras();
+  MarciusiMunkaido();
+  std::vector<std::string> u;
+  Teljes(250000, u);
+  EXPECT_TRUE(ElavultSzamfejtesek(3).empty());
+  szabadsagok.clear();
+  Eltartottak(1, {62500});
+  kit::WriteRecords(EvFajl("DOLGSZAB.DTA"), szabadsagok);
+
+  const std::vector<ElavultSzamfejtes> elavult = ElavultSzamfejtesek(3);
+  ASSERT_EQ(elavult.size(), 1u);
+  EXPECT_FALSE(elavult[0].ismeretlen);
+  EXPECT_EQ(elavult[0].mozdult, std::vector<std::string>{"a dolgozó eltartottjai és szabadsága"});
+  const std::string sor =
+      "a(z) 1/1 jogviszony (Havi 1) március 1. számfejtése (megváltozott a dolgozó eltartottjai és szabadsága): a "
+      "kifizetendő 167'500 Ft helyett most 177'500 Ft";
+  EXPECT_EQ(ElavultSzamfejtesSorok(3, elavult), std::vector<std::string>{sor});
+
+  // The transfer summary and the bank batch.
+  ui::headless::Reset();
+  UtalasOsszesitoOpciok o;
+  o.honap = 3;
+  EXPECT_FALSE(UtalasOsszesitoSzamitas(o).ok);
+  EXPECT_TRUE(ui::headless::WasShownContaining(sor)) << ::testing::PrintToString(ui::headless::Messages());
+  const std::string kulcs = SzamitasKulcs(1, 1, 1);
+  EXPECT_EQ(ValtozottSzamitasok(3, SzamitasokLenyomata(3), {kulcs}), std::set<std::string>{kulcs});
+  // The return: no file written.
+  ui::headless::Reset();
+  std::filesystem::remove_all(root + "/EXPORT");
+  std::filesystem::create_directories(root + "/EXPORT");
+  k.szamlalo = 0;
+  Export1508(k, v);
+  EXPECT_TRUE(ui::headless::WasShownContaining(sor));
+  EXPECT_FALSE(std::filesystem::exists(root + "/EXPORT/" + Nev1508A(3)));
+  // The closing closes nothing.
+  const HaviZarasEredmeny z = HaviZaras(3, MunkaDatum);
+  EXPECT_EQ(z.lezarva, 0);
+  EXPECT_EQ(z.elavult, std::vector<std::string>{sor});
+  EXPECT_FALSE(Lezart(kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0)));
+  // The check names it.
+  EXPECT_NE(HaviEllenorzes().find("március 1. számfejtése újraszámolva más összegeket ad (megváltozott a dolgozó "
+                                  "eltartottjai és szabadsága)"),
+            std::string::npos);
+  // Recorded before its inputs were kept: listed as unknown, never refused.
+  std::filesystem::remove(SzamfejtesAlapjaUtvonal(3));
+  const std::vector<ElavultSzamfejtes> ismeretlen = ElavultSzamfejtesek(3);
+  ASSERT_EQ(ismeretlen.size(), 1u);
+  EXPECT_TRUE(ismeretlen[0].ismeretlen);
+  EXPECT_TRUE(ElavultSzamfejtesSorok(3, ismeretlen).empty());
+  EXPECT_EQ(HaviZaras(3, MunkaDatum).lezarva, 1);
+}
+
+// The closing closes only what the check saw as it stands: March's second calculation (2,000,000
+// with the 14 % health contribution line) re-valued after the check by the first's deletion (its
+// 14 % 240,000 -> 280,000, the yearly ceiling's room no longer taken by the first) is left open.
+TEST_F(KetHaviSzabaly, TheClosingLeavesOpenACalculationReValuedAfterTheCheck) {
+  JRtype eho;
+  eho.kod = Kod8("5111");
+  eho.nev = "Tétel 5111";
+  eho.erteke = 14;
+  eho.egyseg = 1;
+  eho.szorzo = 1;
+  UjHonap({8}, {});
+  MarciusiMunkaido(2);
+  std::vector<std::string> u;
+  Teljes(3000000, u);
+  Teljes(2000000, u, 1, {eho});
+  const std::set<ZarasKulcs> latott = HaviEredmenyKulcsok(3);
+  Torles(1);
+  Beolvasas();
+  ASSERT_EQ(eredmenyek.size(), 1u);
+  const HaviZarasEredmeny z = HaviZaras(3, MunkaDatum, {}, &latott);
+  EXPECT_EQ(z.lezarva, 0);
+  EXPECT_EQ(z.kimaradt, 1);
+  EXPECT_FALSE(Lezart(kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0)));
+}
+
 class HonapValtozasa : public HaviDontesek {
  protected:
   void SetUp() override {

@@ -19,6 +19,7 @@
 #include "kit/TestEnv.h"
 #include "masterdata/EvesParameterek.h"
 #include "payroll/domain/BerEredmeny.h"
+#include "payroll/engine/SzamfejtesAlapja.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Encoding.h"
@@ -229,6 +230,9 @@ class Bevallas1508 : public kit::TestEnv {
     kit::WriteRecords(BERJutvonal(k.honap), eredmenyek);
     kit::WriteRecords(BERDutvonal(k.honap), tetelek);
     for (const auto& h : munkaidok) kit::WriteRecords(HMIDutvonal(h.first), h.second);
+    // The files are written whole, as no recording left them: what a calculation recorded before
+    // kept of its inputs does not describe them (its inputs count as unknown).
+    for (int ho = 1; ho <= 12; ++ho) std::filesystem::remove(SzamfejtesAlapjaUtvonal(ho));
     v.jvlista.clear();
     for (size_t i = 0; i < jogviszonyok.size(); ++i)
       v.jvlista.push_back({JobbraIgazit(std::to_string(jogviszonyok[i].ssz), 4) + " " +

@@ -1,0 +1,266 @@
+#include "payroll/engine/LeadottHonapok.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "core/files/AdatFajlKatalogus.h"
+#include "core/files/AdatFajlok.h"
+#include "core/files/CompanyLock.h"
+#include "core/files/FajlLetezes.h"
+#include "core/files/FajlbolKepzett.h"
+#include "core/files/IoError.h"
+#include "core/files/Record.h"
+#include "core/files/RecordFile.h"
+#include "core/files/ValtozasNaplo.h"
+#include "core/runtime/RunState.h"
+#include "core/text/QFuggvenyekUnit.h"
+#include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/engine/MunkaFajl.h"
+#include "payroll/engine/SzjaHonap.h"
+#include "payroll/results/Eredmenyek.h"
+#include "payroll/results/NettoKifizetes.h"
+#include "platform/Os.h"
+#include "ui/Messages.h"
+
+namespace {
+
+const AdatFajl kLEADOTTfajl{"LEADOTT.DTA", kLeadottMeret, Szint::Ev, Idoszak::Eves, kCsakHelyben, true};
+const bool kRegisztralva = AdatFajlokRegisztralasa({&kLEADOTTfajl});
+const bool kNaplonKivul = NaplonKivuliFajlokRegisztralasa({&kLEADOTTfajl});
+
+// One record: what left, for which month and relationship ({0, 0}: the whole month), when, and
+// with which figures.
+struct Bejegyzes {
+  int32_t mi = 0, honap = 0, ssz = 0, jvssz = 0;
+  std::string datum;
+  LeadottFigurak f;
+};
+constexpr int kDatum = 16, kFigurak = 32;
+
+Bejegyzes Olvas(const uint8_t* p) {
+  Bejegyzes b;
+  b.mi = rec::GetI32(p);
+  b.honap = rec::GetI32(p + 4);
+  b.ssz = rec::GetI32(p + 8);
+  b.jvssz = rec::GetI32(p + 12);
+  b.datum = rec::GetText(p + kDatum, 16);
+  double* mezok[] = {&b.f.adoalap, &b.f.szja, &b.f.jarulek, &b.f.szocho, &b.f.szakk};
+  for (size_t i = 0; i < 5; ++i) *mezok[i] = rec::GetReal(p + kFigurak + 8 * i);
+  return b;
+}
+void Ir(uint8_t* p, const Bejegyzes& b) {
+  std::fill(p, p + kLeadottMeret, uint8_t{0});
+  rec::PutI32(p, b.mi);
+  rec::PutI32(p + 4, b.honap);
+  rec::PutI32(p + 8, b.ssz);
+  rec::PutI32(p + 12, b.jvssz);
+  rec::PutText(p + kDatum, 16, b.datum);
+  const double mezok[] = {b.f.adoalap, b.f.szja, b.f.jarulek, b.f.szocho, b.f.szakk};
+  for (size_t i = 0; i < 5; ++i) rec::PutReal(p + kFigurak + 8 * i, mezok[i]);
+}
+
+std::vector<Bejegyzes> Bejegyzesek(const std::vector<uint8_t>& b) {
+  std::vector<Bejegyzes> v;
+  for (size_t i = 0; i + kLeadottMeret <= b.size(); i += kLeadottMeret) v.push_back(Olvas(b.data() + i));
+  return v;
+}
+
+// What the file at `ut` keeps, looked at by its stamp: read again only when it changed.
+const std::vector<Bejegyzes>& Tarolt(const std::string& ut) {
+  static FajlbolKepzett<std::vector<Bejegyzes>> kepzett;
+  return kepzett.Aktualis(ut, [&](std::vector<Bejegyzes>& v) { v = Bejegyzesek(RekordBajtok(ut, kLeadottMeret)); });
+}
+
+std::string Nagybetus(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+// The month of a results file's path ("…/BERJ04.DTA" -> 4); 0 for any other file.
+int EredmenyHonapja(const std::string& ut) {
+  const std::string n = Nagybetus(platform::os::BaseName(ut));
+  if (n.size() != 10 || n.rfind("BERJ", 0) != 0 || n.substr(6) != ".DTA" || !std::isdigit(static_cast<unsigned char>(n[4])) ||
+      !std::isdigit(static_cast<unsigned char>(n[5])))
+    return 0;
+  const int ho = (n[4] - '0') * 10 + (n[5] - '0');
+  return ho >= 1 && ho <= 12 ? ho : 0;
+}
+
+std::string Ft(double x) { return SzamTagol(0, '\'', x) + " Ft"; }
+std::string HonapNevelovel(int ho) { return std::string(ho == 4 || ho == 8 || ho == 10 ? "Az " : "A ") + HonapNev(ho); }
+
+// The figures that differ, each as it left (`akkor`) and as it reads now.
+std::string Elteresek(const LeadottFigurak& volt, const LeadottFigurak& most, const char* akkor) {
+  struct Mezo {
+    const char* nev;
+    double LeadottFigurak::*m;
+  } const mezok[] = {{"az adóalap", &LeadottFigurak::adoalap},
+                     {"a levont adóelőleg", &LeadottFigurak::szja},
+                     {"a járulékok", &LeadottFigurak::jarulek},
+                     {"a szociális hozzájárulási adó", &LeadottFigurak::szocho},
+                     {"a szakképzési hozzájárulás", &LeadottFigurak::szakk}};
+  std::string s;
+  for (const Mezo& m : mezok) {
+    const double a = std::round(volt.*m.m), b = std::round(most.*m.m);
+    if (a == b) continue;
+    s += std::string(s.empty() ? "" : "; ") + m.nev + " " + akkor + " " + Ft(a) + ", most " + Ft(b) + " (" +
+         (b > a ? "+" : "") + SzamTagol(0, '\'', b - a) + " Ft)";
+  }
+  return s;
+}
+
+std::string Kit(int32_t ssz, int32_t jvssz) {
+  if (ssz == 0) return "a hónap összesen";
+  std::string s = "a(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony";
+  if (auto d = DolgozoMost(ssz)) s += " (" + Levag(DolgozoNev(*d)) + ")";
+  return s;
+}
+
+// The clerk's words for what left for month `ho` that the change moved away from, one text per
+// thing that left; figures `elotte`/`utana` are the month's around the change.
+std::vector<std::string> Uzenetek(int ho, const std::vector<Bejegyzes>& tarolt, const HonapFigurai& elotte,
+                                  const HonapFigurai& utana, bool mind = false) {
+  const auto ertek = [](const HonapFigurai& h, int32_t ssz, int32_t jvssz) {
+    const auto it = h.find({ssz, jvssz});
+    return it == h.end() ? LeadottFigurak{} : it->second;
+  };
+  std::vector<std::string> ki;
+  for (Leadas mi : {Leadas::Bevallas1508, Leadas::Zaras}) {
+    std::vector<std::string> sorok;
+    std::string osszesen;  // the whole month's line, after the relationships
+    std::string datum;
+    for (const Bejegyzes& b : tarolt) {
+      if (b.honap != ho || b.mi != static_cast<int32_t>(mi)) continue;
+      const LeadottFigurak volt = ertek(elotte, b.ssz, b.jvssz), most = ertek(utana, b.ssz, b.jvssz);
+      datum = std::max(datum, b.datum);
+      // Only what this change moved: a difference named at an earlier act is not named again.
+      if ((!mind && volt == most) || most == b.f) continue;
+      std::string sor = Kit(b.ssz, b.jvssz) + ": " + Elteresek(b.f, most, mi == Leadas::Zaras ? "a záráskor" : "bevallva");
+      if (b.ssz == 0) osszesen = std::move(sor);
+      else sorok.push_back(std::move(sor));
+    }
+    if (!osszesen.empty()) sorok.push_back(std::move(osszesen));
+    if (sorok.empty()) continue;
+    const std::string lista = ui::Felsorolas(sorok, 20, "\r", "sor");
+    if (mi == Leadas::Bevallas1508)
+      ki.push_back("Figyelem! " + HonapNevelovel(ho) + " havi 1508-as bevallás már elkészült (exportálva: " + datum +
+                   "), ez a változás nincs benne. A bevallás és a hónap most eltér:\r" + lista +
+                   "\rA különbözetet a bevallás helyesbítésével (önellenőrzéssel) rendezze!");
+    else
+      ki.push_back("Figyelem! " + HonapNevelovel(ho) + " hónapot már lezárták (zárás: " + datum +
+                   "), a lezárt számfejtések ezt a változást nem tartalmazzák. A zárás és a hónap most eltér:\r" +
+                   lista);
+  }
+  return ki;
+}
+
+// Follows every change that writes a month's results: one stamp look at what has left, and only a
+// month something has left for is read, before the change and after it.
+std::function<void()> Kovetes(const std::vector<std::string>& fajlok) {
+  std::vector<std::pair<int, std::string>> honapok;
+  for (const std::string& f : fajlok)
+    if (const int ho = EredmenyHonapja(f)) honapok.emplace_back(ho, f);
+  if (honapok.empty()) return {};
+  const std::string ut = platform::os::Join(platform::os::DirName(honapok.front().second), "LEADOTT.DTA");
+  std::vector<Bejegyzes> tarolt;
+  try {
+    tarolt = Tarolt(ut);
+  } catch (const IoError& e) {
+    const std::string hiba = e.what();
+    return [hiba] {
+      ui::ShowMessage("Nem tudtam megnézni, hogy a változás érint-e már elkészült bevallást vagy lezárt hónapot:\r" +
+                      hiba);
+    };
+  }
+  struct Honap {
+    int ho;
+    std::string berj;
+    HonapFigurai elotte;
+  };
+  auto allapot = std::make_shared<std::vector<Honap>>();
+  for (const auto& [ho, berj] : honapok)
+    if (std::any_of(tarolt.begin(), tarolt.end(), [ho = ho](const Bejegyzes& b) { return b.honap == ho; }))
+      allapot->push_back({ho, berj, HonapFiguraiOlvasas(berj)});
+  if (allapot->empty()) return {};
+  return [allapot, tarolt = std::move(tarolt)] {
+    for (const Honap& h : *allapot) {
+      HonapFigurai utana;
+      try {
+        utana = HonapFiguraiOlvasas(h.berj);
+      } catch (const IoError& e) {
+        ui::ShowMessage("A változás megtörtént, de nem tudtam megnézni, hogy érinti-e " + HonapNev(h.ho) +
+                        " hónap már elkészült bevallását vagy zárását:\r" + e.what());
+        continue;
+      }
+      for (const std::string& u : Uzenetek(h.ho, tarolt, h.elotte, utana)) ui::ShowMessage(u);
+    }
+  };
+}
+
+}  // namespace
+
+const bool kLeadottHonapokKovetve = (TobbFajlosValtozas::KovetoFelvetel(Kovetes), true);
+
+void LeadottFigurak::Hozzaad(const BJtype& r) {
+  adoalap += r.adoalap;
+  szja += r.szjam - r.szjakem;
+  jarulek += Jarulekok(r);
+  szocho += SzochoRehabUtan(r) - r.EgyebSzochoKedv;
+  szakk += r.Szakk;
+}
+
+bool LeadottFigurak::operator==(const LeadottFigurak& o) const {
+  // Figures in forints: what rounds alike declares alike.
+  const auto e = [](double a, double b) { return std::round(a) == std::round(b); };
+  return e(adoalap, o.adoalap) && e(szja, o.szja) && e(jarulek, o.jarulek) && e(szocho, o.szocho) && e(szakk, o.szakk);
+}
+
+HonapFigurai HonapFiguraiOlvasas(const std::string& berj, bool csakLezart) {
+  HonapFigurai h;
+  if (!FajlLetezik(berj)) return h;
+  ForEachRecord(berj, BJtype::kSize, [](int64_t) {}, [&](const uint8_t* p) {
+    BJtype r;
+    r.FromBytes(p);
+    if (csakLezart && !Lezart(r)) return;
+    h[{r.ssz, r.jvssz}].Hozzaad(r);
+    h[{0, 0}].Hozzaad(r);
+  });
+  return h;
+}
+
+std::string LeadottUtvonal() { return Utvonal(kLEADOTTfajl); }
+
+std::vector<std::string> LeadasRogzitese(Leadas mi, int honap, const std::string& datum, const HonapFigurai& f,
+                                         TobbFajlosValtozas* v, const std::optional<FajlPecset>& olvasott) {
+  std::optional<ExclusiveLock> zar;
+  std::optional<TobbFajlosValtozas> sajat;
+  if (!v) {
+    zar.emplace(CegUtvonal());
+    v = &sajat.emplace(CegUtvonal(), "leadás " + std::to_string(honap));
+  }
+  const std::string ut = LeadottUtvonal();
+  const std::vector<uint8_t> regi = RekordBajtok(ut, kLeadottMeret);
+  std::vector<uint8_t> uj;
+  uint8_t rekord[kLeadottMeret];
+  for (const Bejegyzes& b : Bejegyzesek(regi)) {
+    if (b.mi == static_cast<int32_t>(mi) && b.honap == honap && f.count({b.ssz, b.jvssz})) continue;
+    Ir(rekord, b);
+    uj.insert(uj.end(), rekord, rekord + kLeadottMeret);
+  }
+  for (const auto& [kulcs, figurak] : f) {
+    Ir(rekord, {static_cast<int32_t>(mi), honap, kulcs.first, kulcs.second, datum.substr(0, 10), figurak});
+    uj.insert(uj.end(), rekord, rekord + kLeadottMeret);
+  }
+  v->CsereLapos(ut, kLeadottMeret, regi, uj);
+  if (!sajat) return {};
+  sajat->Vegrehajtas();
+  // A change made since what left was read is named now, under the same lock.
+  const std::string berj = BERJutvonal(honap);
+  if (olvasott && FajlPecsetje(berj) == olvasott) return {};
+  std::vector<Bejegyzes> ujak;
+  for (const auto& [kulcs, figurak] : f)
+    ujak.push_back({static_cast<int32_t>(mi), honap, kulcs.first, kulcs.second, datum.substr(0, 10), figurak});
+  return Uzenetek(honap, ujak, {}, HonapFiguraiOlvasas(berj), true);
+}
