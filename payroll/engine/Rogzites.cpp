@@ -1219,6 +1219,9 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     if (p) v.IsmertPecset(ut, *p);
   if (letiltas.van) LetiltasUjraIrasa(v, letiltas, &k);
   else LetiltasokKonyvelese(v, k);
+  // The later months are read as of one moment, under this lock and before anything is written:
+  // a month not made yet is told by one look at the year's folder, not by a look at each file.
+  std::optional<FajlNezesKor> kesobbiKor(std::in_place);
   // What the month now counts against what the year bounds moves the year's later months.
   std::vector<std::string> kesobbiek;
   if (KesobbiEvesSor(e.ssz, e.jvssz, k.honap))
@@ -1229,6 +1232,7 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   const double betegKeret = betegszabadsag ? BetegszabadsagKeret(k.jogviszony.belep, k.jogviszony.kilep) : 0;
   const std::vector<KesobbiBetegszabadsag> betegElotte =
       betegszabadsag ? KesobbiBetegszabadsagok(k.honap, e.ssz, e.jvssz, betegKeret) : std::vector<KesobbiBetegszabadsag>{};
+  kesobbiKor.reset();
   try {
     v.Vegrehajtas();
   } catch (...) {
@@ -1301,7 +1305,11 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   JogviszonyHaviRekordjai jvHonap;
   bool masikMarad = false;
   for (const auto& [i, b] : jvEredmenyek) masikMarad = masikMarad || rec::GetI32(b.data() + 12) != torolt.hanyadik;
-  const bool kesobbiEho = KesobbiEvesSor(torolt.ssz, torolt.jvssz, honap);
+  // A later month not made yet is told by one look at the year's folder (see the recording).
+  const bool kesobbiEho = [&] {
+    FajlNezesKor kor;
+    return KesobbiEvesSor(torolt.ssz, torolt.jvssz, honap);
+  }();
   const std::optional<JVtype> jvMost =
       masikMarad || kesobbiEho ? JogviszonyMost(torolt.ssz, torolt.jvssz) : std::nullopt;
   JVtype jv;
@@ -1355,9 +1363,11 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   if (letiltas.van) LetiltasUjraIrasa(v, letiltas, nullptr);
   else letiltas.kesobbiek = LetiltasokVisszavonasa(v, honap, torolt);
   std::vector<std::string> kesobbiek;
+  std::optional<FajlNezesKor> kesobbiKor(std::in_place);
   if (kesobbiEho)
     kesobbiek = KesobbiHonapIrasok(v, jv, honap, HonapEvesTobblete(maradok, jv, &torolt, Dekodol<JRtype>(sorok)));
   const std::vector<KesobbiTavolleti> tavolletiElotte = KesobbiTavolletiDijak(torolt.ssz, torolt.jvssz, honap);
+  kesobbiKor.reset();
   v.Vegrehajtas();
   for (std::string& u : KesobbiTavolletiUzenetek(tavolletiElotte)) kesobbiek.push_back(std::move(u));
   // Each calculation the deletion moved is named once, from its stored figures to its new ones.
