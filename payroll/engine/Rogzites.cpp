@@ -1240,11 +1240,14 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     throw;
   }
   for (std::string& u : KesobbiTavolletiUzenetek(tavolletiElotte)) kesobbiek.push_back(std::move(u));
-  if (betegszabadsag)
+  if (betegszabadsag) {
+    // The year's working times as this change left them, still under its lock: each looked at once.
+    FajlNezesKor kor;
     for (std::string& u : KesobbiBetegszabadsagUzenetek(e.ssz, e.jvssz, betegElotte,
                                                         KesobbiBetegszabadsagok(k.honap, e.ssz, e.jvssz, betegKeret),
                                                         betegKeret, k.dolgozo.betegszaz))
       kesobbiek.push_back(std::move(u));
+  }
   IndexFrissites(v, berj, hmid, e, kotott, berjPecset, berjHely, berd, berdPecset, sorHely, sorDb);
   if (&tetelek == &k.tetelek) k.tetelek = std::move(sajatSorok);
   if (k.kerdes) {
