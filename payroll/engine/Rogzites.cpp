@@ -1230,8 +1230,14 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   // Sick-leave days the recording ties count against the year's limit in the later months.
   const bool betegszabadsag = k.vanMunkaido && k.munkaido.napszamlalo[szamlalo::BetegSzabNap] > 0;
   const double betegKeret = betegszabadsag ? BetegszabadsagKeret(k.jogviszony.belep, k.jogviszony.kilep) : 0;
-  const std::vector<KesobbiBetegszabadsag> betegElotte =
-      betegszabadsag ? KesobbiBetegszabadsagok(k.honap, e.ssz, e.jvssz, betegKeret) : std::vector<KesobbiBetegszabadsag>{};
+  // What the recording leaves is its working time's days tied: worked out here, before it is
+  // written, a file it rewrites in place need not be read through again after it.
+  std::vector<KesobbiBetegszabadsag> betegElotte, betegUtana;
+  if (betegszabadsag) {
+    betegElotte = KesobbiBetegszabadsagok(k.honap, e.ssz, e.jvssz, betegKeret);
+    betegUtana = KesobbiBetegszabadsagok(k.honap, e.ssz, e.jvssz, betegKeret,
+                                         kotott >= 0 ? k.munkaido.napszamlalo[szamlalo::BetegSzabNap] : 0);
+  }
   kesobbiKor.reset();
   try {
     v.Vegrehajtas();
@@ -1240,14 +1246,10 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     throw;
   }
   for (std::string& u : KesobbiTavolletiUzenetek(tavolletiElotte)) kesobbiek.push_back(std::move(u));
-  if (betegszabadsag) {
-    // The year's working times as this change left them, still under its lock: each looked at once.
-    FajlNezesKor kor;
-    for (std::string& u : KesobbiBetegszabadsagUzenetek(e.ssz, e.jvssz, betegElotte,
-                                                        KesobbiBetegszabadsagok(k.honap, e.ssz, e.jvssz, betegKeret),
-                                                        betegKeret, k.dolgozo.betegszaz))
+  if (betegszabadsag)
+    for (std::string& u :
+         KesobbiBetegszabadsagUzenetek(e.ssz, e.jvssz, betegElotte, betegUtana, betegKeret, k.dolgozo.betegszaz))
       kesobbiek.push_back(std::move(u));
-  }
   IndexFrissites(v, berj, hmid, e, kotott, berjPecset, berjHely, berd, berdPecset, sorHely, sorDb);
   if (&tetelek == &k.tetelek) k.tetelek = std::move(sajatSorok);
   if (k.kerdes) {
