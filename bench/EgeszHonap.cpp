@@ -32,6 +32,7 @@
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/engine/Szamfejtes.h"
+#include "payroll/engine/SzamfejtesAlapja.h"
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/run/TBSZform.h"
 #include "payroll/simplified/TEgyszForm.h"
@@ -339,7 +340,9 @@ Sor EgeszHonap(const Ceg& c) {
       "the floor of its work: its inputs read, one flush a recording, its outputs written, the payslips' pages deflated, "
       "the 1508 files renamed in with one folder flush";
   // The files the month changes, kept as they were so that every run starts from an empty month.
+  // What each calculation was decided from goes into a month file of its own beside its result.
   const std::vector<std::string> valtozo = {BERJutvonal(kFutoHonap), BERDutvonal(kFutoHonap), HMIDutvonal(kFutoHonap),
+                                            SzamfejtesAlapjaUtvonal(kFutoHonap),
                                             EvFajl("HETIBER.DTA"), CegFajl("TARTASIKOT.DTA"),
                                             CegFajl("TARTKOTMOZG.DTA"), CegFajl("TKBA" + AdatEv + ".DTA")};
   const std::string mentes = PFajl("egeszhonap-mentes");
@@ -351,6 +354,7 @@ Sor EgeszHonap(const Ceg& c) {
   }
   ReplaceFileByWriting(BERJutvonal(kFutoHonap), BJtype::kSize, [](RecordFile&) {});
   ReplaceFileByWriting(BERDutvonal(kFutoHonap), JRtype::kSize, [](RecordFile&) {});
+  ReplaceFileByWriting(SzamfejtesAlapjaUtvonal(kFutoHonap), kSzamfejtesAlapjaMeret, [](RecordFile&) {});
   for (const auto& f : valtozo) Masol(f, mentett(f));
   auto visszaallitas = [&] {
     for (const auto& f : valtozo) Masol(mentett(f), f);

@@ -38,7 +38,7 @@ UjraSzuro::~UjraSzuro() { gSzuro.reset(); }
 bool BemenetFigyelesKell() { return (gAktiv && gSzunet == 0) || gSzuro; }
 
 void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<std::vector<uint8_t>>& rekordok,
-                    const std::optional<FajlPecset>* pecset) {
+                    const std::optional<FajlPecset>* pecset, const std::optional<FajlPecset>* mappaPecset) {
   if (gSzuro && (ut == gSzuro->berj || ut == gSzuro->berd))
     std::erase_if(rekordok, [](const std::vector<uint8_t>& b) {
       return rec::GetI32(b.data() + 4) == gSzuro->jvssz && rec::GetI32(b.data() + 12) >= gSzuro->hanyadik;
@@ -57,6 +57,7 @@ void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<s
   if (pecset && !gSzuro) {
     b.pecsetVan = true;
     b.pecset = *pecset;
+    if (!b.pecset && mappaPecset) b.mappaPecset = *mappaPecset;
   }
   gAktiv->bemenetek.push_back(std::move(b));
 }

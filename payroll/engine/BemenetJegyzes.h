@@ -26,6 +26,10 @@ struct SzamfejtesBemenet {
   // what was read, and need not be read again to tell.
   bool pecsetVan = false;
   std::optional<FajlPecset> pecset;
+  // In a window only, for a file found missing: its folder's stamp, taken before the file was
+  // looked for, when that stamp tells whether a name has come into the folder since. While the
+  // folder keeps it, the file is still missing: one look at the folder serves all its files.
+  std::optional<FajlPecset> mappaPecset;
 };
 
 // One answer a question of the calculation got, in the order asked.
@@ -88,7 +92,7 @@ class BemenetSzunet {
 // returned. A calculation worked again for its recorded number drops the month's own later
 // calculations of the relationship, which were not there when it was made.
 void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<std::vector<uint8_t>>& rekordok,
-                    const std::optional<FajlPecset>* pecset);
+                    const std::optional<FajlPecset>* pecset, const std::optional<FajlPecset>* mappaPecset = nullptr);
 // Whether a read must be told (`BemenetOlvasva`): a calculation is noting, or one is worked again.
 bool BemenetFigyelesKell();
 

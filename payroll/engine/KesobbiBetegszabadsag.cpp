@@ -10,10 +10,12 @@
 #include "payroll/results/Eredmenyek.h"
 #include "payroll/worktime/Munkaido.h"
 
-std::vector<KesobbiBetegszabadsag> KesobbiBetegszabadsagok(int honap, int32_t ssz, int32_t jvssz, double keret) {
+std::vector<KesobbiBetegszabadsag> KesobbiBetegszabadsagok(int honap, int32_t ssz, int32_t jvssz, double keret,
+                                                           int32_t sajatNapok) {
   std::vector<KesobbiBetegszabadsag> ki;
   int32_t eddig = 0;
-  for (int ho = 1; ho <= 12; ++ho)
+  for (int ho = 1; ho <= 12; ++ho) {
+    if (ho == honap + 1) eddig += sajatNapok;
     for (const HMIDtype& h : DolgozoMunkaidoi(HMIDutvonal(ho), ssz)) {
       if (h.ssz != ssz || h.jvssz != jvssz || h.hanyadik == 0) continue;
       const int32_t napok = h.napszamlalo[szamlalo::BetegSzabNap];
@@ -23,6 +25,7 @@ std::vector<KesobbiBetegszabadsag> KesobbiBetegszabadsagok(int honap, int32_t ss
       }
       eddig += napok;
     }
+  }
   return ki;
 }
 

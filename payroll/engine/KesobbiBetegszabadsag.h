@@ -18,8 +18,11 @@ struct KesobbiBetegszabadsag {
 
 // The relationship's recorded calculations of the months after `honap` that hold sick-leave days,
 // counted from January in month and file order against the year's `keret` days, as the tied
-// working times stand. Each month is read through the employee's kept places.
-std::vector<KesobbiBetegszabadsag> KesobbiBetegszabadsagok(int honap, int32_t ssz, int32_t jvssz, double keret);
+// working times stand. Each month is read through the employee's kept places. `sajatNapok`: the
+// sick-leave days of a working time of `honap` a change is about to tie, counted as tied already,
+// so that what the change leaves is known before it is written.
+std::vector<KesobbiBetegszabadsag> KesobbiBetegszabadsagok(int honap, int32_t ssz, int32_t jvssz, double keret,
+                                                           int32_t sajatNapok = 0);
 
 // The clerk's words for each calculation whose days beyond the limit moved between `elotte` and
 // `utana` (before and after the store): with the sick-leave pay that moves by the daily absence

@@ -304,7 +304,8 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjai(const std::string& ut, int me
   auto v = DolgozoRekordjaiOlvasas(ut, meret, csakDolgozo);
   if (csakDolgozo != 0 && BemenetFigyelesKell()) {
     const auto it = HelyekFajlonkent().find(ut);
-    BemenetOlvasva(ut, meret, csakDolgozo, v, it != HelyekFajlonkent().end() ? &it->second.pecset : nullptr);
+    if (it == HelyekFajlonkent().end()) BemenetOlvasva(ut, meret, csakDolgozo, v, nullptr);
+    else BemenetOlvasva(ut, meret, csakDolgozo, v, &it->second.pecset, &it->second.hianyMappa);
   }
   return v;
 }

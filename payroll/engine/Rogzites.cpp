@@ -1230,6 +1230,9 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     if (p) v.IsmertPecset(ut, *p);
   if (letiltas.van) LetiltasUjraIrasa(v, letiltas, &k);
   else LetiltasokKonyvelese(v, k);
+  // The later months are read as of one moment, under this lock and before anything is written:
+  // a month not made yet is told by one look at the year's folder, not by a look at each file.
+  std::optional<FajlNezesKor> kesobbiKor(std::in_place);
   // What the month now counts against what the year bounds moves the year's later months.
   std::vector<std::string> kesobbiek;
   if (KesobbiEvesSor(e.ssz, e.jvssz, k.honap))
@@ -1238,8 +1241,15 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   // Sick-leave days the recording ties count against the year's limit in the later months.
   const bool betegszabadsag = k.vanMunkaido && k.munkaido.napszamlalo[szamlalo::BetegSzabNap] > 0;
   const double betegKeret = betegszabadsag ? BetegszabadsagKeret(k.jogviszony.belep, k.jogviszony.kilep) : 0;
-  const std::vector<KesobbiBetegszabadsag> betegElotte =
-      betegszabadsag ? KesobbiBetegszabadsagok(k.honap, e.ssz, e.jvssz, betegKeret) : std::vector<KesobbiBetegszabadsag>{};
+  // What the recording leaves is its working time's days tied: worked out here, before it is
+  // written, a file it rewrites in place need not be read through again after it.
+  std::vector<KesobbiBetegszabadsag> betegElotte, betegUtana;
+  if (betegszabadsag) {
+    betegElotte = KesobbiBetegszabadsagok(k.honap, e.ssz, e.jvssz, betegKeret);
+    betegUtana = KesobbiBetegszabadsagok(k.honap, e.ssz, e.jvssz, betegKeret,
+                                         kotott >= 0 ? k.munkaido.napszamlalo[szamlalo::BetegSzabNap] : 0);
+  }
+  kesobbiKor.reset();
   try {
     v.Vegrehajtas();
   } catch (...) {
@@ -1248,9 +1258,8 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   }
   for (std::string& u : KesobbiTavolletiUzenetek(tavolletiElotte)) kesobbiek.push_back(std::move(u));
   if (betegszabadsag)
-    for (std::string& u : KesobbiBetegszabadsagUzenetek(e.ssz, e.jvssz, betegElotte,
-                                                        KesobbiBetegszabadsagok(k.honap, e.ssz, e.jvssz, betegKeret),
-                                                        betegKeret, k.dolgozo.betegszaz))
+    for (std::string& u :
+         KesobbiBetegszabadsagUzenetek(e.ssz, e.jvssz, betegElotte, betegUtana, betegKeret, k.dolgozo.betegszaz))
       kesobbiek.push_back(std::move(u));
   IndexFrissites(v, berj, hmid, e, kotott, berjPecset, berjHely, berd, berdPecset, sorHely, sorDb);
   if (&tetelek == &k.tetelek) k.tetelek = std::move(sajatSorok);
@@ -1312,7 +1321,11 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   JogviszonyHaviRekordjai jvHonap;
   bool masikMarad = false;
   for (const auto& [i, b] : jvEredmenyek) masikMarad = masikMarad || rec::GetI32(b.data() + 12) != torolt.hanyadik;
-  const bool kesobbiEho = KesobbiEvesSor(torolt.ssz, torolt.jvssz, honap);
+  // A later month not made yet is told by one look at the year's folder (see the recording).
+  const bool kesobbiEho = [&] {
+    FajlNezesKor kor;
+    return KesobbiEvesSor(torolt.ssz, torolt.jvssz, honap);
+  }();
   const std::optional<JVtype> jvMost =
       masikMarad || kesobbiEho ? JogviszonyMost(torolt.ssz, torolt.jvssz) : std::nullopt;
   JVtype jv;
@@ -1366,9 +1379,11 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   if (letiltas.van) LetiltasUjraIrasa(v, letiltas, nullptr);
   else letiltas.kesobbiek = LetiltasokVisszavonasa(v, honap, torolt);
   std::vector<std::string> kesobbiek;
+  std::optional<FajlNezesKor> kesobbiKor(std::in_place);
   if (kesobbiEho)
     kesobbiek = KesobbiHonapIrasok(v, jv, honap, HonapEvesTobblete(maradok, jv, &torolt, Dekodol<JRtype>(sorok)));
   const std::vector<KesobbiTavolleti> tavolletiElotte = KesobbiTavolletiDijak(torolt.ssz, torolt.jvssz, honap);
+  kesobbiKor.reset();
   v.Vegrehajtas();
   for (std::string& u : KesobbiTavolletiUzenetek(tavolletiElotte)) kesobbiek.push_back(std::move(u));
   // Each calculation the deletion moved is named once, from its stored figures to its new ones.

@@ -531,14 +531,20 @@ std::vector<std::string> MozdultBemenetek(const SzamfejtesAlapja& a, const Szamf
   if (BeallitasLenyomat(most) != a.beallitas) Hozzaad(v, "a cég beállításai");
   if (MunkaidoLenyomat(most.munkaido) != a.munkaido) Hozzaad(v, "a hónap munkaideje");
   // A file still of the stamp it had when read holds what was read: one look at it, not a read.
+  // A file missing then, in a folder whose stamp has stayed, is missing still: one look at the
+  // folder serves every month not made yet.
   std::unordered_map<std::string, std::optional<FajlPecset>> pecsetek;
+  auto pecsetMost = [&](const std::string& ut) -> const std::optional<FajlPecset>& {
+    auto it = pecsetek.find(ut);
+    if (it == pecsetek.end()) it = pecsetek.emplace(ut, FajlPecsetje(ut)).first;
+    return it->second;
+  };
   for (const SzamfejtesBemenet& b : a.bemenetek) {
     const std::string ut = Teljes(b.ut);
-    if (b.pecsetVan) {
-      auto it = pecsetek.find(ut);
-      if (it == pecsetek.end()) it = pecsetek.emplace(ut, FajlPecsetje(ut)).first;
-      if (it->second == b.pecset) continue;
-    }
+    if (b.pecsetVan && !b.pecset && b.mappaPecset)
+      if (const size_t per = ut.find_last_of('/'); per != std::string::npos && per > 0)
+        if (pecsetMost(ut.substr(0, per)) == b.mappaPecset) continue;
+    if (b.pecsetVan && pecsetMost(ut) == b.pecset) continue;
     if (RekordokLenyomata(DolgozoRekordjaiMost(ut, b.meret, b.ssz)) != b.lenyomat) Hozzaad(v, BemenetNeve(ut, most.honap));
   }
   return v;

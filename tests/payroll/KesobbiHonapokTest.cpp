@@ -222,6 +222,30 @@ TEST_F(KesobbiHonapok, AnEarlierMonthsChangeWorksALaterMonthsYearlyMaximumAgain)
   EXPECT_FALSE(Elhangzott(kerdes, "éves maximum változása"));
 }
 
+// A year folder left alone for a while is looked at once for the later months not made yet; a
+// month found missing at such a look and made since must still be followed. February is recorded
+// in a quiet folder (March then missing), March after it (10 % of 150,000 = 15,000 within
+// 40,000 - 2 x 15,000 = 10,000), and the folder is quiet again when January is deleted: March is
+// worked to its 15,000 as when every month is looked for by name.
+TEST_F(KesobbiHonapok, AMonthMadeSinceAQuietFolderWasLookedAtIsStillFollowed) {
+  auto nyugodt = [] {
+    std::filesystem::last_write_time(std::filesystem::path(BERJutvonal(1)).parent_path(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  JRtype t = Levonas("9104", 1, 10, 1);
+  t.emax = 40000;
+  const std::vector<JRtype> sorok{Brutto("1101", 150000), t};
+  Ures();
+  ASSERT_TRUE(Rogzit(sorok, 1));
+  nyugodt();
+  ASSERT_TRUE(Rogzit(sorok, 2));
+  ASSERT_TRUE(Rogzit(sorok, 3));
+  ASSERT_EQ(Sorok(3, "9104"), std::vector<double>{10000});
+  nyugodt();
+  ASSERT_EQ(SzamfejtesTorlese(1, -1, Eredmenyek(1).at(0), false).eredmeny, TorlesEredmeny::Torolve);
+  EXPECT_EQ(Sorok(3, "9104"), std::vector<double>{15000});
+}
+
 // February recorded with a 40,000 supplement ("1105") over 160 worked hours; March's monthly wage
 // of 200,000 (absence fee 100 %) over 22 working days of 8 hours with three days of paid leave.
 // The daily fee: (200,000 / 176 + 40,000 / 160) x 8 = (1,136.36 + 250) x 8 = 11,090.91, and

@@ -379,4 +379,83 @@ TEST_F(SzamfejtesAlapjaTeszt, ACalculationReadsItsMonthAsOneMomentWhileAColleagu
   }
 }
 
+namespace {
+// The year's folder left alone for an hour, as in a month's run after its first recording: its
+// stamp then tells that no file has come into it since it was looked at.
+void NyugodtEvMappa() {
+  const std::filesystem::path mappa = std::filesystem::path(BERJutvonal(3)).parent_path();
+  std::filesystem::last_write_time(mappa, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+}
+}  // namespace
+
+// January not made when March was calculated, and made by a colleague before March is recorded:
+// the year's folder, quiet when the calculation looked, tells that a file came into it, and the
+// recording refuses as it did when each missing month was looked at by name.
+TEST_F(SzamfejtesAlapjaTeszt, AMonthMadeAfterTheCalculationInAQuietFolderStillRefusesTheRecording) {
+  std::filesystem::remove(BERDutvonal(1));
+  NyugodtEvMappa();
+  // February alone took 15,000: 40,000 - 15,000 = 25,000 of room, so the whole 7.5 % of 200,000.
+  SzamfejtesKornyezet c = Szamfejt();
+  ASSERT_EQ(Sor(c.tetelek, "2501"), 15000);
+  JRtype t = EvesSor();
+  t.ssz = t.jvssz = t.JVMssz = t.hanyadik = 1;
+  t.sz_ert = 15000;
+  kit::WriteRecords<JRtype>(BERDutvonal(1), {t});
+  EXPECT_FALSE(SzamfejtesRogzitese(c, c.tetelek));
+  EXPECT_EQ(c.akadaly, RogzitesAkadaly::Bemenet);
+  EXPECT_EQ(c.akadalyOka, "január hónap számfejtése");
+  // 40,000 - 2 x 15,000 = 10,000 calculated again.
+  SzamfejtesKornyezet d = Szamfejt();
+  EXPECT_EQ(Sor(d.tetelek, "2501"), 10000);
+  EXPECT_TRUE(SzamfejtesRogzitese(d, d.tetelek));
+}
+
+// In a quiet year folder a recording tells the later months not made yet from one look at the
+// folder: none of them is looked for by name once the first recording found them missing.
+TEST_F(SzamfejtesAlapjaTeszt, ARecordingInAQuietFolderLooksForNoMissingLaterMonthByName) {
+  std::vector<std::string> nezett;
+  auto figyeles = [&] {
+    platform::os::SetFaultHook([&](platform::os::Op op, const std::string& p) {
+      if (op == platform::os::Op::Stat) nezett.push_back(std::filesystem::path(p).filename().string());
+      return 0;
+    });
+  };
+  auto kesobbiHonapNevvel = [&] {
+    for (const std::string& n : nezett)
+      for (int ho = 4; ho <= 12; ++ho)
+        if (n == std::filesystem::path(BERJutvonal(ho)).filename() || n == std::filesystem::path(BERDutvonal(ho)).filename())
+          return n;
+    return std::string();
+  };
+  NyugodtEvMappa();
+  SzamfejtesKornyezet c = Szamfejt();
+  ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+  // More calculations of the relationship, without a working time (it is the first's), the year's
+  // 40,000 reached: their capped line 0.
+  auto tovabbi = [&] {
+    SzamfejtesKornyezet d = alap;
+    d.jogviszony = kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA")).at(0);
+    d.munka = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")).at(0);
+    d.config = CONFIGrek;
+    kerdes = SzkriptesKerdes{};
+    kerdes.igenNem = {true};
+    d.kerdes = &kerdes;
+    d.tetelek = Sorok();
+    d.jelolt.assign(d.tetelek.size(), true);
+    SzamfejtesFuttatas(d);
+    EXPECT_EQ(Sor(d.tetelek, "2501"), 0);
+    return d;
+  };
+  // The first recording made March's files; the folder is quiet again, and the second finds the
+  // later months missing at its look. The third changes nothing of the folder's names after it.
+  NyugodtEvMappa();
+  SzamfejtesKornyezet d = tovabbi();
+  ASSERT_TRUE(SzamfejtesRogzitese(d, d.tetelek));
+  SzamfejtesKornyezet e = tovabbi();
+  figyeles();
+  EXPECT_TRUE(SzamfejtesRogzitese(e, e.tetelek));
+  platform::os::ClearFaults();
+  EXPECT_EQ(kesobbiHonapNevvel(), "");
+}
+
 }  // namespace
