@@ -1221,9 +1221,25 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   else LetiltasokKonyvelese(v, k);
   // What the month now counts against what the year bounds moves the year's later months.
   std::vector<std::string> kesobbiek;
-  if (KesobbiEvesSor(e.ssz, e.jvssz, k.honap))
+  const bool evesSor = KesobbiEvesSor(e.ssz, e.jvssz, k.honap);
+  if (evesSor)
     kesobbiek = KesobbiHonapIrasok(v, k.jogviszony, k.honap, HonapEvesTobblete(honap, k.jogviszony));
-  const std::vector<KesobbiTavolleti> tavolletiElotte = KesobbiTavolletiDijak(e.ssz, e.jvssz, k.honap);
+  {
+    // The later calculations that read this month (their absence fee, their sick-pay average) are
+    // worked again with it, the month read as this change leaves it.
+    std::vector<JRtype> hozzaadott = sajatSorok;
+    for (JRtype& t : hozzaadott) {
+      t.ssz = e.ssz;
+      t.jvssz = e.jvssz;
+      t.JVMssz = e.JVMssz;
+      t.hanyadik = e.hanyadik;
+    }
+    hozzaadott.insert(hozzaadott.end(), masokUjSorai.begin(), masokUjSorai.end());
+    for (std::string& u : KesobbiSzamfejtesekUjra(
+             v, e.ssz, e.jvssz, k.honap, RogzitesNezete(k.honap, e, hozzaadott, honap.eredmenyek, kotott >= 0),
+             evesSor))
+      kesobbiek.push_back(std::move(u));
+  }
   // Sick-leave days the recording ties count against the year's limit in the later months.
   const bool betegszabadsag = k.vanMunkaido && k.munkaido.napszamlalo[szamlalo::BetegSzabNap] > 0;
   const double betegKeret = betegszabadsag ? BetegszabadsagKeret(k.jogviszony.belep, k.jogviszony.kilep) : 0;
@@ -1235,7 +1251,6 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     IndexElengedes();
     throw;
   }
-  for (std::string& u : KesobbiTavolletiUzenetek(tavolletiElotte)) kesobbiek.push_back(std::move(u));
   if (betegszabadsag)
     for (std::string& u : KesobbiBetegszabadsagUzenetek(e.ssz, e.jvssz, betegElotte,
                                                         KesobbiBetegszabadsagok(k.honap, e.ssz, e.jvssz, betegKeret),
@@ -1357,9 +1372,11 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   std::vector<std::string> kesobbiek;
   if (kesobbiEho)
     kesobbiek = KesobbiHonapIrasok(v, jv, honap, HonapEvesTobblete(maradok, jv, &torolt, Dekodol<JRtype>(sorok)));
-  const std::vector<KesobbiTavolleti> tavolletiElotte = KesobbiTavolletiDijak(torolt.ssz, torolt.jvssz, honap);
+  for (std::string& u : KesobbiSzamfejtesekUjra(v, torolt.ssz, torolt.jvssz, honap,
+                                                TorlesNezete(honap, torolt, munkaidotIs, maradok.eredmenyek),
+                                                kesobbiEho))
+    kesobbiek.push_back(std::move(u));
   v.Vegrehajtas();
-  for (std::string& u : KesobbiTavolletiUzenetek(tavolletiElotte)) kesobbiek.push_back(std::move(u));
   // Each calculation the deletion moved is named once, from its stored figures to its new ones.
   MozdultSzamfejtesek mozdult = Mozdultak(maradok, letiltas);
   t.ujraertekelve = std::move(mozdult.uzenetek);

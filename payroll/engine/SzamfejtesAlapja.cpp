@@ -1,6 +1,7 @@
 #include "payroll/engine/SzamfejtesAlapja.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -14,6 +15,8 @@
 #include "masterdata/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/averages/AtlagKereset.h"
+#include "payroll/engine/TavolletiDij.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
@@ -90,6 +93,23 @@ std::string Szam(double x) {
   return b;
 }
 
+// What the absence-fee window offers before the clerk touches it: the general rule over the
+// month's hours. Worked out on a copy without a question, so nothing is asked twice.
+double TavolletiJavaslat(const SzamfejtesKornyezet& k, const JRtype& sor) {
+  SzamfejtesKornyezet m = k;
+  SzkriptesKerdes csendes;
+  m.kerdes = &csendes;
+  return AlapTavolletiSzamol(m, sor);
+}
+// What the average-earnings window offers: the row the rules choose.
+double AtlagJavaslat(const SzamfejtesKornyezet& k) { return AtlagKeresetSzamitas(k).napiAtlag; }
+
+template <class F>
+uint8_t JavaslatE(const std::optional<double>& v, const F& javaslat) {
+  if (!v) return SzamfejtesValasz::Megse;
+  return std::abs(*v - javaslat()) < 0.005 ? SzamfejtesValasz::Javaslat : SzamfejtesValasz::Adott;
+}
+
 class FeljegyzoKerdes : public KezeloKerdes {
  public:
   FeljegyzoKerdes(KezeloKerdes* belso, std::vector<SzamfejtesValasz>& v) : belso_(belso), v_(v) {}
@@ -113,15 +133,17 @@ class FeljegyzoKerdes : public KezeloKerdes {
          v ? Szam(*v) : "");
     return v;
   }
+  // The fee and the average are kept as the proposal when the clerk took the window's own figure:
+  // worked again, they follow what the earlier months give then; a figure she typed stays hers.
   std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override {
     const auto v = belso_->TavolletiDij(k, sor);
-    Tesz(SzamfejtesValasz::TavolletiDij, sor.kod, v ? SzamfejtesValasz::Adott : SzamfejtesValasz::Megse,
+    Tesz(SzamfejtesValasz::TavolletiDij, sor.kod, JavaslatE(v, [&] { return TavolletiJavaslat(k, sor); }),
          v ? Szam(*v) : "");
     return v;
   }
   std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) override {
     const auto v = belso_->AtlagNapi(k);
-    Tesz(SzamfejtesValasz::AtlagNapi, "", v ? SzamfejtesValasz::Adott : SzamfejtesValasz::Megse, v ? Szam(*v) : "");
+    Tesz(SzamfejtesValasz::AtlagNapi, "", JavaslatE(v, [&] { return AtlagJavaslat(k); }), v ? Szam(*v) : "");
     return v;
   }
   std::optional<std::pair<int32_t, int32_t>> Munkanapok(SzamfejtesKornyezet& k) override {
@@ -174,11 +196,15 @@ class VisszajatszoKerdes : public KezeloKerdes {
     if (!v || v->mod == SzamfejtesValasz::Megse) return std::nullopt;
     return v->mod == SzamfejtesValasz::Javaslat ? alap : std::strtod(v->ertek.c_str(), nullptr);
   }
-  std::optional<double> TavolletiDij(SzamfejtesKornyezet&, const JRtype& sor) override {
-    return Ertekkel(Kovetkezo(SzamfejtesValasz::TavolletiDij, sor.kod));
+  std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override {
+    const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::TavolletiDij, sor.kod);
+    if (v && v->mod == SzamfejtesValasz::Javaslat) return TavolletiJavaslat(k, sor);
+    return Ertekkel(v);
   }
-  std::optional<double> AtlagNapi(SzamfejtesKornyezet&) override {
-    return Ertekkel(Kovetkezo(SzamfejtesValasz::AtlagNapi, ""));
+  std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) override {
+    const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::AtlagNapi, "");
+    if (v && v->mod == SzamfejtesValasz::Javaslat) return AtlagJavaslat(k);
+    return Ertekkel(v);
   }
   std::optional<std::pair<int32_t, int32_t>> Munkanapok(SzamfejtesKornyezet&) override {
     const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::Munkanapok, "");
@@ -497,6 +523,12 @@ std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, boo
   SzamfejtesUjra u = Ujrafuttatas(k, *a);
   if (!u.egyezik) u.mozdult = std::move(mozdult);
   return u;
+}
+
+bool BemenetOlvasott(const SzamfejtesAlapja& alapja, const std::string& ut, int32_t ssz) {
+  for (const SzamfejtesBemenet& b : alapja.bemenetek)
+    if (b.ssz == ssz && AzonosUtvonal(Teljes(b.ut), ut)) return true;
+  return false;
 }
 
 std::string SzamfejtesAlapjaUtvonal(int honap) { return Utvonal(kSZALAPfajl, honap); }

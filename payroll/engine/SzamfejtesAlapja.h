@@ -63,6 +63,9 @@ std::optional<std::string> RogzitesKapuja(const SzamfejtesKornyezet& k);
 // moving alone do not count there: the month's one pass follows them.
 std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, bool csakHaMozdult = false);
 
+// Whether calculation `alapja` read employee `ssz`'s records of file `ut` (a full path).
+bool BemenetOlvasott(const SzamfejtesAlapja& alapja, const std::string& ut, int32_t ssz);
+
 // The kept inputs of calculation (`ssz`, `jvssz`, `hanyadik`) of month `honap`; nothing when none.
 std::optional<SzamfejtesAlapja> TaroltSzamfejtesAlapja(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik);
 // The records that keep `alapja` for result `e` (its keys), laid end to end as the month file
