@@ -18,7 +18,6 @@
 #include "payroll/engine/HaviUjraszamolas.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
-#include "payroll/engine/Rogzites.h"
 #include "payroll/engine/SzamfejtesAlapja.h"
 #include "payroll/engine/TavolletiDij.h"
 #include "payroll/results/Eredmenyek.h"
@@ -96,7 +95,7 @@ std::string Figurak(const BJtype& a, const std::vector<JRtype>& as, const BJtype
          (fillerrel ? Ft2(y) : Ft0(y));
   };
   f("napi távolléti díja", a.tavoldij, b.tavoldij, true);
-  f("napi átlagkeresete", a.atlagker, b.atlagker, true);
+  f("átlagkeresete", a.atlagker, b.atlagker, true);
   f("betegszabadság-díja", a.betegsz, b.betegsz, false);
   f("táppénze", a.tappenz, b.tappenz, false);
   f("bruttója", a.brutto, b.brutto, false);
@@ -138,6 +137,7 @@ std::optional<std::string> SzabalyUzenet(int honap, const BJtype& r, const JVtyp
 struct Ujra {
   BJtype r;
   SzamfejtesUjra u;
+  bool letiltas = false;  // it deducted for a garnishment
 };
 
 // The result worked again keeps the stored one's keys and stamps: it is the same calculation.
@@ -165,7 +165,8 @@ void Hozzafuz(TobbFajlosValtozas& v, const std::string& ut, int meret, const std
 
 // Writes the calculations of month `m` worked again into `v`, with the month's pass run over them
 // as they now stand; a calculation whose lines the engine now makes otherwise, or that deducted
-// for a garnishment, is named for the clerk instead.
+// for a garnishment (its deduction is decided from its net, with the debts), is named for the
+// clerk instead.
 void HonapIrasa(TobbFajlosValtozas& v, int m, const std::optional<JVtype>& jv, int32_t iskVegz,
                 std::vector<Ujra>& irando, std::vector<std::string>& ki) {
   const int32_t ssz = irando.front().r.ssz, jvssz = irando.front().r.jvssz;
@@ -199,7 +200,7 @@ void HonapIrasa(TobbFajlosValtozas& v, int m, const std::optional<JVtype>& jv, i
     for (size_t i = 0; alakja && i < uj.u.tetelek.size(); ++i)
       alakja = JobbLevag(uj.u.tetelek[i].kod) == JobbLevag(elotteSorok[i].kod);
     const std::string figurak = Figurak(r, elotteSorok, uj.u.eredmeny, uj.u.tetelek);
-    if (!alakja || !SzamfejtesLevonasai(m, r).empty()) {
+    if (!alakja || uj.letiltas) {
       ki.push_back(Nev(m, r) + "e a korábbi hónap változása után más összegeket adna (" + figurak +
                    "); nem számoltam újra: törölje és számfejtse újra.");
       continue;
@@ -358,7 +359,7 @@ std::vector<std::string> KesobbiSzamfejtesekUjra(TobbFajlosValtozas& v, int32_t 
                                  Figurak(r, sorok, u->eredmeny, u->tetelek) + "); ";
       if (Lezart(r)) ki.push_back(eltero + "lezárt, adatai maradnak.");
       else if (u->kerdesEltert) ki.push_back(eltero + "nem számoltam újra: törölje és számfejtse újra.");
-      else irando.push_back({r, std::move(*u)});
+      else irando.push_back({r, std::move(*u), a->letiltas != 0});
     }
     if (!irando.empty()) HonapIrasa(v, m, jv, iskVegz, irando, ki);
   }

@@ -15,7 +15,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
-#include "payroll/averages/AtlagKereset.h"
+#include "payroll/engine/AtlagKereset.h"
 #include "payroll/engine/TavolletiDij.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"

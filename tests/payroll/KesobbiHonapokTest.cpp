@@ -245,10 +245,12 @@ class TavolletiKesobb : public KesobbiHonapok {
       for (const std::string& f : {HMIDutvonal(ho), SzamfejtesAlapjaUtvonal(ho)}) std::filesystem::remove(f);
   }
 
-  // March recorded with three days of `naptipus` and the fee `dij` given at the window.
-  void MarciusRogzitese(uint8_t tipus, double dij) {
+  // March recorded with three days of `naptipus` and the fee `dij` (or the daily average `atlag`)
+  // given at the window.
+  void MarciusRogzitese(uint8_t tipus, double dij, double atlag = 0) {
     SzamfejtesKornyezet c = alap;
     c.dolgozo.betegszaz = 70;
+    c.dolgozo.tappenzszaz = 60;
     kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {c.dolgozo});
     c.munkaido = Marcius();
     for (size_t i = 0; i < c.munkaido.tipus.size(); ++i)
@@ -262,6 +264,7 @@ class TavolletiKesobb : public KesobbiHonapok {
     c.jelolt.assign(1, true);
     kerdes = SzkriptesKerdes{};
     kerdes.tavolletiDijak = {dij};
+    kerdes.atlagok = {atlag};
     SzamfejtesFuttatas(c);
     ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
   }
@@ -348,19 +351,62 @@ TEST_F(TavolletiKesobb, AnEarlierMonthsDeletionWorksALaterAbsenceFeeAgain) {
     ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
     EXPECT_EQ(figura(), e.utana);
     ASSERT_EQ(t.ujraertekelve.size(), 1u);
-    if (e.uzenet.empty())
+    if (e.uzenet.empty()) {
       EXPECT_EQ(t.ujraertekelve[0].rfind(marcius + "ét a korábbi hónap változása miatt újraszámoltam: napi távolléti "
                                                    "díja 11'090,91 Ft helyett 9'090,91 Ft, betegszabadság-díja 23'291 "
                                                    "Ft helyett 19'091 Ft",
                                          0),
                 0u)
           << t.ujraertekelve[0];
-    else
+    } else {
       EXPECT_EQ(t.ujraertekelve[0], e.uzenet);
-    if (e.elotte == e.utana) EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), marciusElotte);
+    }
+    if (e.elotte == e.utana) {
+      EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), marciusElotte);
+    }
     // Worked again, it agrees with what it reads now: the check names nothing.
-    if (!e.lezart) EXPECT_FALSE(EllenorzesUjraszamol());
+    if (!e.lezart) {
+      EXPECT_FALSE(EllenorzesUjraszamol());
+    }
   }
+}
+
+// The sick-pay average of March's three days of sick pay (60 %) looks back on the months before
+// the entitlement: February with a health insurance base of 280,000 over 28 insured days gives
+// 280,000 / 28 = 10,000 a day, so 3 x 10,000 x 60 % = 18,000 of sick pay. February deleted, no month
+// before has a result and the contractual wage decides: the 200,000 base wage held to the minimum
+// wage of 105,000, / 30 = 3,500 a day, 3 x 3,500 x 60 % = 6,300. The month's average is its 31
+// days at the daily one: 310,000, then 108,500.
+TEST_F(TavolletiKesobb, AnEarlierMonthsDeletionWorksALaterSickPayAverageAgain) {
+  BJtype f;
+  BJalapertek(f);
+  f.ssz = f.jvssz = f.hanyadik = 1;
+  f.rogzido = "2015.03.02 10:00:00";
+  f.aegbiztd = 280000;
+  kit::WriteRecords<BJtype>(BERJutvonal(2), {f});
+  HMIDtype h;
+  h.ssz = h.jvssz = h.hanyadik = 1;
+  h.napszamlalo[szamlalo::NaptariNap] = 28;
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {h});
+  JRtype ber = Sor("1101", 0, 200000);
+  ber.ssz = ber.jvssz = ber.JVMssz = 1;
+  kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {ber});
+  // A pay-out office pays the sick pay itself.
+  CONFIGrek.kifizetohely = true;
+  alap.config = CONFIGrek;
+  MarciusRogzitese(naptipus::Tappenz, 9090.91, 10000);
+  ASSERT_EQ(Eredmenyek(3).at(0).tappenz, 18000);
+  ASSERT_EQ(Eredmenyek(3).at(0).atlagker, 310000);
+  const Torles t = SzamfejtesTorlese(2, -1, Eredmenyek(2).at(0), false);
+  ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+  EXPECT_EQ(Eredmenyek(3).at(0).tappenz, 6300);
+  EXPECT_EQ(Eredmenyek(3).at(0).atlagker, 108500);
+  ASSERT_EQ(t.ujraertekelve.size(), 1u);
+  EXPECT_NE(t.ujraertekelve[0].find("átlagkeresete 310'000,00 Ft helyett 108'500,00 Ft, táppénze 18'000 Ft helyett "
+                                    "6'300 Ft"),
+            std::string::npos)
+      << t.ujraertekelve[0];
+  EXPECT_FALSE(EllenorzesUjraszamol());
 }
 
 // The other way round: March recorded before February, with the fee offered then, 9,090.91, and
