@@ -1,5 +1,6 @@
 #include "app/FomenuBekotesek.h"
-#include "masterdata/relationships/TJVlapForm.h"
+#include "core/settings/AlapBeallitasok.h"
+#include "masterdata/relationships/JogviszonyAdatok.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/check/THibaEllForm.h"
 #include "payroll/payslips/TEgyebForm.h"
@@ -9,6 +10,7 @@
 
 void BerszamfejtesMenuCelok() {
   JogviszonySzamfejteseiUtana = JogviszonyEvenekUjraszamolasa;
+  CegSzamfejteseiUtana = CegEvenekUjraszamolasa;
   MenuCelBekotes(cel::TBSZform, Modalis<TBSZform>);
   MenuCelBekotes(cel::TEgyebForm, [](EgyebOpciok& o) {
     auto& f = ui::Ablak<TEgyebForm>();

@@ -10,6 +10,8 @@
 #include "core/runtime/RunState.h"
 #include "ui/Messages.h"
 
+std::function<std::vector<std::string>()> CegSzamfejteseiUtana;
+
 namespace {
 
 std::string IntbeallFajl() { return PFajl("intbeall.dta"); }
@@ -135,6 +137,7 @@ bool AlapBeallitasokMentese(const AlapBeallitasok& b, OlvasottRekord<CONFIGtype>
   uj.mentve = true;
   uj.tanulonal_szak = b.config.tanulonal_szak ? 100 : 0;
   uj.fizunmod = b.config.fizunmod ? 251 : 0;
+  const auto elotte = olvasott.varhato;
   const bool irva = AdatlapVisszairas("A cég beállításai", olvasott, [&] {
     CONFIGnyitas();
     int64_t n = 0;
@@ -151,6 +154,12 @@ bool AlapBeallitasokMentese(const AlapBeallitasok& b, OlvasottRekord<CONFIGtype>
   });
   if (!irva) return false;
   CONFIGrek = uj;
+  // What the calculations read of the settings changed: the recorded months follow, whichever
+  // window saved them (a colleague's version written over is what the file held).
+  if (CegSzamfejteseiUtana && elotte != CONFIGrek.ToBytes())
+    if (const auto u = CegSzamfejteseiUtana(); !u.empty())
+      ui::ShowMessage("A cég beállításainak változása a rögzített számfejtéseket is érinti:\r" +
+                      ui::Felsorolas(u, 20, "\r", "számfejtés"));
 
   {
     RecordFile f(1);

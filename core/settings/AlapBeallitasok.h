@@ -4,6 +4,7 @@
 // as the basic settings window shows and stores them.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/files/RekordMuveletek.h"
 #include "core/files/Rekordok.h"
@@ -30,7 +31,13 @@ std::string HibasSzamMezo(const AlapBeallitasok& b);
 // The company settings go only over `olvasott` (what the window read): settings a colleague
 // stored meanwhile are named with the question whether the typed changes go onto them ("Nem":
 // nothing is written, false).
+// Company settings written otherwise than the file held them are followed by the year's recorded
+// calculations (`CegSzamfejteseiUtana`), the clerk shown what moved.
 bool AlapBeallitasokMentese(const AlapBeallitasok& b, OlvasottRekord<CONFIGtype>& olvasott);
+
+// Works the company's recorded open calculations of the year again after its settings changed;
+// the clerk's words for each one moved. Connected by the payroll at start-up; unset, nothing follows.
+extern std::function<std::vector<std::string>()> CegSzamfejteseiUtana;
 
 // Changes fields of the company settings ("CONFIG.DTA" as `CONFIGfile` names it) as the file
 // holds them now, read and written back in one step under the write-back lock: a switch set from

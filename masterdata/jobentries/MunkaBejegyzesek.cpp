@@ -67,10 +67,22 @@ std::optional<int> FmodFeorbol(const std::string& feor) {
 }
 
 VisszairasEredmeny MunkaBejegyzesVisszairas(JVMtype& m, int64_t& pozicio, OlvasottRekord<JVMtype>& olvasott) {
-  JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
-  JOGVMUNKnyitas();
-  OpenForBlock z(JOGVMUNKfile);
-  return RekordVisszairas(JOGVMUNKfile, pozicio, m, MunkaKulcs(m.ssz, m.jvssz, m.JVMssz), olvasott);
+  const auto elotte = olvasott.varhato;
+  VisszairasEredmeny e;
+  {
+    JOGVMUNKfile.Assign(EvFajl("JOGVMUNK.DTA"));
+    JOGVMUNKnyitas();
+    OpenForBlock z(JOGVMUNKfile);
+    e = RekordVisszairas(JOGVMUNKfile, pozicio, m, MunkaKulcs(m.ssz, m.jvssz, m.JVMssz), olvasott);
+  }
+  // The daily hours, the pay method, the wage: what the relationship's calculations read of the
+  // entry changed, and they follow, whichever window saved it.
+  if (e == VisszairasEredmeny::Irva) {
+    const auto utana = m.ToBytes();
+    JogviszonySzamfejteseiKovetese(m.ssz, m.jvssz, {elotte.begin(), elotte.end()}, {utana.begin(), utana.end()},
+                                   "A jogviszony kiegészítő adatainak");
+  }
+  return e;
 }
 
 void MunkaBejegyzesFelvetel(JVMtype& m, int64_t& pozicio) {

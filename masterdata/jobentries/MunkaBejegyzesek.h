@@ -38,7 +38,8 @@ std::optional<int> FmodFeorbol(const std::string& feor);
 // `JVMssz` one above its relationship's highest; `pozicio` receives its record number.
 void MunkaBejegyzesFelvetel(JVMtype& m, int64_t& pozicio);
 // Writes the edited entry back over the record of the same employee, relationship and serial,
-// found from `pozicio`, while it is the one `olvasott` expects.
+// found from `pozicio`, while it is the one `olvasott` expects. An entry written otherwise than the
+// file held it is followed by the relationship's recorded calculations, the clerk told what moved.
 VisszairasEredmeny MunkaBejegyzesVisszairas(JVMtype& m, int64_t& pozicio, OlvasottRekord<JVMtype>& olvasott);
 
 // --- Deletion ---

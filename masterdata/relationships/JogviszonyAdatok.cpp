@@ -96,13 +96,30 @@ bool AzonositoRogzitheto(const std::string& k) {
   return ReadWholeNumber(t, 0, 999999999, v) && v != 0;
 }
 
+std::function<std::vector<std::string>(int32_t, int32_t)> JogviszonySzamfejteseiUtana;
+
+void JogviszonySzamfejteseiKovetese(int32_t ssz, int32_t jvssz, const std::vector<uint8_t>& elotte,
+                                    const std::vector<uint8_t>& utana, const std::string& mi) {
+  if (elotte == utana || !JogviszonySzamfejteseiUtana) return;
+  if (const auto u = JogviszonySzamfejteseiUtana(ssz, jvssz); !u.empty())
+    ui::ShowMessage(mi + " változása a rögzített számfejtéseit is érinti:\r" + ui::Felsorolas(u, 20, "\r", "számfejtés"));
+}
+
 VisszairasEredmeny JogviszonyVisszairas(JVtype& r, int64_t& pozicio, OlvasottRekord<JVtype>& olvasott) {
-  JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
-  JOGVISZnyitas();
-  OpenForBlock z(JOGVISZfile);
-  const VisszairasEredmeny e = RekordVisszairas(JOGVISZfile, pozicio, r, JvKulcsEgyezes(r.ssz, r.jvssz), olvasott);
-  if (e == VisszairasEredmeny::Irva)
-    HNirasValtozasUtan("Jogviszony módosítása: (" + std::to_string(r.ssz) + ") " + FoglKodKijelzes(r.azon));
+  const auto elotte = olvasott.varhato;
+  VisszairasEredmeny e;
+  {
+    JOGVISZfile.Assign(EvFajl("JOGVISZ.DTA"));
+    JOGVISZnyitas();
+    OpenForBlock z(JOGVISZfile);
+    e = RekordVisszairas(JOGVISZfile, pozicio, r, JvKulcsEgyezes(r.ssz, r.jvssz), olvasott);
+  }
+  if (e != VisszairasEredmeny::Irva) return e;
+  HNirasValtozasUtan("Jogviszony módosítása: (" + std::to_string(r.ssz) + ") " + FoglKodKijelzes(r.azon));
+  // What its calculations read of it changed: they follow, whichever window saved it.
+  const auto utana = r.ToBytes();
+  JogviszonySzamfejteseiKovetese(r.ssz, r.jvssz, {elotte.begin(), elotte.end()}, {utana.begin(), utana.end()},
+                                 "A jogviszony");
   return e;
 }
 

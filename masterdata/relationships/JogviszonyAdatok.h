@@ -3,6 +3,7 @@
 // identifier of the monthly returns and its generation, recording a relationship into
 // "JOGVISZ.DTA", the list lines, the deletion into the stores and the choice of a relationship.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,8 +60,20 @@ enum class JogviszonyRogzitesEredmeny {
 // for what was stored.
 JogviszonyRogzitesEredmeny JogviszonyRogzites(JVtype& r, int64_t& pozicio);
 // Writes the edited relationship back over the record of the same employee and relationship
-// number, found from `pozicio`, while it is the one `olvasott` expects; logged when written.
+// number, found from `pozicio`, while it is the one `olvasott` expects; logged when written. A
+// record written otherwise than the file held it is followed by its recorded calculations
+// (`JogviszonySzamfejteseiUtana`), the clerk told what moved.
 VisszairasEredmeny JogviszonyVisszairas(JVtype& r, int64_t& pozicio, OlvasottRekord<JVtype>& olvasott);
+
+// Works the relationship's recorded open calculations of the year again after a save changed what
+// they were decided from (its cards and settings, a job entry); the clerk's words for each one
+// moved. Connected by the payroll at start-up; unset, nothing follows.
+extern std::function<std::vector<std::string>(int32_t ssz, int32_t jvssz)> JogviszonySzamfejteseiUtana;
+// After a save path wrote `elotte` (what the file held) over with `utana` for relationship
+// (`ssz`, `jvssz`): when they differ, the calculations follow and the clerk is shown what moved,
+// `mi` naming what changed ("A jogviszony").
+void JogviszonySzamfejteseiKovetese(int32_t ssz, int32_t jvssz, const std::vector<uint8_t>& elotte,
+                                    const std::vector<uint8_t>& utana, const std::string& mi);
 
 // The first job entry of a new relationship: serial 1, the relationship's validity.
 JVMtype ElsoMunkaBejegyzes(const JVtype& jv);

@@ -59,8 +59,6 @@ int AzonStatusz(const std::string& kijelzett) {
 
 }  // namespace
 
-std::function<std::vector<std::string>(int32_t, int32_t)> JogviszonySzamfejteseiUtana;
-
 TJVlapForm::TJVlapForm() : TAdatlapForm("TJVlapForm") {
   JogosAblak(*this, {kJogviszonyJog}, [this] { valtozott = false; });
   Caption = "Jogviszony adatlapja";
@@ -257,7 +255,6 @@ bool TJVlapForm::AdatokRendben() {
 void TJVlapForm::RogzitesGombClick() {
   if (!KezeloJogaKeres(kJogviszonyJog)) return;
   if (!AdatokRendben()) return;
-  const JVtype regi = JOGVISZrek;
   Mentes();
   if (JOGVISZrek.EvesEHO != 0)
     ui::ShowMessage(
@@ -274,14 +271,6 @@ void TJVlapForm::RogzitesGombClick() {
   }
   valtozott = true;
   JOGVISZrek = uj;
-  // What a calculation reads of the relationship changed: its recorded months follow.
-  const bool szamfejtestErint = regi.SzakkTilt != uj.SzakkTilt || regi.jvfajt != uj.jvfajt || regi.spkezd != uj.spkezd ||
-                                regi.spvege != uj.spvege || regi.csalkedv != uj.csalkedv || regi.ehfajta != uj.ehfajta ||
-                                regi.ehosszeg != uj.ehosszeg || regi.EvesEHO != uj.EvesEHO || regi.jelleg != uj.jelleg;
-  if (pozicio >= 0 && szamfejtestErint && JogviszonySzamfejteseiUtana)
-    if (const auto u = JogviszonySzamfejteseiUtana(uj.ssz, uj.jvssz); !u.empty())
-      ui::ShowMessage("A jogviszony változása a rögzített számfejtéseit is érinti:\r" +
-                      ui::Felsorolas(u, 20, "\r", "számfejtés"));
   ModalResult = ui::mrOk;
 }
 

@@ -12,11 +12,6 @@
 #include "ui/FieldBinding.h"
 #include "ui/KihagyoEdit.h"
 
-// Works the relationship's recorded open calculations of the year again after a save changed what
-// they were decided from (its cards, its settings, its bar from the vocational contribution); the
-// clerk's words for each one moved. Connected by the payroll at start-up; unset, nothing follows.
-extern std::function<std::vector<std::string>(int32_t ssz, int32_t jvssz)> JogviszonySzamfejteseiUtana;
-
 class TJVlapForm : public TAdatlapForm {
  public:
   TJVlapForm();

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "payroll/averages/AtlagKereset.h"
+#include "payroll/engine/AtlagKereset.h"
 #include "ui/Form.h"
 
 class AblakosKerdes;

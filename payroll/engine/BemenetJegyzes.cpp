@@ -1,6 +1,7 @@
 #include "payroll/engine/BemenetJegyzes.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/files/Record.h"
 #include "core/files/ValtozasNaplo.h"
@@ -15,6 +16,13 @@ struct Szuro {
   int32_t jvssz = 0, hanyadik = 0;
 };
 std::optional<Szuro> gSzuro;
+struct Nezet {
+  int32_t ssz = 0;
+  std::map<std::string, ValtozasNezete::Atalakitas> fajlok;  // by normal path
+};
+std::optional<Nezet> gNezet;
+
+std::string Normal(const std::string& ut) { return std::filesystem::path(ut).lexically_normal().string(); }
 
 }  // namespace
 
@@ -35,10 +43,26 @@ UjraSzuro::UjraSzuro(std::string berj, std::string berd, int32_t jvssz, int32_t 
 }
 UjraSzuro::~UjraSzuro() { gSzuro.reset(); }
 
-bool BemenetFigyelesKell() { return (gAktiv && gSzunet == 0) || gSzuro; }
+ValtozasNezete::ValtozasNezete(int32_t ssz, std::map<std::string, Atalakitas> fajlok) {
+  Nezet n;
+  n.ssz = ssz;
+  for (auto& [ut, f] : fajlok) n.fajlok.emplace(Normal(ut), std::move(f));
+  gNezet = std::move(n);
+}
+ValtozasNezete::~ValtozasNezete() { gNezet.reset(); }
+
+bool AzonosUtvonal(const std::string& a, const std::string& b) { return a == b || Normal(a) == Normal(b); }
+
+bool BemenetFigyelesKell() { return (gAktiv && gSzunet == 0) || gSzuro || gNezet; }
 
 void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<std::vector<uint8_t>>& rekordok,
                     const std::optional<FajlPecset>* pecset, const std::optional<FajlPecset>* mappaPecset) {
+  bool nezett = false;
+  if (gNezet && ssz == gNezet->ssz)
+    if (const auto it = gNezet->fajlok.find(Normal(ut)); it != gNezet->fajlok.end()) {
+      it->second(rekordok);
+      nezett = true;
+    }
   if (gSzuro && (ut == gSzuro->berj || ut == gSzuro->berd))
     std::erase_if(rekordok, [](const std::vector<uint8_t>& b) {
       return rec::GetI32(b.data() + 4) == gSzuro->jvssz && rec::GetI32(b.data() + 12) >= gSzuro->hanyadik;
@@ -54,7 +78,7 @@ void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<s
   b.ssz = ssz;
   b.lenyomat = RekordokLenyomata(rekordok);
   // Taken out of a filtered month, the file's stamp says nothing of what the read returned.
-  if (pecset && !gSzuro) {
+  if (pecset && !gSzuro && !nezett) {
     b.pecsetVan = true;
     b.pecset = *pecset;
     if (!b.pecset && mappaPecset) b.mappaPecset = *mappaPecset;

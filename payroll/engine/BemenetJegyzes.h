@@ -4,6 +4,8 @@
 // employee it read with a digest of what the read returned. A recorded calculation worked again
 // sees its month without the calculations recorded after it.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,3 +110,18 @@ class UjraSzuro {
   UjraSzuro(const UjraSzuro&) = delete;
   UjraSzuro& operator=(const UjraSzuro&) = delete;
 };
+
+// While it lives, the engine's reads of employee `ssz` in the files it names return the records
+// as a change not yet written will leave them (each file's records of the employee, in file order,
+// handed to its function): a later calculation worked again in the same change sees the month the
+// change makes.
+class ValtozasNezete {
+ public:
+  using Atalakitas = std::function<void(std::vector<std::vector<uint8_t>>&)>;
+  ValtozasNezete(int32_t ssz, std::map<std::string, Atalakitas> fajlok);
+  ~ValtozasNezete();
+  ValtozasNezete(const ValtozasNezete&) = delete;
+  ValtozasNezete& operator=(const ValtozasNezete&) = delete;
+};
+// Whether two paths name the same file ("a/./b" and "a/b" alike).
+bool AzonosUtvonal(const std::string& a, const std::string& b);

@@ -1235,9 +1235,25 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   std::optional<FajlNezesKor> kesobbiKor(std::in_place);
   // What the month now counts against what the year bounds moves the year's later months.
   std::vector<std::string> kesobbiek;
-  if (KesobbiEvesSor(e.ssz, e.jvssz, k.honap))
+  const bool evesSor = KesobbiEvesSor(e.ssz, e.jvssz, k.honap);
+  if (evesSor)
     kesobbiek = KesobbiHonapIrasok(v, k.jogviszony, k.honap, HonapEvesTobblete(honap, k.jogviszony));
-  const std::vector<KesobbiTavolleti> tavolletiElotte = KesobbiTavolletiDijak(e.ssz, e.jvssz, k.honap);
+  {
+    // The later calculations that read this month (their absence fee, their sick-pay average) are
+    // worked again with it, the month read as this change leaves it.
+    std::vector<JRtype> hozzaadott = sajatSorok;
+    for (JRtype& t : hozzaadott) {
+      t.ssz = e.ssz;
+      t.jvssz = e.jvssz;
+      t.JVMssz = e.JVMssz;
+      t.hanyadik = e.hanyadik;
+    }
+    hozzaadott.insert(hozzaadott.end(), masokUjSorai.begin(), masokUjSorai.end());
+    for (std::string& u : KesobbiSzamfejtesekUjra(
+             v, e.ssz, e.jvssz, k.honap, RogzitesNezete(k.honap, e, hozzaadott, honap.eredmenyek, kotott >= 0),
+             evesSor))
+      kesobbiek.push_back(std::move(u));
+  }
   // Sick-leave days the recording ties count against the year's limit in the later months.
   const bool betegszabadsag = k.vanMunkaido && k.munkaido.napszamlalo[szamlalo::BetegSzabNap] > 0;
   const double betegKeret = betegszabadsag ? BetegszabadsagKeret(k.jogviszony.belep, k.jogviszony.kilep) : 0;
@@ -1256,7 +1272,6 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
     IndexElengedes();
     throw;
   }
-  for (std::string& u : KesobbiTavolletiUzenetek(tavolletiElotte)) kesobbiek.push_back(std::move(u));
   if (betegszabadsag)
     for (std::string& u :
          KesobbiBetegszabadsagUzenetek(e.ssz, e.jvssz, betegElotte, betegUtana, betegKeret, k.dolgozo.betegszaz))
@@ -1382,10 +1397,12 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   std::optional<FajlNezesKor> kesobbiKor(std::in_place);
   if (kesobbiEho)
     kesobbiek = KesobbiHonapIrasok(v, jv, honap, HonapEvesTobblete(maradok, jv, &torolt, Dekodol<JRtype>(sorok)));
-  const std::vector<KesobbiTavolleti> tavolletiElotte = KesobbiTavolletiDijak(torolt.ssz, torolt.jvssz, honap);
+  for (std::string& u : KesobbiSzamfejtesekUjra(v, torolt.ssz, torolt.jvssz, honap,
+                                                TorlesNezete(honap, torolt, munkaidotIs, maradok.eredmenyek),
+                                                kesobbiEho))
+    kesobbiek.push_back(std::move(u));
   kesobbiKor.reset();
   v.Vegrehajtas();
-  for (std::string& u : KesobbiTavolletiUzenetek(tavolletiElotte)) kesobbiek.push_back(std::move(u));
   // Each calculation the deletion moved is named once, from its stored figures to its new ones.
   MozdultSzamfejtesek mozdult = Mozdultak(maradok, letiltas);
   t.ujraertekelve = std::move(mozdult.uzenetek);
@@ -1501,6 +1518,86 @@ std::map<std::string, double> SzamfejtesLevonasai(int honap, const BJtype& r) {
   return m;
 }
 
+namespace {
+
+// Whether the engine's figures `b` (lines `bs`) are those the month's pass wrote (`a`, `as`): what
+// the employee is paid, taxed and charged, and the bases, each to the forint.
+bool AzonosOsszegek(const BJtype& a, const std::vector<JRtype>& as, const BJtype& b, const std::vector<JRtype>& bs) {
+  for (const auto& [x, y] : {std::pair{a.brutto, b.brutto}, {NettoKifizetendo(a), NettoKifizetendo(b)},
+                             {a.szjam - a.szjakem, b.szjam - b.szjakem}, {a.TBalap, b.TBalap}, {a.Szakk, b.Szakk},
+                             {a.tavoldij, b.tavoldij}, {a.betegsz, b.betegsz},
+                             {MunkaltatoiFizetendo(a, as), MunkaltatoiFizetendo(b, bs)}})
+    if (Kerekit(0, x) != Kerekit(0, y)) return false;
+  return true;
+}
+
+// After the month's pass (`h`): each open calculation the engine, worked again from its kept lines
+// and answers as things stand now, gives the figures the pass wrote keeps what it was decided from
+// anew (into `alapok`), so that the check holds it to the inputs it now follows. One the engine
+// works otherwise keeps its old inputs: the check names it for the clerk.
+void AlapokFrissitese(int ho, const HonapUjraszamolas& h, std::vector<uint8_t>& alapok) {
+  for (const HaviUjraSzamfejtes& sz : h.szamfejtesek) {
+    if (sz.hely < 0 || Lezart(sz.eredmeny)) continue;
+    const std::optional<SzamfejtesUjra> u = SzamfejtesUjraMost(ho, sz.tarolt, true);
+    if (!u || u->egyezik || u->kerdesEltert || !u->alapja ||
+        !AzonosOsszegek(sz.eredmeny, HaviSorai(sz), u->eredmeny, u->tetelek))
+      continue;
+    const std::vector<uint8_t> b = SzamfejtesAlapjaRekordjai(sz.eredmeny, *u->alapja);
+    alapok.insert(alapok.end(), b.begin(), b.end());
+  }
+}
+
+// What a change of several relationship-months adds to one month's files, appended once.
+struct HonapHozzaadas {
+  Rekordok sorok;
+  std::vector<uint8_t> alapok;
+  void Iras(TobbFajlosValtozas& v, int ho) {
+    if (!sorok.empty()) Hozzafuzes(v, BERDutvonal(ho), JRtype::kSize, sorok);
+    if (alapok.empty()) return;
+    const std::string ut = SzamfejtesAlapjaUtvonal(ho);
+    Hozzafuzes(v, ut, kSzamfejtesAlapjaMeret, std::move(alapok), RekordSzam(ut, kSzamfejtesAlapjaMeret));
+    v.FlushNelkul(ut);
+  }
+};
+
+// Works relationship `jv`'s month `ho` again from its records (`rekordok`) as its cards and
+// settings, the job entry and the company's settings stand now, written in change `v` (what it
+// adds to the month's files into `hozza`); the clerk's words for each calculation moved go to
+// `uzenetek`. A month whose garnishment deduction would move is left to the clerk and named.
+void JogviszonyHonapjaUjra(TobbFajlosValtozas& v, int ho, const JVtype& jv, int32_t iskVegz,
+                           const JogviszonyHaviRekordjai& rekordok, std::vector<std::string>& uzenetek,
+                           HonapHozzaadas& hozza) {
+  const int32_t ssz = jv.ssz, jvssz = jv.jvssz;
+  LetiltasUjra letiltas;
+  const HonapUjraszamolas h =
+      HonapUjraszamolasa(rekordok, {jv, iskVegz, CONFIGrek, PELTArek.adosz, ho}, HonapValtozas{},
+                         [&](std::vector<HaviUjraSzamfejtes>& hs) { letiltas = LetiltasokUjraDontese(ho, hs, nullptr); });
+  if (letiltas.van) {
+    uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " + HonapNev(ho) +
+                       "i számfejtéseinek letiltás-levonása a változás miatt módosulna: nem számoltam újra őket, "
+                       "törölje és számfejtse újra.");
+    return;
+  }
+  for (const auto& [hely, r] : h.eredmenyek) v.Iras(BERJutvonal(ho), BJtype::kSize, hely, Bajtok(r));
+  for (const auto& [hely, t] : h.tetelek) v.Iras(BERDutvonal(ho), JRtype::kSize, hely, Bajtok(t));
+  for (const JRtype& t : h.ujSorok) hozza.sorok.push_back(Bajtok(t));
+  AlapokFrissitese(ho, h, hozza.alapok);
+  for (const std::string& u : h.uzenetek) uzenetek.push_back(HonapNev(ho) + ": " + u);
+  MozdultSzamfejtesek m = Mozdultak(h, letiltas);
+  for (std::string& u : m.uzenetek) uzenetek.push_back(std::move(u));
+  // Those whose employer charges alone moved, each with its charges before and after.
+  for (const HaviUjraSzamfejtes& sz : h.szamfejtesek) {
+    if (!std::count(m.teher.begin(), m.teher.end(), sz.tarolt.hanyadik)) continue;
+    const double elotte = MunkaltatoiFizetendo(sz.tarolt, sz.fajlTetelek), utana = MunkaltatoiFizetendo(sz.eredmeny, HaviSorai(sz));
+    uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " + HonapNev(ho) +
+                       "i " + std::to_string(sz.tarolt.hanyadik) + ". számfejtésének munkáltatói terheit újraszámoltam: " +
+                       SzamTagol(0, '\'', elotte) + " Ft helyett " + SzamTagol(0, '\'', utana) +
+                       " Ft (a dolgozó nettója nem változott).");
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> JogviszonyEvenekUjraszamolasa(int32_t ssz, int32_t jvssz) {
   ExclusiveLock zar(CegUtvonal());
   IndexElengedes();
@@ -1513,35 +1610,48 @@ std::vector<std::string> JogviszonyEvenekUjraszamolasa(int32_t ssz, int32_t jvss
   for (int ho = 1; ho <= 12; ++ho) {
     const JogviszonyHaviRekordjai rekordok = JogviszonyHaviRekordjaiOlvasas(ho, ssz, jvssz);
     if (rekordok.eredmenyek.empty()) continue;
-    LetiltasUjra letiltas;
-    const HonapUjraszamolas h =
-        HonapUjraszamolasa(rekordok, {*jv, dolgozo ? dolgozo->isk_vegz : 0, CONFIGrek, PELTArek.adosz, ho}, HonapValtozas{},
-                           [&](std::vector<HaviUjraSzamfejtes>& hs) { letiltas = LetiltasokUjraDontese(ho, hs, nullptr); });
-    if (letiltas.van) {
-      uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " + HonapNev(ho) +
-                         "i számfejtéseinek letiltás-levonása a változás miatt módosulna: nem számoltam újra őket, "
-                         "törölje és számfejtse újra.");
-      continue;
+    HonapHozzaadas hozza;
+    JogviszonyHonapjaUjra(v, ho, *jv, dolgozo ? dolgozo->isk_vegz : 0, rekordok, uzenetek, hozza);
+    hozza.Iras(v, ho);
+  }
+  v.Vegrehajtas();
+  return uzenetek;
+}
+
+std::vector<std::string> CegEvenekUjraszamolasa() {
+  ExclusiveLock zar(CegUtvonal());
+  IndexElengedes();
+  FuggoValtozasBefejezese(CegUtvonal());
+  std::vector<std::string> uzenetek;
+  std::map<std::pair<int32_t, int32_t>, std::optional<JVtype>> jogviszonyok;
+  std::map<int32_t, int32_t> iskolak;
+  TobbFajlosValtozas v(CegUtvonal(), UjJel("J"));
+  for (int ho = 1; ho <= 12; ++ho) {
+    // Each month is read once, its records gathered by relationship in file order.
+    std::map<std::pair<int32_t, int32_t>, JogviszonyHaviRekordjai> honap;
+    auto olvas = [&](const std::string& ut, int meret, bool eredmeny) {
+      Vegigolvasas(ut, meret, [&](int64_t i, const uint8_t* p) {
+        const std::pair kulcs{rec::GetI32(p), rec::GetI32(p + 4)};
+        if (!eredmeny && !honap.count(kulcs)) return;
+        auto& r = honap[kulcs];
+        (eredmeny ? r.eredmenyek : r.tetelek).emplace_back(i, std::vector<uint8_t>(p, p + meret));
+      });
+    };
+    olvas(BERJutvonal(ho), BJtype::kSize, true);
+    if (honap.empty()) continue;
+    olvas(BERDutvonal(ho), JRtype::kSize, false);
+    HonapHozzaadas hozza;
+    for (const auto& [kulcs, rekordok] : honap) {
+      auto it = jogviszonyok.find(kulcs);
+      if (it == jogviszonyok.end()) it = jogviszonyok.emplace(kulcs, JogviszonyMost(kulcs.first, kulcs.second)).first;
+      if (!it->second) continue;
+      if (!iskolak.count(kulcs.first)) {
+        const std::optional<DOLGOZOKtype> d = DolgozoMost(kulcs.first);
+        iskolak[kulcs.first] = d ? d->isk_vegz : 0;
+      }
+      JogviszonyHonapjaUjra(v, ho, *it->second, iskolak[kulcs.first], rekordok, uzenetek, hozza);
     }
-    for (const auto& [hely, r] : h.eredmenyek) v.Iras(BERJutvonal(ho), BJtype::kSize, hely, Bajtok(r));
-    for (const auto& [hely, t] : h.tetelek) v.Iras(BERDutvonal(ho), JRtype::kSize, hely, Bajtok(t));
-    if (!h.ujSorok.empty()) {
-      Rekordok uj;
-      for (const JRtype& t : h.ujSorok) uj.push_back(Bajtok(t));
-      Hozzafuzes(v, BERDutvonal(ho), JRtype::kSize, uj);
-    }
-    for (const std::string& u : h.uzenetek) uzenetek.push_back(HonapNev(ho) + ": " + u);
-    MozdultSzamfejtesek m = Mozdultak(h, letiltas);
-    for (std::string& u : m.uzenetek) uzenetek.push_back(std::move(u));
-    // Those whose employer charges alone moved, each with its charges before and after.
-    for (const HaviUjraSzamfejtes& sz : h.szamfejtesek) {
-      if (!std::count(m.teher.begin(), m.teher.end(), sz.tarolt.hanyadik)) continue;
-      const double elotte = MunkaltatoiFizetendo(sz.tarolt, sz.fajlTetelek), utana = MunkaltatoiFizetendo(sz.eredmeny, HaviSorai(sz));
-      uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " + HonapNev(ho) +
-                         "i " + std::to_string(sz.tarolt.hanyadik) + ". számfejtésének munkáltatói terheit újraszámoltam: " +
-                         SzamTagol(0, '\'', elotte) + " Ft helyett " + SzamTagol(0, '\'', utana) +
-                         " Ft (a dolgozó nettója nem változott).");
-    }
+    hozza.Iras(v, ho);
   }
   v.Vegrehajtas();
   return uzenetek;

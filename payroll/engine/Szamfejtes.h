@@ -3,6 +3,7 @@
 // it runs in their fixed order. No step shows a window; every question goes to `k.kerdes`.
 #include <vector>
 
+#include "payroll/engine/Oradij.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
 
 class KezeloKerdes;
@@ -32,11 +33,6 @@ struct SzakkJelzok {
   bool kedv10 = false;
 };
 bool SzakkCsokkentoKod(const std::string& kod);
-// A full-day amount for a job of `napiora` daily hours.
-double NapiOraArany(double osszeg, double napiora);
-// A month's pay at an hourly rate: a full-time month's hours (174) scaled to the job's daily
-// hours, to the whole forint.
-double OradijHaviOsszege(double oradij, double napiora);
 // The most an allowance line lowers the contribution's base by in a month: the full-time limit
 // of the social contribution tax allowances scaled by the job's daily hours against a full day.
 double SzakkCsokkentesPlafon(double napiora);

@@ -1,6 +1,7 @@
 #include "payroll/engine/SzamfejtesAlapja.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -15,6 +16,8 @@
 #include "masterdata/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "payroll/engine/AtlagKereset.h"
+#include "payroll/engine/TavolletiDij.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/SzamfejtesKornyezet.h"
@@ -96,14 +99,21 @@ std::string Szam(double x) {
   return b;
 }
 
-// The absence fee question as the clerk saw it: the line and the fee the general rule offered
-// from the months before. The fee she gave is kept as given; worked again over months that offer
-// another fee, the question is another, and the calculation is named for her to see.
-std::string TavolletiKerdes(const SzamfejtesKornyezet& k, const JRtype& sor) {
-  SzamfejtesKornyezet c = k;
+// What the absence-fee window offers before the clerk touches it: the general rule over the
+// month's hours. Worked out on a copy without a question, so nothing is asked twice.
+double TavolletiJavaslat(const SzamfejtesKornyezet& k, const JRtype& sor) {
+  SzamfejtesKornyezet m = k;
   SzkriptesKerdes csendes;
-  c.kerdes = &csendes;
-  return sor.kod + "|" + Szam(AlapTavolletiSzamol(c, sor));
+  m.kerdes = &csendes;
+  return AlapTavolletiSzamol(m, sor);
+}
+// What the average-earnings window offers: the row the rules choose.
+double AtlagJavaslat(const SzamfejtesKornyezet& k) { return AtlagKeresetSzamitas(k).napiAtlag; }
+
+template <class F>
+uint8_t JavaslatE(const std::optional<double>& v, const F& javaslat) {
+  if (!v) return SzamfejtesValasz::Megse;
+  return std::abs(*v - javaslat()) < 0.005 ? SzamfejtesValasz::Javaslat : SzamfejtesValasz::Adott;
 }
 
 class FeljegyzoKerdes : public KezeloKerdes {
@@ -134,15 +144,17 @@ class FeljegyzoKerdes : public KezeloKerdes {
          v ? Szam(*v) : "");
     return v;
   }
+  // The fee and the average are kept as the proposal when the clerk took the window's own figure:
+  // worked again, they follow what the earlier months give then; a figure she typed stays hers.
   std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override {
     const auto v = belso_->TavolletiDij(k, sor);
-    Tesz(SzamfejtesValasz::TavolletiDij, TavolletiKerdes(k, sor), v ? SzamfejtesValasz::Adott : SzamfejtesValasz::Megse,
+    Tesz(SzamfejtesValasz::TavolletiDij, sor.kod, JavaslatE(v, [&] { return TavolletiJavaslat(k, sor); }),
          v ? Szam(*v) : "");
     return v;
   }
   std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) override {
     const auto v = belso_->AtlagNapi(k);
-    Tesz(SzamfejtesValasz::AtlagNapi, "", v ? SzamfejtesValasz::Adott : SzamfejtesValasz::Megse, v ? Szam(*v) : "");
+    Tesz(SzamfejtesValasz::AtlagNapi, "", JavaslatE(v, [&] { return AtlagJavaslat(k); }), v ? Szam(*v) : "");
     return v;
   }
   std::optional<std::pair<int32_t, int32_t>> Munkanapok(SzamfejtesKornyezet& k) override {
@@ -214,13 +226,25 @@ class VisszajatszoKerdes : public KezeloKerdes {
     return v->mod == SzamfejtesValasz::Javaslat ? alap : std::strtod(v->ertek.c_str(), nullptr);
   }
   std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override {
-    const std::string kerdes = TavolletiKerdes(k, sor);
-    if (Uj(SzamfejtesValasz::TavolletiDij, kerdes)) return tartalek_->TavolletiDij(k, sor);
-    return Ertekkel(Kovetkezo(SzamfejtesValasz::TavolletiDij, kerdes));
+    if (Uj(SzamfejtesValasz::TavolletiDij, sor.kod)) return tartalek_->TavolletiDij(k, sor);
+    const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::TavolletiDij, sor.kod);
+    if (v && v->mod == SzamfejtesValasz::Javaslat) {
+      const double most = TavolletiJavaslat(k, sor);
+      // With the clerk beside, a proposal that moved since she took it is hers to see again.
+      if (tartalek_ && std::abs(most - std::strtod(v->ertek.c_str(), nullptr)) >= 0.005) return tartalek_->TavolletiDij(k, sor);
+      return most;
+    }
+    return Ertekkel(v);
   }
   std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) override {
     if (Uj(SzamfejtesValasz::AtlagNapi, "")) return tartalek_->AtlagNapi(k);
-    return Ertekkel(Kovetkezo(SzamfejtesValasz::AtlagNapi, ""));
+    const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::AtlagNapi, "");
+    if (v && v->mod == SzamfejtesValasz::Javaslat) {
+      const double most = AtlagJavaslat(k);
+      if (tartalek_ && std::abs(most - std::strtod(v->ertek.c_str(), nullptr)) >= 0.005) return tartalek_->AtlagNapi(k);
+      return most;
+    }
+    return Ertekkel(v);
   }
   std::optional<std::pair<int32_t, int32_t>> Munkanapok(SzamfejtesKornyezet& k) override {
     if (Uj(SzamfejtesValasz::Munkanapok, "")) return tartalek_->Munkanapok(k);
@@ -665,6 +689,11 @@ std::string ElavultHonapUzenet(int honap, const std::vector<ElavultSzamfejtes>& 
   return "A hónap alábbi számfejtéseinek alapadatai a rögzítésük óta megváltoztak, újraszámolva más összegeket "
          "adnak:\r" + ui::Felsorolas(sorok, 20, "\r", "számfejtés") +
          "\rTörölje és számfejtse újra őket (a havi adatellenőrzés is megnevezi őket)! " + mi + " nem történt meg.";
+
+bool BemenetOlvasott(const SzamfejtesAlapja& alapja, const std::string& ut, int32_t ssz) {
+  for (const SzamfejtesBemenet& b : alapja.bemenetek)
+    if (b.ssz == ssz && AzonosUtvonal(Teljes(b.ut), ut)) return true;
+  return false;
 }
 
 std::string SzamfejtesAlapjaUtvonal(int honap) { return Utvonal(kSZALAPfajl, honap); }

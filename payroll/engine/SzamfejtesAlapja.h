@@ -94,6 +94,9 @@ std::vector<std::string> ElavultSzamfejtesSorok(int honap, const std::vector<Ela
 // The refusal of act `mi` ("A bérlapok nyomtatása") over a stale month; empty when none is stale.
 std::string ElavultHonapUzenet(int honap, const std::vector<ElavultSzamfejtes>& v, const std::string& mi);
 
+// Whether calculation `alapja` read employee `ssz`'s records of file `ut` (a full path).
+bool BemenetOlvasott(const SzamfejtesAlapja& alapja, const std::string& ut, int32_t ssz);
+
 // The kept inputs of calculation (`ssz`, `jvssz`, `hanyadik`) of month `honap`; nothing when none.
 std::optional<SzamfejtesAlapja> TaroltSzamfejtesAlapja(int honap, int32_t ssz, int32_t jvssz, int32_t hanyadik);
 // The records that keep `alapja` for result `e` (its keys), laid end to end as the month file

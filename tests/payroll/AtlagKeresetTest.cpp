@@ -9,7 +9,7 @@
 #include "kit/RecordFiles.h"
 #include "kit/TestEnv.h"
 #include "masterdata/EvesParameterek.h"
-#include "payroll/averages/AtlagKereset.h"
+#include "payroll/engine/AtlagKereset.h"
 #include "payroll/averages/TAtlagKerForm.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "ui/Headless.h"

@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "core/print/NyomtUnit.h"
 #include "kit/Children.h"
+#include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/RogzitettHonap.h"
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/EvesParameterek.h"
+#include "payroll/check/HaviEllenorzes.h"
 #include "payroll/engine/Rogzites.h"
+#include "payroll/engine/SzamfejtesAlapja.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "payroll/engine/KesobbiBetegszabadsag.h"
 #include "payroll/worktime/Munkaido.h"
@@ -246,14 +250,61 @@ TEST_F(KesobbiHonapok, AMonthMadeSinceAQuietFolderWasLookedAtIsStillFollowed) {
   EXPECT_EQ(Sorok(3, "9104"), std::vector<double>{15000});
 }
 
-// February recorded with a 40,000 supplement ("1105") over 160 worked hours; March's monthly wage
-// of 200,000 (absence fee 100 %) over 22 working days of 8 hours with three days of paid leave.
-// The daily fee: (200,000 / 176 + 40,000 / 160) x 8 = (1,136.36 + 250) x 8 = 11,090.91, and
-// "1101" = 200,000 - 3 x 200,000 / 22 + 3 x 11,090.91 = 200,000 - 27,272.73 + 33,272.73 = 206,000.
-// February deleted, the rule gives 1,136.36 x 8 = 9,090.91 (200,000 for the month). The fee went
-// through the clerk's window: March is named with both fees at the deletion, open or closed.
-TEST_F(KesobbiHonapok, AnEarlierMonthsDeletionNamesALaterAbsenceFee) {
-  auto februar = [] {
+// February holds a 40,000 shift supplement over 160 worked hours; March (22 working days of 8
+// hours, 176 hours) a base wage of 200,000 with three days (Monday 2 to Wednesday 4) of paid leave
+// or of sick leave. The daily absence fee is (monthly base / month hours + supplements / hours) x
+// daily hours: with February (200,000 / 176 + 40,000 / 160) x 8 = (1,136.36 + 250) x 8 = 11,090.91,
+// without it 200,000 / 176 x 8 = 9,090.91.
+//  - paid leave: the base wage pays the 19 other days and each leave day is paid at the fee,
+//    200,000 - 3 x 9,090.91 + 3 x 11,090.91 = 206,000 with February, 200,000 without it;
+//  - sick leave at 70 % of the fee: 3 x 11,090.91 x 70 % = 23,290.91 -> 23,291 with February,
+//    3 x 9,090.91 x 70 % = 19,090.91 -> 19,091 without it.
+class TavolletiKesobb : public KesobbiHonapok {
+ protected:
+  void SetUp() override {
+    KesobbiHonapok::SetUp();
+    kit::WriteRecords<JVMtype>(Utvonal(kJOGVMUNKfajl), {alap.munka});
+    kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {alap.dolgozo});
+    for (int ho : {2, 3})
+      for (const std::string& f : {HMIDutvonal(ho), SzamfejtesAlapjaUtvonal(ho)}) std::filesystem::remove(f);
+  }
+
+  // March recorded with three days of `naptipus` and the fee `dij` (or the daily average `atlag`)
+  // given at the window.
+  void MarciusRogzitese(uint8_t tipus, double dij, double atlag = 0) {
+    SzamfejtesKornyezet c = alap;
+    c.dolgozo.betegszaz = 70;
+    c.dolgozo.tappenzszaz = 60;
+    kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {c.dolgozo});
+    c.munkaido = Marcius();
+    for (size_t i = 0; i < c.munkaido.tipus.size(); ++i)
+      if (c.munkaido.nap[i] != 0 && i % 7 >= 5) c.munkaido.tipus[i] = naptipus::Pihenonap;
+    for (const int nap : {2, 3, 4}) c.munkaido.tipus[static_cast<size_t>(NapCellaIndex(c.munkaido, nap))] = tipus;
+    NapTipusSzamlalas(c.munkaido);
+    c.munkaido.munkanap = 22;
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {c.munkaido});
+    c.kerdes = &kerdes;
+    c.tetelek = {Brutto("1101", 200000)};
+    c.jelolt.assign(1, true);
+    kerdes = SzkriptesKerdes{};
+    kerdes.tavolletiDijak = {dij};
+    kerdes.atlagok = {atlag};
+    SzamfejtesFuttatas(c);
+    ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+  }
+
+  // The monthly check of March: whether it names a calculation whose figures its inputs now move.
+  static bool EllenorzesUjraszamol() {
+    kit::PreviewClosesAtOnce();
+    NYCONFalapertek();
+    HibaEllOpciok o;
+    o.honap = 3;
+    o.tetelek = {{0, true, 1, 1}};
+    HaviAdatEllenorzes(o);
+    return kit::PrintFileText(NyomtatFajlNev()).find("újraszámolva") != std::string::npos;
+  }
+
+  static void Februar() {
     BJtype r;
     BJalapertek(r);
     r.ssz = r.jvssz = r.hanyadik = 1;
@@ -264,52 +315,150 @@ TEST_F(KesobbiHonapok, AnEarlierMonthsDeletionNamesALaterAbsenceFee) {
     potlek.szorzo = 1;
     potlek.sz_ert = 40000;
     kit::WriteRecords<JRtype>(BERDutvonal(2), {potlek});
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {FebruarMunkaideje(1)});
+  }
+
+  static HMIDtype FebruarMunkaideje(int32_t hanyadik) {
     HMIDtype h;
-    h.ssz = h.jvssz = h.hanyadik = 1;
+    h.ssz = h.jvssz = 1;
+    h.hanyadik = hanyadik;
     h.nap[0] = 1;
     h.tipus[0] = naptipus::Ledolgozott;
     h.ora[0] = 160;
-    kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {h});
+    return h;
+  }
+};
+
+TEST_F(TavolletiKesobb, AnEarlierMonthsDeletionWorksALaterAbsenceFeeAgain) {
+  const std::string marcius = "A(z) 1/1 jogviszony márciusi 1. számfejtés";
+  struct Eset {
+    const char* nev;
+    uint8_t tipus;
+    double dij;  // the fee the clerk took or typed
+    bool lezart;
+    double elotte, utana;  // paid leave: the "1101" line; sick leave: the sick-leave pay
+    std::string uzenet;
   };
-  const std::string nev = "A(z) 1/1 jogviszony márciusi 1. számfejtésének napi távolléti díja 11'090,91 Ft, a "
-                          "korábbi hónap változása után 9'090,91 Ft lenne (a távollétek díja és a betegszabadság "
-                          "ebből készül); ";
-  for (const bool lezart : {false, true}) {
-    SCOPED_TRACE(lezart ? "March closed" : "March open");
+  const Eset esetek[] = {
+      {"paid leave, the fee offered", naptipus::FizSzabadsag, 11090.91, false, 206000, 200000,
+       marcius + "ét a korábbi hónap változása miatt újraszámoltam: napi távolléti díja 11'090,91 Ft helyett "
+                 "9'090,91 Ft, bruttója 206'000 Ft helyett 200'000 Ft, kifizetendője 206'000 Ft helyett 200'000 Ft."},
+      {"sick leave, the fee offered", naptipus::BetegSzabadsag, 11090.91, false, 23291, 19091, ""},
+      // Closed: it keeps 206,000 and is named with what it would now give.
+      {"paid leave, March closed", naptipus::FizSzabadsag, 11090.91, true, 206000, 206000,
+       marcius + "e a korábbi hónap változása után más összegeket adna (napi távolléti díja 11'090,91 Ft helyett "
+                 "9'090,91 Ft, bruttója 206'000 Ft helyett 200'000 Ft, kifizetendője 206'000 Ft helyett 200'000 Ft); "
+                 "lezárt, adatai maradnak."},
+      // Typed 11,500: 200,000 + 3 x (11,500 - 9,090.91) = 207,227.27 -> 207,227, kept as hers.
+      {"paid leave, the fee typed", naptipus::FizSzabadsag, 11500, false, 207227, 207227,
+       marcius + "ének napi távolléti díja 11'500,00 Ft, a korábbi hónap változása után 9'090,91 Ft lenne (a "
+                 "távollétek díja és a betegszabadság ebből készül); a díjat kézzel adták meg, így maradt: ha a "
+                 "szabály szerinti díj jár, törölje és számfejtse újra."},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
     Ures();
-    februar();
-    kit::WriteRecords<JVMtype>(Utvonal(kJOGVMUNKfajl), {alap.munka});
-    SzamfejtesKornyezet c = alap;
-    c.munkaido = Marcius();
-    for (size_t i = 0; i < c.munkaido.tipus.size(); ++i)
-      if (c.munkaido.nap[i] != 0 && i % 7 >= 5) c.munkaido.tipus[i] = naptipus::Pihenonap;
-    // Monday 2 to Wednesday 4 March.
-    for (const int nap : {2, 3, 4}) c.munkaido.tipus[static_cast<size_t>(NapCellaIndex(c.munkaido, nap))] = naptipus::FizSzabadsag;
-    NapTipusSzamlalas(c.munkaido);
-    c.munkaido.munkanap = 22;
-    std::filesystem::remove(HMIDutvonal(3));
-    kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {c.munkaido});
-    c.kerdes = &kerdes;
-    c.tetelek = {Brutto("1101", 200000)};
-    c.jelolt.assign(1, true);
-    kerdes = SzkriptesKerdes{};
-    kerdes.tavolletiDijak = {11090.91};
-    SzamfejtesFuttatas(c);
-    ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
-    ASSERT_EQ(Sorok(3, "1101"), std::vector<double>{206000});
-    BJtype marcius = Eredmenyek(3).at(0);
-    ASSERT_EQ(marcius.tavoldij, 11090.91);
-    if (lezart) {
-      marcius.zdatum = "2015.04.05";
-      kit::WriteRecords<BJtype>(BERJutvonal(3), {marcius});
+    std::filesystem::remove(SzamfejtesAlapjaUtvonal(3));
+    Februar();
+    MarciusRogzitese(e.tipus, e.dij);
+    auto figura = [&] {
+      return e.tipus == naptipus::FizSzabadsag ? Sorok(3, "1101").at(0) : Eredmenyek(3).at(0).betegsz;
+    };
+    ASSERT_EQ(figura(), e.elotte);
+    if (e.lezart) {
+      BJtype m = Eredmenyek(3).at(0);
+      m.zdatum = "2015.04.05";
+      kit::WriteRecords<BJtype>(BERJutvonal(3), {m});
     }
     const auto marciusElotte = kit::ReadBytes(BERJutvonal(3));
     const Torles t = SzamfejtesTorlese(2, -1, Eredmenyek(2).at(0), false);
     ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
-    EXPECT_EQ(t.ujraertekelve, std::vector<std::string>{nev + (lezart ? "lezárt, adatai maradnak."
-                                                                      : "nem számoltam újra: törölje és számfejtse újra.")});
-    EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), marciusElotte);
+    EXPECT_EQ(figura(), e.utana);
+    ASSERT_EQ(t.ujraertekelve.size(), 1u);
+    if (e.uzenet.empty()) {
+      EXPECT_EQ(t.ujraertekelve[0].rfind(marcius + "ét a korábbi hónap változása miatt újraszámoltam: napi távolléti "
+                                                   "díja 11'090,91 Ft helyett 9'090,91 Ft, betegszabadság-díja 23'291 "
+                                                   "Ft helyett 19'091 Ft",
+                                         0),
+                0u)
+          << t.ujraertekelve[0];
+    } else {
+      EXPECT_EQ(t.ujraertekelve[0], e.uzenet);
+    }
+    if (e.elotte == e.utana) {
+      EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), marciusElotte);
+    }
+    // Worked again, it agrees with what it reads now: the check names nothing.
+    if (!e.lezart) {
+      EXPECT_FALSE(EllenorzesUjraszamol());
+    }
   }
+}
+
+// The sick-pay average of March's three days of sick pay (60 %) looks back on the months before
+// the entitlement: February with a health insurance base of 280,000 over 28 insured days gives
+// 280,000 / 28 = 10,000 a day, so 3 x 10,000 x 60 % = 18,000 of sick pay. February deleted, no month
+// before has a result and the contractual wage decides: the 200,000 base wage held to the minimum
+// wage of 105,000, / 30 = 3,500 a day, 3 x 3,500 x 60 % = 6,300. The month's average is its 31
+// days at the daily one: 310,000, then 108,500.
+TEST_F(TavolletiKesobb, AnEarlierMonthsDeletionWorksALaterSickPayAverageAgain) {
+  BJtype f;
+  BJalapertek(f);
+  f.ssz = f.jvssz = f.hanyadik = 1;
+  f.rogzido = "2015.03.02 10:00:00";
+  f.aegbiztd = 280000;
+  kit::WriteRecords<BJtype>(BERJutvonal(2), {f});
+  HMIDtype h;
+  h.ssz = h.jvssz = h.hanyadik = 1;
+  h.napszamlalo[szamlalo::NaptariNap] = 28;
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {h});
+  JRtype ber = Sor("1101", 0, 200000);
+  ber.ssz = ber.jvssz = ber.JVMssz = 1;
+  kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {ber});
+  // A pay-out office pays the sick pay itself.
+  CONFIGrek.kifizetohely = true;
+  alap.config = CONFIGrek;
+  MarciusRogzitese(naptipus::Tappenz, 9090.91, 10000);
+  ASSERT_EQ(Eredmenyek(3).at(0).tappenz, 18000);
+  ASSERT_EQ(Eredmenyek(3).at(0).atlagker, 310000);
+  const Torles t = SzamfejtesTorlese(2, -1, Eredmenyek(2).at(0), false);
+  ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+  EXPECT_EQ(Eredmenyek(3).at(0).tappenz, 6300);
+  EXPECT_EQ(Eredmenyek(3).at(0).atlagker, 108500);
+  ASSERT_EQ(t.ujraertekelve.size(), 1u);
+  EXPECT_NE(t.ujraertekelve[0].find("átlagkeresete 310'000,00 Ft helyett 108'500,00 Ft, táppénze 18'000 Ft helyett "
+                                    "6'300 Ft"),
+            std::string::npos)
+      << t.ujraertekelve[0];
+  EXPECT_FALSE(EllenorzesUjraszamol());
+}
+
+// The other way round: March recorded before February, with the fee offered then, 9,090.91, and
+// 200,000; February's recording with its supplement works March again to 11,090.91 and 206,000 in
+// the same change, named at the recording.
+TEST_F(TavolletiKesobb, AnEarlierMonthsRecordingWorksALaterAbsenceFeeAgain) {
+  MarciusRogzitese(naptipus::FizSzabadsag, 9090.91);
+  ASSERT_EQ(Sorok(3, "1101"), std::vector<double>{200000});
+  SzamfejtesKornyezet f = alap;
+  f.honap = 2;
+  f.munkaido = FebruarMunkaideje(0);
+  f.munkaido.munkanap = 1;
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {f.munkaido});
+  JRtype potlek = Brutto("1105", 40000);
+  potlek.szamol = 8;
+  f.tetelek = {potlek};
+  f.jelolt.assign(1, true);
+  kerdes = SzkriptesKerdes{};
+  f.kerdes = &kerdes;
+  SzamfejtesFuttatas(f);
+  ASSERT_TRUE(SzamfejtesRogzitese(f, f.tetelek));
+  ASSERT_EQ(Sorok(2, "1105"), std::vector<double>{40000});
+  EXPECT_EQ(Sorok(3, "1101"), std::vector<double>{206000});
+  EXPECT_EQ(Eredmenyek(3).at(0).tavoldij, 11090.91);
+  EXPECT_TRUE(Elhangzott(kerdes, "A(z) 1/1 jogviszony márciusi 1. számfejtését a korábbi hónap változása miatt "
+                                 "újraszámoltam: napi távolléti díja 9'090,91 Ft helyett 11'090,91 Ft, bruttója "
+                                 "200'000 Ft helyett 206'000 Ft"));
+  EXPECT_FALSE(EllenorzesUjraszamol());
 }
 
 // The year's 15 sick-leave days counted month by month. March's recorded calculation holds 10 days

@@ -8,10 +8,13 @@
 
 #include "core/files/MegtartottAdatok.h"
 #include "core/print/NyomtUnit.h"
+#include "core/settings/AlapBeallitasok.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/RogzitettHonap.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/jobentries/MunkaBejegyzesek.h"
+#include "masterdata/relationships/JogviszonyAdatok.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
 #include "payroll/SzamfejtesKit.h"
 #include "payroll/results/NettoKifizetes.h"
@@ -20,6 +23,7 @@
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/engine/SzamfejtesAlapja.h"
+#include "ui/Messages.h"
 
 namespace {
 
@@ -230,6 +234,103 @@ TEST_F(SzamfejtesAlapjaTeszt, TheMonthlyCheckNamesWhatMovedAndListsUnknownInputs
   EXPECT_EQ(HaviAdatEllenorzes(o).hibak, tiszta);
   const std::string regi = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(regi.find("1 számfejtés bemenetei nem ismertek"), std::string::npos) << regi;
+}
+
+// The job entry's daily hours, the relationship's vocational bar and the company's vocational
+// setting, each saved through its own save path after March was recorded: the save works March
+// again in the same step and tells the clerk, and the monthly check then names nothing, the
+// calculation being what its inputs now give. A closed March keeps its figures.
+TEST_F(SzamfejtesAlapjaTeszt, ASaveAfterTheRecordingWorksTheOpenCalculationsAgainAndTheCheckAgrees) {
+  JogviszonySzamfejteseiUtana = JogviszonyEvenekUjraszamolasa;
+  CegSzamfejteseiUtana = CegEvenekUjraszamolasa;
+  CONFIGfile.Assign(EvFajl("CONFIG.DTA"));
+  NYCONFfile.Assign(CegFajl("NYCONF.DTA"));
+  // The settings window's save with the vocational contribution switched off.
+  const auto szakkKi = [] {
+    AlapBeallitasok b = AlapBeallitasokBetoltese();
+    OlvasottRekord<CONFIGtype> o;
+    o.Olvasva(CONFIGrek);
+    b.config.vanszak = false;
+    ASSERT_TRUE(AlapBeallitasokMentese(b, o));
+  };
+  struct Eset {
+    const char* nev;
+    std::function<void()> mentes;
+    const char* uzenet;  // the save's words
+    const char* kod;
+    double elotte, utana;
+    bool lezart = false;
+  };
+  const Eset esetek[] = {
+      // 12.5 % of the allowance's ceiling, 100,000 at 8 daily hours, 50,000 at 4: 12,500 -> 6,250.
+      {"the job entry's daily hours",
+       [] {
+         JVMtype m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")).at(0);
+         OlvasottRekord<JVMtype> o;
+         o.Olvasva(m);
+         m.napiora = 4;
+         int64_t poz = 0;
+         ASSERT_EQ(MunkaBejegyzesVisszairas(m, poz, o), VisszairasEredmeny::Irva);
+       },
+       "A jogviszony kiegészítő adatainak változása a rögzített számfejtéseit is érinti", "4401", 12500, 6250},
+      // 1.5 % of 200,000 = 3,000 -> 0.
+      {"the relationship's vocational bar",
+       [] {
+         JVtype j = kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA")).at(0);
+         OlvasottRekord<JVtype> o;
+         o.Olvasva(j);
+         j.SzakkTilt = true;
+         int64_t poz = 0;
+         ASSERT_EQ(JogviszonyVisszairas(j, poz, o), VisszairasEredmeny::Irva);
+       },
+       "A jogviszony változása a rögzített számfejtéseit is érinti", "Szakk", 3000, 0},
+      {"the company's vocational setting",
+       szakkKi,
+       "A cég beállításainak változása a rögzített számfejtéseket is érinti", "Szakk", 3000, 0},
+      {"the company's vocational setting beside a closed March",
+       szakkKi,
+       nullptr, "Szakk", 3000, 3000, true},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Alaphelyzet();
+    // The settings as the calculation reads them are those of the company's file.
+    const CONFIGtype beallitas = CONFIGrek;
+    AlapBeallitasokBetoltese();
+    BeallitasValtoztatas([&](CONFIGtype& c) { c = beallitas; });
+    SzamfejtesKornyezet c = Szamfejt();
+    ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+    if (e.lezart) {
+      BJtype m = kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0);
+      m.zdatum = "2015.04.05";
+      kit::WriteRecords<BJtype>(BERJutvonal(3), {m});
+    }
+    auto figura = [&] {
+      return Figura(e.kod, kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0), kit::ReadRecords<JRtype>(BERDutvonal(3)));
+    };
+    ASSERT_EQ(figura(), e.elotte);
+    const auto elotte = kit::ReadBytes(BERJutvonal(3));
+    ui::headless::Reset();
+    e.mentes();
+    EXPECT_EQ(figura(), e.utana);
+    if (e.uzenet) {
+      EXPECT_TRUE(ui::headless::WasShownContaining(e.uzenet));
+    }
+    if (e.lezart) {
+      EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), elotte);
+      continue;
+    }
+    HibaEllOpciok o;
+    o.honap = 3;
+    o.tetelek = {{0, true, 1, 1}};
+    kit::PreviewClosesAtOnce();
+    NYCONFalapertek();
+    HaviAdatEllenorzes(o);
+    const std::string lista = kit::PrintFileText(NyomtatFajlNev());
+    EXPECT_EQ(lista.find("újraszámolva"), std::string::npos) << lista;
+  }
+  JogviszonySzamfejteseiUtana = nullptr;
+  CegSzamfejteseiUtana = nullptr;
 }
 
 // What the month decides of a recorded calculation follows the relationship and the company as

@@ -1,11 +1,11 @@
-#include "payroll/averages/AtlagKereset.h"
+#include "payroll/engine/AtlagKereset.h"
 
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/EvesParameterek.h"
 #include "payroll/engine/EvesAllandok.h"
 #include "payroll/engine/MunkaFajl.h"
-#include "payroll/engine/Szamfejtes.h"
+#include "payroll/engine/Oradij.h"
 #include "payroll/worktime/Munkaido.h"
 
 namespace {
