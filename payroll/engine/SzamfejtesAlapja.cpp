@@ -689,6 +689,7 @@ std::string ElavultHonapUzenet(int honap, const std::vector<ElavultSzamfejtes>& 
   return "A hónap alábbi számfejtéseinek alapadatai a rögzítésük óta megváltoztak, újraszámolva más összegeket "
          "adnak:\r" + ui::Felsorolas(sorok, 20, "\r", "számfejtés") +
          "\rTörölje és számfejtse újra őket (a havi adatellenőrzés is megnevezi őket)! " + mi + " nem történt meg.";
+}
 
 bool BemenetOlvasott(const SzamfejtesAlapja& alapja, const std::string& ut, int32_t ssz) {
   for (const SzamfejtesBemenet& b : alapja.bemenetek)

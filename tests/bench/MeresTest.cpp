@@ -160,13 +160,13 @@ TEST_F(MeresTest, ShortRowsRunUntilTheirMinimumTimeWithinTheFrame) {
     int futasok;
     double legalabb, keret;
     std::chrono::milliseconds ido;
-    size_t varhato;
+    size_t varhato;  // 0: as many as take the runs to the minimum
   };
   const Eset esetek[] = {
       {1, 0.0, 8.0, 0ms, 1},    // no minimum: the runs asked for
       {1, 60.0, 8.0, 0ms, 7},   // never reaching the minimum: the most runs
       {3, 0.05, 8.0, 30ms, 3},  // the minimum reached after two, the runs asked for still run
-      {1, 0.05, 8.0, 30ms, 2},  // the minimum reached after two
+      {1, 0.05, 8.0, 30ms, 0},  // the minimum reached after two (on a busy machine maybe after one)
       {5, 60.0, 0.02, 30ms, 3}, // past the frame after the first: the three a median needs
       {2, 60.0, 0.02, 30ms, 2}, // past the frame, fewer asked for
   };
@@ -177,6 +177,16 @@ TEST_F(MeresTest, ShortRowsRunUntilTheirMinimumTimeWithinTheFrame) {
     bench::Ismetlesek().keret = e.keret;
     bench::Sor s;
     bench::Meres(s, [&] { std::this_thread::sleep_for(e.ido); }, {});
+    if (e.varhato == 0) {
+      // A sleep overruns on a busy machine: the row stops at the first run that takes it to the
+      // minimum, however long its runs took.
+      ASSERT_GE(s.ido.size(), 1u);
+      double elotte = 0;
+      for (size_t i = 0; i + 1 < s.ido.size(); ++i) elotte += s.ido[i];
+      EXPECT_LT(elotte, e.legalabb);
+      EXPECT_GE(elotte + s.ido.back(), e.legalabb);
+      continue;
+    }
     EXPECT_EQ(s.ido.size(), e.varhato) << e.futasok << " runs, minimum " << e.legalabb << " s, " << e.ido.count()
                                        << " ms a run";
   }
