@@ -15,6 +15,7 @@ struct Szuro {
   int32_t jvssz = 0, hanyadik = 0;
 };
 std::optional<Szuro> gSzuro;
+ValtozasUtaniOlvasas* gUtani = nullptr;
 
 }  // namespace
 
@@ -35,10 +36,24 @@ UjraSzuro::UjraSzuro(std::string berj, std::string berd, int32_t jvssz, int32_t 
 }
 UjraSzuro::~UjraSzuro() { gSzuro.reset(); }
 
-bool BemenetFigyelesKell() { return (gAktiv && gSzunet == 0) || gSzuro; }
+ValtozasUtaniOlvasas::ValtozasUtaniOlvasas(const TobbFajlosValtozas& v) : v_(v), elozo_(gUtani) { gUtani = this; }
+ValtozasUtaniOlvasas::~ValtozasUtaniOlvasas() { gUtani = elozo_; }
+
+bool BemenetFigyelesKell() { return (gAktiv && gSzunet == 0) || gSzuro || gUtani; }
 
 void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<std::vector<uint8_t>>& rekordok,
                     const std::optional<FajlPecset>* pecset) {
+  if (gUtani) {
+    auto it = gUtani->utana_.find(ut);
+    if (it == gUtani->utana_.end()) it = gUtani->utana_.emplace(ut, gUtani->v_.Utana(ut)).first;
+    if (it->second) {
+      const size_t m = static_cast<size_t>(meret);
+      rekordok.clear();
+      for (size_t hol = 0; hol + m <= it->second->size(); hol += m)
+        if (rec::GetI32(it->second->data() + hol) == ssz)
+          rekordok.emplace_back(it->second->begin() + static_cast<long>(hol), it->second->begin() + static_cast<long>(hol + m));
+    }
+  }
   if (gSzuro && (ut == gSzuro->berj || ut == gSzuro->berd))
     std::erase_if(rekordok, [](const std::vector<uint8_t>& b) {
       return rec::GetI32(b.data() + 4) == gSzuro->jvssz && rec::GetI32(b.data() + 12) >= gSzuro->hanyadik;

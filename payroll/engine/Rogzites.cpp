@@ -873,11 +873,14 @@ std::vector<std::string> KesobbiHonapIrasok(TobbFajlosValtozas& v, const JVtype&
     for (size_t i = 0; i < h.szamfejtesek.size(); ++i) {
       const HaviUjraSzamfejtes& sz = h.szamfejtesek[i];
       if (sz.hely < 0) continue;
-      if (sz.eredmeny.ToBytes() != sz.tarolt.ToBytes())
-        v.Iras(BERJutvonal(h.honap), BJtype::kSize, sz.hely, Bajtok(sz.eredmeny));
+      bool irt = sz.eredmeny.ToBytes() != sz.tarolt.ToBytes();
+      if (irt) v.Iras(BERJutvonal(h.honap), BJtype::kSize, sz.hely, Bajtok(sz.eredmeny));
       for (size_t s = 0; s < sz.tetelek.size(); ++s)
-        if (sz.tetelek[s].first >= 0 && sz.tetelek[s].second.ToBytes() != sz.taroltTetelek[s].ToBytes())
+        if (sz.tetelek[s].first >= 0 && sz.tetelek[s].second.ToBytes() != sz.taroltTetelek[s].ToBytes()) {
           v.Iras(BERDutvonal(h.honap), JRtype::kSize, sz.tetelek[s].first, Bajtok(sz.tetelek[s].second));
+          irt = true;
+        }
+      if (irt && !Lezart(sz.eredmeny)) SzamfejtesAlapjaMegujitasa(v, h.honap, sz.eredmeny, HaviSorai(sz));
       if (std::string u = KesobbiHonapUzenet(h, i); !u.empty()) uzenetek.push_back(std::move(u));
     }
   }
@@ -1515,6 +1518,10 @@ std::vector<std::string> JogviszonyEvenekUjraszamolasa(int32_t ssz, int32_t jvss
       for (const JRtype& t : h.ujSorok) uj.push_back(Bajtok(t));
       Hozzafuzes(v, BERDutvonal(ho), JRtype::kSize, uj);
     }
+    for (const HaviUjraSzamfejtes& sz : h.szamfejtesek)
+      if (sz.hely >= 0 && !Lezart(sz.eredmeny) &&
+          (sz.eredmeny.ToBytes() != sz.tarolt.ToBytes() || Kodol(HaviSorai(sz)) != Kodol(sz.fajlTetelek)))
+        SzamfejtesAlapjaMegujitasa(v, ho, sz.eredmeny, HaviSorai(sz));
     for (const std::string& u : h.uzenetek) uzenetek.push_back(HonapNev(ho) + ": " + u);
     MozdultSzamfejtesek m = Mozdultak(h, letiltas);
     for (std::string& u : m.uzenetek) uzenetek.push_back(std::move(u));

@@ -339,6 +339,40 @@ TEST_F(BemenetKovetes, AnEarlierMonthsFeeOrSickLeaveDaysMovedBeforeTheRecordingA
 // either (the charge is then the whole 27 % of 160,000 = 43,200). A card added gives 25,500, and
 // with the correction the month's base of 160,000 is held to the card's 157,500: 26,775 in all.
 // A closed March keeps 25,500, and the monthly check names it with what moved.
+// A later month's calculation re-valued because an earlier month of its year moved is kept with
+// what it is decided from now: the gate every paper and the closing ask lists nothing, and a
+// change after that is still caught. 7.5 % of 200,000 = 15,000 a month against 40,000 a year;
+// January, February and March recorded hold 15,000, 15,000 and 40,000 - 30,000 = 10,000.
+TEST_F(BemenetKovetes, ALaterMonthReValuedByAnEarlierMonthIsNotStale) {
+  auto evesMax = [] { return Plusz(Ber(200000), {EvesSor()}); };
+  struct Eset {
+    int torolt;         // the month deleted
+    double marcius;     // March's 9105 after it
+    double kifizetendo; // March's payable: 200,000 - 20,000 - 8,000 - 6,000 - 32,000 - 9105
+  };
+  const Eset esetek[] = {
+      {1, 15000, 119000},  // 25,000 left for March: its whole 15,000
+      {2, 15000, 119000},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.torolt);
+    Alaphelyzet();
+    for (int ho : {1, 2, 3}) ASSERT_TRUE(Rogzit(evesMax(), ho));
+    ASSERT_EQ(Sor(TaroltSorok(3), "9105"), 10000);
+    Torol(e.torolt);
+    EXPECT_EQ(Sor(TaroltSorok(3), "9105"), e.marcius);
+    ASSERT_EQ(Eredmenyek().size(), 1u);
+    EXPECT_EQ(NettoKifizetendo(Eredmenyek()[0]), e.kifizetendo);
+    for (int ho : {1, 2, 3}) {
+      const std::vector<ElavultSzamfejtes> elavult = ElavultSzamfejtesek(ho);
+      EXPECT_TRUE(elavult.empty()) << ho << ": " << (elavult.empty() ? "" : ElavultHonapUzenet(ho, elavult, "A teszt"));
+    }
+    // Renewed, not switched off: the relationship's card given afterwards names March again.
+    Kartya(1, true);
+    EXPECT_FALSE(ElavultSzamfejtesek(3).empty());
+  }
+}
+
 TEST_F(BemenetKovetes, ACardChangedAfterTheRecordingIsFollowedOrNamed) {
   struct Eset {
     const char* nev;
