@@ -430,6 +430,20 @@ TEST_F(BemenetKovetes, ACardChangedAfterTheRecordingIsFollowedOrNamed) {
   }
 }
 
+// A START card added after March was recorded without the card's lines: the save gives the month
+// its base but no line takes the allowance, so nothing was worked again and nothing is said to
+// be; the allowance is named with its figure (17 % of 150,000 = 25,500) and left to the clerk.
+TEST_F(BemenetKovetes, ACardAddedToACalculationWithoutItsLinesIsNamedWithItsAllowance) {
+  ASSERT_TRUE(Rogzit(Ber(150000)));
+  Kartya(1, true);
+  const std::vector<std::string> uzenetek = JogviszonyEvenekUjraszamolasa(1, 1);
+  EXPECT_EQ(uzenetek, std::vector<std::string>{"A(z) 1/1 jogviszony márciusi 1. számfejtésében a START-kártya "
+                                               "kedvezménye (25'500 Ft) nem szerepel: törölje és számfejtse újra."});
+  EXPECT_EQ(Sor(TaroltSorok(), "4301"), -1);
+  // Saved again unchanged: no base moves, nothing is said.
+  EXPECT_TRUE(JogviszonyEvenekUjraszamolasa(1, 1).empty());
+}
+
 // Random steps over two relationships' March, each checked against the month's rule worked here:
 //  - 1/1: a wage W of 150,000-300,000 with a START card's lines and a deduction of 7.5 % of the
 //    gross at most 40,000 a year; January and February each hold a wage of 200,000 with the same
