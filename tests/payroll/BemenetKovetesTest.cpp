@@ -371,6 +371,26 @@ TEST_F(BemenetKovetes, ALaterMonthReValuedByAnEarlierMonthIsNotStale) {
     Kartya(1, true);
     EXPECT_FALSE(ElavultSzamfejtesek(3).empty());
   }
+  // The year's 14 % room: dividends of 2,000,000 in January, February and March take 280,000,
+  // 450,000 - 280,000 = 170,000 and 0 whatever the order they are recorded in (recorded from
+  // March back, each earlier month re-values the later ones); January deleted, February takes
+  // 280,000 and March 170,000.
+  JRtype osztalek = ::Sor("1401", 0, 2000000, 0);
+  osztalek.noveli = true;
+  const std::vector<JRtype> osztalekSorok{osztalek, ::Sor("5111", 0, 14, 1)};
+  for (const bool torles : {false, true}) {
+    SCOPED_TRACE(torles ? "January deleted" : "recorded from March back");
+    Alaphelyzet();
+    for (int ho : torles ? std::vector<int>{1, 2, 3} : std::vector<int>{3, 2, 1}) ASSERT_TRUE(Rogzit(osztalekSorok, ho));
+    if (torles) Torol(1);
+    for (const auto& [ho, vart] : torles ? std::vector<std::pair<int, double>>{{2, 280000}, {3, 170000}}
+                                         : std::vector<std::pair<int, double>>{{1, 280000}, {2, 170000}, {3, 0}}) {
+      SCOPED_TRACE(ho);
+      EXPECT_EQ(Sor(TaroltSorok(ho), "5111"), vart);
+      const std::vector<ElavultSzamfejtes> elavult = ElavultSzamfejtesek(ho);
+      EXPECT_TRUE(elavult.empty()) << (elavult.empty() ? "" : ElavultHonapUzenet(ho, elavult, "A teszt"));
+    }
+  }
 }
 
 TEST_F(BemenetKovetes, ACardChangedAfterTheRecordingIsFollowedOrNamed) {
