@@ -444,6 +444,8 @@ TEST_F(BemenetKovetes, ACardChangedAfterTheRecordingIsFollowedOrNamed) {
       continue;
     }
     EXPECT_EQ(uzenetek.size(), 1u);
+    // Worked again by the save, March is kept with what it is decided from now: no paper refuses it.
+    EXPECT_TRUE(ElavultSzamfejtesek(3).empty());
     ASSERT_TRUE(Rogzit(KartyaSorok(10000)));
     EXPECT_EQ(startSorok(0), e.korrekcioval);
     EXPECT_EQ(startSorok(1), e.utana);
