@@ -597,7 +597,9 @@ std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, boo
   k.eredmeny.jvssz = r.jvssz;
   k.eredmeny.JVMssz = r.JVMssz;
   k.eredmeny.hanyadik = r.hanyadik;
-  MunkaidoBetoltes(k);
+  // Reading only: a month without a working-time file is not given an empty one (the look-up
+  // creates what it opens), so a change this is worked for leaves nothing behind if it fails.
+  if (FajlLetezik(HMIDutvonal(honap))) MunkaidoBetoltes(k);
   UjraSzuro szuro(BERJutvonal(honap), BERDutvonal(honap), r.jvssz, r.hanyadik);
   std::vector<std::string> mozdult = MozdultBemenetek(*a, k);
   // The month's own calculations are the one pass's to follow, and the check holds them to the
