@@ -662,6 +662,31 @@ std::string Relativ(const std::string& mappa, const std::string& ut) {
 }
 }  // namespace
 
+std::optional<std::vector<uint8_t>> TobbFajlosValtozas::Utana(const std::string& utvonal) const {
+  const std::string elo = mappa_ + "/";
+  if (utvonal.compare(0, elo.size(), elo) != 0) return std::nullopt;
+  const auto it = fajlok_.find(utvonal.substr(elo.size()));
+  if (it == fajlok_.end() || it->second.rekordMeret <= 0) return std::nullopt;
+  const Fajl& f = it->second;
+  const size_t meret = static_cast<size_t>(f.rekordMeret);
+  if (f.egeszben) {
+    if (f.ujValtozatKesz) return RekordBajtok(UjValtozatUtvonal(utvonal), f.rekordMeret);
+    if (f.ujFutamok.empty()) return f.ujValtozat;
+    std::vector<uint8_t> b;
+    for (const auto& [tol, n] : f.ujFutamok)
+      b.insert(b.end(), f.ujValtozat.begin() + static_cast<long>(tol), f.ujValtozat.begin() + static_cast<long>(tol + n));
+    return b;
+  }
+  std::vector<uint8_t> b = RekordBajtok(utvonal, f.rekordMeret);
+  for (const auto& [n, bajtok] : f.irasok) {
+    const size_t hol = static_cast<size_t>(n) * meret;
+    if (b.size() < hol + bajtok.size()) b.resize(hol + bajtok.size(), 0);
+    std::memcpy(b.data() + hol, bajtok.data(), bajtok.size());
+  }
+  if (f.hossz >= 0) b.resize(static_cast<size_t>(f.hossz) * meret, 0);
+  return b;
+}
+
 TobbFajlosValtozas::Fajl& TobbFajlosValtozas::HelybenIrt(const std::string& utvonal) {
   Fajl& f = fajlok_[Relativ(mappa_, utvonal)];
   if (f.egeszben) throw std::logic_error("file both replaced whole and written in place: " + utvonal);

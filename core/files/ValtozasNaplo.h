@@ -140,6 +140,9 @@ class TobbFajlosValtozas {
   // The stamp of a file the change wrote in place, as it was left: none for a file not written so
   // or whose stamp could not be had.
   std::optional<FajlPecset> Pecset(const std::string& utvonal) const { return pecsetek_.Keres(utvonal); }
+  // Before Vegrehajtas: the whole records of the file at `utvonal` as the change leaves it; none
+  // when the change does not write it. Throws IoError as RekordBajtok does.
+  std::optional<std::vector<uint8_t>> Utana(const std::string& utvonal) const;
 
   struct Fajl {
     int rekordMeret = 0;

@@ -24,6 +24,8 @@ std::optional<Nezet> gNezet;
 
 std::string Normal(const std::string& ut) { return std::filesystem::path(ut).lexically_normal().string(); }
 
+ValtozasUtaniOlvasas* gUtani = nullptr;
+
 }  // namespace
 
 uint64_t RekordokLenyomata(const std::vector<std::vector<uint8_t>>& v) {
@@ -53,10 +55,24 @@ ValtozasNezete::~ValtozasNezete() { gNezet.reset(); }
 
 bool AzonosUtvonal(const std::string& a, const std::string& b) { return a == b || Normal(a) == Normal(b); }
 
-bool BemenetFigyelesKell() { return (gAktiv && gSzunet == 0) || gSzuro || gNezet; }
+ValtozasUtaniOlvasas::ValtozasUtaniOlvasas(const TobbFajlosValtozas& v) : v_(v), elozo_(gUtani) { gUtani = this; }
+ValtozasUtaniOlvasas::~ValtozasUtaniOlvasas() { gUtani = elozo_; }
+
+bool BemenetFigyelesKell() { return (gAktiv && gSzunet == 0) || gSzuro || gNezet || gUtani; }
 
 void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<std::vector<uint8_t>>& rekordok,
                     const std::optional<FajlPecset>* pecset, const std::optional<FajlPecset>* mappaPecset) {
+  if (gUtani) {
+    auto it = gUtani->utana_.find(ut);
+    if (it == gUtani->utana_.end()) it = gUtani->utana_.emplace(ut, gUtani->v_.Utana(ut)).first;
+    if (it->second) {
+      const size_t m = static_cast<size_t>(meret);
+      rekordok.clear();
+      for (size_t hol = 0; hol + m <= it->second->size(); hol += m)
+        if (rec::GetI32(it->second->data() + hol) == ssz)
+          rekordok.emplace_back(it->second->begin() + static_cast<long>(hol), it->second->begin() + static_cast<long>(hol + m));
+    }
+  }
   bool nezett = false;
   if (gNezet && ssz == gNezet->ssz)
     if (const auto it = gNezet->fajlok.find(Normal(ut)); it != gNezet->fajlok.end()) {
@@ -78,7 +94,7 @@ void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<s
   b.ssz = ssz;
   b.lenyomat = RekordokLenyomata(rekordok);
   // Taken out of a filtered month, the file's stamp says nothing of what the read returned.
-  if (pecset && !gSzuro && !nezett) {
+  if (pecset && !gSzuro && !nezett && !gUtani) {
     b.pecsetVan = true;
     b.pecset = *pecset;
     if (!b.pecset && mappaPecset) b.mappaPecset = *mappaPecset;

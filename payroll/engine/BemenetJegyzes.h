@@ -16,6 +16,7 @@
 #include "masterdata/Rekordok.h"
 
 struct SzamfejtesKornyezet;
+class TobbFajlosValtozas;
 
 // One input a read returned: the file (a company-folder path kept relative), its record size, the
 // employee read, and a digest of the records returned in order (missing file: none).
@@ -125,3 +126,21 @@ class ValtozasNezete {
 };
 // Whether two paths name the same file ("a/./b" and "a/b" alike).
 bool AzonosUtvonal(const std::string& a, const std::string& b);
+
+// While it lives, reads of the files change `v` writes return an employee's records as the change
+// will leave them: a calculation worked again to be kept beside the figures the change gives it
+// reads the state it is kept for, not the one the change replaces.
+class ValtozasUtaniOlvasas {
+ public:
+  explicit ValtozasUtaniOlvasas(const TobbFajlosValtozas& v);
+  ~ValtozasUtaniOlvasas();
+  ValtozasUtaniOlvasas(const ValtozasUtaniOlvasas&) = delete;
+  ValtozasUtaniOlvasas& operator=(const ValtozasUtaniOlvasas&) = delete;
+
+ private:
+  const TobbFajlosValtozas& v_;
+  ValtozasUtaniOlvasas* elozo_;
+  std::unordered_map<std::string, std::optional<std::vector<uint8_t>>> utana_;
+  friend void BemenetOlvasva(const std::string&, int, int32_t, std::vector<std::vector<uint8_t>>&,
+                             const std::optional<FajlPecset>*, const std::optional<FajlPecset>*);
+};

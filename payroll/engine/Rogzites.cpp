@@ -873,11 +873,14 @@ std::vector<std::string> KesobbiHonapIrasok(TobbFajlosValtozas& v, const JVtype&
     for (size_t i = 0; i < h.szamfejtesek.size(); ++i) {
       const HaviUjraSzamfejtes& sz = h.szamfejtesek[i];
       if (sz.hely < 0) continue;
-      if (sz.eredmeny.ToBytes() != sz.tarolt.ToBytes())
-        v.Iras(BERJutvonal(h.honap), BJtype::kSize, sz.hely, Bajtok(sz.eredmeny));
+      bool irt = sz.eredmeny.ToBytes() != sz.tarolt.ToBytes();
+      if (irt) v.Iras(BERJutvonal(h.honap), BJtype::kSize, sz.hely, Bajtok(sz.eredmeny));
       for (size_t s = 0; s < sz.tetelek.size(); ++s)
-        if (sz.tetelek[s].first >= 0 && sz.tetelek[s].second.ToBytes() != sz.taroltTetelek[s].ToBytes())
+        if (sz.tetelek[s].first >= 0 && sz.tetelek[s].second.ToBytes() != sz.taroltTetelek[s].ToBytes()) {
           v.Iras(BERDutvonal(h.honap), JRtype::kSize, sz.tetelek[s].first, Bajtok(sz.tetelek[s].second));
+          irt = true;
+        }
+      if (irt && !Lezart(sz.eredmeny)) SzamfejtesAlapjaMegujitasa(v, h.honap, sz.eredmeny, HaviSorai(sz));
       if (std::string u = KesobbiHonapUzenet(h, i); !u.empty()) uzenetek.push_back(std::move(u));
     }
   }
@@ -1519,6 +1522,25 @@ std::map<std::string, double> SzamfejtesLevonasai(int honap, const BJtype& r) {
 }
 
 namespace {
+// The card allowance a relationship's change gives calculation `sz` a base for, where the
+// calculation has no line to take it by: only a new calculation can, so it is named with its
+// figure ("a START-kártya kedvezménye (25'500 Ft)"); empty when none is missing.
+std::string KartyaKedvezmenyHianya(const JVtype& jv, const HaviUjraSzamfejtes& sz) {
+  double kulcs1 = 0, kulcs2 = 0;
+  if (sz.hely < 0 || Lezart(sz.eredmeny) || !StartKartyaKulcsai(jv.jvfajt, kulcs1, kulcs2)) return "";
+  bool van1 = false, van2 = false;
+  for (const auto& [hely, t] : sz.tetelek) {
+    van1 = van1 || KodKezdete(t.kod, "4301");
+    van2 = van2 || KodKezdete(t.kod, "4302");
+  }
+  const BJtype& r = sz.eredmeny;
+  double hianyzik = 0;
+  if (!van1 && r.ST1alap != sz.tarolt.ST1alap) hianyzik += Kerekit(0, r.ST1alap * kulcs1);
+  if (!van2 && r.ST2alap != sz.tarolt.ST2alap) hianyzik += Kerekit(0, r.ST2alap * kulcs2);
+  if (hianyzik < 0.5) return "";
+  return std::string(jv.jvfajt == 6 ? "a rehabilitációs kártya" : "a START-kártya") + " kedvezménye (" +
+         SzamTagol(0, '\'', hianyzik) + " Ft)";
+}
 
 // Whether the engine's figures `b` (lines `bs`) are those the month's pass wrote (`a`, `as`): what
 // the employee is paid, taxed and charged, and the bases, each to the forint.
@@ -1585,10 +1607,16 @@ void JogviszonyHonapjaUjra(TobbFajlosValtozas& v, int ho, const JVtype& jv, int3
   for (const std::string& u : h.uzenetek) uzenetek.push_back(HonapNev(ho) + ": " + u);
   MozdultSzamfejtesek m = Mozdultak(h, letiltas);
   for (std::string& u : m.uzenetek) uzenetek.push_back(std::move(u));
+  for (const HaviUjraSzamfejtes& sz : h.szamfejtesek)
+    if (std::string u = KartyaKedvezmenyHianya(jv, sz); !u.empty())
+      uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " + HonapNev(ho) +
+                         "i " + std::to_string(sz.tarolt.hanyadik) + ". számfejtésében " + u +
+                         " nem szerepel: törölje és számfejtse újra.");
   // Those whose employer charges alone moved, each with its charges before and after.
   for (const HaviUjraSzamfejtes& sz : h.szamfejtesek) {
     if (!std::count(m.teher.begin(), m.teher.end(), sz.tarolt.hanyadik)) continue;
     const double elotte = MunkaltatoiFizetendo(sz.tarolt, sz.fajlTetelek), utana = MunkaltatoiFizetendo(sz.eredmeny, HaviSorai(sz));
+    if (std::abs(elotte - utana) < 0.005) continue;  // a base moved, no charge: nothing was worked again
     uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " + HonapNev(ho) +
                        "i " + std::to_string(sz.tarolt.hanyadik) + ". számfejtésének munkáltatói terheit újraszámoltam: " +
                        SzamTagol(0, '\'', elotte) + " Ft helyett " + SzamTagol(0, '\'', utana) +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -327,7 +328,8 @@ bool BetegszabadsagHatarMozdult(const SzamfejtesAlapja& a, const SzamfejtesKorny
 }
 
 // The calculation worked again from its kept lines and answers over `k`'s records (as now).
-SzamfejtesUjra Ujrafuttatas(SzamfejtesKornyezet k, const SzamfejtesAlapja& a) {
+// `valaszokMost`: the answers kept with the result are those this run gave, as asked now.
+SzamfejtesUjra Ujrafuttatas(SzamfejtesKornyezet k, const SzamfejtesAlapja& a, bool valaszokMost = false) {
   k.tetelek = a.sorok;
   k.jelolt = a.jelolt;
   k.bertablaTetel = a.bertablaTetel;
@@ -342,6 +344,11 @@ SzamfejtesUjra Ujrafuttatas(SzamfejtesKornyezet k, const SzamfejtesAlapja& a) {
   most->bemenetek.clear();
   most->jegyzett.clear();
   Kezdet(*most, k);
+  std::optional<FeljegyzoKerdes> feljegyzo;
+  if (valaszokMost) {
+    most->valaszok.clear();
+    k.kerdes = &feljegyzo.emplace(&kerdes, most->valaszok, nullptr);
+  }
   {
     BemenetFigyelo figyelo(*most);  // the reads of the run go nowhere else
     gLepesek(k);
@@ -603,7 +610,7 @@ std::optional<std::string> RogzitesMozdultBemenetei(const SzamfejtesKornyezet& k
   return ui::Felsorolas(mozdult, 20, ", ");
 }
 
-std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, bool csakHaMozdult) {
+std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, bool csakHaMozdult, bool valaszokMost) {
   const std::optional<SzamfejtesAlapja> a = TaroltSzamfejtesAlapja(honap, r.ssz, r.jvssz, r.hanyadik);
   if (!a || !gLepesek) return std::nullopt;
   SzamfejtesKornyezet k;
@@ -619,7 +626,9 @@ std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, boo
   k.eredmeny.jvssz = r.jvssz;
   k.eredmeny.JVMssz = r.JVMssz;
   k.eredmeny.hanyadik = r.hanyadik;
-  MunkaidoBetoltes(k);
+  // Reading only: a month without a working-time file is not given an empty one (the look-up
+  // creates what it opens), so a change this is worked for leaves nothing behind if it fails.
+  if (FajlLetezik(HMIDutvonal(honap))) MunkaidoBetoltes(k);
   UjraSzuro szuro(BERJutvonal(honap), BERDutvonal(honap), r.jvssz, r.hanyadik);
   std::vector<std::string> mozdult = MozdultBemenetek(*a, k);
   // The month's own calculations are the one pass's to follow, and the check holds them to the
@@ -631,9 +640,38 @@ std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, boo
     u.eredmeny = r;
     return u;
   }
-  SzamfejtesUjra u = Ujrafuttatas(k, *a);
+  SzamfejtesUjra u = Ujrafuttatas(k, *a, valaszokMost);
   if (!u.egyezik) u.mozdult = std::move(mozdult);
   return u;
+}
+
+void SzamfejtesAlapjaMegujitasa(TobbFajlosValtozas& v, int honap, const BJtype& r, const std::vector<JRtype>& sorok) {
+  std::optional<SzamfejtesUjra> u;
+  {
+    ValtozasUtaniOlvasas utana(v);
+    u = SzamfejtesUjraMost(honap, r, false, true);
+  }
+  // A question asked otherwise now (a yearly maximum no longer reached) is kept as this run
+  // answered it only where the run gives the very figures stored: nothing the clerk decides moves.
+  if (!u || !u->alapja) return;
+  auto egyezik = [](double a, double b) { return std::abs(a - b) < 0.005; };
+  if (!egyezik(NettoKifizetendo(u->eredmeny), NettoKifizetendo(r)) ||
+      !egyezik(MunkaltatoiTeher(u->eredmeny), MunkaltatoiTeher(r)))
+    return;
+  // Line by line, by code: the figures the change stores are those the engine gives now.
+  std::map<std::string, double> kulonbseg;
+  for (const JRtype& t : sorok) kulonbseg[t.kod] += t.sz_ert;
+  for (const JRtype& t : u->tetelek) kulonbseg[t.kod] -= t.sz_ert;
+  for (const auto& [kod, d] : kulonbseg)
+    if (!egyezik(d, 0)) return;
+  const std::string ut = SzamfejtesAlapjaUtvonal(honap);
+  const std::optional<std::vector<uint8_t>> most = v.Utana(ut);
+  const size_t db = (most ? *most : RekordBajtok(ut, kSzamfejtesAlapjaMeret)).size() / kSzamfejtesAlapjaMeret;
+  std::vector<uint8_t> b = SzamfejtesAlapjaRekordjai(r, *u->alapja);
+  const size_t uj = b.size() / kSzamfejtesAlapjaMeret;
+  // Journalled with the figures: lost, the calculation would read as stale where it is not.
+  v.Iras(ut, kSzamfejtesAlapjaMeret, static_cast<int64_t>(db), std::move(b));
+  v.Hossz(ut, kSzamfejtesAlapjaMeret, static_cast<int64_t>(db + uj));
 }
 
 void SzamfejtesLepesei(void (*lepesek)(SzamfejtesKornyezet&)) {

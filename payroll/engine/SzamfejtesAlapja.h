@@ -24,6 +24,7 @@
 
 struct SzamfejtesKornyezet;
 class KezeloKerdes;
+class TobbFajlosValtozas;
 
 // The digest of a calculation's figures: the whole result and every line, as they stand.
 uint64_t SzamfejtesLenyomata(const BJtype& eredmeny, const std::vector<JRtype>& sorok);
@@ -65,7 +66,17 @@ std::optional<std::string> RogzitesMozdultBemenetei(const SzamfejtesKornyezet& k
 // `csakHaMozdult` a calculation none of whose inputs moved is not worked again (it is a function of
 // them and of its answers): it comes back as it is, in agreement. The month's own calculations
 // moving alone do not count there: the month's one pass follows them.
-std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, bool csakHaMozdult = false);
+// With `valaszokMost` the inputs it comes back with keep the answers as this run asked and gave them.
+std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, bool csakHaMozdult = false,
+                                                 bool valaszokMost = false);
+
+// A change `v` that gives recorded calculation `r` of month `honap` new figures (`sorok`: its lines
+// as `v` leaves them) because something outside the calculation moved writes, beside them, what
+// it is decided from now: the calculation worked again over the files as `v` leaves them, kept
+// when it gives those figures. Otherwise (or with its inputs unknown) the kept inputs stay, and the
+// check and the gate name the calculation as they should. Called under the exclusive lock,
+// after `v`'s writes of the month's results and lines.
+void SzamfejtesAlapjaMegujitasa(TobbFajlosValtozas& v, int honap, const BJtype& r, const std::vector<JRtype>& sorok);
 
 // The engine's steps a calculation runs through, set by the engine itself when the program starts:
 // a process that has made no calculation yet (the monthly check, an export) works one again.

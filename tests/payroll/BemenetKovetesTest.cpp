@@ -339,6 +339,60 @@ TEST_F(BemenetKovetes, AnEarlierMonthsFeeOrSickLeaveDaysMovedBeforeTheRecordingA
 // either (the charge is then the whole 27 % of 160,000 = 43,200). A card added gives 25,500, and
 // with the correction the month's base of 160,000 is held to the card's 157,500: 26,775 in all.
 // A closed March keeps 25,500, and the monthly check names it with what moved.
+// A later month's calculation re-valued because an earlier month of its year moved is kept with
+// what it is decided from now: the gate every paper and the closing ask lists nothing, and a
+// change after that is still caught. 7.5 % of 200,000 = 15,000 a month against 40,000 a year;
+// January, February and March recorded hold 15,000, 15,000 and 40,000 - 30,000 = 10,000.
+TEST_F(BemenetKovetes, ALaterMonthReValuedByAnEarlierMonthIsNotStale) {
+  auto evesMax = [] { return Plusz(Ber(200000), {EvesSor()}); };
+  struct Eset {
+    int torolt;         // the month deleted
+    double marcius;     // March's 9105 after it
+    double kifizetendo; // March's payable: 200,000 - 20,000 - 8,000 - 6,000 - 32,000 - 9105
+  };
+  const Eset esetek[] = {
+      {1, 15000, 119000},  // 25,000 left for March: its whole 15,000
+      {2, 15000, 119000},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.torolt);
+    Alaphelyzet();
+    for (int ho : {1, 2, 3}) ASSERT_TRUE(Rogzit(evesMax(), ho));
+    ASSERT_EQ(Sor(TaroltSorok(3), "9105"), 10000);
+    Torol(e.torolt);
+    EXPECT_EQ(Sor(TaroltSorok(3), "9105"), e.marcius);
+    ASSERT_EQ(Eredmenyek().size(), 1u);
+    EXPECT_EQ(NettoKifizetendo(Eredmenyek()[0]), e.kifizetendo);
+    for (int ho : {1, 2, 3}) {
+      const std::vector<ElavultSzamfejtes> elavult = ElavultSzamfejtesek(ho);
+      EXPECT_TRUE(elavult.empty()) << ho << ": " << (elavult.empty() ? "" : ElavultHonapUzenet(ho, elavult, "A teszt"));
+    }
+    // Renewed, not switched off: the relationship's card given afterwards names March again.
+    Kartya(1, true);
+    EXPECT_FALSE(ElavultSzamfejtesek(3).empty());
+  }
+  // The year's 14 % room: dividends of 2,000,000 in January, February and March take 280,000,
+  // 450,000 - 280,000 = 170,000 and 0 whatever the order they are recorded in (recorded from
+  // March back, each earlier month re-values the later ones); January deleted, February takes
+  // 280,000 and March 170,000.
+  JRtype osztalek = ::Sor("1401", 0, 2000000, 0);
+  osztalek.noveli = true;
+  const std::vector<JRtype> osztalekSorok{osztalek, ::Sor("5111", 0, 14, 1)};
+  for (const bool torles : {false, true}) {
+    SCOPED_TRACE(torles ? "January deleted" : "recorded from March back");
+    Alaphelyzet();
+    for (int ho : torles ? std::vector<int>{1, 2, 3} : std::vector<int>{3, 2, 1}) ASSERT_TRUE(Rogzit(osztalekSorok, ho));
+    if (torles) Torol(1);
+    for (const auto& [ho, vart] : torles ? std::vector<std::pair<int, double>>{{2, 280000}, {3, 170000}}
+                                         : std::vector<std::pair<int, double>>{{1, 280000}, {2, 170000}, {3, 0}}) {
+      SCOPED_TRACE(ho);
+      EXPECT_EQ(Sor(TaroltSorok(ho), "5111"), vart);
+      const std::vector<ElavultSzamfejtes> elavult = ElavultSzamfejtesek(ho);
+      EXPECT_TRUE(elavult.empty()) << (elavult.empty() ? "" : ElavultHonapUzenet(ho, elavult, "A teszt"));
+    }
+  }
+}
+
 TEST_F(BemenetKovetes, ACardChangedAfterTheRecordingIsFollowedOrNamed) {
   struct Eset {
     const char* nev;
@@ -390,10 +444,26 @@ TEST_F(BemenetKovetes, ACardChangedAfterTheRecordingIsFollowedOrNamed) {
       continue;
     }
     EXPECT_EQ(uzenetek.size(), 1u);
+    // Worked again by the save, March is kept with what it is decided from now: no paper refuses it.
+    EXPECT_TRUE(ElavultSzamfejtesek(3).empty());
     ASSERT_TRUE(Rogzit(KartyaSorok(10000)));
     EXPECT_EQ(startSorok(0), e.korrekcioval);
     EXPECT_EQ(startSorok(1), e.utana);
   }
+}
+
+// A START card added after March was recorded without the card's lines: the save gives the month
+// its base but no line takes the allowance, so nothing was worked again and nothing is said to
+// be; the allowance is named with its figure (17 % of 150,000 = 25,500) and left to the clerk.
+TEST_F(BemenetKovetes, ACardAddedToACalculationWithoutItsLinesIsNamedWithItsAllowance) {
+  ASSERT_TRUE(Rogzit(Ber(150000)));
+  Kartya(1, true);
+  const std::vector<std::string> uzenetek = JogviszonyEvenekUjraszamolasa(1, 1);
+  EXPECT_EQ(uzenetek, std::vector<std::string>{"A(z) 1/1 jogviszony márciusi 1. számfejtésében a START-kártya "
+                                               "kedvezménye (25'500 Ft) nem szerepel: törölje és számfejtse újra."});
+  EXPECT_EQ(Sor(TaroltSorok(), "4301"), -1);
+  // Saved again unchanged: no base moves, nothing is said.
+  EXPECT_TRUE(JogviszonyEvenekUjraszamolasa(1, 1).empty());
 }
 
 // Random steps over two relationships' March, each checked against the month's rule worked here:

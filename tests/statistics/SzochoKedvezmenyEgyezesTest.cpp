@@ -3816,9 +3816,12 @@ TEST_F(HonapValtozasa, TheYearsHealthTaxRoomFreedByADeletionReachesTheLaterMonth
       o.honap = ho;
       o.tetelek.push_back({0, true, 1, 1});
       HaviAdatEllenorzes(o);
-      // The check finds the year's room as the month holds it.
+      // The check finds the year's room as the month holds it, and the calculation the deletion
+      // re-valued is kept with what it is decided from now: nothing is stale, nothing refused.
       const std::string lista = kit::PrintFileText(NyomtatFajlNev());
       EXPECT_EQ(lista.find("éves keret szerint"), std::string::npos) << lista;
+      EXPECT_NE(lista.find("Talált hibák:  0"), std::string::npos) << lista;
+      EXPECT_TRUE(ElavultSzamfejtesSorok(ho, ElavultSzamfejtesek(ho)).empty());
     }
     k.honap = 3;
   }
