@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/MegtartottAdatok.h"
@@ -47,15 +48,18 @@ inline std::optional<FajlPecset> FajlPecsetje(const std::string& ut) {
   return p;
 }
 
-// Told when a change of this program has appended whole records to a file and nothing else:
-// `elotte` and `utana` are the file's stamps around the change, `bajtok` the records appended from
-// record `elso` on. What is kept of a file whose stamp was `elotte` may take the records in and
-// the new stamp, instead of reading the whole file again.
+// Told when a change of this program has written whole records into a file at their places and
+// cut nothing: records rewritten in place, or appended at its end. `elotte` and `utana` are the
+// file's stamps around the change, `irasok` the runs written, each from its record number (in the
+// order written; none begins past the end the runs before it left). What is kept of a file whose
+// stamp was `elotte` may take the records in and the new stamp, instead of reading the whole file
+// again.
 using HozzafuzesFigyelo = void (*)(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana,
-                                   int64_t elso, int rekordMeret, const std::vector<uint8_t>& bajtok);
+                                   int rekordMeret,
+                                   const std::vector<std::pair<int64_t, std::vector<uint8_t>>>& irasok);
 void HozzafuzesFigyeloFelvetel(HozzafuzesFigyelo f);
-void HozzafuzesTortent(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int64_t elso,
-                       int rekordMeret, const std::vector<uint8_t>& bajtok);
+void HozzafuzesTortent(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int rekordMeret,
+                       const std::vector<std::pair<int64_t, std::vector<uint8_t>>>& irasok);
 
 // T of each file, by path.
 template <class T>

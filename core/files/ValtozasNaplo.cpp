@@ -395,14 +395,16 @@ bool UjValtozatAtnevezese(const std::string& ut) {
   return true;
 }
 
-// The records a change appends to the file as it was, and nothing else: one write at the old end
-// and the length after it.
-bool CsakHozzafuzes(const TobbFajlosValtozas::Fajl& f, const FajlPecset& elotte, int64_t& elso) {
-  if (f.rekordMeret <= 0 || elotte.meret % f.rekordMeret != 0 || f.irasok.size() != 1) return false;
-  elso = elotte.meret / f.rekordMeret;
-  const auto& [n, bajtok] = f.irasok.front();
-  return n == elso && bajtok.size() % static_cast<size_t>(f.rekordMeret) == 0 &&
-         f.hossz == elso + static_cast<int64_t>(bajtok.size()) / f.rekordMeret;
+// The records a change writes into the file as it was, each at a place the file or a run before it
+// already reaches (no hole), and nothing cut: every record not written stays where it was.
+bool CsakRekordIras(const TobbFajlosValtozas::Fajl& f, const FajlPecset& elotte) {
+  if (f.rekordMeret <= 0 || elotte.meret % f.rekordMeret != 0 || f.irasok.empty()) return false;
+  int64_t veg = elotte.meret / f.rekordMeret;
+  for (const auto& [n, bajtok] : f.irasok) {
+    if (n < 0 || n > veg || bajtok.size() % static_cast<size_t>(f.rekordMeret) != 0) return false;
+    veg = std::max(veg, n + static_cast<int64_t>(bajtok.size()) / f.rekordMeret);
+  }
+  return f.hossz < 0 || f.hossz == veg;
 }
 
 // Writes the records at their places and sets the length, then makes the file durable. True when
@@ -417,8 +419,8 @@ bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f, const 
   os::Op hol = os::Op::Open;
   if (int e = IrasraNyitott(NyitottFajlok(), ut, ismert, true, fd, uj, elotte, hol)) Hiba(e, ut, hol);
   const int64_t meretElotte = uj ? 0 : elotte ? elotte->meret : -1;
-  // Only a change that appends, to a file that was there, is told to those who keep its records.
-  if (uj || f.irasok.size() != 1 || f.hossz < 0) elotte.reset();
+  // Only a change that writes records into a file that was there is told to those who keep its records.
+  if (uj) elotte.reset();
   int err = 0;
   hol = os::Op::Write;
   for (const auto& [n, bajtok] : f.irasok) {
@@ -445,9 +447,7 @@ bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f, const 
     err = zar;
   }
   if (err) Hiba(err, ut, hol);
-  int64_t elso = 0;
-  if (elotte && utana && CsakHozzafuzes(f, *elotte, elso))
-    HozzafuzesTortent(ut, *elotte, *utana, elso, f.rekordMeret, f.irasok.front().second);
+  if (elotte && utana && CsakRekordIras(f, *elotte)) HozzafuzesTortent(ut, *elotte, *utana, f.rekordMeret, f.irasok);
   return uj;
 }
 
@@ -630,9 +630,9 @@ void HozzafuzesFigyeloFelvetel(HozzafuzesFigyelo f) {
   if (std::find(Figyelok().begin(), Figyelok().end(), f) == Figyelok().end()) Figyelok().push_back(f);
 }
 
-void HozzafuzesTortent(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int64_t elso,
-                       int rekordMeret, const std::vector<uint8_t>& bajtok) {
-  for (HozzafuzesFigyelo f : Figyelok()) f(ut, elotte, utana, elso, rekordMeret, bajtok);
+void HozzafuzesTortent(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int rekordMeret,
+                       const std::vector<std::pair<int64_t, std::vector<uint8_t>>>& irasok) {
+  for (HozzafuzesFigyelo f : Figyelok()) f(ut, elotte, utana, rekordMeret, irasok);
 }
 
 TobbFajlosValtozas::TobbFajlosValtozas(std::string mappa, std::string jel) : mappa_(std::move(mappa)), jel_(std::move(jel)) {}

@@ -78,32 +78,68 @@ struct DolgozoHelyek {
   uint64_t pillanat = 0;  // the `OlvasasPillanat` it was last noted in
 };
 
-// Recording appends each calculation to the month it is in: the places of what was appended are
-// taken in, so that the month being recorded need not be read through for every relationship.
-void HelyekHozzafuzes(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int64_t elso,
-                      int rekordMeret, const std::vector<uint8_t>& bajtok);
+// Recording appends each calculation to the month it is in, and ties the month's working time to
+// it by rewriting that record in place: the places of what was written are taken in, so that the
+// month need not be read through for every relationship, nor after every recording.
+void HelyekIrasa(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int rekordMeret,
+                 const std::vector<std::pair<int64_t, std::vector<uint8_t>>>& irasok);
 
 std::unordered_map<std::string, DolgozoHelyek>& HelyekFajlonkent() {
   static std::unordered_map<std::string, DolgozoHelyek>* m = [] {
-    HozzafuzesFigyeloFelvetel(HelyekHozzafuzes);
+    HozzafuzesFigyeloFelvetel(HelyekIrasa);
     MegtartottAdatFelvetel([] { HelyekFajlonkent().clear(); });
     return new std::unordered_map<std::string, DolgozoHelyek>;
   }();
   return *m;
 }
 
-void HelyekHozzafuzes(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int64_t elso,
-                      int rekordMeret, const std::vector<uint8_t>& bajtok) {
+std::unordered_map<std::string, uint64_t>& Atolvasasok() {
+  static auto* m = new std::unordered_map<std::string, uint64_t>;
+  return *m;
+}
+
+void HelyekIrasa(const std::string& ut, const FajlPecset& elotte, const FajlPecset& utana, int rekordMeret,
+                 const std::vector<std::pair<int64_t, std::vector<uint8_t>>>& irasok) {
   const auto it = HelyekFajlonkent().find(ut);
   if (it == HelyekFajlonkent().end()) return;
   DolgozoHelyek& h = it->second;
+  // Kept of another file than the one changed (a colleague's change came between): read again.
   if (!h.pecset || *h.pecset != elotte) return;
-  if (h.kesz)
-    for (size_t i = 0; i + static_cast<size_t>(rekordMeret) <= bajtok.size(); i += static_cast<size_t>(rekordMeret)) {
-      int32_t ssz;
-      std::memcpy(&ssz, bajtok.data() + i, 4);
-      h.hely[ssz].push_back(elso + static_cast<int64_t>(i) / rekordMeret);
+  const size_t meret = static_cast<size_t>(rekordMeret);
+  auto dolgozo = [](const uint8_t* p) {
+    int32_t ssz;
+    std::memcpy(&ssz, p, 4);
+    return ssz;
+  };
+  if (h.kesz) {
+    // A record rewritten in place must be of the employee whose place it was; one that changes
+    // hands leaves the places to be taken again from the whole file.
+    const int64_t regiVeg = elotte.meret / rekordMeret;
+    bool megmarad = h.f && h.f->RecordSize() == rekordMeret;
+    for (const auto& [elso, bajtok] : irasok)
+      for (size_t i = 0; megmarad && i + meret <= bajtok.size() && elso + static_cast<int64_t>(i / meret) < regiVeg;
+           i += meret) {
+        const auto hely = h.hely.find(dolgozo(bajtok.data() + i));
+        const int64_t n = elso + static_cast<int64_t>(i / meret);
+        megmarad = hely != h.hely.end() && std::binary_search(hely->second.begin(), hely->second.end(), n);
+      }
+    if (megmarad) {
+      int64_t veg = regiVeg;
+      for (const auto& [elso, bajtok] : irasok)
+        for (size_t i = 0; i + meret <= bajtok.size(); i += meret) {
+          const int64_t n = elso + static_cast<int64_t>(i / meret);
+          if (n < veg) continue;
+          h.hely[dolgozo(bajtok.data() + i)].push_back(n);
+          veg = n + 1;
+        }
+      // The open file's block may hold the records as they were before the change.
+      h.f->Seek(0);
+    } else {
+      h.kesz = false;
+      h.hely.clear();
+      h.f.reset();
     }
+  }
   h.pecset = utana;
 }
 
@@ -279,6 +315,7 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjaiOlvasas(const std::string& ut,
     }
     if (atolvas) {
       // The places are taken on the way through: the next look-up of an unchanged file uses them.
+      ++Atolvasasok()[ut];
       h.kesz = false;
       f.Seek(0);
       for (int64_t i = 0, n = f.FileSize(); i < n; ++i) {
@@ -417,6 +454,11 @@ bool OlvasasPillanat::Egyben() const {
 
 void OlvasasElottiHorog(std::function<void(const std::string& ut, int32_t ssz)> horog) {
   gOlvasasElott = std::move(horog);
+}
+
+uint64_t DolgozoHelyekAtolvasasai(const std::string& ut) {
+  const auto it = Atolvasasok().find(ut);
+  return it == Atolvasasok().end() ? 0 : it->second;
 }
 
 std::vector<JRtype> DolgozoTetelei(const std::string& ut, int32_t ssz) { return Rekordok<JRtype>(ut, ssz); }

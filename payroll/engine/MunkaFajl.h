@@ -138,6 +138,10 @@ class OlvasasPillanat {
 // through which a test plays another workstation changing the files between two reads of one
 // calculation. Empty: nothing is called.
 void OlvasasElottiHorog(std::function<void(const std::string& ut, int32_t ssz)> horog);
+// How many times file `ut` has been read through whole to find an employee's records (no places
+// kept of it, or the kept ones no longer its own): the seam through which a test sees that a
+// look-up reads only the employee's records.
+uint64_t DolgozoHelyekAtolvasasai(const std::string& ut);
 // The employee's weekly items of the year ("HETIBER.DTA"), raw (`hetieloleg` places), in file order.
 std::vector<std::vector<uint8_t>> DolgozoElolegei(int32_t ssz);
 // The employee's first leave record, as a look-up by code finds it (the only one a calculation reads:

@@ -21,6 +21,7 @@
 #include "payroll/engine/SzamfejtesAlapja.h"
 #include "payroll/results/NettoKifizetes.h"
 #include "payroll/engine/KesobbiBetegszabadsag.h"
+#include "payroll/engine/MunkaFajl.h"
 #include "payroll/worktime/Munkaido.h"
 
 namespace {
@@ -537,6 +538,56 @@ TEST_F(KesobbiHonapok, AnEarlierMonthsSickLeaveDaysNameALaterCalculationBeyondTh
   SzamfejtesFuttatas(c);
   ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
   EXPECT_TRUE(Elhangzott(kerdes, esetek[0].uzenet));
+}
+
+// Each recording with sick-leave days reads the year's working times for the later months it
+// counts against the yearly limit, the recorded month's own included; the recording itself ties
+// the month's working time by rewriting it in place. Six relationships, each with two sick-leave
+// days in January, recorded one after the other: the month's file is read through once, for the
+// first, and every recording after it reads only its employee's records. Each tied record then
+// holds its calculation's number.
+TEST_F(KesobbiHonapok, SickLeaveRecordingsReadTheMonthsWorkingTimeThroughOnce) {
+  constexpr int32_t kDb = 6;
+  std::vector<JVtype> jogviszonyok;
+  std::vector<HMIDtype> munkaidok;
+  for (int32_t ssz = 1; ssz <= kDb; ++ssz) {
+    JVtype j = alap.jogviszony;
+    j.ssz = ssz;
+    jogviszonyok.push_back(j);
+    HMIDtype h;
+    h.ssz = ssz;
+    h.jvssz = j.jvssz;
+    h.JVMssz = alap.munka.JVMssz;
+    NapokRacsba(h, 2015, 1, naptipus::Ledolgozott);
+    for (const int nap : {5, 6}) h.tipus[static_cast<size_t>(NapCellaIndex(h, nap))] = naptipus::BetegSzabadsag;
+    NapTipusSzamlalas(h);
+    h.munkanap = 31;
+    munkaidok.push_back(h);
+  }
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(1), munkaidok);
+  std::vector<uint64_t> atolvasasok;
+  for (int32_t ssz = 1; ssz <= kDb; ++ssz) {
+    SCOPED_TRACE(ssz);
+    SzamfejtesKornyezet c = alap;
+    c.honap = 1;
+    c.dolgozo.ssz = ssz;
+    c.dolgozo.betegszaz = 70;
+    c.jogviszony = jogviszonyok[static_cast<size_t>(ssz - 1)];
+    c.munka.ssz = ssz;
+    c.munkaido = munkaidok[static_cast<size_t>(ssz - 1)];
+    ASSERT_EQ(c.munkaido.napszamlalo[szamlalo::BetegSzabNap], 2);
+    c.kerdes = &kerdes;
+    c.tetelek = {Brutto("1101", 200000)};
+    c.jelolt.assign(1, true);
+    kerdes = SzkriptesKerdes{};
+    kerdes.tavolletiDijak = {9090.91};
+    SzamfejtesFuttatas(c);
+    ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek)) << c.akadalyOka;
+    atolvasasok.push_back(DolgozoHelyekAtolvasasai(HMIDutvonal(1)));
+  }
+  EXPECT_EQ(atolvasasok.back(), atolvasasok.front());
+  for (const HMIDtype& h : kit::ReadRecords<HMIDtype>(HMIDutvonal(1))) EXPECT_EQ(h.hanyadik, 1) << h.ssz;
 }
 
 // A wage of 200,000 recorded in March with the vocational contribution of 1.5 %: 3,000. After

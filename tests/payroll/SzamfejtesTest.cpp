@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "core/files/IoError.h"
 #include "core/files/CompanyLock.h"
 #include "core/files/MegtartottAdatok.h"
+#include "core/files/ValtozasNaplo.h"
 #include "masterdata/AdatFajlok.h"
 #include "payroll/SzamfejtesKit.h"
 #include "payroll/results/NettoKifizetes.h"
@@ -188,6 +190,70 @@ TEST_F(Szamfejtes, AMonthFileRewrittenBetweenItsLookAndItsReadIsReadWholeAgain) 
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].ssz, 1);
     EXPECT_EQ(v[0].hanyadik, 2);
+  }
+}
+
+// Tying a working time to its calculation rewrites the month's record in place. The places kept of
+// the file follow a change of this program that keeps every record's employee, or appends: the
+// next look-up reads only the employee's records, as they are now (never the bytes the open file
+// held before the change). A record that changes hands, a cut, or a colleague's change (the stamp
+// moved by another process, nothing told here) has the file read whole again.
+// Before: 2/1, 1/1, 1/2 (employee 1 at places 1 and 2), every calculation number 0.
+TEST_F(Szamfejtes, AChangeKeepingEachRecordsEmployeeKeepsTheFilesPlaces) {
+  const std::string ut = HMIDutvonal(2);
+  auto rekord = [](int32_t ssz, int32_t jvssz, int32_t hanyadik) {
+    HMIDtype h;
+    h.ssz = ssz;
+    h.jvssz = jvssz;
+    h.hanyadik = hanyadik;
+    const auto b = h.ToBytes();
+    return std::vector<uint8_t>(b.begin(), b.end());
+  };
+  auto valtozas = [&](const std::vector<std::pair<int64_t, std::vector<uint8_t>>>& irasok, int64_t hossz) {
+    TobbFajlosValtozas v(CegUtvonal(), "proba");
+    for (const auto& [n, b] : irasok) v.Iras(ut, HMIDtype::kSize, n, b);
+    if (hossz >= 0) v.Hossz(ut, HMIDtype::kSize, hossz);
+    v.Vegrehajtas();
+  };
+  auto szamfejtesek = [&](int32_t ssz) {
+    std::vector<std::pair<int32_t, int32_t>> v;  // jvssz, hanyadik
+    for (const HMIDtype& h : DolgozoMunkaidoi(ut, ssz)) v.emplace_back(h.jvssz, h.hanyadik);
+    return v;
+  };
+  using Lista = std::vector<std::pair<int32_t, int32_t>>;
+  struct Eset {
+    const char* nev;
+    std::function<void()> valtoztat;
+    uint64_t atolvasas;
+    Lista egyes, kettes;
+  } const esetek[] = {
+      {"tied in place", [&] { valtozas({{1, rekord(1, 1, 7)}}, -1); }, 0, {{1, 7}, {2, 0}}, {{1, 0}}},
+      {"tied in place and appended", [&] { valtozas({{0, rekord(2, 1, 5)}, {3, rekord(1, 3, 0)}}, 4); }, 0,
+       {{1, 0}, {2, 0}, {3, 0}}, {{1, 5}}},
+      {"a record changing hands", [&] { valtozas({{0, rekord(1, 9, 0)}}, -1); }, 1, {{9, 0}, {1, 0}, {2, 0}}, {}},
+      {"cut", [&] { valtozas({{0, rekord(2, 1, 4)}}, 2); }, 1, {{1, 0}}, {{1, 4}}},
+      {"a colleague's change",
+       [&] {
+         auto b = kit::ReadBytes(ut);
+         const auto uj = rekord(1, 1, 8);
+         std::copy(uj.begin(), uj.end(), b.begin() + HMIDtype::kSize);
+         kit::WriteBytes(ut, b);
+       },
+       1, {{1, 8}, {2, 0}}, {{1, 0}}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::vector<uint8_t> b;
+    for (const auto& r : {rekord(2, 1, 0), rekord(1, 1, 0), rekord(1, 2, 0)}) b.insert(b.end(), r.begin(), r.end());
+    kit::WriteBytes(ut, b);
+    ASSERT_EQ(szamfejtesek(1), (Lista{{1, 0}, {2, 0}}));  // the places are taken
+    // Read last, it leaves the open file at place 1, all three records in its block.
+    ASSERT_EQ(szamfejtesek(2), (Lista{{1, 0}}));
+    const uint64_t elotte = DolgozoHelyekAtolvasasai(ut);
+    e.valtoztat();
+    EXPECT_EQ(szamfejtesek(1), e.egyes);
+    EXPECT_EQ(szamfejtesek(2), e.kettes);
+    EXPECT_EQ(DolgozoHelyekAtolvasasai(ut) - elotte, e.atolvasas);
   }
 }
 
