@@ -47,6 +47,9 @@
 #include "payout/transfers/UtalasOsszesito.h"
 #include "payroll/engine/LeadottHonapok.h"
 #include "payroll/engine/SzamfejtesAlapja.h"
+#include "core/settings/AlapBeallitasok.h"
+#include "masterdata/jobentries/MunkaBejegyzesek.h"
+#include "masterdata/relationships/JogviszonyAdatok.h"
 
 namespace {
 
@@ -3761,6 +3764,144 @@ TEST_F(HonapValtozasa, ThreeCalculationsEachDeletedInTurnTellWhatEachStored) {
     if (torolt) Torles(torolt);
     Papirok(torolt ? Allapot{0, 97775, 32400, 0} : Allapot{8800, 140600, 48600, 0}, Mi::Semmi);
   }
+}
+
+// A card, the job entry's hours or the vocational contribution changed after March was recorded,
+// each saved through its own window's save path: the save works March again in the same step, and
+// every paper of the month (the stored results, the tax-transfer register, the 1508, the
+// contributions-and-taxes table and the monthly check) holds the month as it is now due, and still
+// does with a correction of 10,000 (a bonus, "1154", the amount given) recorded after it.
+// Contributions 17 %, tax 16 %, social contribution tax 27 %:
+//  - 150,000 with a START card (17 % of it in its first year, 25,500): withheld 24,000, paid
+//    150,000 - 25,500 - 24,000 = 100,500, charged 40,500 - 25,500 = 15,000. Taken off: 40,500.
+//    With the correction: withheld 16 % of 160,000 = 25,600, paid 160,000 - 27,200 - 25,600 =
+//    107,200, charged 27 % of 160,000 = 43,200 (kept, 15,000 + 2,700 = 17,700).
+//  - The same with a rehabilitation card (27 % of up to 2 x 105,000 = 210,000: all 40,500 of it):
+//    charged 0; taken off, 40,500, and 43,200 with the correction (kept, 0 + 2,700).
+//  - 200,000 with "4401" (12.5 % of at most 100,000 x daily hours / 8): withheld 32,000, paid
+//    200,000 - 34,000 - 32,000 = 134,000, charged 54,000 - 12,500 = 41,500. Hours 8 -> 4: the
+//    allowance 12.5 % of 50,000 = 6,250, charged 47,750. With the correction the month's base of
+//    210,000 still gives 6,250: charged 56,700 - 6,250 = 50,450, withheld 33,600, paid 210,000 -
+//    35,700 - 33,600 = 140,700.
+//  - 200,000 with the vocational contribution of 1.5 % (3,000; 3,150 with the correction): the
+//    relationship barred from it, or the company's setting switched off, none is due, on the
+//    register's line nor as the return's vocational sheet; the other figures stay.
+TEST_F(HonapValtozasa, AnInputSavedAfterTheRecordingReachesEveryPaper) {
+  const auto jogviszonyUtana = JogviszonySzamfejteseiUtana;
+  const auto cegUtana = CegSzamfejteseiUtana;
+  JogviszonySzamfejteseiUtana = JogviszonyEvenekUjraszamolasa;
+  CegSzamfejteseiUtana = CegEvenekUjraszamolasa;
+  CONFIGfile.Assign(EvFajl("CONFIG.DTA"));
+  NYCONFfile.Assign(CegFajl("NYCONF.DTA"));
+  const JRtype start = [] {
+    JRtype t = Tetel("4301", 0, 0, 1, true);
+    t.mibol = 3;
+    return t;
+  }();
+  const JRtype kedvezmeny4401 = [] {
+    JRtype t = Tetel("4401", 4, 12.5, 1, true);
+    t.mibol = 8;
+    return t;
+  }();
+  // The relationship's window saves it.
+  const auto jogviszonyMentes = [this](const std::function<void(JVtype&)>& f) {
+    JVtype j = kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA")).at(0);
+    OlvasottRekord<JVtype> o;
+    o.Olvasva(j);
+    f(j);
+    f(jogviszonyok.front());
+    int64_t poz = 0;
+    ASSERT_EQ(JogviszonyVisszairas(j, poz, o), VisszairasEredmeny::Irva);
+  };
+  const auto kartyaLe = [](JVtype& j) {
+    j.jvfajt = 0;
+    j.spkezd = j.spvege = kUresDatum;
+  };
+  struct Eset {
+    const char* nev;
+    int32_t jvfajt;
+    bool szakk;  // the company charges the vocational contribution
+    Szf sz;
+    std::function<void()> mentes;
+    Allapot elotte, utana, korrekcioval;
+    double szakkElotte, szakkUtana, szakkKorrekcioval;
+    // The return's vocational sheet's base in thousands, after the save and with the correction.
+    const char* lapUtana = "<nincs>";
+    const char* lapKorrekcioval = "<nincs>";
+  };
+  const std::vector<Eset> esetek = {
+      {"a START card taken off", 1, false, Ber(150000, {start}), [&] { jogviszonyMentes(kartyaLe); },
+       {24000, 100500, 15000, 0}, {24000, 100500, 40500, 0}, {25600, 107200, 43200, 0}, 0, 0, 0},
+      {"a rehabilitation card taken off", 6, false, Ber(150000), [&] { jogviszonyMentes(kartyaLe); },
+       {24000, 100500, 0, 0}, {24000, 100500, 40500, 0}, {25600, 107200, 43200, 0}, 0, 0, 0},
+      {"the job entry's daily hours 8 -> 4", 0, false, Ber(200000, {kedvezmeny4401}),
+       [&] {
+         JVMtype m = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")).at(0);
+         OlvasottRekord<JVMtype> o;
+         o.Olvasva(m);
+         m.napiora = munkak.front().napiora = 4;
+         m.hetiora = munkak.front().hetiora = 20;
+         int64_t poz = 0;
+         ASSERT_EQ(MunkaBejegyzesVisszairas(m, poz, o), VisszairasEredmeny::Irva);
+       },
+       {32000, 134000, 41500, 0}, {32000, 134000, 47750, 0}, {33600, 140700, 50450, 0}, 0, 0, 0},
+      {"the relationship barred from the vocational contribution", 0, true, Ber(200000),
+       [&] { jogviszonyMentes([](JVtype& j) { j.SzakkTilt = true; }); }, {32000, 134000, 54000, 0},
+       {32000, 134000, 54000, 0}, {33600, 140700, 56700, 0}, 3000, 0, 0},
+      {"the company's vocational setting switched off", 0, true, Ber(200000),
+       [] {
+         AlapBeallitasok b = AlapBeallitasokBetoltese();
+         OlvasottRekord<CONFIGtype> o;
+         o.Olvasva(CONFIGrek);
+         b.config.vanszak = false;
+         ASSERT_TRUE(AlapBeallitasokMentese(b, o));
+       },
+       {32000, 134000, 54000, 0}, {32000, 134000, 54000, 0}, {33600, 140700, 56700, 0}, 3000, 0, 0},
+      // Saved unchanged: the contribution stays due, its sheet declares 200,000 and then 210,000.
+      {"the relationship saved unchanged", 0, true, Ber(200000), [&] { jogviszonyMentes([](JVtype&) {}); },
+       {32000, 134000, 54000, 0}, {32000, 134000, 54000, 0}, {33600, 140700, 56700, 0}, 3000, 3000, 3150, "200",
+       "210"},
+  };
+  // A bonus of 10,000, the amount given: no wage floor is offered for it.
+  Szf korrekcio = Ber(-10000);
+  korrekcio.sorok.front().erteke = 10000;
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    UjHonap(0, {8}, e.jvfajt);
+    CONFIGrek = CONFIGtype{};
+    CONFIGrek.vanszak = e.szakk;
+    const CONFIGtype beallitas = CONFIGrek;
+    AlapBeallitasokBetoltese();
+    BeallitasValtoztatas([&](CONFIGtype& c) { c = beallitas; });
+    Beolvasas();
+    Rogzites(e.sz);
+    Szf k = korrekcio;
+    k.sorok.insert(k.sorok.end(), e.sz.sorok.begin() + 6, e.sz.sorok.end());
+    // Read from the stored results alone: the papers' export forgets what the calculation kept.
+    Beolvasas();
+    ASSERT_EQ(eredmenyek.size(), 1u);
+    EXPECT_EQ(Atutalando(1), e.elotte.szocho);
+    EXPECT_EQ(eredmenyek[0].Szakk, e.szakkElotte);
+    ui::headless::Reset();
+    e.mentes();
+    if (e.szakkUtana != e.szakkElotte || e.utana.szocho != e.elotte.szocho) {
+      EXPECT_TRUE(ui::headless::WasShownContaining("rögzített számfejtése"))
+          << ::testing::PrintToString(ui::headless::Messages());
+    }
+    for (const bool korrekcioval : {false, true}) {
+      SCOPED_TRACE(korrekcioval ? "with the correction" : "after the save");
+      if (korrekcioval) Rogzites(k);
+      Papirok(korrekcioval ? e.korrekcioval : e.utana, Mi::Semmi);
+      const double szakk = korrekcioval ? e.szakkKorrekcioval : e.szakkUtana;
+      double tarolt = 0;
+      for (const BJtype& r : eredmenyek) tarolt += r.Szakk;
+      EXPECT_EQ(tarolt, szakk);
+      EXPECT_EQ(Utalando(12), szakk);
+      EXPECT_EQ(Ertek(Munkaltatoi(), "24274"), korrekcioval ? e.lapKorrekcioval : e.lapUtana);
+    }
+  }
+  JogviszonySzamfejteseiUtana = jogviszonyUtana;
+  CegSzamfejteseiUtana = cegUtana;
 }
 
 // Dividends of 2,000,000 with the 14 % health tax in January, February and March, recorded in
