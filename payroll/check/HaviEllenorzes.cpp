@@ -299,9 +299,8 @@ void Ellenorzo::Ujraszamolas(const BJtype& r) {
     if (!lezart) ++ismeretlen_;
     return;
   }
-  if (u->egyezik) return;
-  std::string mi = u->mozdult.empty() ? std::string() : "megváltozott " + ui::Felsorolas(u->mozdult, 20, ", ");
-  if (u->kerdesEltert) mi += std::string(mi.empty() ? "" : "; ") + "a számfejtés más kérdéseket tenne fel";
+  if (!u->Nevezendo()) return;
+  const std::string mi = NevezesOka(u->mozdult, u->kerdesEltert, u->betegszabadsagHatar);
   const std::string nev = Nev(30) + " " + HonapNev(o_.honap) + " " + std::to_string(r.hanyadik) + ". számfejtése ";
   const std::string most = SzamFormaz(10, 0, NettoKifizetendo(u->eredmeny)) + " Ft";
   if (lezart) {

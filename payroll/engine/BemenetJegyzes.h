@@ -63,10 +63,12 @@ struct SzamfejtesAlapja {
   uint8_t letiltasKezi = 0;
   // In a window only, never kept: the calculation as it began, to be worked again at its recording.
   std::shared_ptr<const SzamfejtesKornyezet> kezdet;
-  // In a window only: the sick-leave days the year's earlier months held when a calculation with
-  // sick-leave days was made (-1: it has none). Which of its days fall past the year's limit is
-  // the clerk's to decide in the calendar; the recording refuses when that moved meanwhile.
+  // The sick-leave days the year's earlier months held when a calculation with sick-leave days
+  // was made (-1: it has none, or it was kept before this was), and its own. Which of its days
+  // fall past the year's limit is the clerk's to decide in the calendar: the recording refuses
+  // when that moved meanwhile, and the gate and the check name it when it moved since.
   int32_t korabbiBetegszabadsag = -1;
+  int32_t betegszabadsagNapok = 0;
   std::unordered_map<std::string, std::vector<size_t>> jegyzett;  // `bemenetek` by file, while noting
 };
 

@@ -317,14 +317,17 @@ void Kezdet(SzamfejtesAlapja& a, const SzamfejtesKornyezet& k) {
 
 // Whether as many of the calculation's sick-leave days fall past the year's limit now as did
 // when it was made: the earlier months' days read again.
+// A recorded calculation's limit is held as the relationship stands now: a moved entry or leaving
+// date is an input of its own, named as such.
 bool BetegszabadsagHatarMozdult(const SzamfejtesAlapja& a, const SzamfejtesKornyezet& most) {
-  if (a.korabbiBetegszabadsag < 0 || !a.kezdet) return false;
-  const double napok = a.kezdet->munkaido.napszamlalo[szamlalo::BetegSzabNap];
+  if (a.korabbiBetegszabadsag < 0) return false;
+  const double napok = a.kezdet ? a.kezdet->munkaido.napszamlalo[szamlalo::BetegSzabNap] : a.betegszabadsagNapok;
   auto tul = [&](const JVtype& jv, double korabbi) {
     return std::clamp(korabbi + napok - BetegszabadsagKeret(jv.belep, jv.kilep), 0.0, napok);
   };
   const int32_t korabbi = KorabbiTavolletNapok(most.honap, most.jogviszony.ssz, most.jogviszony.jvssz).betegSzab;
-  return tul(a.kezdet->jogviszony, a.korabbiBetegszabadsag) != tul(most.jogviszony, korabbi);
+  return tul(a.kezdet ? a.kezdet->jogviszony : most.jogviszony, a.korabbiBetegszabadsag) !=
+         tul(most.jogviszony, korabbi);
 }
 
 // The calculation worked again from its kept lines and answers over `k`'s records (as now).
@@ -438,6 +441,9 @@ std::vector<uint8_t> Kodolas(const SzamfejtesAlapja& a) {
     w.b.insert(w.b.end(), b.begin(), b.end());
     w.Tesz<uint8_t>(i < a.jelolt.size() && a.jelolt[i]);
   }
+  // Last, so that an entry kept before them reads as of unknown sick-leave days.
+  w.Tesz(a.korabbiBetegszabadsag);
+  w.Tesz(a.betegszabadsagNapok);
   return std::move(w.b);
 }
 
@@ -473,6 +479,10 @@ std::optional<SzamfejtesAlapja> Dekodolas(const std::vector<uint8_t>& b) {
       t.FromBytes(r.Bajtok(JRtype::kSize).data());
       a.sorok.push_back(t);
       a.jelolt.push_back(r.Vesz<uint8_t>() != 0);
+    }
+    if (r.Hely() < b.size()) {
+      a.korabbiBetegszabadsag = r.Vesz<int32_t>();
+      a.betegszabadsagNapok = r.Vesz<int32_t>();
     }
     return a;
   } catch (const std::runtime_error&) {
@@ -541,6 +551,7 @@ void SzamfejtesAlapjaval(SzamfejtesKornyezet& k, void (*lepesek)(SzamfejtesKorny
     if (k.vanMunkaido && k.munkaido.napszamlalo[szamlalo::BetegSzabNap] > 0) {
       BemenetFigyelo figyelo(*a);
       a->korabbiBetegszabadsag = KorabbiTavolletNapok(k.honap, k.jogviszony.ssz, k.jogviszony.jvssz).betegSzab;
+      a->betegszabadsagNapok = k.munkaido.napszamlalo[szamlalo::BetegSzabNap];
     }
     if (!zar && !pillanat.Egyben()) {
       korabbi = std::move(a->valaszok);
@@ -641,7 +652,8 @@ std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, boo
     return u;
   }
   SzamfejtesUjra u = Ujrafuttatas(k, *a, valaszokMost);
-  if (!u.egyezik) u.mozdult = std::move(mozdult);
+  u.betegszabadsagHatar = masMozdult && BetegszabadsagHatarMozdult(*a, k);
+  if (u.Nevezendo()) u.mozdult = std::move(mozdult);
   return u;
 }
 
@@ -690,13 +702,14 @@ std::vector<ElavultSzamfejtes> ElavultSzamfejtesek(int honap, const std::string&
   std::vector<ElavultSzamfejtes> v;
   for (const BJtype& r : nyitott) {
     const std::optional<SzamfejtesUjra> u = SzamfejtesUjraMost(honap, r, true);
-    if (u && u->egyezik) continue;
+    if (u && !u->Nevezendo()) continue;
     ElavultSzamfejtes e;
     e.eredmeny = r;
     e.ismeretlen = !u;
     if (u) {
       e.mozdult = u->mozdult;
       e.kerdesEltert = u->kerdesEltert;
+      e.betegszabadsagHatar = u->betegszabadsagHatar;
       e.kifizetendoMost = NettoKifizetendo(u->eredmeny);
     }
     v.push_back(std::move(e));
@@ -704,13 +717,20 @@ std::vector<ElavultSzamfejtes> ElavultSzamfejtesek(int honap, const std::string&
   return v;
 }
 
+std::string NevezesOka(const std::vector<std::string>& mozdult, bool kerdesEltert, bool betegszabadsagHatar) {
+  std::string mi = mozdult.empty() ? std::string() : "megváltozott " + ui::Felsorolas(mozdult, 20, ", ");
+  auto hozza = [&](const char* s) { mi += std::string(mi.empty() ? "" : "; ") + s; };
+  if (kerdesEltert) hozza("a számfejtés más kérdéseket tenne fel");
+  if (betegszabadsagHatar) hozza("betegszabadság-napjai közül most más számú esik az éves kereten túl");
+  return mi;
+}
+
 std::vector<std::string> ElavultSzamfejtesSorok(int honap, const std::vector<ElavultSzamfejtes>& v) {
   std::vector<std::string> sorok;
   for (const ElavultSzamfejtes& e : v) {
     if (e.ismeretlen) continue;
     const BJtype& r = e.eredmeny;
-    std::string mi = e.mozdult.empty() ? std::string() : "megváltozott " + ui::Felsorolas(e.mozdult, 20, ", ");
-    if (e.kerdesEltert) mi += std::string(mi.empty() ? "" : "; ") + "a számfejtés más kérdéseket tenne fel";
+    const std::string mi = NevezesOka(e.mozdult, e.kerdesEltert, e.betegszabadsagHatar);
     std::string nev;
     if (auto d = DolgozoMost(r.ssz)) nev = " (" + Levag(DolgozoNev(*d)) + ")";
     sorok.push_back("a(z) " + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + " jogviszony" + nev + " " +

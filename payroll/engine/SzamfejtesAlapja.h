@@ -40,6 +40,11 @@ struct SzamfejtesUjra {
   bool egyezik = true;               // gives the figures the calculation gave
   bool kerdesEltert = false;         // asked otherwise than it was answered: the clerk must see it
   std::vector<std::string> mozdult;  // what of its inputs moved, in the clerk's words
+  // The earlier months now put another number of its sick-leave days past the year's limit: its
+  // figures may agree, yet the rule needs the clerk (those days are the insurer's sick pay).
+  bool betegszabadsagHatar = false;
+  // Named to the clerk: its figures differ, or the rule needs her.
+  bool Nevezendo() const { return !egyezik || betegszabadsagHatar; }
   // What it was decided from this time: a change that writes its new figures writes this beside
   // them (`SzamfejtesAlapjaRekordjai`, the month file's last entry of a calculation counts).
   std::shared_ptr<const SzamfejtesAlapja> alapja;
@@ -89,8 +94,12 @@ struct ElavultSzamfejtes {
   bool ismeretlen = false;           // its inputs are unknown: named, never refused for it
   std::vector<std::string> mozdult;  // what of its inputs moved, in the clerk's words
   bool kerdesEltert = false;         // worked again, it would ask otherwise than it was answered
+  bool betegszabadsagHatar = false;  // another number of its sick-leave days is past the year's limit
   double kifizetendoMost = 0;        // its payable worked again
 };
+// Why worked-again calculation `u` is named, in the clerk's words: what moved, and what the
+// clerk must decide.
+std::string NevezesOka(const std::vector<std::string>& mozdult, bool kerdesEltert, bool betegszabadsagHatar);
 // The one gate every way a month's figures leave by (payslips, transfers, bank batches, the
 // return, the closing) and the check ask: month `honap`'s open calculations that are stale as
 // things stand now. Cheap where nothing moved: the files' stamps and digests are looked at first,

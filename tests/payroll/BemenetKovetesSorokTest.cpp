@@ -189,4 +189,54 @@ TEST_F(BemenetKovetesSorok, ARehabilitationCardMovedBeforeOrAfterTheRecordingIsF
   }
 }
 
+
+// The year's 15 sick-leave days, moved after the recording. March recorded with ten sick-leave
+// days (2-13 March) at 70 % of the fee of 9,090.91: 10 x 6,363.64 = 63,636. January's calculation
+// then recorded with 11 sick-leave days puts 11 + 10 - 15 = 6 of March's days beyond the year's
+// limit, whose 6 x 9,090.91 x 70 % = 38,182 is no longer due: the rule needs the clerk, so March
+// keeps its 63,636 and the gate and the check name it with what moved. January deleted and
+// recorded again with 5 (5 + 10 = 15, within the limit), March is what its inputs give once more:
+// nothing is named.
+TEST_F(BemenetKovetesSorok, AnEarlierMonthsSickLeaveDaysRecordedAfterTheRecordingAreNamedByTheCheck) {
+  alap.dolgozo.betegszaz = 70;
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {alap.dolgozo});
+  SzamfejtesKornyezet c =
+      MarciusTavollettel(naptipus::BetegSzabadsag, {2, 3, 4, 5, 6, 9, 10, 11, 12, 13}, 9090.91);
+  ASSERT_EQ(c.eredmeny.betegsz, 63636);
+  ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+  const auto januar = [&](const std::vector<int>& napok) {
+    SzamfejtesKornyezet j = alap;
+    j.honap = 1;
+    j.munkaido = HMIDtype{};
+    j.munkaido.ssz = j.munkaido.jvssz = 1;
+    NapokRacsba(j.munkaido, 2015, 1, naptipus::Ledolgozott);
+    for (const int nap : napok) j.munkaido.tipus[static_cast<size_t>(NapCellaIndex(j.munkaido, nap))] = naptipus::BetegSzabadsag;
+    NapTipusSzamlalas(j.munkaido);
+    j.munkaido.munkanap = 31;
+    ASSERT_EQ(j.munkaido.napszamlalo[szamlalo::BetegSzabNap], static_cast<int32_t>(napok.size()));
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(1), {j.munkaido});
+    j.kerdes = &kerdes;
+    j.tetelek = {Brutto("1101", 200000)};
+    j.jelolt.assign(1, true);
+    kerdes = SzkriptesKerdes{};
+    kerdes.tavolletiDijak = {9090.91};
+    SzamfejtesFuttatas(j);
+    ASSERT_TRUE(SzamfejtesRogzitese(j, j.tetelek)) << j.akadalyOka;
+  };
+  januar({5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 19});
+  const std::vector<ElavultSzamfejtes> elavult = ElavultSzamfejtesek(3);
+  ASSERT_EQ(elavult.size(), 1u);
+  EXPECT_TRUE(elavult[0].betegszabadsagHatar);
+  EXPECT_EQ(Eredmenyek().at(0).betegsz, 63636);
+  const std::string lista = Ellenorzes();
+  EXPECT_NE(lista.find("március 1. számfejtése újraszámolva más összegeket ad (megváltozott január hónap számfejtése, "
+                       "január hónap munkaideje; betegszabadság-napjai közül most más számú esik az éves kereten túl)"),
+            std::string::npos)
+      << lista;
+  Torol(1);
+  januar({5, 6, 7, 8, 9});
+  EXPECT_TRUE(ElavultSzamfejtesek(3).empty());
+  EXPECT_EQ(Ellenorzes().find("újraszámolva"), std::string::npos);
+}
+
 }  // namespace
