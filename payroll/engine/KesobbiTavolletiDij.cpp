@@ -107,7 +107,8 @@ bool KeziValasz(const SzamfejtesAlapja& a) {
 // the clerk, or its inputs unknown): the fee it holds and the one the rule gives once change `v`
 // of the month's files `hoFajlok` is made. Nothing when the rule's fee does not move.
 std::optional<std::string> SzabalyUzenet(int honap, const BJtype& r, const JVtype& jv, const std::vector<JVMtype>& munkak,
-                                         const TobbFajlosValtozas& v, const std::vector<std::string>& hoFajlok, bool kezi) {
+                                         const TobbFajlosValtozas& v, const std::vector<std::string>& hoFajlok,
+                                         bool kezi) {
   if (r.tavoldij == 0) return std::nullopt;
   const std::optional<double> elotte = SzabalySzerint(honap, r, jv, munkak);
   std::optional<double> utana;
@@ -260,7 +261,8 @@ void HonapIrasa(TobbFajlosValtozas& v, int m, const std::optional<JVtype>& jv, i
 
 }  // namespace
 
-std::vector<std::string> KesobbiSzamfejtesekUjra(TobbFajlosValtozas& v, int32_t ssz, int32_t jvssz, int ho, bool evesIs) {
+std::vector<std::string> KesobbiSzamfejtesekUjra(TobbFajlosValtozas& v, int32_t ssz, int32_t jvssz, int ho,
+                                                 bool evesIs) {
   std::vector<std::string> ki;
   std::optional<JVtype> jv;
   std::vector<JVMtype> munkak;

@@ -15,7 +15,9 @@ class TobbFajlosValtozas;
 // Before change `v` of month `ho` is carried out, its writes of the month's results, lines and
 // working time made: the relationship's calculations of the year's later months that read month
 // `ho` (their fee, their average) worked again with the month read as `v` leaves it, the open ones
-// that moved written into `v` with their kept inputs, and the month's pass run over them. `evesIs`: the change also moves the year's later months through what the year
-// bounds, written by that follow-up: their fee is then named by the rule, not written twice.
-// The clerk's words for each calculation moved or named, once.
-std::vector<std::string> KesobbiSzamfejtesekUjra(TobbFajlosValtozas& v, int32_t ssz, int32_t jvssz, int ho, bool evesIs);
+// that moved written into `v` with their kept inputs, and the month's pass run over them.
+// `evesIs`: the change also moves the year's later months through what the year bounds, written
+// by that follow-up: their fee is then named by the rule, not written twice. The clerk's words for
+// each calculation moved or named, once.
+std::vector<std::string> KesobbiSzamfejtesekUjra(TobbFajlosValtozas& v, int32_t ssz, int32_t jvssz, int ho,
+                                                 bool evesIs);

@@ -18,7 +18,6 @@
 #include "payroll/AdatFajlok.h"
 #include "masterdata/domain/SzemelySzovegek.h"
 #include "payroll/engine/AtlagKereset.h"
-#include "payroll/engine/HaviUjraszamolas.h"
 #include "payroll/engine/TavolletiDij.h"
 #include "payroll/engine/KezeloKerdes.h"
 #include "payroll/engine/MunkaFajl.h"
@@ -652,13 +651,14 @@ std::vector<uint8_t> MegujitottAlapjaRekordjai(int honap, const BJtype& r, const
   // answered it only where the run gives the very figures stored: nothing the clerk decides moves.
   const std::optional<SzamfejtesUjra> u = SzamfejtesUjraMost(honap, r, true, true);
   if (!u || u->egyezik || !u->alapja) return {};
-  // What the employee is taxed and charged, and the bases, each to the forint; the payable and the
-  // employer's charges to the filler.
+  // The gross, the tax, the bases and the social contribution tax its allowances leave, each to the
+  // forint; the payable and the employer's charges to the filler.
   for (const auto& [x, y] : {std::pair{r.brutto, u->eredmeny.brutto},
                              {r.szjam - r.szjakem, u->eredmeny.szjam - u->eredmeny.szjakem},
                              {r.TBalap, u->eredmeny.TBalap}, {r.Szakk, u->eredmeny.Szakk},
                              {r.tavoldij, u->eredmeny.tavoldij}, {r.betegsz, u->eredmeny.betegsz},
-                             {MunkaltatoiFizetendo(r, sorok), MunkaltatoiFizetendo(u->eredmeny, u->tetelek)}})
+                             {SzochoRehabUtan(r) - r.EgyebSzochoKedv,
+                              SzochoRehabUtan(u->eredmeny) - u->eredmeny.EgyebSzochoKedv}})
     if (Kerekit(0, x) != Kerekit(0, y)) return {};
   auto egyezik = [](double a, double b) { return std::abs(a - b) < 0.005; };
   if (!egyezik(NettoKifizetendo(u->eredmeny), NettoKifizetendo(r)) ||

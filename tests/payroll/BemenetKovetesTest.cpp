@@ -91,12 +91,7 @@ class BemenetKovetes : public kit::RogzitettHonap {
     c.eredmeny.ssz = ssz;
     c.config = CONFIGrek;
     c.honap = honap;
-    c.munkaido = HMIDtype{};
-    c.munkaido.ssz = ssz;
-    c.munkaido.jvssz = 1;
-    NapokRacsba(c.munkaido, 2015, honap, naptipus::Ledolgozott);
-    NapTipusSzamlalas(c.munkaido);
-    c.munkaido.munkanap = c.munkaido.napszamlalo[szamlalo::NaptariNap];
+    c.munkaido = EgeszHonap(honap, ssz);
     // Stored as the calendar window stores it, untied until the recording ties it.
     std::vector<HMIDtype> ido;
     for (const HMIDtype& h : kit::ReadRecords<HMIDtype>(HMIDutvonal(honap)))
@@ -104,13 +99,7 @@ class BemenetKovetes : public kit::RogzitettHonap {
     ido.push_back(c.munkaido);
     kit::WriteRecords<HMIDtype>(HMIDutvonal(honap), ido);
     EXPECT_TRUE(MunkaidoBetoltes(c));
-    c.kerdes = &kerdes;
-    c.tetelek = std::move(sorok);
-    c.jelolt.assign(c.tetelek.size(), true);
-    kerdes = SzkriptesKerdes{};
-    kerdes.igenNem = std::deque<bool>(8, true);
-    SzamfejtesFuttatas(c);
-    return c;
+    return AjanlatSzerint(c, std::move(sorok));
   }
   bool Rogzit(std::vector<JRtype> sorok, int honap = 3, int32_t ssz = 1) {
     SzamfejtesKornyezet c = Szamol(std::move(sorok), honap, ssz);
@@ -265,46 +254,9 @@ TEST_F(BemenetKovetes, AnInputMovedBeforeTheRecordingIsNamedAndNothingIsStored) 
 //    11 + 10 - 15 = 6 of March's days are past the year's limit, and the recording is refused
 //    naming January's working time.
 TEST_F(BemenetKovetes, AnEarlierMonthsFeeOrSickLeaveDaysMovedBeforeTheRecordingAreNamed) {
-  auto marcius = [&](int32_t tipus, std::vector<int> napok, double dij) {
-    SzamfejtesKornyezet c = alap;
-    c.munkaido = HMIDtype{};
-    c.munkaido.ssz = c.munkaido.jvssz = 1;
-    NapokRacsba(c.munkaido, 2015, 3, naptipus::Ledolgozott);
-    for (size_t i = 0; i < c.munkaido.tipus.size(); ++i)
-      if (c.munkaido.nap[i] != 0 && i % 7 >= 5) c.munkaido.tipus[i] = naptipus::Pihenonap;
-    for (const int nap : napok) c.munkaido.tipus[static_cast<size_t>(NapCellaIndex(c.munkaido, nap))] = tipus;
-    NapTipusSzamlalas(c.munkaido);
-    c.munkaido.munkanap = 22;
-    kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {c.munkaido});
-    c.kerdes = &kerdes;
-    c.tetelek = {Brutto("1101", 200000)};
-    c.jelolt.assign(1, true);
-    kerdes = SzkriptesKerdes{};
-    // The fee the window offers, taken.
-    kerdes.tavolletiDijak = {dij};
-    SzamfejtesFuttatas(c);
-    return c;
-  };
-  auto februar = [] {
-    BJtype r;
-    BJalapertek(r);
-    r.ssz = r.jvssz = r.hanyadik = 1;
-    r.rogzido = "2015.03.02 10:00:00";
-    kit::WriteRecords<BJtype>(BERJutvonal(2), {r});
-    JRtype potlek = Brutto("1105", 40000);
-    potlek.ssz = potlek.jvssz = potlek.JVMssz = potlek.hanyadik = 1;
-    potlek.sz_ert = 40000;
-    kit::WriteRecords<JRtype>(BERDutvonal(2), {potlek});
-    HMIDtype h;
-    h.ssz = h.jvssz = h.hanyadik = 1;
-    h.nap[0] = 1;
-    h.tipus[0] = naptipus::Ledolgozott;
-    h.ora[0] = 160;
-    kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {h});
-  };
-
-  februar();
-  SzamfejtesKornyezet c = marcius(naptipus::FizSzabadsag, {2, 3, 4}, 11090.91);
+  FebruarPotlekkal();
+  // The fee the window offers, taken.
+  SzamfejtesKornyezet c = MarciusTavollettel(alap, naptipus::FizSzabadsag, {2, 3, 4}, 11090.91);
   ASSERT_EQ(c.eredmeny.tavoldij, 11090.91);
   ASSERT_EQ(Sor(c.tetelek, "1101"), 206000);
   Torol(2);
@@ -312,14 +264,15 @@ TEST_F(BemenetKovetes, AnEarlierMonthsFeeOrSickLeaveDaysMovedBeforeTheRecordingA
   EXPECT_EQ(c.akadaly, RogzitesAkadaly::Bemenet);
   EXPECT_NE(c.akadalyOka.find("február hónap számfejtése"), std::string::npos) << c.akadalyOka;
   EXPECT_TRUE(Eredmenyek().empty());
-  SzamfejtesKornyezet d = marcius(naptipus::FizSzabadsag, {2, 3, 4}, 9090.91);
+  SzamfejtesKornyezet d = MarciusTavollettel(alap, naptipus::FizSzabadsag, {2, 3, 4}, 9090.91);
   EXPECT_EQ(Sor(d.tetelek, "1101"), 200000);
   ASSERT_TRUE(SzamfejtesRogzitese(d, d.tetelek));
 
   Alaphelyzet();
   alap.dolgozo.betegszaz = 70;
   kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {alap.dolgozo});
-  SzamfejtesKornyezet b = marcius(naptipus::BetegSzabadsag, {2, 3, 4, 5, 6, 9, 10, 11, 12, 13}, 9090.91);
+  SzamfejtesKornyezet b =
+      MarciusTavollettel(alap, naptipus::BetegSzabadsag, {2, 3, 4, 5, 6, 9, 10, 11, 12, 13}, 9090.91);
   ASSERT_EQ(b.munkaido.napszamlalo[szamlalo::BetegSzabNap], 10);
   ASSERT_EQ(b.eredmeny.tavoldij, 9090.91);
   ASSERT_EQ(b.eredmeny.betegsz, 63636);
