@@ -27,6 +27,17 @@ class RogzitettHonap : public Szamfejtes {
     alap.vanMunkaido = true;
   }
 
+  // Dependants of employee 1 worth `mert` a month (125,000: 20,000 of tax).
+  static void Eltartott(double mert = 125000) {
+    DOLGSZABalapertek();
+    DOLGSZABtype d = DOLGSZABrek;
+    d.ssz = 1;
+    d.jogosult[0] = true;
+    d.mert[0] = mert;
+    d.igkezd[0] = d.igvege[0] = "    .  .  ";
+    SzabadsagRogzites(d);
+  }
+
   // Relationship `ssz`/1's working time of month `honap`: every day of the month worked, each a
   // working day, so a wage is the month's whole.
   static HMIDtype EgeszHonap(int honap, int32_t ssz = 1) {
@@ -102,7 +113,7 @@ class RogzitettHonap : public Szamfejtes {
 };
 
 // March of relationship 1/1 worked again at every recording and deletion: its results and lines
-// read back, the garnishments and dependants it deducts and allows by, and the wage it is made of.
+// read back, the garnishments it deducts, and the wage it is made of.
 class MarciusUjra : public RogzitettHonap {
  protected:
   void SetUp() override {
@@ -110,16 +121,6 @@ class MarciusUjra : public RogzitettHonap {
     WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {alap.jogviszony});
   }
 
-  // Dependants worth 125,000 a month (20,000 of tax).
-  static void Eltartott() {
-    DOLGSZABalapertek();
-    DOLGSZABtype d = DOLGSZABrek;
-    d.ssz = 1;
-    d.jogosult[0] = true;
-    d.mert[0] = 125000;
-    d.igkezd[0] = d.igvege[0] = "    .  .  ";
-    SzabadsagRogzites(d);
-  }
   // A garnishment of 33 %, by default on a debt of 1,000,000 of which 500,000 remains (`ossz` 0: a
   // running obligation, which no debt caps), paid whole to one beneficiary; `db` 2: a second one
   // ("V-2") alike after it.
