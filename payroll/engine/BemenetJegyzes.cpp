@@ -16,11 +16,6 @@ struct Szuro {
   int32_t jvssz = 0, hanyadik = 0;
 };
 std::optional<Szuro> gSzuro;
-struct Nezet {
-  int32_t ssz = 0;
-  std::map<std::string, ValtozasNezete::Atalakitas> fajlok;  // by normal path
-};
-std::optional<Nezet> gNezet;
 
 std::string Normal(const std::string& ut) { return std::filesystem::path(ut).lexically_normal().string(); }
 
@@ -45,27 +40,32 @@ UjraSzuro::UjraSzuro(std::string berj, std::string berd, int32_t jvssz, int32_t 
 }
 UjraSzuro::~UjraSzuro() { gSzuro.reset(); }
 
-ValtozasNezete::ValtozasNezete(int32_t ssz, std::map<std::string, Atalakitas> fajlok) {
-  Nezet n;
-  n.ssz = ssz;
-  for (auto& [ut, f] : fajlok) n.fajlok.emplace(Normal(ut), std::move(f));
-  gNezet = std::move(n);
-}
-ValtozasNezete::~ValtozasNezete() { gNezet.reset(); }
-
 bool AzonosUtvonal(const std::string& a, const std::string& b) { return a == b || Normal(a) == Normal(b); }
 
-ValtozasUtaniOlvasas::ValtozasUtaniOlvasas(const TobbFajlosValtozas& v) : v_(v), elozo_(gUtani) { gUtani = this; }
+ValtozasUtaniOlvasas::ValtozasUtaniOlvasas(const TobbFajlosValtozas& v, const std::vector<std::string>& fajlok)
+    : v_(v), elozo_(gUtani) {
+  for (const std::string& ut : fajlok) fajlok_.emplace(Normal(ut), ut);
+  gUtani = this;
+}
 ValtozasUtaniOlvasas::~ValtozasUtaniOlvasas() { gUtani = elozo_; }
 
-bool BemenetFigyelesKell() { return (gAktiv && gSzunet == 0) || gSzuro || gNezet || gUtani; }
+bool BemenetFigyelesKell() { return (gAktiv && gSzunet == 0) || gSzuro || gUtani; }
 
 void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<std::vector<uint8_t>>& rekordok,
                     const std::optional<FajlPecset>* pecset, const std::optional<FajlPecset>* mappaPecset) {
   if (gUtani) {
-    auto it = gUtani->utana_.find(ut);
-    if (it == gUtani->utana_.end()) it = gUtani->utana_.emplace(ut, gUtani->v_.Utana(ut)).first;
-    if (it->second) {
+    // A file the change names otherwise ("a/./b") is the same file.
+    const std::string* fajl = &ut;
+    if (!gUtani->fajlok_.empty()) {
+      const auto f = gUtani->fajlok_.find(Normal(ut));
+      fajl = f == gUtani->fajlok_.end() ? nullptr : &f->second;
+    }
+    auto it = gUtani->utana_.end();
+    if (fajl) {
+      it = gUtani->utana_.find(*fajl);
+      if (it == gUtani->utana_.end()) it = gUtani->utana_.emplace(*fajl, gUtani->v_.Utana(*fajl)).first;
+    }
+    if (it != gUtani->utana_.end() && it->second) {
       const size_t m = static_cast<size_t>(meret);
       rekordok.clear();
       for (size_t hol = 0; hol + m <= it->second->size(); hol += m)
@@ -73,12 +73,6 @@ void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<s
           rekordok.emplace_back(it->second->begin() + static_cast<long>(hol), it->second->begin() + static_cast<long>(hol + m));
     }
   }
-  bool nezett = false;
-  if (gNezet && ssz == gNezet->ssz)
-    if (const auto it = gNezet->fajlok.find(Normal(ut)); it != gNezet->fajlok.end()) {
-      it->second(rekordok);
-      nezett = true;
-    }
   if (gSzuro && (ut == gSzuro->berj || ut == gSzuro->berd))
     std::erase_if(rekordok, [](const std::vector<uint8_t>& b) {
       return rec::GetI32(b.data() + 4) == gSzuro->jvssz && rec::GetI32(b.data() + 12) >= gSzuro->hanyadik;
@@ -94,7 +88,7 @@ void BemenetOlvasva(const std::string& ut, int meret, int32_t ssz, std::vector<s
   b.ssz = ssz;
   b.lenyomat = RekordokLenyomata(rekordok);
   // Taken out of a filtered month, the file's stamp says nothing of what the read returned.
-  if (pecset && !gSzuro && !nezett && !gUtani) {
+  if (pecset && !gSzuro && !gUtani) {
     b.pecsetVan = true;
     b.pecset = *pecset;
     if (!b.pecset && mappaPecset) b.mappaPecset = *mappaPecset;

@@ -4,7 +4,6 @@
 // employee it read with a digest of what the read returned. A recorded calculation worked again
 // sees its month without the calculations recorded after it.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -114,27 +113,16 @@ class UjraSzuro {
   UjraSzuro& operator=(const UjraSzuro&) = delete;
 };
 
-// While it lives, the engine's reads of employee `ssz` in the files it names return the records
-// as a change not yet written will leave them (each file's records of the employee, in file order,
-// handed to its function): a later calculation worked again in the same change sees the month the
-// change makes.
-class ValtozasNezete {
- public:
-  using Atalakitas = std::function<void(std::vector<std::vector<uint8_t>>&)>;
-  ValtozasNezete(int32_t ssz, std::map<std::string, Atalakitas> fajlok);
-  ~ValtozasNezete();
-  ValtozasNezete(const ValtozasNezete&) = delete;
-  ValtozasNezete& operator=(const ValtozasNezete&) = delete;
-};
 // Whether two paths name the same file ("a/./b" and "a/b" alike).
 bool AzonosUtvonal(const std::string& a, const std::string& b);
 
 // While it lives, reads of the files change `v` writes return an employee's records as the change
-// will leave them: a calculation worked again to be kept beside the figures the change gives it
+// will leave them (of those files only `fajlok`, when named): a calculation worked again to be kept
+// beside the figures the change gives it, or a later calculation worked again in the same change,
 // reads the state it is kept for, not the one the change replaces.
 class ValtozasUtaniOlvasas {
  public:
-  explicit ValtozasUtaniOlvasas(const TobbFajlosValtozas& v);
+  explicit ValtozasUtaniOlvasas(const TobbFajlosValtozas& v, const std::vector<std::string>& fajlok = {});
   ~ValtozasUtaniOlvasas();
   ValtozasUtaniOlvasas(const ValtozasUtaniOlvasas&) = delete;
   ValtozasUtaniOlvasas& operator=(const ValtozasUtaniOlvasas&) = delete;
@@ -142,6 +130,7 @@ class ValtozasUtaniOlvasas {
  private:
   const TobbFajlosValtozas& v_;
   ValtozasUtaniOlvasas* elozo_;
+  std::map<std::string, std::string> fajlok_;  // by normal path, the path as the change names it
   std::unordered_map<std::string, std::optional<std::vector<uint8_t>>> utana_;
   friend void BemenetOlvasva(const std::string&, int, int32_t, std::vector<std::vector<uint8_t>>&,
                              const std::optional<FajlPecset>*, const std::optional<FajlPecset>*);

@@ -26,8 +26,6 @@
 
 namespace {
 
-using Nyers = std::vector<std::vector<uint8_t>>;
-
 template <class R>
 std::vector<uint8_t> Bajtok(const R& r) {
   const auto b = r.ToBytes();
@@ -38,13 +36,6 @@ std::vector<uint8_t> Bajtok(const R& r) {
 int32_t Jvssz(const std::vector<uint8_t>& b) { return rec::GetI32(b.data() + 4); }
 int32_t Hanyadik(const std::vector<uint8_t>& b) { return rec::GetI32(b.data() + 12); }
 bool Kulcsa(const std::vector<uint8_t>& b, const BJtype& r) { return Jvssz(b) == r.jvssz && Hanyadik(b) == r.hanyadik; }
-
-// The month's results the pass rewrote, each at its calculation.
-void Atirasok(Nyers& v, const std::vector<std::pair<int64_t, BJtype>>& atirt) {
-  for (auto& b : v)
-    for (const auto& [hely, r] : atirt)
-      if (Kulcsa(b, r)) b = Bajtok(r);
-}
 
 bool AlapberKod(const std::string& kod) {
   for (const char* e : {"1101", "1201", "1202", "1181"})
@@ -113,15 +104,16 @@ bool KeziValasz(const SzamfejtesAlapja& a) {
 }
 
 // A later calculation the rule's fee of which is named rather than worked again (its fee typed by
-// the clerk, or its inputs unknown): the fee it holds and the one the rule gives once the change
-// is made. Nothing when the rule's fee does not move.
+// the clerk, or its inputs unknown): the fee it holds and the one the rule gives once change `v`
+// of the month's files `hoFajlok` is made. Nothing when the rule's fee does not move.
 std::optional<std::string> SzabalyUzenet(int honap, const BJtype& r, const JVtype& jv, const std::vector<JVMtype>& munkak,
-                                         const HonapNezete& nezet, bool kezi) {
+                                         const TobbFajlosValtozas& v, const std::vector<std::string>& hoFajlok,
+                                         bool kezi) {
   if (r.tavoldij == 0) return std::nullopt;
   const std::optional<double> elotte = SzabalySzerint(honap, r, jv, munkak);
   std::optional<double> utana;
   {
-    ValtozasNezete n(r.ssz, nezet);
+    ValtozasUtaniOlvasas n(v, hoFajlok);
     utana = SzabalySzerint(honap, r, jv, munkak);
   }
   if (!elotte || !utana || std::abs(*elotte - *utana) < 0.005) return std::nullopt;
@@ -269,54 +261,14 @@ void HonapIrasa(TobbFajlosValtozas& v, int m, const std::optional<JVtype>& jv, i
 
 }  // namespace
 
-HonapNezete RogzitesNezete(int ho, const BJtype& e, const std::vector<JRtype>& sorok,
-                           const std::vector<std::pair<int64_t, BJtype>>& atirt, bool kotott) {
-  HonapNezete n;
-  n[BERJutvonal(ho)] = [e, atirt](Nyers& v) {
-    Atirasok(v, atirt);
-    v.push_back(Bajtok(e));
-  };
-  Nyers uj;
-  for (const JRtype& t : sorok) uj.push_back(Bajtok(t));
-  n[BERDutvonal(ho)] = [uj](Nyers& v) { v.insert(v.end(), uj.begin(), uj.end()); };
-  if (kotott)
-    n[HMIDutvonal(ho)] = [e](Nyers& v) {
-      for (auto& b : v)
-        if (Jvssz(b) == e.jvssz && rec::GetI32(b.data() + 8) == e.JVMssz && Hanyadik(b) == 0) {
-          rec::PutI32(b.data() + 12, e.hanyadik);
-          break;
-        }
-    };
-  return n;
-}
-
-HonapNezete TorlesNezete(int ho, const BJtype& torolt, bool munkaidotIs,
-                         const std::vector<std::pair<int64_t, BJtype>>& atirt) {
-  HonapNezete n;
-  n[BERJutvonal(ho)] = [torolt, atirt](Nyers& v) {
-    std::erase_if(v, [&](const std::vector<uint8_t>& b) { return Kulcsa(b, torolt); });
-    Atirasok(v, atirt);
-  };
-  n[BERDutvonal(ho)] = [torolt](Nyers& v) {
-    std::erase_if(v, [&](const std::vector<uint8_t>& b) { return Kulcsa(b, torolt); });
-  };
-  n[HMIDutvonal(ho)] = [torolt, munkaidotIs](Nyers& v) {
-    if (munkaidotIs) std::erase_if(v, [&](const std::vector<uint8_t>& b) { return Kulcsa(b, torolt); });
-    else
-      for (auto& b : v)
-        if (Kulcsa(b, torolt)) rec::PutI32(b.data() + 12, 0);
-  };
-  return n;
-}
-
 std::vector<std::string> KesobbiSzamfejtesekUjra(TobbFajlosValtozas& v, int32_t ssz, int32_t jvssz, int ho,
-                                                 const HonapNezete& nezet, bool evesIs) {
+                                                 bool evesIs) {
   std::vector<std::string> ki;
   std::optional<JVtype> jv;
   std::vector<JVMtype> munkak;
   int32_t iskVegz = 0;
   bool olvasva = false;
-  const std::string hoFajlok[] = {BERJutvonal(ho), BERDutvonal(ho), HMIDutvonal(ho)};
+  const std::vector<std::string> hoFajlok = {BERJutvonal(ho), BERDutvonal(ho), HMIDutvonal(ho)};
   for (int m = ho + 1; m <= 12; ++m) {
     std::vector<BJtype> jeloltek;
     for (const BJtype& r : DolgozoEredmenyei(BERJutvonal(m), ssz))
@@ -331,19 +283,19 @@ std::vector<std::string> KesobbiSzamfejtesekUjra(TobbFajlosValtozas& v, int32_t 
     std::vector<Ujra> irando;
     for (const BJtype& r : jeloltek) {
       const std::optional<SzamfejtesAlapja> a = TaroltSzamfejtesAlapja(m, ssz, jvssz, r.hanyadik);
-      if (a && std::none_of(std::begin(hoFajlok), std::end(hoFajlok),
+      if (a && std::none_of(hoFajlok.begin(), hoFajlok.end(),
                             [&](const std::string& f) { return BemenetOlvasott(*a, f, ssz); }))
         continue;
       // Its inputs unknown, its fee typed, or its month moved by the year's follow-up in this
       // change: the rule's fee is named, the figures stay.
       if (!a || KeziValasz(*a) || evesIs) {
         if (!jv) continue;
-        if (auto u = SzabalyUzenet(m, r, *jv, munkak, nezet, a && KeziValasz(*a))) ki.push_back(std::move(*u));
+        if (auto u = SzabalyUzenet(m, r, *jv, munkak, v, hoFajlok, a && KeziValasz(*a))) ki.push_back(std::move(*u));
         continue;
       }
       std::optional<SzamfejtesUjra> u;
       {
-        ValtozasNezete n(ssz, nezet);
+        ValtozasUtaniOlvasas n(v, hoFajlok);
         u = SzamfejtesUjraMost(m, r);
       }
       if (!u || u->egyezik) continue;

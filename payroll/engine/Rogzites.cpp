@@ -880,7 +880,7 @@ std::vector<std::string> KesobbiHonapIrasok(TobbFajlosValtozas& v, const JVtype&
           v.Iras(BERDutvonal(h.honap), JRtype::kSize, sz.tetelek[s].first, Bajtok(sz.tetelek[s].second));
           irt = true;
         }
-      if (irt && !Lezart(sz.eredmeny)) SzamfejtesAlapjaMegujitasa(v, h.honap, sz.eredmeny, HaviSorai(sz));
+      if (irt) SzamfejtesAlapjaMegujitasa(v, h.honap, sz.eredmeny, HaviSorai(sz));
       if (std::string u = KesobbiHonapUzenet(h, i); !u.empty()) uzenetek.push_back(std::move(u));
     }
   }
@@ -1241,22 +1241,9 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   const bool evesSor = KesobbiEvesSor(e.ssz, e.jvssz, k.honap);
   if (evesSor)
     kesobbiek = KesobbiHonapIrasok(v, k.jogviszony, k.honap, HonapEvesTobblete(honap, k.jogviszony));
-  {
-    // The later calculations that read this month (their absence fee, their sick-pay average) are
-    // worked again with it, the month read as this change leaves it.
-    std::vector<JRtype> hozzaadott = sajatSorok;
-    for (JRtype& t : hozzaadott) {
-      t.ssz = e.ssz;
-      t.jvssz = e.jvssz;
-      t.JVMssz = e.JVMssz;
-      t.hanyadik = e.hanyadik;
-    }
-    hozzaadott.insert(hozzaadott.end(), masokUjSorai.begin(), masokUjSorai.end());
-    for (std::string& u : KesobbiSzamfejtesekUjra(
-             v, e.ssz, e.jvssz, k.honap, RogzitesNezete(k.honap, e, hozzaadott, honap.eredmenyek, kotott >= 0),
-             evesSor))
-      kesobbiek.push_back(std::move(u));
-  }
+  // The later calculations that read this month (their absence fee, their sick-pay average) are
+  // worked again with it, the month read as this change leaves it.
+  for (std::string& u : KesobbiSzamfejtesekUjra(v, e.ssz, e.jvssz, k.honap, evesSor)) kesobbiek.push_back(std::move(u));
   // Sick-leave days the recording ties count against the year's limit in the later months.
   const bool betegszabadsag = k.vanMunkaido && k.munkaido.napszamlalo[szamlalo::BetegSzabNap] > 0;
   const double betegKeret = betegszabadsag ? BetegszabadsagKeret(k.jogviszony.belep, k.jogviszony.kilep) : 0;
@@ -1400,9 +1387,7 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
   std::optional<FajlNezesKor> kesobbiKor(std::in_place);
   if (kesobbiEho)
     kesobbiek = KesobbiHonapIrasok(v, jv, honap, HonapEvesTobblete(maradok, jv, &torolt, Dekodol<JRtype>(sorok)));
-  for (std::string& u : KesobbiSzamfejtesekUjra(v, torolt.ssz, torolt.jvssz, honap,
-                                                TorlesNezete(honap, torolt, munkaidotIs, maradok.eredmenyek),
-                                                kesobbiEho))
+  for (std::string& u : KesobbiSzamfejtesekUjra(v, torolt.ssz, torolt.jvssz, honap, kesobbiEho))
     kesobbiek.push_back(std::move(u));
   kesobbiKor.reset();
   v.Vegrehajtas();
@@ -1542,29 +1527,13 @@ std::string KartyaKedvezmenyHianya(const JVtype& jv, const HaviUjraSzamfejtes& s
          SzamTagol(0, '\'', hianyzik) + " Ft)";
 }
 
-// Whether the engine's figures `b` (lines `bs`) are those the month's pass wrote (`a`, `as`): what
-// the employee is paid, taxed and charged, and the bases, each to the forint.
-bool AzonosOsszegek(const BJtype& a, const std::vector<JRtype>& as, const BJtype& b, const std::vector<JRtype>& bs) {
-  for (const auto& [x, y] : {std::pair{a.brutto, b.brutto}, {NettoKifizetendo(a), NettoKifizetendo(b)},
-                             {a.szjam - a.szjakem, b.szjam - b.szjakem}, {a.TBalap, b.TBalap}, {a.Szakk, b.Szakk},
-                             {a.tavoldij, b.tavoldij}, {a.betegsz, b.betegsz},
-                             {MunkaltatoiFizetendo(a, as), MunkaltatoiFizetendo(b, bs)}})
-    if (Kerekit(0, x) != Kerekit(0, y)) return false;
-  return true;
-}
-
-// After the month's pass (`h`): each open calculation the engine, worked again from its kept lines
-// and answers as things stand now, gives the figures the pass wrote keeps what it was decided from
-// anew (into `alapok`), so that the check holds it to the inputs it now follows. One the engine
-// works otherwise keeps its old inputs: the check names it for the clerk.
+// After the month's pass (`h`): each of its calculations keeps what it was decided from anew (into
+// `alapok`) where the engine now gives the figures the pass wrote, so that the check holds it to
+// the inputs it now follows (`MegujitottAlapjaRekordjai`).
 void AlapokFrissitese(int ho, const HonapUjraszamolas& h, std::vector<uint8_t>& alapok) {
   for (const HaviUjraSzamfejtes& sz : h.szamfejtesek) {
-    if (sz.hely < 0 || Lezart(sz.eredmeny)) continue;
-    const std::optional<SzamfejtesUjra> u = SzamfejtesUjraMost(ho, sz.tarolt, true);
-    if (!u || u->egyezik || u->kerdesEltert || !u->alapja ||
-        !AzonosOsszegek(sz.eredmeny, HaviSorai(sz), u->eredmeny, u->tetelek))
-      continue;
-    const std::vector<uint8_t> b = SzamfejtesAlapjaRekordjai(sz.eredmeny, *u->alapja);
+    if (sz.hely < 0) continue;
+    const std::vector<uint8_t> b = MegujitottAlapjaRekordjai(ho, sz.eredmeny, HaviSorai(sz));
     alapok.insert(alapok.end(), b.begin(), b.end());
   }
 }

@@ -657,29 +657,44 @@ std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, boo
   return u;
 }
 
-void SzamfejtesAlapjaMegujitasa(TobbFajlosValtozas& v, int honap, const BJtype& r, const std::vector<JRtype>& sorok) {
-  std::optional<SzamfejtesUjra> u;
-  {
-    ValtozasUtaniOlvasas utana(v);
-    u = SzamfejtesUjraMost(honap, r, false, true);
-  }
+std::vector<uint8_t> MegujitottAlapjaRekordjai(int honap, const BJtype& r, const std::vector<JRtype>& sorok) {
+  if (Lezart(r)) return {};
   // A question asked otherwise now (a yearly maximum no longer reached) is kept as this run
   // answered it only where the run gives the very figures stored: nothing the clerk decides moves.
-  if (!u || !u->alapja) return;
+  const std::optional<SzamfejtesUjra> u = SzamfejtesUjraMost(honap, r, true, true);
+  if (!u || u->egyezik || !u->alapja) return {};
+  // The gross, the tax, the bases and the social contribution tax its allowances leave, each to the
+  // forint; the payable and the employer's charges to the filler.
+  for (const auto& [x, y] : {std::pair{r.brutto, u->eredmeny.brutto},
+                             {r.szjam - r.szjakem, u->eredmeny.szjam - u->eredmeny.szjakem},
+                             {r.TBalap, u->eredmeny.TBalap}, {r.Szakk, u->eredmeny.Szakk},
+                             {r.tavoldij, u->eredmeny.tavoldij}, {r.betegsz, u->eredmeny.betegsz},
+                             {SzochoRehabUtan(r) - r.EgyebSzochoKedv,
+                              SzochoRehabUtan(u->eredmeny) - u->eredmeny.EgyebSzochoKedv}})
+    if (Kerekit(0, x) != Kerekit(0, y)) return {};
   auto egyezik = [](double a, double b) { return std::abs(a - b) < 0.005; };
   if (!egyezik(NettoKifizetendo(u->eredmeny), NettoKifizetendo(r)) ||
       !egyezik(MunkaltatoiTeher(u->eredmeny), MunkaltatoiTeher(r)))
-    return;
+    return {};
   // Line by line, by code: the figures the change stores are those the engine gives now.
   std::map<std::string, double> kulonbseg;
   for (const JRtype& t : sorok) kulonbseg[t.kod] += t.sz_ert;
   for (const JRtype& t : u->tetelek) kulonbseg[t.kod] -= t.sz_ert;
   for (const auto& [kod, d] : kulonbseg)
-    if (!egyezik(d, 0)) return;
+    if (!egyezik(d, 0)) return {};
+  return SzamfejtesAlapjaRekordjai(r, *u->alapja);
+}
+
+void SzamfejtesAlapjaMegujitasa(TobbFajlosValtozas& v, int honap, const BJtype& r, const std::vector<JRtype>& sorok) {
+  std::vector<uint8_t> b;
+  {
+    ValtozasUtaniOlvasas utana(v);
+    b = MegujitottAlapjaRekordjai(honap, r, sorok);
+  }
+  if (b.empty()) return;
   const std::string ut = SzamfejtesAlapjaUtvonal(honap);
   const std::optional<std::vector<uint8_t>> most = v.Utana(ut);
   const size_t db = (most ? *most : RekordBajtok(ut, kSzamfejtesAlapjaMeret)).size() / kSzamfejtesAlapjaMeret;
-  std::vector<uint8_t> b = SzamfejtesAlapjaRekordjai(r, *u->alapja);
   const size_t uj = b.size() / kSzamfejtesAlapjaMeret;
   // Journalled with the figures: lost, the calculation would read as stale where it is not.
   v.Iras(ut, kSzamfejtesAlapjaMeret, static_cast<int64_t>(db), std::move(b));

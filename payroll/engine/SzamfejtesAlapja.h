@@ -75,12 +75,19 @@ std::optional<std::string> RogzitesMozdultBemenetei(const SzamfejtesKornyezet& k
 std::optional<SzamfejtesUjra> SzamfejtesUjraMost(int honap, const BJtype& r, bool csakHaMozdult = false,
                                                  bool valaszokMost = false);
 
+// The one rule by which a calculation keeps what it is decided from anew once a change gave it new
+// figures because something outside it moved: open calculation `r` of month `honap`, its figures
+// as the change leaves them (`sorok`: its lines), worked again from its kept lines and answers over
+// the files as the reads now show them, keeps what that run was decided from when the run gives
+// those very figures. The records to add to the month file then; none otherwise (nothing of it
+// moved, it is closed, its inputs are unknown, or the engine works it otherwise), and the check and
+// the gate name it as they should.
+std::vector<uint8_t> MegujitottAlapjaRekordjai(int honap, const BJtype& r, const std::vector<JRtype>& sorok);
+
 // A change `v` that gives recorded calculation `r` of month `honap` new figures (`sorok`: its lines
 // as `v` leaves them) because something outside the calculation moved writes, beside them, what
-// it is decided from now: the calculation worked again over the files as `v` leaves them, kept
-// when it gives those figures. Otherwise (or with its inputs unknown) the kept inputs stay, and the
-// check and the gate name the calculation as they should. Called under the exclusive lock,
-// after `v`'s writes of the month's results and lines.
+// it is decided from now (`MegujitottAlapjaRekordjai`), read over the files as `v` leaves them.
+// Called under the exclusive lock, after `v`'s writes of the month's results and lines.
 void SzamfejtesAlapjaMegujitasa(TobbFajlosValtozas& v, int honap, const BJtype& r, const std::vector<JRtype>& sorok);
 
 // The engine's steps a calculation runs through, set by the engine itself when the program starts:

@@ -23,55 +23,12 @@
 
 namespace {
 
-constexpr const char* kUres = "    .  .  ";
-
-class HaviUjra : public kit::RogzitettHonap {
+class HaviUjra : public kit::MarciusUjra {
  protected:
-  void SetUp() override {
-    kit::RogzitettHonap::SetUp();
-    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {alap.jogviszony});
-  }
-
   static void Ures() {
     for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3),
                                  CegFajl("TARTKOTMOZG.DTA"), CegFajl("TKBA2015.DTA")})
       std::filesystem::remove(f);
-  }
-
-  // Dependants worth 125,000 a month (20,000 of tax).
-  static void Eltartott() {
-    DOLGSZABalapertek();
-    DOLGSZABtype d = DOLGSZABrek;
-    d.ssz = 1;
-    d.jogosult[0] = true;
-    d.mert[0] = 125000;
-    d.igkezd[0] = d.igvege[0] = kUres;
-    SzabadsagRogzites(d);
-  }
-  // A garnishment of 33 %, by default on a debt of 1,000,000 of which 500,000 remains (`ossz` 0: a
-  // running obligation, which no debt caps), paid whole to one beneficiary; `db` 2: a second one
-  // ("V-2") alike after it.
-  static void Letiltas(const std::string& hatsz = "V-1", double ossz = 1000000, double hatra = 500000, int db = 1) {
-    std::vector<TKtype> tk;
-    std::vector<TKBtype> tkb;
-    for (int i = 0; i < db; ++i) {
-      TKtype t;
-      t.ssz = 1;
-      t.hatsz = i == 0 ? hatsz : "V-2";
-      t.ossz = ossz;
-      t.hszaz = 33;
-      t.hatra = hatra;
-      t.aktiv = true;
-      t.kedvn = "Gyámhivatal";
-      tk.push_back(t);
-      TKBtype b;
-      b.ssz = 1;
-      b.hatsz = t.hatsz;
-      b.szaz = 100;
-      tkb.push_back(b);
-    }
-    kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), tk);
-    kit::WriteRecords<TKBtype>(CegFajl("TARTKOTBONTAS.DTA"), tkb);
   }
 
   // A March calculation of `sorok`, made from the month as it stands and recorded; the garnishment
@@ -81,13 +38,8 @@ class HaviUjra : public kit::RogzitettHonap {
   void Rogzit(std::vector<JRtype> sorok, int32_t modszer = 0, int honap = 3, std::deque<bool> igenNem = {}) {
     SzamfejtesKornyezet c = alap;
     if (honap != 3) {
-      // Every day of the month worked, each a working day: the wage is the month's whole.
       c.honap = honap;
-      c.munkaido = HMIDtype{};
-      c.munkaido.ssz = c.munkaido.jvssz = 1;
-      NapokRacsba(c.munkaido, 2015, honap, naptipus::Ledolgozott);
-      NapTipusSzamlalas(c.munkaido);
-      c.munkaido.munkanap = c.munkaido.napszamlalo[szamlalo::NaptariNap];
+      c.munkaido = EgeszHonap(honap);
     }
     c.kerdes = &kerdes;
     c.eredmeny.modszer = modszer;
@@ -99,51 +51,6 @@ class HaviUjra : public kit::RogzitettHonap {
     if (ber < 0) kerdes.ertekek = {std::to_string(static_cast<long>(ber))};
     SzamfejtesFuttatas(c);
     ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
-  }
-  // A wage with contributions 17 % (pension 10, health 4 + 3) and tax 16 %; `netSzazalek`: a line
-  // deducted from the net at that per cent of it.
-  static std::vector<JRtype> Ber(double ber, double netSzazalek = 0) {
-    std::vector<JRtype> v = {Brutto("1101", ber), Levonas("2111", 6, 10, 1), Levonas("3111", 7, 4, 1),
-                             Levonas("3112", 7, 3, 1), Levonas("6101", 5, 16, 1)};
-    if (netSzazalek != 0) {
-      JRtype t = Levonas("9101", 1, netSzazalek, 1);
-      t.mibol = 1;
-      v.push_back(t);
-    }
-    return v;
-  }
-
-  static std::vector<BJtype> Eredmenyek() { return kit::ReadRecords<BJtype>(BERJutvonal(3)); }
-  static BJtype Szamu(int32_t hanyadik) {
-    for (const BJtype& r : Eredmenyek())
-      if (r.hanyadik == hanyadik) return r;
-    ADD_FAILURE() << "no calculation " << hanyadik;
-    return {};
-  }
-  static double Sor(int32_t hanyadik, const std::string& kod) {
-    for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(3)))
-      if (t.hanyadik == hanyadik && JobbLevag(t.kod) == kod) return t.sz_ert;
-    return -1;
-  }
-  // What the books say calculation `hanyadik` deducted for the garnishment, what its beneficiary
-  // is sent, and the remaining debt.
-  static double Konyvelt(int32_t hanyadik) {
-    double s = 0;
-    for (const TKMtype& m : kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")))
-      if (m.hanyadik == hanyadik && LevontMozgas(m)) s += m.osszeg;
-    return s;
-  }
-  static double Kedvezmenyezett(int32_t hanyadik) {
-    double s = 0;
-    for (const TKBtype& b : kit::ReadRecords<TKBtype>(CegFajl("TKBA2015.DTA")))
-      if (b.hanyadik == hanyadik) s += b.osszeg;
-    return s;
-  }
-  // What remains of the garnishments' debts together.
-  static double Hatra() {
-    double s = 0;
-    for (const TKtype& t : kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA"))) s += t.hatra;
-    return s;
   }
   // Calculation `hanyadik` of month `ho` closed, as the month's closing leaves it: paid, it keeps
   // what it holds.

@@ -41,23 +41,13 @@ class KesobbiHonapok : public kit::RogzitettHonap {
   }
 
   // A calculation of month `honap` from `sorok`, made from the year as it stands; every day of
-  // the month worked, each a working day, so a wage is the month's whole.
+  // the month worked, each a working day, so a wage is the month's whole. The yearly maximum's
+  // question is taken as offered.
   SzamfejtesKornyezet Szamol(std::vector<JRtype> sorok, int honap) {
     SzamfejtesKornyezet c = alap;
     c.honap = honap;
-    c.munkaido = HMIDtype{};
-    c.munkaido.ssz = c.munkaido.jvssz = 1;
-    NapokRacsba(c.munkaido, 2015, honap, naptipus::Ledolgozott);
-    NapTipusSzamlalas(c.munkaido);
-    c.munkaido.munkanap = c.munkaido.napszamlalo[szamlalo::NaptariNap];
-    c.kerdes = &kerdes;
-    c.tetelek = std::move(sorok);
-    c.jelolt.assign(c.tetelek.size(), true);
-    kerdes = SzkriptesKerdes{};
-    // The yearly maximum's question is taken as offered.
-    kerdes.igenNem = std::deque<bool>(8, true);
-    SzamfejtesFuttatas(c);
-    return c;
+    c.munkaido = EgeszHonap(honap);
+    return AjanlatSzerint(c, std::move(sorok));
   }
   bool Rogzit(std::vector<JRtype> sorok, int honap) {
     SzamfejtesKornyezet c = Szamol(std::move(sorok), honap);
@@ -277,20 +267,7 @@ class TavolletiKesobb : public KesobbiHonapok {
     c.dolgozo.betegszaz = 70;
     c.dolgozo.tappenzszaz = 60;
     kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {c.dolgozo});
-    c.munkaido = Marcius();
-    for (size_t i = 0; i < c.munkaido.tipus.size(); ++i)
-      if (c.munkaido.nap[i] != 0 && i % 7 >= 5) c.munkaido.tipus[i] = naptipus::Pihenonap;
-    for (const int nap : {2, 3, 4}) c.munkaido.tipus[static_cast<size_t>(NapCellaIndex(c.munkaido, nap))] = tipus;
-    NapTipusSzamlalas(c.munkaido);
-    c.munkaido.munkanap = 22;
-    kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {c.munkaido});
-    c.kerdes = &kerdes;
-    c.tetelek = {Brutto("1101", 200000)};
-    c.jelolt.assign(1, true);
-    kerdes = SzkriptesKerdes{};
-    kerdes.tavolletiDijak = {dij};
-    kerdes.atlagok = {atlag};
-    SzamfejtesFuttatas(c);
+    c = MarciusTavollettel(c, tipus, {2, 3, 4}, dij, atlag);
     ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
   }
 
@@ -303,30 +280,6 @@ class TavolletiKesobb : public KesobbiHonapok {
     o.tetelek = {{0, true, 1, 1}};
     HaviAdatEllenorzes(o);
     return kit::PrintFileText(NyomtatFajlNev()).find("újraszámolva") != std::string::npos;
-  }
-
-  static void Februar() {
-    BJtype r;
-    BJalapertek(r);
-    r.ssz = r.jvssz = r.hanyadik = 1;
-    r.rogzido = "2015.03.02 10:00:00";
-    kit::WriteRecords<BJtype>(BERJutvonal(2), {r});
-    JRtype potlek = Brutto("1105", 40000);
-    potlek.ssz = potlek.jvssz = potlek.JVMssz = potlek.hanyadik = 1;
-    potlek.szorzo = 1;
-    potlek.sz_ert = 40000;
-    kit::WriteRecords<JRtype>(BERDutvonal(2), {potlek});
-    kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {FebruarMunkaideje(1)});
-  }
-
-  static HMIDtype FebruarMunkaideje(int32_t hanyadik) {
-    HMIDtype h;
-    h.ssz = h.jvssz = 1;
-    h.hanyadik = hanyadik;
-    h.nap[0] = 1;
-    h.tipus[0] = naptipus::Ledolgozott;
-    h.ora[0] = 160;
-    return h;
   }
 };
 
@@ -360,7 +313,7 @@ TEST_F(TavolletiKesobb, AnEarlierMonthsDeletionWorksALaterAbsenceFeeAgain) {
     SCOPED_TRACE(e.nev);
     Ures();
     std::filesystem::remove(SzamfejtesAlapjaUtvonal(3));
-    Februar();
+    FebruarPotlekkal();
     MarciusRogzitese(e.tipus, e.dij);
     auto figura = [&] {
       return e.tipus == naptipus::FizSzabadsag ? Sorok(3, "1101").at(0) : Eredmenyek(3).at(0).betegsz;

@@ -133,17 +133,8 @@ class SzamfejtesAlapjaTeszt : public kit::RogzitettHonap {
         {"the company's settings", [] { CONFIGrek.vanszak = false; }, "a cég beállításai", "Szakk", 3000, 0},
         // Dependants worth 125,000 entered on the employee's sheet: the tax of 16 % of 200,000 =
         // 32,000 less 16 % of 125,000 = 20,000 is 12,000.
-        {"the employee's dependants",
-         [] {
-           DOLGSZABalapertek();
-           DOLGSZABtype d = DOLGSZABrek;
-           d.ssz = 1;
-           d.jogosult[0] = true;
-           d.mert[0] = 125000;
-           d.igkezd[0] = d.igvege[0] = "    .  .  ";
-           SzabadsagRogzites(d);
-         },
-         "a dolgozó eltartottjai és szabadsága", "SZJA", 32000, 12000},
+        {"the employee's dependants", [] { Eltartott(); }, "a dolgozó eltartottjai és szabadsága", "SZJA", 32000,
+         12000},
         // The job entry's daily hours 8 -> 4: the allowance's ceiling 100,000 -> 50,000, so
         // 12.5 % of it, 12,500 -> 6,250.
         {"the job entry's hours", [] { Munka([](JVMtype& m) { m.napiora = 4; }); }, "a munkakör adatai", "4401", 12500,
@@ -421,13 +412,7 @@ TEST_F(SzamfejtesAlapjaTeszt, ACalculationReadsItsMonthAsOneMomentWhileAColleagu
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     Alaphelyzet();
-    DOLGSZABalapertek();
-    DOLGSZABtype d = DOLGSZABrek;
-    d.ssz = 1;
-    d.jogosult[0] = true;
-    d.mert[0] = 40000;
-    d.igkezd[0] = d.igvege[0] = "    .  .  ";
-    SzabadsagRogzites(d);
+    Eltartott(40000);
 
     SzkriptesKerdes masikKerdes;
     SzamfejtesKornyezet masik = alap;

@@ -23,52 +23,25 @@
 
 namespace {
 
-constexpr const char* kUres = "    .  .  ";
 constexpr double kCsalad = 125000;     // the dependants' monthly allowance base
 constexpr double kTartozas = 5000000;  // what remains of each debt: never the cap here
 
-class VeletlenHonapok : public kit::RogzitettHonap {
+class VeletlenHonapok : public kit::MarciusUjra {
  protected:
   void SetUp() override {
-    kit::RogzitettHonap::SetUp();
-    kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), {alap.jogviszony});
+    kit::MarciusUjra::SetUp();
     JVMtype masodik = alap.munka;
     masodik.JVMssz = 2;
     kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), {alap.munka, masodik});
     kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {alap.dolgozo});
-    DOLGSZABalapertek();
-    DOLGSZABtype d = DOLGSZABrek;
-    d.ssz = 1;
-    d.jogosult[0] = true;
-    d.mert[0] = kCsalad;
-    d.igkezd[0] = d.igvege[0] = kUres;
-    SzabadsagRogzites(d);
+    Eltartott();
   }
 
   static void Ures(int db) {
     for (const std::string& f : {BERJutvonal(3), BERDutvonal(3), TBRJutvonal(3), TBRDutvonal(3), HMIDutvonal(3),
                                  CegFajl("TARTKOTMOZG.DTA"), CegFajl("TKBA2015.DTA")})
       std::filesystem::remove(f);
-    std::vector<TKtype> tk;
-    std::vector<TKBtype> tkb;
-    for (int i = 1; i <= db; ++i) {
-      TKtype t;
-      t.ssz = 1;
-      t.hatsz = "V-" + std::to_string(i);
-      t.ossz = 2 * kTartozas;
-      t.hszaz = 33;
-      t.hatra = kTartozas;
-      t.aktiv = true;
-      t.kedvn = "Gyámhivatal";
-      tk.push_back(t);
-      TKBtype b;
-      b.ssz = 1;
-      b.hatsz = t.hatsz;
-      b.szaz = 100;
-      tkb.push_back(b);
-    }
-    kit::WriteRecords<TKtype>(CegFajl("TARTASIKOT.DTA"), tk);
-    kit::WriteRecords<TKBtype>(CegFajl("TARTKOTBONTAS.DTA"), tkb);
+    Letiltas("V-1", 2 * kTartozas, kTartozas, db);
   }
 
   // A calculation of `ber` on job entry `jvm` with contributions 17 % and tax 16 %, its
@@ -78,8 +51,7 @@ class VeletlenHonapok : public kit::RogzitettHonap {
     SzamfejtesKornyezet c = alap;
     c.kerdes = &kerdes;
     c.munka.JVMssz = c.eredmeny.JVMssz = c.munkaido.JVMssz = jvm;
-    c.tetelek = {Brutto("1101", ber), Levonas("2111", 6, 10, 1), Levonas("3111", 7, 4, 1), Levonas("3112", 7, 3, 1),
-                 Levonas("6101", 5, 16, 1)};
+    c.tetelek = Ber(ber);
     c.jelolt.assign(c.tetelek.size(), true);
     kerdes = SzkriptesKerdes{};
     // Below the minimum wage the wage is kept; a net below nothing opens no garnishment box.
@@ -91,35 +63,6 @@ class VeletlenHonapok : public kit::RogzitettHonap {
     return c.eredmeny.hanyadik;
   }
 
-  static std::vector<BJtype> Eredmenyek() { return kit::ReadRecords<BJtype>(BERJutvonal(3)); }
-  static BJtype Szamu(int32_t hanyadik) {
-    for (const BJtype& r : Eredmenyek())
-      if (r.hanyadik == hanyadik) return r;
-    ADD_FAILURE() << "no calculation " << hanyadik;
-    return {};
-  }
-  static double Sor(int32_t hanyadik, const std::string& kod) {
-    for (const JRtype& t : kit::ReadRecords<JRtype>(BERDutvonal(3)))
-      if (t.hanyadik == hanyadik && JobbLevag(t.kod) == kod) return t.sz_ert;
-    return -1;
-  }
-  static double Konyvelt(int32_t hanyadik) {
-    double s = 0;
-    for (const TKMtype& m : kit::ReadRecords<TKMtype>(CegFajl("TARTKOTMOZG.DTA")))
-      if (m.hanyadik == hanyadik && LevontMozgas(m)) s += m.osszeg;
-    return s;
-  }
-  static double Kedvezmenyezett(int32_t hanyadik) {
-    double s = 0;
-    for (const TKBtype& b : kit::ReadRecords<TKBtype>(CegFajl("TKBA2015.DTA")))
-      if (b.hanyadik == hanyadik) s += b.osszeg;
-    return s;
-  }
-  static double Hatra() {
-    double s = 0;
-    for (const TKtype& t : kit::ReadRecords<TKtype>(CegFajl("TARTASIKOT.DTA"))) s += t.hatra;
-    return s;
-  }
   std::string HaviEllenorzes() const {
     HibaEllOpciok o;
     o.honap = 3;
