@@ -775,12 +775,14 @@ std::vector<std::string> ElavultSzamfejtesSorok(int honap, const std::vector<Ela
   for (const ElavultSzamfejtes& e : v) {
     if (e.ismeretlen) continue;
     const BJtype& r = e.eredmeny;
-    std::string mi = e.mozdult.empty() ? std::string() : "megváltozott " + ui::Felsorolas(e.mozdult, 20, ", ");
+    // "megváltozott:" before the list: its items are of either number ("a hónap munkaideje", "a
+    // jogviszony adatai").
+    std::string mi = e.mozdult.empty() ? std::string() : "megváltozott: " + ui::Felsorolas(e.mozdult, 20, ", ");
     if (e.kerdesEltert) mi += std::string(mi.empty() ? "" : "; ") + "a számfejtés más kérdéseket tenne fel";
     std::string nev;
     if (auto d = DolgozoMost(r.ssz)) nev = " (" + Levag(DolgozoNev(*d)) + ")";
     sorok.push_back("a(z) " + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + " jogviszony" + nev + " " +
-                    HonapNev(honap) + " " + std::to_string(r.hanyadik) + ". számfejtése" + (mi.empty() ? "" : " (" + mi + ")") +
+                    HonapNev(honap) + "i " + std::to_string(r.hanyadik) + ". számfejtése" + (mi.empty() ? "" : " (" + mi + ")") +
                     ": a kifizetendő " + SzamTagol(0, '\'', NettoKifizetendo(r)) + " Ft helyett most " +
                     SzamTagol(0, '\'', e.kifizetendoMost) + " Ft");
   }
@@ -792,7 +794,7 @@ std::string ElavultHonapUzenet(int honap, const std::vector<ElavultSzamfejtes>& 
   if (sorok.empty()) return "";
   return "A hónap alábbi számfejtéseinek alapadatai a rögzítésük óta megváltoztak, újraszámolva más összegeket "
          "adnak:\r" + ui::Felsorolas(sorok, 20, "\r", "számfejtés") +
-         "\rTörölje és számfejtse újra őket (a havi adatellenőrzés is megnevezi őket)! " + mi + " nem történt meg.";
+         "\rTörölje és számfejtse újra őket (a havi adatellenőrzés is megnevezi őket)! " + mi + ".";
 }
 
 bool BemenetOlvasott(const SzamfejtesAlapja& alapja, const std::string& ut, int32_t ssz) {

@@ -3131,7 +3131,7 @@ TEST_F(KetHaviSzabaly, EveryWayOutOfAMonthWithAStaleCalculationNamesItAndRefuses
   EXPECT_FALSE(elavult[0].ismeretlen);
   EXPECT_EQ(elavult[0].mozdult, std::vector<std::string>{"a dolgozó eltartottjai és szabadsága"});
   const std::string sor =
-      "a(z) 1/1 jogviszony (Havi 1) március 1. számfejtése (megváltozott a dolgozó eltartottjai és szabadsága): a "
+      "a(z) 1/1 jogviszony (Havi 1) márciusi 1. számfejtése (megváltozott: a dolgozó eltartottjai és szabadsága): a "
       "kifizetendő 167'500 Ft helyett most 177'500 Ft";
   EXPECT_EQ(ElavultSzamfejtesSorok(3, elavult), std::vector<std::string>{sor});
 
@@ -3141,6 +3141,7 @@ TEST_F(KetHaviSzabaly, EveryWayOutOfAMonthWithAStaleCalculationNamesItAndRefuses
   o.honap = 3;
   EXPECT_FALSE(UtalasOsszesitoSzamitas(o).ok);
   EXPECT_TRUE(ui::headless::WasShownContaining(sor)) << ::testing::PrintToString(ui::headless::Messages());
+  EXPECT_TRUE(ui::headless::WasShownContaining("! Az utalási összesítő nem készült el."));
   const std::string kulcs = SzamitasKulcs(1, 1, 1);
   EXPECT_EQ(ValtozottSzamitasok(3, SzamitasokLenyomata(3), {kulcs}), std::set<std::string>{kulcs});
   // The return: no file written.
@@ -3150,6 +3151,7 @@ TEST_F(KetHaviSzabaly, EveryWayOutOfAMonthWithAStaleCalculationNamesItAndRefuses
   k.szamlalo = 0;
   Export1508(k, v);
   EXPECT_TRUE(ui::headless::WasShownContaining(sor));
+  EXPECT_TRUE(ui::headless::WasShownContaining("! Az exportálás nem történt meg."));
   EXPECT_FALSE(std::filesystem::exists(root + "/EXPORT/" + Nev1508A(3)));
   // The closing closes nothing.
   const HaviZarasEredmeny z = HaviZaras(3, MunkaDatum);
