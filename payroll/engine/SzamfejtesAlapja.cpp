@@ -259,13 +259,14 @@ class VisszajatszoKerdes : public KezeloKerdes {
     return v->mod == SzamfejtesValasz::Javaslat ? alap : std::strtod(v->ertek.c_str(), nullptr);
   }
   std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override {
-    if (Uj(SzamfejtesValasz::TavolletiDij, sor.kod)) return Kerdez(Ablak(k, [sor](KezeloKerdes& q, SzamfejtesKornyezet& m) { return q.TavolletiDij(m, sor); }));
+    const auto ablak = [sor](KezeloKerdes& q, SzamfejtesKornyezet& m) { return q.TavolletiDij(m, sor); };
+    if (Uj(SzamfejtesValasz::TavolletiDij, sor.kod)) return Kerdez(Ablak(k, ablak));
     const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::TavolletiDij, sor.kod);
     if (v && v->mod == SzamfejtesValasz::Javaslat) {
       const double most = TavolletiJavaslat(k, sor);
       // With the clerk beside, a proposal that moved since she took it is hers to see again.
       if (tartalek_ && std::abs(most - std::strtod(v->ertek.c_str(), nullptr)) >= 0.005)
-        return Kerdez(Ablak(k, [sor](KezeloKerdes& q, SzamfejtesKornyezet& m) { return q.TavolletiDij(m, sor); }), true);
+        return Kerdez(Ablak(k, ablak), true);
       return most;
     }
     return Ertekkel(v);
@@ -599,6 +600,8 @@ void SzamfejtesAlapjaval(SzamfejtesKornyezet& k, void (*lepesek)(SzamfejtesKorny
       continue;
     } catch (...) {
       k.kerdes = belso;
+      pillanat.reset();
+      halasztottak();
       throw;
     }
     k.kerdes = belso;
