@@ -2523,9 +2523,12 @@ TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesI
     }
 
     // A deletion names what it re-valued: the remaining calculation's employer charges and, where
-    // the income tax allowances moved its net, the advance and payable before and after.
+    // the income tax allowances moved its net, the advance and payable before and after, in the
+    // deletion's own box.
     if (e.torolt) {
-      EXPECT_EQ(torlesUzenetek, e.uzenetek);
+      std::string egyben;
+      for (const std::string& u : e.uzenetek) egyben += (egyben.empty() ? "" : "\r") + u;
+      EXPECT_EQ(torlesUzenetek, std::vector<std::string>{egyben});
     }
 
     // The tax-transfer register: health 7 % and pension 10 % less the contribution allowance, the
