@@ -425,7 +425,8 @@ UtalasOsszesito UtalasOsszesitoSzamitas(const UtalasOsszesitoOpciok& o) {
   UtalasOsszesito u;
   u.munkaszam = o.munkaszam;
   // A calculation whose inputs moved since its recording would send a payable of no state.
-  if (const std::string e = ElavultHonapUzenet(o.honap, ElavultSzamfejtesek(o.honap), "Az utalási összesítő");
+  if (const std::string e =
+          ElavultHonapUzenet(o.honap, ElavultSzamfejtesek(o.honap), "Az utalási összesítő nem készült el");
       !e.empty()) {
     ui::ShowMessage(e);
     u.ok = false;

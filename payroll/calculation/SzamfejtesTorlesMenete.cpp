@@ -172,10 +172,13 @@ bool SzamfejtesTorlesMenete(int honap, int64_t pozicio, const BJtype& listazott,
     std::string uzenet = munkaidotIs ? "A számfejtést és a beállított munkaidő adatot töröltem." : "A számfejtést töröltem.";
     if (const std::string u = UjraertekeltSzoveg(t.ujraertekelt); !u.empty())
       uzenet += "\r" + u;
+    // Every calculation the deletion worked again, this month's and the later months', named in
+    // the same box with its figures before and after: one box, not one for each.
+    if (!t.ujraertekelve.empty()) uzenet += "\r" + ui::Felsorolas(t.ujraertekelve, 20, "\r", "számfejtés");
     ui::ShowMessage(uzenet);
   }
-  // A remaining calculation whose withholding moved is named, with its figures before and after.
-  for (const std::string& u : t.ujraertekelve) ui::ShowMessage(u);
+  if (!befejezetlen.empty() && !t.ujraertekelve.empty())
+    ui::ShowMessage(ui::Felsorolas(t.ujraertekelve, 20, "\r", "számfejtés"));
   if (!elkuldottValtozott.empty())
     ui::ShowMessage("Figyelem! A törlés megváltoztatta az alábbi számfejtés " +
                     std::string(letiltasMozdult ? "elküldött utalásainak összegét" : "fizetendőjét") +

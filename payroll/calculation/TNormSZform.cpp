@@ -325,7 +325,7 @@ void TNormSZform::RogzitesGombClick() {
               ? " letiltásai (hátralévő tartozás, kedvezményezettek) időközben megváltoztak (egy másik számfejtés "
                 "rögzítése vagy törlése, vagy a letiltás módosítása vagy törlése)."
           : k.akadaly == RogzitesAkadaly::Bemenet
-              ? " számfejtése most más összegeket adna, mint amit látott: időközben megváltozott " + k.akadalyOka +
+              ? " számfejtése most más összegeket adna, mint amit látott: időközben megváltozott: " + k.akadalyOka +
                     "."
           : k.akadaly == RogzitesAkadaly::Eloleg
               ? " " + NormaSzam(honap) +

@@ -5,6 +5,8 @@
 #include <map>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <type_traits>
 #include <stdexcept>
 
 #include "core/files/AdatFajlok.h"
@@ -187,6 +189,28 @@ class FeljegyzoKerdes : public KezeloKerdes {
   std::vector<std::string>* mutatott_;
 };
 
+// A question the attempt made under the company's lock would put to the clerk: the attempt ends
+// there, so that a colleague's recording never waits on her answer; she is asked once the lock is
+// let go (`kerdez`), and her answer goes among the kept ones at `hely` (in the place of the one
+// there when `csere`: a proposal that moved since she took it).
+struct ZarAlattiKerdes {
+  size_t hely = 0;
+  bool csere = false;
+  std::function<void(KezeloKerdes&)> kerdez;
+};
+
+// The windows of the absence fee, the average and the working days show the calculation as it
+// stood when the question came: asked later, they are shown that, their questions hers.
+template <class F>
+auto Ablak(const SzamfejtesKornyezet& k, F f) {
+  auto m = std::make_shared<SzamfejtesKornyezet>(k);
+  return [m, f](KezeloKerdes& q) {
+    m->kerdes = &q;
+    return f(q, *m);
+  };
+}
+std::optional<double> AtlagAblak(KezeloKerdes& q, SzamfejtesKornyezet& m) { return q.AtlagNapi(m); }
+
 // Gives back the kept answers in the order they were given; a proposal taken is the proposal
 // made now. A question asked otherwise, or not at all, is told (`eltert`): the clerk must see it.
 // With the clerk beside it (`tartalek`: a calculation begun again because what it read moved
@@ -199,56 +223,68 @@ class VisszajatszoKerdes : public KezeloKerdes {
       : v_(v), tartalek_(tartalek), mutatott_(mutatott) {}
   bool eltert = false;
   bool Vege() const { return i_ == v_.size(); }
+  // Under the company's lock nothing waits on the clerk: a question not answered before ends the
+  // attempt (`ZarAlattiKerdes`), a message new to her waits in `halasztott` for the lock to go.
+  bool zarAlatt = false;
+  std::vector<std::string> halasztott;
 
   void Uzenet(const std::string& s) override {
     if (!tartalek_ || (mutatott_ && std::find(mutatott_->begin(), mutatott_->end(), s) != mutatott_->end())) return;
     if (mutatott_) mutatott_->push_back(s);
-    tartalek_->Uzenet(s);
+    if (zarAlatt)
+      halasztott.push_back(s);
+    else
+      tartalek_->Uzenet(s);
   }
   bool IgenNem(const std::string& k) override {
-    if (Uj(SzamfejtesValasz::IgenNem, k)) return tartalek_->IgenNem(k);
+    if (Uj(SzamfejtesValasz::IgenNem, k)) return Kerdez([=](KezeloKerdes& q) { return q.IgenNem(k); });
     return Igen(SzamfejtesValasz::IgenNem, k);
   }
   bool IgenNemAlapNem(const std::string& k) override {
-    if (Uj(SzamfejtesValasz::IgenNemAlapNem, k)) return tartalek_->IgenNemAlapNem(k);
+    if (Uj(SzamfejtesValasz::IgenNemAlapNem, k)) return Kerdez([=](KezeloKerdes& q) { return q.IgenNemAlapNem(k); });
     return Igen(SzamfejtesValasz::IgenNemAlapNem, k);
   }
   std::optional<std::string> Ertekbekeres(const std::string& cim, const std::string& szoveg,
                                           const std::string& alap) override {
-    if (Uj(SzamfejtesValasz::Ertek, cim + "|" + szoveg)) return tartalek_->Ertekbekeres(cim, szoveg, alap);
+    if (Uj(SzamfejtesValasz::Ertek, cim + "|" + szoveg))
+      return Kerdez([=](KezeloKerdes& q) { return q.Ertekbekeres(cim, szoveg, alap); });
     const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::Ertek, cim + "|" + szoveg);
     if (!v || v->mod == SzamfejtesValasz::Megse) return std::nullopt;
     return v->mod == SzamfejtesValasz::Javaslat ? alap : v->ertek;
   }
   std::optional<double> Szorzo(const std::string& szoveg, double alap) override {
-    if (Uj(SzamfejtesValasz::Szorzo, szoveg)) return tartalek_->Szorzo(szoveg, alap);
+    if (Uj(SzamfejtesValasz::Szorzo, szoveg)) return Kerdez([=](KezeloKerdes& q) { return q.Szorzo(szoveg, alap); });
     const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::Szorzo, szoveg);
     if (!v || v->mod == SzamfejtesValasz::Megse) return std::nullopt;
     return v->mod == SzamfejtesValasz::Javaslat ? alap : std::strtod(v->ertek.c_str(), nullptr);
   }
   std::optional<double> TavolletiDij(SzamfejtesKornyezet& k, const JRtype& sor) override {
-    if (Uj(SzamfejtesValasz::TavolletiDij, sor.kod)) return tartalek_->TavolletiDij(k, sor);
+    const auto ablak = [sor](KezeloKerdes& q, SzamfejtesKornyezet& m) { return q.TavolletiDij(m, sor); };
+    if (Uj(SzamfejtesValasz::TavolletiDij, sor.kod)) return Kerdez(Ablak(k, ablak));
     const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::TavolletiDij, sor.kod);
     if (v && v->mod == SzamfejtesValasz::Javaslat) {
       const double most = TavolletiJavaslat(k, sor);
       // With the clerk beside, a proposal that moved since she took it is hers to see again.
-      if (tartalek_ && std::abs(most - std::strtod(v->ertek.c_str(), nullptr)) >= 0.005) return tartalek_->TavolletiDij(k, sor);
+      if (tartalek_ && std::abs(most - std::strtod(v->ertek.c_str(), nullptr)) >= 0.005)
+        return Kerdez(Ablak(k, ablak), true);
       return most;
     }
     return Ertekkel(v);
   }
   std::optional<double> AtlagNapi(SzamfejtesKornyezet& k) override {
-    if (Uj(SzamfejtesValasz::AtlagNapi, "")) return tartalek_->AtlagNapi(k);
+    if (Uj(SzamfejtesValasz::AtlagNapi, "")) return Kerdez(Ablak(k, AtlagAblak));
     const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::AtlagNapi, "");
     if (v && v->mod == SzamfejtesValasz::Javaslat) {
       const double most = AtlagJavaslat(k);
-      if (tartalek_ && std::abs(most - std::strtod(v->ertek.c_str(), nullptr)) >= 0.005) return tartalek_->AtlagNapi(k);
+      if (tartalek_ && std::abs(most - std::strtod(v->ertek.c_str(), nullptr)) >= 0.005)
+        return Kerdez(Ablak(k, AtlagAblak), true);
       return most;
     }
     return Ertekkel(v);
   }
   std::optional<std::pair<int32_t, int32_t>> Munkanapok(SzamfejtesKornyezet& k) override {
-    if (Uj(SzamfejtesValasz::Munkanapok, "")) return tartalek_->Munkanapok(k);
+    if (Uj(SzamfejtesValasz::Munkanapok, ""))
+      return Kerdez(Ablak(k, [](KezeloKerdes& q, SzamfejtesKornyezet& m) { return q.Munkanapok(m); }));
     const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::Munkanapok, "");
     if (!v || v->mod == SzamfejtesValasz::Megse) return std::nullopt;
     int a = 0, b = 0;
@@ -256,7 +292,7 @@ class VisszajatszoKerdes : public KezeloKerdes {
     return std::pair{a, b};
   }
   std::optional<std::pair<double, double>> SpecAlap(double elso, double masodik) override {
-    if (Uj(SzamfejtesValasz::SpecAlap, "")) return tartalek_->SpecAlap(elso, masodik);
+    if (Uj(SzamfejtesValasz::SpecAlap, "")) return Kerdez([=](KezeloKerdes& q) { return q.SpecAlap(elso, masodik); });
     const SzamfejtesValasz* v = Kovetkezo(SzamfejtesValasz::SpecAlap, "");
     if (!v || v->mod == SzamfejtesValasz::Megse) return std::nullopt;
     if (v->mod == SzamfejtesValasz::Javaslat) return std::pair{elso, masodik};
@@ -266,6 +302,13 @@ class VisszajatszoKerdes : public KezeloKerdes {
   }
 
  private:
+  // The question `f` puts to the clerk: now, or, under the lock, once the lock is let go.
+  // `csere`: it replaces the kept answer just taken.
+  template <class F>
+  std::invoke_result_t<F&, KezeloKerdes&> Kerdez(F f, bool csere = false) {
+    if (!zarAlatt) return f(*tartalek_);
+    throw ZarAlattiKerdes{csere ? i_ - 1 : i_, csere, [f](KezeloKerdes& q) { f(q); }};
+  }
   // With the clerk beside it: whether the question has no kept answer left; else the kept answer
   // to the same question, further on, is taken next.
   bool Uj(uint8_t fajta, const std::string& kerdes) {
@@ -520,7 +563,9 @@ void SzamfejtesAlapjaval(SzamfejtesKornyezet& k, void (*lepesek)(SzamfejtesKorny
   // A calculation shows its month as of one moment: when a file it read was changed by a colleague
   // before it ended (a deletion or recording between two of its steps), its figures could be half
   // of each state, so it begins again from where it began, the clerk's answers given back. The
-  // last attempt holds the company shared, so that nobody changes it meanwhile.
+  // last attempt holds the company shared, so that nobody changes it meanwhile; it asks the clerk
+  // nothing new while it holds it (a colleague's recording would wait on her): a new question ends
+  // it, she is asked with the lock let go, and it is made again with her answer.
   constexpr int kKiserletek = 4;
   std::vector<SzamfejtesValasz> korabbi;
   std::vector<std::string> mutatott;
@@ -538,13 +583,35 @@ void SzamfejtesAlapjaval(SzamfejtesKornyezet& k, void (*lepesek)(SzamfejtesKorny
     if (belso) k.kerdes = &kerdes;
     k.letiltasLevont = 0;
     std::optional<SharedLock> zar;
-    if (kiserlet == kKiserletek) zar.emplace(CegUtvonal());
-    OlvasasPillanat pillanat;
+    if (kiserlet == kKiserletek) {
+      zar.emplace(CegUtvonal());
+      ismetles.zarAlatt = true;
+    }
+    // Told once the lock is let go, whether the attempt ends or not.
+    auto halasztottak = [&] {
+      zar.reset();
+      for (const std::string& u : ismetles.halasztott) belso->Uzenet(u);
+      ismetles.halasztott.clear();
+    };
+    std::optional<OlvasasPillanat> pillanat(std::in_place);
     try {
       BemenetFigyelo figyelo(*a);
       lepesek(k);
+    } catch (ZarAlattiKerdes& uj) {
+      k.kerdes = belso;
+      pillanat.reset();
+      halasztottak();
+      std::vector<SzamfejtesValasz> valasz;
+      FeljegyzoKerdes feljegyzo(belso, valasz);
+      uj.kerdez(feljegyzo);
+      if (uj.csere) korabbi.erase(korabbi.begin() + static_cast<std::ptrdiff_t>(uj.hely));
+      korabbi.insert(korabbi.begin() + static_cast<std::ptrdiff_t>(uj.hely), valasz.begin(), valasz.end());
+      --kiserlet;
+      continue;
     } catch (...) {
       k.kerdes = belso;
+      pillanat.reset();
+      halasztottak();
       throw;
     }
     k.kerdes = belso;
@@ -553,10 +620,12 @@ void SzamfejtesAlapjaval(SzamfejtesKornyezet& k, void (*lepesek)(SzamfejtesKorny
       a->korabbiBetegszabadsag = KorabbiTavolletNapok(k.honap, k.jogviszony.ssz, k.jogviszony.jvssz).betegSzab;
       a->betegszabadsagNapok = k.munkaido.napszamlalo[szamlalo::BetegSzabNap];
     }
-    if (!zar && !pillanat.Egyben()) {
+    if (!zar && !pillanat->Egyben()) {
       korabbi = std::move(a->valaszok);
       continue;
     }
+    pillanat.reset();
+    halasztottak();
     a->letiltas = k.letiltasLevont;
     a->letiltasKezi = k.eredmeny.letiltasKezi;
     a->szamitott = SzamfejtesLenyomata(k.eredmeny, k.tetelek);
@@ -733,7 +802,9 @@ std::vector<ElavultSzamfejtes> ElavultSzamfejtesek(int honap, const std::string&
 }
 
 std::string NevezesOka(const std::vector<std::string>& mozdult, bool kerdesEltert, bool betegszabadsagHatar) {
-  std::string mi = mozdult.empty() ? std::string() : "megváltozott " + ui::Felsorolas(mozdult, 20, ", ");
+  // "megváltozott:" before the list: its items are of either number ("a hónap munkaideje", "a
+  // jogviszony adatai").
+  std::string mi = mozdult.empty() ? std::string() : "megváltozott: " + ui::Felsorolas(mozdult, 20, ", ");
   auto hozza = [&](const char* s) { mi += std::string(mi.empty() ? "" : "; ") + s; };
   if (kerdesEltert) hozza("a számfejtés más kérdéseket tenne fel");
   if (betegszabadsagHatar) hozza("betegszabadság-napjai közül most más számú esik az éves kereten túl");
@@ -749,7 +820,7 @@ std::vector<std::string> ElavultSzamfejtesSorok(int honap, const std::vector<Ela
     std::string nev;
     if (auto d = DolgozoMost(r.ssz)) nev = " (" + Levag(DolgozoNev(*d)) + ")";
     sorok.push_back("a(z) " + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + " jogviszony" + nev + " " +
-                    HonapNev(honap) + " " + std::to_string(r.hanyadik) + ". számfejtése" + (mi.empty() ? "" : " (" + mi + ")") +
+                    HonapNev(honap) + "i " + std::to_string(r.hanyadik) + ". számfejtése" + (mi.empty() ? "" : " (" + mi + ")") +
                     ": a kifizetendő " + SzamTagol(0, '\'', NettoKifizetendo(r)) + " Ft helyett most " +
                     SzamTagol(0, '\'', e.kifizetendoMost) + " Ft");
   }
@@ -761,7 +832,7 @@ std::string ElavultHonapUzenet(int honap, const std::vector<ElavultSzamfejtes>& 
   if (sorok.empty()) return "";
   return "A hónap alábbi számfejtéseinek alapadatai a rögzítésük óta megváltoztak, újraszámolva más összegeket "
          "adnak:\r" + ui::Felsorolas(sorok, 20, "\r", "számfejtés") +
-         "\rTörölje és számfejtse újra őket (a havi adatellenőrzés is megnevezi őket)! " + mi + " nem történt meg.";
+         "\rTörölje és számfejtse újra őket (a havi adatellenőrzés is megnevezi őket)! " + mi + ".";
 }
 
 bool BemenetOlvasott(const SzamfejtesAlapja& alapja, const std::string& ut, int32_t ssz) {

@@ -118,7 +118,8 @@ std::vector<ElavultSzamfejtes> ElavultSzamfejtesek(int honap, const std::string&
 // The stale ones of `v` (unknown inputs left out) in the clerk's words, one line each with the
 // employee's name from `nev`; empty when none is stale.
 std::vector<std::string> ElavultSzamfejtesSorok(int honap, const std::vector<ElavultSzamfejtes>& v);
-// The refusal of act `mi` ("A bérlapok nyomtatása") over a stale month; empty when none is stale.
+// The refusal of an act over a stale month, ending in `mi`, what did not happen ("Az exportálás nem
+// történt meg"); empty when none is stale.
 std::string ElavultHonapUzenet(int honap, const std::vector<ElavultSzamfejtes>& v, const std::string& mi);
 
 // Whether calculation `alapja` read employee `ssz`'s records of file `ut` (a full path).

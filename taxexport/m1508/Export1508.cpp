@@ -272,7 +272,7 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   // A calculation whose inputs moved since its recording would be declared with figures of no
   // state: the return waits until it is made again.
   if (const std::string u = ElavultHonapUzenet(k.honap, ElavultSzamfejtesek(k.honap, HelyiMasolat(BERJutvonal(k.honap))),
-                                                   "Az exportálás"); !u.empty()) {
+                                                   "Az exportálás nem történt meg"); !u.empty()) {
     pillanat.reset();
     ui::ShowMessage(u);
     return;

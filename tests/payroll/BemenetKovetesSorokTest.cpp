@@ -173,7 +173,7 @@ TEST_F(BemenetKovetesSorok, ARehabilitationCardMovedBeforeOrAfterTheRecordingIsF
     if (e.lezart) {
       const std::string lista = Ellenorzes();
       EXPECT_NE(lista.find("március 1. számfejtése lezárt, adatai maradnak; újraszámolva más összegeket adna "
-                           "(megváltozott a jogviszony adatai (kártyák, beállítások))"),
+                           "(megváltozott: a jogviszony adatai (kártyák, beállítások))"),
                 std::string::npos)
           << lista;
       continue;

@@ -272,7 +272,7 @@ TEST_F(BemenetKovetes, ACardChangedAfterTheRecordingIsFollowedOrNamed) {
       EXPECT_EQ(HaviAdatEllenorzes(o).hibak, hibak);
       const std::string lista = kit::PrintFileText(NyomtatFajlNev());
       EXPECT_NE(lista.find("március 1. számfejtése lezárt, adatai maradnak; újraszámolva más összegeket adna "
-                           "(megváltozott a jogviszony adatai (kártyák, beállítások)), kifizetendő:"),
+                           "(megváltozott: a jogviszony adatai (kártyák, beállítások)), kifizetendő:"),
                 std::string::npos)
           << lista;
       continue;

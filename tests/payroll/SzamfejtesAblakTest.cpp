@@ -748,7 +748,7 @@ TEST_F(SzamfejtesAblak, AnInputMovedAfterTheCalculationIsNamedAndNothingRecorded
     kit::WriteRecords(EvFajl("JOGVISZ.DTA"), std::vector<JVtype>{jv});
     Rogzit(f);
     EXPECT_TRUE(h::WasShown("A(z) Minta Dolgozó számfejtése most más összegeket adna, mint amit látott: időközben "
-                            "megváltozott a jogviszony adatai (kártyák, beállítások). Nem rögzítettem semmit; zárja be "
+                            "megváltozott: a jogviszony adatai (kártyák, beállítások). Nem rögzítettem semmit; zárja be "
                             "az ablakot, és számfejtse újra!"));
     EXPECT_FALSE(f.RogzitesGomb.Enabled);
     h::Press(f.JRMlista, ui::VK_ESCAPE);
@@ -1310,8 +1310,8 @@ TEST_F(SzamfejtesAblak, APayslipOfACalculationWhoseInputsMovedIsNamedAndAsked) {
       h::Click(f.NyomtatGomb);
       f.Close();
     });
-    EXPECT_TRUE(h::WasShownContaining("a(z) 1/1 jogviszony (Minta Dolgozó) március 1. számfejtése (megváltozott a "
-                                      "hónap munkaideje): a kifizetendő "));
+    EXPECT_TRUE(h::WasShownContaining("a(z) 1/1 jogviszony (Minta Dolgozó) márciusi 1. számfejtése (megváltozott: "
+                                      "a hónap munkaideje): a kifizetendő "));
     EXPECT_TRUE(h::WasShownContaining("Mégis kinyomtassam?"));
     EXPECT_EQ(Darab(kit::ReadText(NyomtatFajlNev()), "\f"), igen ? 1 : 0);
     EXPECT_TRUE(kit::AllAnswered());

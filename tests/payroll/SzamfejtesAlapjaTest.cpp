@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/files/CompanyLock.h"
 #include "core/files/MegtartottAdatok.h"
 #include "core/print/NyomtUnit.h"
 #include "core/settings/AlapBeallitasok.h"
@@ -215,7 +216,7 @@ TEST_F(SzamfejtesAlapjaTeszt, TheMonthlyCheckNamesWhatMovedAndListsUnknownInputs
   EXPECT_EQ(HaviAdatEllenorzes(o).hibak, tiszta + 1);
   const std::string lista = kit::PrintFileText(NyomtatFajlNev());
   EXPECT_NE(lista.find("Kovács Anna"), std::string::npos) << lista;
-  EXPECT_NE(lista.find("március 1. számfejtése újraszámolva más összegeket ad (megváltozott a jogviszony adatai "
+  EXPECT_NE(lista.find("március 1. számfejtése újraszámolva más összegeket ad (megváltozott: a jogviszony adatai "
                        "(kártyák, beállítások))"),
             std::string::npos)
       << lista;
@@ -463,6 +464,55 @@ TEST_F(SzamfejtesAlapjaTeszt, ACalculationReadsItsMonthAsOneMomentWhileAColleagu
               1);
     EXPECT_TRUE(SzamfejtesRogzitese(c, c.tetelek)) << c.akadalyOka;
   }
+}
+
+// A colleague keeps changing the files while the calculation reads them, so its last attempt is
+// made under the company's lock; January, recorded during the third attempt, makes the yearly
+// maximum's question (not asked before: February's 15,000 and March's 15,000 stayed under the
+// 40,000) come up only in the locked attempt. The clerk is asked with the lock let go, once, and
+// her "Igen" counts: 40,000 - 2 x 15,000 = 10,000 of the line.
+TEST_F(SzamfejtesAlapjaTeszt, TheLockedAttemptPutsANewQuestionToTheClerkOnlyWithTheLockLetGo) {
+  std::filesystem::remove(BERDutvonal(1));
+  struct LakatFigyelo : SzkriptesKerdes {
+    std::vector<bool> zarAlatt;  // whether the company was held at each question
+    bool IgenNem(const std::string& k) override {
+      zarAlatt.push_back(HoldsShared(CegUtvonal()));
+      return SzkriptesKerdes::IgenNem(k);
+    }
+  } figyelo;
+  figyelo.igenNem = {true};
+  struct HorogVege {
+    ~HorogVege() { OlvasasElottiHorog(nullptr); }
+  } horogVege;
+  // Each unlocked attempt sees February's file touched after it read it; the third also finds
+  // January recorded.
+  int kiserlet = 0;
+  const auto kezdo = std::filesystem::last_write_time(BERDutvonal(2));
+  OlvasasElottiHorog([&](const std::string& ut, int32_t) {
+    if (ut != BERDutvonal(4) || ++kiserlet > 3) return;
+    std::filesystem::last_write_time(BERDutvonal(2), kezdo + std::chrono::seconds(kiserlet));
+    if (kiserlet == 3) {
+      JRtype t = EvesSor();
+      t.ssz = t.jvssz = t.JVMssz = t.hanyadik = 1;
+      t.sz_ert = 15000;
+      kit::WriteRecords<JRtype>(BERDutvonal(1), {t});
+    }
+  });
+  SzamfejtesKornyezet c = alap;
+  c.jogviszony = kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA")).at(0);
+  c.munka = kit::ReadRecords<JVMtype>(EvFajl("JOGVMUNK.DTA")).at(0);
+  c.config = CONFIGrek;
+  ASSERT_TRUE(MunkaidoBetoltes(c));
+  c.kerdes = &figyelo;
+  c.tetelek = Sorok();
+  c.jelolt.assign(c.tetelek.size(), true);
+  SzamfejtesFuttatas(c);
+  OlvasasElottiHorog(nullptr);
+  ASSERT_GE(kiserlet, 4);
+  EXPECT_EQ(figyelo.zarAlatt, std::vector<bool>{false});
+  EXPECT_EQ(Sor(c.tetelek, "2501"), 10000);
+  EXPECT_FALSE(HoldsShared(CegUtvonal()));
+  EXPECT_TRUE(SzamfejtesRogzitese(c, c.tetelek)) << c.akadalyOka;
 }
 
 namespace {

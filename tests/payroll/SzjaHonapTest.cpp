@@ -162,7 +162,7 @@ TEST_F(SzjaHonap, FamilyAndFirstMarriedAllowancesAreTakenOnceAMonth) {
 }
 
 // Deleted from the run window, the first calculation of the case above: after "A számfejtést
-// töröltem." the clerk reads which calculation took the allowances and its figures.
+// töröltem." the clerk reads, in the same box, which calculation took the allowances and its figures.
 TEST_F(SzjaHonap, TheDeletionTellsTheClerkWhichCalculationWasReValued) {
   Eltartottak({125000});
   Jogviszony(0, 31250);
@@ -174,9 +174,9 @@ TEST_F(SzjaHonap, TheDeletionTellsTheClerkWhichCalculationWasReValued) {
   ui::headless::OnShow<THMIDtorlesForm>([](THMIDtorlesForm& f) { ui::headless::Click(f.RendbenGomb); });
   EXPECT_TRUE(SzamfejtesTorlesMenete(3, 0, listazott, alap.jogviszony));
   const auto uzenetek = ui::headless::Messages();
-  ASSERT_GE(uzenetek.size(), 2u);
-  EXPECT_EQ(uzenetek[uzenetek.size() - 2], "A számfejtést és a beállított munkaidő adatot töröltem.");
+  ASSERT_FALSE(uzenetek.empty());
   EXPECT_EQ(uzenetek.back(),
+            "A számfejtést és a beállított munkaidő adatot töröltem.\r"
             "A(z) 1/1 jogviszony 2. számfejtése megkapta a hónap felszabadult SZJA kedvezményét: a levont "
             "adóelőleg 47'040 Ft helyett 22'040 Ft, a kifizetendő 196'980 Ft helyett 221'980 Ft.");
   EXPECT_EQ(Levont(Eredmenyek().at(0)), 22040);

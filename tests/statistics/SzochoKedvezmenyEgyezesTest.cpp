@@ -2526,9 +2526,12 @@ TEST_F(KetHaviSzabaly, ADeletionReValuesTheRemainingCalculationByBothMonthRulesI
     }
 
     // A deletion names what it re-valued: the remaining calculation's employer charges and, where
-    // the income tax allowances moved its net, the advance and payable before and after.
+    // the income tax allowances moved its net, the advance and payable before and after, in the
+    // deletion's own box.
     if (e.torolt) {
-      EXPECT_EQ(torlesUzenetek, e.uzenetek);
+      std::string egyben;
+      for (const std::string& u : e.uzenetek) egyben += (egyben.empty() ? "" : "\r") + u;
+      EXPECT_EQ(torlesUzenetek, std::vector<std::string>{egyben});
     }
 
     // The tax-transfer register: health 7 % and pension 10 % less the contribution allowance, the
@@ -3134,7 +3137,7 @@ TEST_F(KetHaviSzabaly, EveryWayOutOfAMonthWithAStaleCalculationNamesItAndRefuses
   EXPECT_FALSE(elavult[0].ismeretlen);
   EXPECT_EQ(elavult[0].mozdult, std::vector<std::string>{"a dolgozó eltartottjai és szabadsága"});
   const std::string sor =
-      "a(z) 1/1 jogviszony (Havi 1) március 1. számfejtése (megváltozott a dolgozó eltartottjai és szabadsága): a "
+      "a(z) 1/1 jogviszony (Havi 1) márciusi 1. számfejtése (megváltozott: a dolgozó eltartottjai és szabadsága): a "
       "kifizetendő 167'500 Ft helyett most 177'500 Ft";
   EXPECT_EQ(ElavultSzamfejtesSorok(3, elavult), std::vector<std::string>{sor});
 
@@ -3144,6 +3147,7 @@ TEST_F(KetHaviSzabaly, EveryWayOutOfAMonthWithAStaleCalculationNamesItAndRefuses
   o.honap = 3;
   EXPECT_FALSE(UtalasOsszesitoSzamitas(o).ok);
   EXPECT_TRUE(ui::headless::WasShownContaining(sor)) << ::testing::PrintToString(ui::headless::Messages());
+  EXPECT_TRUE(ui::headless::WasShownContaining("! Az utalási összesítő nem készült el."));
   const std::string kulcs = SzamitasKulcs(1, 1, 1);
   EXPECT_EQ(ValtozottSzamitasok(3, SzamitasokLenyomata(3), {kulcs}), std::set<std::string>{kulcs});
   // The return: no file written.
@@ -3153,6 +3157,7 @@ TEST_F(KetHaviSzabaly, EveryWayOutOfAMonthWithAStaleCalculationNamesItAndRefuses
   k.szamlalo = 0;
   Export1508(k, v);
   EXPECT_TRUE(ui::headless::WasShownContaining(sor));
+  EXPECT_TRUE(ui::headless::WasShownContaining("! Az exportálás nem történt meg."));
   EXPECT_FALSE(std::filesystem::exists(root + "/EXPORT/" + Nev1508A(3)));
   // The closing closes nothing.
   const HaviZarasEredmeny z = HaviZaras(3, MunkaDatum);
@@ -3160,7 +3165,7 @@ TEST_F(KetHaviSzabaly, EveryWayOutOfAMonthWithAStaleCalculationNamesItAndRefuses
   EXPECT_EQ(z.elavult, std::vector<std::string>{sor});
   EXPECT_FALSE(Lezart(kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0)));
   // The check names it.
-  EXPECT_NE(HaviEllenorzes().find("március 1. számfejtése újraszámolva más összegeket ad (megváltozott a dolgozó "
+  EXPECT_NE(HaviEllenorzes().find("március 1. számfejtése újraszámolva más összegeket ad (megváltozott: a dolgozó "
                                   "eltartottjai és szabadsága)"),
             std::string::npos);
   // Recorded before its inputs were kept: listed as unknown, never refused.
