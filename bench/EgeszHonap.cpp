@@ -29,6 +29,7 @@
 #include "payroll/AdatFajlok.h"
 #include "payroll/NyersRekordok.h"
 #include "payroll/engine/KezeloKerdes.h"
+#include "payroll/engine/LeadottHonapok.h"
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/engine/Szamfejtes.h"
@@ -340,9 +341,11 @@ Sor EgeszHonap(const Ceg& c) {
       "the floor of its work: its inputs read, one flush a recording, its outputs written, the payslips' pages deflated, "
       "the 1508 files renamed in with one folder flush";
   // The files the month changes, kept as they were so that every run starts from an empty month.
-  // What each calculation was decided from goes into a month file of its own beside its result.
+  // What each calculation was decided from goes into a month file of its own beside its result;
+  // the 1508 a run exports is kept as left, and a later run would record into a month already
+  // declared.
   const std::vector<std::string> valtozo = {BERJutvonal(kFutoHonap), BERDutvonal(kFutoHonap), HMIDutvonal(kFutoHonap),
-                                            SzamfejtesAlapjaUtvonal(kFutoHonap),
+                                            SzamfejtesAlapjaUtvonal(kFutoHonap), LeadottUtvonal(),
                                             EvFajl("HETIBER.DTA"), CegFajl("TARTASIKOT.DTA"),
                                             CegFajl("TARTKOTMOZG.DTA"), CegFajl("TKBA" + AdatEv + ".DTA")};
   const std::string mentes = PFajl("egeszhonap-mentes");
@@ -355,6 +358,7 @@ Sor EgeszHonap(const Ceg& c) {
   ReplaceFileByWriting(BERJutvonal(kFutoHonap), BJtype::kSize, [](RecordFile&) {});
   ReplaceFileByWriting(BERDutvonal(kFutoHonap), JRtype::kSize, [](RecordFile&) {});
   ReplaceFileByWriting(SzamfejtesAlapjaUtvonal(kFutoHonap), kSzamfejtesAlapjaMeret, [](RecordFile&) {});
+  ReplaceFileByWriting(LeadottUtvonal(), kLeadottMeret, [](RecordFile&) {});
   for (const auto& f : valtozo) Masol(f, mentett(f));
   auto visszaallitas = [&] {
     for (const auto& f : valtozo) Masol(mentett(f), f);

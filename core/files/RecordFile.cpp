@@ -302,6 +302,24 @@ void RecordFile::BlokkbaOlvasas() {
   }
 }
 
+void RecordFile::FutamOlvasas(int64_t rekord, int64_t db, uint8_t* buffer) {
+  // As a seek there: a block read before another workstation's change is not taken for the file.
+  Seek(rekord);
+  const size_t bajt = static_cast<size_t>(db) * static_cast<size_t>(recSize_);
+  if (db > 0 && Kesz(rekord) && Kesz(rekord + db - 1)) {
+    std::memcpy(buffer, blokk_.data() + static_cast<size_t>(rekord - blokkEleje_) * static_cast<size_t>(recSize_), bajt);
+  } else if (db > 0) {
+    // What this or another sharer gathers is written first: the read sees it.
+    MasokKiirasa();
+    Kiiras();
+    size_t got = 0;
+    if (int err = os::ReadAt(fd_, buffer, bajt, rekord * recSize_, got))
+      throw IoError(IoCodeFromErrno(err), path_, os::Op::Read);
+    if (got != bajt) throw IoError(iocode::ReadFault, path_);
+  }
+  pos_ = rekord + db;
+}
+
 void RecordFile::ReadRawBlokkonKivul(uint8_t* buffer) {
   BlokkbaOlvasas();
   const size_t rekMeret = static_cast<size_t>(recSize_);

@@ -69,6 +69,11 @@ class RecordFile {
                 static_cast<size_t>(recSize_));
     ++pos_;
   }
+  // Records `rekord` .. `rekord + db - 1` into `buffer`, read as they lie and nothing more: a
+  // look-up of one employee's few records here and there in a large file, which a block read would
+  // pay for with a block each. Leaves the position after them. Reading past the last whole record
+  // fails as ReadRaw does.
+  void FutamOlvasas(int64_t rekord, int64_t db, uint8_t* buffer);
   // One record where it lies in the block, without a copy; advances. The bytes stay as they are
   // until the next operation through this file variable. Fails as ReadRaw does.
   const uint8_t* ReadInPlace() {

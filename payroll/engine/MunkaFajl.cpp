@@ -291,26 +291,37 @@ std::vector<std::vector<uint8_t>> DolgozoRekordjaiOlvasas(const std::string& ut,
     bool atolvas = !h.kesz;
     if (!atolvas) {
       const int64_t n = f.FileSize();
-      for (const int64_t i : h.hely.find(csakDolgozo)->second) {
-        if (i >= n) {
+      const std::vector<int64_t>& helyek = h.hely.find(csakDolgozo)->second;
+      // The employee's records lie in runs (a calculation's lines together): each run is one read
+      // of just those records.
+      std::vector<uint8_t> futam;
+      for (size_t j = 0; j < helyek.size() && !atolvas;) {
+        size_t k = j + 1;
+        while (k < helyek.size() && helyek[k] == helyek[k - 1] + 1) ++k;
+        const int64_t elso = helyek[j], db = static_cast<int64_t>(k - j);
+        if (elso < 0 || elso + db > n) {
           // Shorter than when the places were taken (a colleague removed records since).
-          v.clear();
-          h.hely.clear();
           atolvas = true;
           break;
         }
-        f.Seek(i);
-        f.ReadRaw(b.data());
-        int32_t ssz;
-        std::memcpy(&ssz, b.data(), 4);
-        if (ssz != csakDolgozo) {
-          // Not what the places said: the whole file decides, and the places are taken again.
-          v.clear();
-          h.hely.clear();
-          atolvas = true;
-          break;
+        futam.resize(static_cast<size_t>(db) * static_cast<size_t>(meret));
+        f.FutamOlvasas(elso, db, futam.data());
+        for (int64_t r = 0; r < db; ++r) {
+          const uint8_t* p = futam.data() + static_cast<size_t>(r) * static_cast<size_t>(meret);
+          int32_t ssz;
+          std::memcpy(&ssz, p, 4);
+          if (ssz != csakDolgozo) {
+            // Not what the places said: the whole file decides, and the places are taken again.
+            atolvas = true;
+            break;
+          }
+          v.emplace_back(p, p + meret);
         }
-        v.push_back(b);
+        j = k;
+      }
+      if (atolvas) {
+        v.clear();
+        h.hely.clear();
       }
     }
     if (atolvas) {

@@ -634,6 +634,12 @@ void SzamfejtesAlapjaval(SzamfejtesKornyezet& k, void (*lepesek)(SzamfejtesKorny
   }
 }
 
+namespace {
+// While the gate works a month over (ElavultSzamfejtesek), reading and changing nothing: the
+// stamps of the files its calculations read, each looked at once for all of them.
+std::unordered_map<std::string, std::optional<FajlPecset>>* gKapuPecsetei = nullptr;
+}  // namespace
+
 std::vector<std::string> MozdultBemenetek(const SzamfejtesAlapja& a, const SzamfejtesKornyezet& most) {
   std::vector<std::string> v;
   if (RekordLenyomat(most.jogviszony) != a.jogviszony) Hozzaad(v, "a jogviszony adatai (kártyák, beállítások)");
@@ -643,8 +649,10 @@ std::vector<std::string> MozdultBemenetek(const SzamfejtesAlapja& a, const Szamf
   if (MunkaidoLenyomat(most.munkaido) != a.munkaido) Hozzaad(v, "a hónap munkaideje");
   // A file still of the stamp it had when read holds what was read: one look at it, not a read.
   // A file missing then, in a folder whose stamp has stayed, is missing still: one look at the
-  // folder serves every month not made yet.
-  std::unordered_map<std::string, std::optional<FajlPecset>> pecsetek;
+  // folder serves every month not made yet. The gate over a whole month looks at each file once
+  // for all its calculations.
+  std::unordered_map<std::string, std::optional<FajlPecset>> sajatPecsetek;
+  auto& pecsetek = gKapuPecsetei ? *gKapuPecsetei : sajatPecsetek;
   auto pecsetMost = [&](const std::string& ut) -> const std::optional<FajlPecset>& {
     auto it = pecsetek.find(ut);
     if (it == pecsetek.end()) it = pecsetek.emplace(ut, FajlPecsetje(ut)).first;
@@ -775,6 +783,8 @@ void SzamfejtesLepesei(void (*lepesek)(SzamfejtesKornyezet&)) {
 }
 
 std::vector<ElavultSzamfejtes> ElavultSzamfejtesek(int honap, const std::string& fajl) {
+  // Under the company's shared lock for the whole month: one moment, and one taking of the lock.
+  SharedLock zar(CegUtvonal());
   std::vector<BJtype> nyitott;
   const std::string berj = fajl.empty() ? BERJutvonal(honap) : fajl;
   if (!FajlLetezik(berj)) return {};
@@ -784,6 +794,17 @@ std::vector<ElavultSzamfejtes> ElavultSzamfejtesek(int honap, const std::string&
     if (!Lezart(r)) nyitott.push_back(std::move(r));
   });
   std::vector<ElavultSzamfejtes> v;
+  // The gate reads and changes nothing: a file it has looked at for one calculation is taken as it
+  // was for the rest, so the month costs one look per file, not one per file and calculation.
+  FajlNezesKor kor;
+  std::unordered_map<std::string, std::optional<FajlPecset>> pecsetek;
+  struct Kapu {
+    explicit Kapu(std::unordered_map<std::string, std::optional<FajlPecset>>* p) : elozo(gKapuPecsetei) {
+      gKapuPecsetei = p;
+    }
+    ~Kapu() { gKapuPecsetei = elozo; }
+    std::unordered_map<std::string, std::optional<FajlPecset>>* elozo;
+  } kapu(&pecsetek);
   for (const BJtype& r : nyitott) {
     const std::optional<SzamfejtesUjra> u = SzamfejtesUjraMost(honap, r, true);
     if (u && !u->Nevezendo()) continue;
