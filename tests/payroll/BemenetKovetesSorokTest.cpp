@@ -229,7 +229,7 @@ TEST_F(BemenetKovetesSorok, AnEarlierMonthsSickLeaveDaysRecordedAfterTheRecordin
   EXPECT_TRUE(elavult[0].betegszabadsagHatar);
   EXPECT_EQ(Eredmenyek().at(0).betegsz, 63636);
   const std::string lista = Ellenorzes();
-  EXPECT_NE(lista.find("március 1. számfejtése újraszámolva más összegeket ad (megváltozott január hónap számfejtése, "
+  EXPECT_NE(lista.find("március 1. számfejtése újraszámolva más összegeket ad (megváltozott: január hónap számfejtése, "
                        "január hónap munkaideje; betegszabadság-napjai közül most más számú esik az éves kereten túl)"),
             std::string::npos)
       << lista;
