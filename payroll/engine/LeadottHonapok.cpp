@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlbolKepzett.h"
 #include "core/files/IoError.h"
+#include "core/files/MegtartottAdatok.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
 #include "core/files/ValtozasNaplo.h"
@@ -156,9 +159,100 @@ std::vector<std::string> Uzenetek(int ho, const std::vector<Bejegyzes>& tarolt, 
   return ki;
 }
 
+// The month's figures as last read or worked out, with the stamp of the results file they belong
+// to, by path: a change writes a few records of a large month, and what it moves is worked out
+// from those alone while the file is still the one the figures were taken from.
+struct TartottFigurak {
+  FajlPecset pecset;
+  HonapFigurai f;
+};
+class HonapFiguraiTar : public MegtartottAdat {
+ public:
+  std::map<std::string, TartottFigurak> m;
+  void Elengedes() override { std::map<std::string, TartottFigurak>().swap(m); }
+};
+HonapFiguraiTar& Tar() {
+  static HonapFiguraiTar t;
+  return t;
+}
+uint64_t egeszOlvasasok = 0;
+
+void Tartas(const std::string& berj, const std::optional<FajlPecset>& p, const HonapFigurai& f) {
+  if (p) Tar().m[berj] = {*p, f};
+  else Tar().m.erase(berj);
+}
+// The figures of the results file at `berj` read whole, kept with the stamp taken before the read.
+HonapFigurai EgeszOlvasas(const std::string& berj) {
+  const std::optional<FajlPecset> p = FajlPecsetje(berj);
+  ++egeszOlvasasok;
+  HonapFigurai f = HonapFiguraiOlvasas(berj);
+  Tartas(berj, p, f);
+  return f;
+}
+
+LeadottFigurak RekordFigurai(const BJtype& r) {
+  return {r.adoalap, r.szjam - r.szjakem, Jarulekok(r), SzochoRehabUtan(r) - r.EgyebSzochoKedv, r.Szakk};
+}
+void Hozzaadas(HonapFigurai& h, const uint8_t* p, double elojel) {
+  BJtype r;
+  r.FromBytes(p);
+  const LeadottFigurak d = RekordFigurai(r);
+  for (LeadottFigurak* f : {&h[{r.ssz, r.jvssz}], &h[{0, 0}]}) {
+    f->adoalap += elojel * d.adoalap;
+    f->szja += elojel * d.szja;
+    f->jarulek += elojel * d.jarulek;
+    f->szocho += elojel * d.szocho;
+    f->szakk += elojel * d.szakk;
+  }
+}
+
+// The month's figures after a change that writes the results file at `berj` in place (`w`), from
+// those before it (`elotte`, of the file of stamp `p`): the records the change writes are added,
+// and the ones they overwrite or its new length cuts off, read by their places, are taken away.
+// None when the change leaves a place between the old end and its records unwritten, or the file
+// does not end on a whole record: then it is read whole after the change.
+std::optional<HonapFigurai> IrasokUtan(const std::string& berj, const std::optional<FajlPecset>& p,
+                                       const HonapFigurai& elotte, const TobbFajlosValtozas::Fajl& w) {
+  const int64_t m = BJtype::kSize;
+  if (w.egeszben || w.rekordMeret != m || (p && p->meret % m != 0)) return std::nullopt;
+  const int64_t regiDb = p ? p->meret / m : 0;
+  std::map<int64_t, const uint8_t*> ujak;  // the record each place gets; a later write wins
+  int64_t ujDb = regiDb;
+  for (const auto& [n, b] : w.irasok) {
+    const int64_t k = static_cast<int64_t>(b.size()) / m;
+    for (int64_t i = 0; i < k; ++i) ujak[n + i] = b.data() + i * m;
+    ujDb = std::max(ujDb, n + k);
+  }
+  if (w.hossz >= 0) ujDb = w.hossz;
+  for (int64_t i = regiDb; i < ujDb; ++i)
+    if (!ujak.count(i)) return std::nullopt;
+  HonapFigurai utana = elotte;
+  // The old records going: runs of places read each at once.
+  std::vector<std::pair<int64_t, int64_t>> futamok;
+  const auto regi = [&](int64_t i) {
+    if (!futamok.empty() && futamok.back().second == i) ++futamok.back().second;
+    else futamok.emplace_back(i, i + 1);
+  };
+  for (const auto& [i, r] : ujak)
+    if (i < std::min(regiDb, ujDb)) regi(i);
+  for (int64_t i = ujDb; i < regiDb; ++i) regi(i);
+  std::vector<uint8_t> b;
+  for (const auto& [tol, ig] : futamok) {
+    b.resize(static_cast<size_t>((ig - tol) * m));
+    if (ValtozoFajlOlvasasa(berj, p, b.data(), b.size(), tol * m) != b.size())
+      throw IoError(iocode::ReadFault, berj, platform::os::Op::Read);
+    for (size_t i = 0; i < b.size(); i += static_cast<size_t>(m)) Hozzaadas(utana, b.data() + i, -1);
+  }
+  for (const auto& [i, r] : ujak)
+    if (i < ujDb) Hozzaadas(utana, r, 1);
+  return utana;
+}
+
 // Follows every change that writes a month's results: one stamp look at what has left, and only a
-// month something has left for is read, before the change and after it.
-std::function<void()> Kovetes(const std::vector<std::string>& fajlok) {
+// month something has left for is looked at. What the change moves is worked out from the records
+// it writes, over the figures kept of the file as it stands; a file another workstation changed
+// since, or one the change replaces whole, is read whole.
+std::function<void()> Kovetes(const TobbFajlosValtozas& v, const std::vector<std::string>& fajlok) {
   std::vector<std::pair<int, std::string>> honapok;
   for (const std::string& f : fajlok)
     if (const int ho = EredmenyHonapja(f)) honapok.emplace_back(ho, f);
@@ -178,18 +272,30 @@ std::function<void()> Kovetes(const std::vector<std::string>& fajlok) {
     int ho;
     std::string berj;
     HonapFigurai elotte;
+    std::optional<HonapFigurai> utana;  // none: read after the change
   };
   auto allapot = std::make_shared<std::vector<Honap>>();
-  for (const auto& [ho, berj] : honapok)
-    if (std::any_of(tarolt.begin(), tarolt.end(), [ho = ho](const Bejegyzes& b) { return b.honap == ho; }))
-      allapot->push_back({ho, berj, HonapFiguraiOlvasas(berj)});
+  for (const auto& [ho, berj] : honapok) {
+    if (std::none_of(tarolt.begin(), tarolt.end(), [ho = ho](const Bejegyzes& b) { return b.honap == ho; })) continue;
+    Honap& h = allapot->emplace_back(Honap{ho, berj, {}, std::nullopt});
+    const std::optional<FajlPecset> p = FajlPecsetje(berj);
+    const auto it = Tar().m.find(berj);
+    h.elotte = p && it != Tar().m.end() && it->second.pecset == *p ? it->second.f : EgeszOlvasas(berj);
+    if (const TobbFajlosValtozas::Fajl* w = v.Irasai(berj)) h.utana = IrasokUtan(berj, p, h.elotte, *w);
+  }
   if (allapot->empty()) return {};
-  return [allapot, tarolt = std::move(tarolt)] {
+  return [allapot, tarolt = std::move(tarolt), v = &v] {
     for (const Honap& h : *allapot) {
       HonapFigurai utana;
       try {
-        utana = HonapFiguraiOlvasas(h.berj);
+        if (h.utana) {
+          utana = *h.utana;
+          Tartas(h.berj, v->Pecset(h.berj), utana);
+        } else {
+          utana = EgeszOlvasas(h.berj);
+        }
       } catch (const IoError& e) {
+        Tar().m.erase(h.berj);
         ui::ShowMessage("A változás megtörtént, de nem tudtam megnézni, hogy érinti-e " + HonapNev(h.ho) +
                         " hónap már elkészült bevallását vagy zárását:\r" + e.what());
         continue;
@@ -204,11 +310,12 @@ std::function<void()> Kovetes(const std::vector<std::string>& fajlok) {
 const bool kLeadottHonapokKovetve = (TobbFajlosValtozas::KovetoFelvetel(Kovetes), true);
 
 void LeadottFigurak::Hozzaad(const BJtype& r) {
-  adoalap += r.adoalap;
-  szja += r.szjam - r.szjakem;
-  jarulek += Jarulekok(r);
-  szocho += SzochoRehabUtan(r) - r.EgyebSzochoKedv;
-  szakk += r.Szakk;
+  const LeadottFigurak d = RekordFigurai(r);
+  adoalap += d.adoalap;
+  szja += d.szja;
+  jarulek += d.jarulek;
+  szocho += d.szocho;
+  szakk += d.szakk;
 }
 
 bool LeadottFigurak::operator==(const LeadottFigurak& o) const {
@@ -264,3 +371,5 @@ std::vector<std::string> LeadasRogzitese(Leadas mi, int honap, const std::string
     ujak.push_back({static_cast<int32_t>(mi), honap, kulcs.first, kulcs.second, datum.substr(0, 10), figurak});
   return Uzenetek(honap, ujak, {}, HonapFiguraiOlvasas(berj), true);
 }
+
+uint64_t LeadottHonapokEgeszOlvasasai() { return egeszOlvasasok; }

@@ -50,6 +50,9 @@ std::vector<std::string> LeadasRogzitese(Leadas mi, int honap, const std::string
                                          const std::optional<FajlPecset>& olvasott = std::nullopt);
 
 std::string LeadottUtvonal();
+// How many times a change's follower has read a month's results file whole, so far: once for a
+// file it has not seen as it stands, never for one whose records it has just followed.
+uint64_t LeadottHonapokEgeszOlvasasai();
 // Set once the following is in place: every writer of a month's results links it in.
 extern const bool kLeadottHonapokKovetve;
 inline constexpr int kLeadottMeret = 96;
