@@ -17,6 +17,7 @@
 #include "core/files/MegtartottAdatok.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
+#include "core/files/TextFile.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
 #include "core/text/QFuggvenyekUnit.h"
@@ -339,16 +340,12 @@ HonapFigurai HonapFiguraiOlvasas(const std::string& berj, bool csakLezart) {
 
 std::string LeadottUtvonal() { return Utvonal(kLEADOTTfajl); }
 
-std::vector<std::string> LeadasRogzitese(Leadas mi, int honap, const std::string& datum, const HonapFigurai& f,
-                                         TobbFajlosValtozas* v, const std::optional<FajlPecset>& olvasott) {
-  std::optional<ExclusiveLock> zar;
-  std::optional<TobbFajlosValtozas> sajat;
-  if (!v) {
-    zar.emplace(CegUtvonal());
-    v = &sajat.emplace(CegUtvonal(), "leadás " + std::to_string(honap));
-  }
-  const std::string ut = LeadottUtvonal();
-  const std::vector<uint8_t> regi = RekordBajtok(ut, kLeadottMeret);
+namespace {
+
+// LEADOTT's records after `mi` left for month `honap` on `datum` with the figures `f`, from those
+// it holds now (`regi`): each replaces what an earlier one kept for the same relationship.
+std::vector<uint8_t> LeadottUtana(const std::vector<uint8_t>& regi, Leadas mi, int honap, const std::string& datum,
+                                  const HonapFigurai& f) {
   std::vector<uint8_t> uj;
   uint8_t rekord[kLeadottMeret];
   for (const Bejegyzes& b : Bejegyzesek(regi)) {
@@ -360,9 +357,38 @@ std::vector<std::string> LeadasRogzitese(Leadas mi, int honap, const std::string
     Ir(rekord, {static_cast<int32_t>(mi), honap, kulcs.first, kulcs.second, datum.substr(0, 10), figurak});
     uj.insert(uj.end(), rekord, rekord + kLeadottMeret);
   }
-  v->CsereLapos(ut, kLeadottMeret, regi, uj);
+  return uj;
+}
+
+}  // namespace
+
+std::vector<std::string> LeadasRogzitese(Leadas mi, int honap, const std::string& datum, const HonapFigurai& f,
+                                         TobbFajlosValtozas* v, const std::optional<FajlPecset>& olvasott) {
+  std::optional<ExclusiveLock> zar;
+  std::optional<TobbFajlosValtozas> sajat;
+  if (!v) {
+    zar.emplace(CegUtvonal());
+    v = &sajat.emplace(CegUtvonal(), "leadás " + std::to_string(honap));
+  }
+  const std::string ut = LeadottUtvonal();
+  const std::vector<uint8_t> regi = RekordBajtok(ut, kLeadottMeret);
+  v->CsereLapos(ut, kLeadottMeret, regi, LeadottUtana(regi, mi, honap, datum, f));
   if (!sajat) return {};
   sajat->Vegrehajtas();
+  return LeadasEltereseiMost(mi, honap, datum, f, olvasott);
+}
+
+void LeadasKeszletbe(TextFileSet& s, Leadas mi, int honap, const std::string& datum, const HonapFigurai& f) {
+  // A change another run left committed may still write LEADOTT: it is carried out first, so that
+  // the new version is made from the file as that change leaves it.
+  FuggoValtozasBefejezese(CegUtvonal());
+  const std::string ut = LeadottUtvonal();
+  const std::vector<uint8_t> uj = LeadottUtana(RekordBajtok(ut, kLeadottMeret), mi, honap, datum, f);
+  s.Add(ut, [uj](TextFile& t) { t.Write(std::string(uj.begin(), uj.end())); });
+}
+
+std::vector<std::string> LeadasEltereseiMost(Leadas mi, int honap, const std::string& datum, const HonapFigurai& f,
+                                             const std::optional<FajlPecset>& olvasott) {
   // A change made since what left was read is named now, under the same lock.
   const std::string berj = BERJutvonal(honap);
   if (olvasott && FajlPecsetje(berj) == olvasott) return {};
