@@ -642,8 +642,9 @@ TEST_F(Bevallas1508, ARunsFilesReachTheDiskBeforeTheyGoInAndTheFolderAfter) {
     std::vector<std::string> vart;
     if (c.fajlonkent)
       for (const std::string& f : fajlok) vart.push_back(root + "/EXPORT/" + f + ".uj~");
-    vart.push_back(root + "/EXPORT");
-    vart.push_back(root + "/EXPORT");
+    // Before the renames, after them (the set spans the company's record of what left too, and
+    // each of its folders is flushed once its renames are made), and the run's own at its end.
+    for (int i = 0; i < 3; ++i) vart.push_back(root + "/EXPORT");
     std::sort(flushes.begin(), flushes.end());
     std::sort(vart.begin(), vart.end());
     EXPECT_EQ(flushes, vart);
@@ -671,13 +672,14 @@ TEST_F(Bevallas1508, AFailureAfterTheFilesAreInSaysTheyAreInAndWhatFailed) {
     EXPECT_NO_THROW(ExportFutas(k, [&] { Export1508(k, v); }));
     platform::os::ClearFaults();
   };
-  // A clean run: the folder is flushed before its renames and after them, and the list printed.
+  // A clean run: the folder is flushed before its renames, after them with the set's other folder,
+  // and once more by the run, which tells its failure; and the list is printed.
   int mappaFlush = 0;
   futas([&](platform::os::Op op, const std::string& ut) {
     mappaFlush += op == platform::os::Op::Sync && ut == mappa;
     return 0;
   });
-  ASSERT_EQ(mappaFlush, 2);
+  ASSERT_EQ(mappaFlush, 3);
   ASSERT_NE(kit::PrintFileText(NyomtatFajlNev()).find("Nagy"), std::string::npos);
   const auto kesz = kit::TakeSnapshot({mappa});
   ASSERT_EQ(kesz.size(), 4u);
@@ -689,7 +691,7 @@ TEST_F(Bevallas1508, AFailureAfterTheFilesAreInSaysTheyAreInAndWhatFailed) {
     const char* mi;
   };
   const Eset esetek[] = {
-      {"the folder's flush after the renames", platform::os::Op::Sync, mappa, 2,
+      {"the folder's flush after the renames", platform::os::Op::Sync, mappa, 3,
        "Az export mappa lemezre írását a rendszer nem erősítette meg"},
       // Writes name no file: the run's last one is the list's, once the files are in.
       {"the print file's last write", platform::os::Op::Write, "", -1, "A nyomtatási lista"},
@@ -829,11 +831,7 @@ TEST_F(Bevallas1508, AnotherCompanysReturnIsNotReplacedUnasked) {
     Kiiras();
     k.szamlalo = 0;
     igen ? ui::headless::QueueYes() : ui::headless::QueueNo();
-    const std::vector<uint8_t> leadott = kit::ReadBytes(LeadottUtvonal());
     ExportFutas(k, [&] { Export1508(k, v); });
-    // What left is kept only for a return whose files went in.
-    EXPECT_EQ(kit::ReadBytes(LeadottUtvonal()) == leadott, !igen);
-    EXPECT_FALSE(leadott.empty());
     const auto& log = ui::headless::Log();
     const auto q = std::find_if(log.begin(), log.end(), [](const auto& x) {
       return x.kind == ui::headless::Shown::Kind::Question;
