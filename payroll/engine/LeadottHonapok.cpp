@@ -72,10 +72,26 @@ std::vector<Bejegyzes> Bejegyzesek(const std::vector<uint8_t>& b) {
   return v;
 }
 
+// What LEADOTT keeps, with where each month's records lie by relationship and the latest date each
+// kind of leaving has for each month: a change looks up only the relationships it touches.
+struct LeadottTar {
+  std::vector<Bejegyzes> v;  // in file order
+  std::map<int32_t, std::map<std::pair<int32_t, int32_t>, std::vector<size_t>>> helyek;  // by month
+  std::map<std::pair<int32_t, int32_t>, std::string> datumok;  // by month and kind
+};
+
 // What the file at `ut` keeps, looked at by its stamp: read again only when it changed.
-const std::vector<Bejegyzes>& Tarolt(const std::string& ut) {
-  static FajlbolKepzett<std::vector<Bejegyzes>> kepzett;
-  return kepzett.Aktualis(ut, [&](std::vector<Bejegyzes>& v) { v = Bejegyzesek(RekordBajtok(ut, kLeadottMeret)); });
+const LeadottTar& Tarolt(const std::string& ut) {
+  static FajlbolKepzett<LeadottTar> kepzett;
+  return kepzett.Aktualis(ut, [&](LeadottTar& t) {
+    t.v = Bejegyzesek(RekordBajtok(ut, kLeadottMeret));
+    for (size_t i = 0; i < t.v.size(); ++i) {
+      const Bejegyzes& b = t.v[i];
+      t.helyek[b.honap][{b.ssz, b.jvssz}].push_back(i);
+      std::string& d = t.datumok[{b.honap, b.mi}];
+      d = std::max(d, b.datum);
+    }
+  });
 }
 
 std::string Nagybetus(std::string s) {
@@ -124,8 +140,11 @@ std::string Kit(int32_t ssz, int32_t jvssz) {
 
 // The clerk's words for what left for month `ho` that the change moved away from, one text per
 // thing that left; figures `elotte`/`utana` are the month's around the change.
+// `datumok`: the latest date of each kind of leaving of the month, when `tarolt` holds only some of
+// its records.
 std::vector<std::string> Uzenetek(int ho, const std::vector<Bejegyzes>& tarolt, const HonapFigurai& elotte,
-                                  const HonapFigurai& utana, bool mind = false) {
+                                  const HonapFigurai& utana, bool mind = false,
+                                  const std::map<std::pair<int32_t, int32_t>, std::string>* datumok = nullptr) {
   const auto ertek = [](const HonapFigurai& h, int32_t ssz, int32_t jvssz) {
     const auto it = h.find({ssz, jvssz});
     return it == h.end() ? LeadottFigurak{} : it->second;
@@ -147,6 +166,7 @@ std::vector<std::string> Uzenetek(int ho, const std::vector<Bejegyzes>& tarolt, 
     }
     if (!osszesen.empty()) sorok.push_back(std::move(osszesen));
     if (sorok.empty()) continue;
+    if (datumok) datum = datumok->at({ho, static_cast<int32_t>(mi)});
     const std::string lista = ui::Felsorolas(sorok, 20, "\r", "sor");
     if (mi == Leadas::Bevallas1508)
       ki.push_back("Figyelem! " + HonapNevelovel(ho) + " havi 1508-as bevallás már elkészült (exportálva: " + datum +
@@ -160,9 +180,9 @@ std::vector<std::string> Uzenetek(int ho, const std::vector<Bejegyzes>& tarolt, 
   return ki;
 }
 
-// The month's figures as last read or worked out, with the stamp of the results file they belong
-// to, by path: a change writes a few records of a large month, and what it moves is worked out
-// from those alone while the file is still the one the figures were taken from.
+// The month's whole figures as last read or followed, with the stamp of the results file they
+// belong to, by path: a change writes a few records of a large month, and what it moves is worked
+// out from those alone while the file is still the one the figures were taken from.
 struct TartottFigurak {
   FajlPecset pecset;
   HonapFigurai f;
@@ -178,45 +198,63 @@ HonapFiguraiTar& Tar() {
 }
 uint64_t egeszOlvasasok = 0;
 
-void Tartas(const std::string& berj, const std::optional<FajlPecset>& p, const HonapFigurai& f) {
-  if (p) Tar().m[berj] = {*p, f};
-  else Tar().m.erase(berj);
-}
 // The figures of the results file at `berj` read whole, kept with the stamp taken before the read.
-HonapFigurai EgeszOlvasas(const std::string& berj) {
+const HonapFigurai& EgeszOlvasas(const std::string& berj) {
   const std::optional<FajlPecset> p = FajlPecsetje(berj);
   ++egeszOlvasasok;
   HonapFigurai f = HonapFiguraiOlvasas(berj);
-  Tartas(berj, p, f);
-  return f;
+  if (!p) {
+    Tar().m.erase(berj);
+    static HonapFigurai ures;
+    return ures = std::move(f);
+  }
+  TartottFigurak& t = Tar().m[berj];
+  t = {*p, std::move(f)};
+  return t.f;
 }
 
 LeadottFigurak RekordFigurai(const BJtype& r) {
   return {r.adoalap, r.szjam - r.szjakem, Jarulekok(r), SzochoRehabUtan(r) - r.EgyebSzochoKedv, r.Szakk};
 }
-void Hozzaadas(HonapFigurai& h, const uint8_t* p, double elojel) {
-  BJtype r;
-  r.FromBytes(p);
-  const LeadottFigurak d = RekordFigurai(r);
-  for (LeadottFigurak* f : {&h[{r.ssz, r.jvssz}], &h[{0, 0}]}) {
-    f->adoalap += elojel * d.adoalap;
-    f->szja += elojel * d.szja;
-    f->jarulek += elojel * d.jarulek;
-    f->szocho += elojel * d.szocho;
-    f->szakk += elojel * d.szakk;
-  }
-}
 
-// The month's figures after a change that writes the results file at `berj` in place (`w`), from
-// those before it (`elotte`, of the file of stamp `p`): the records the change writes are added,
-// and the ones they overwrite or its new length cuts off, read by their places, are taken away.
-// None when the change leaves a place between the old end and its records unwritten, or the file
-// does not end on a whole record: then it is read whole after the change.
-std::optional<HonapFigurai> IrasokUtan(const std::string& berj, const std::optional<FajlPecset>& p,
-                                       const HonapFigurai& elotte, const TobbFajlosValtozas::Fajl& w) {
+// What a change moves of a month: the figures of the relationships it touches and of the whole
+// month ({0, 0}), before it and after it.
+struct Mozgas {
+  HonapFigurai elotte, utana;
+  // A record of the month in (+1) or out (-1): its relationship's and the month's figures move,
+  // each taken from `teljes` (the month before the change) when first touched.
+  void Rekord(const HonapFigurai& teljes, const uint8_t* p, double elojel) {
+    BJtype r;
+    r.FromBytes(p);
+    const LeadottFigurak d = RekordFigurai(r);
+    for (const std::pair<int32_t, int32_t> kulcs : {std::pair<int32_t, int32_t>{r.ssz, r.jvssz}, {0, 0}}) {
+      auto it = utana.find(kulcs);
+      if (it == utana.end()) {
+        const auto t = teljes.find(kulcs);
+        const LeadottFigurak e = t == teljes.end() ? LeadottFigurak{} : t->second;
+        elotte[kulcs] = e;
+        it = utana.emplace(kulcs, e).first;
+      }
+      LeadottFigurak& f = it->second;
+      f.adoalap += elojel * d.adoalap;
+      f.szja += elojel * d.szja;
+      f.jarulek += elojel * d.jarulek;
+      f.szocho += elojel * d.szocho;
+      f.szakk += elojel * d.szakk;
+    }
+  }
+};
+
+// What a change that writes the results file at `berj` in place (`w`) moves, over the month's
+// figures before it (`teljes`, of the file of stamp `p`): the records it writes come in, and the
+// ones they overwrite or its new length cuts off, read by their places, go out. None when the
+// change leaves a place between the old end and its records unwritten, or the file does not end
+// on a whole record: then it is read whole after the change.
+std::optional<Mozgas> IrasokMozgasa(const std::string& berj, const FajlPecset& p, const HonapFigurai& teljes,
+                                    const TobbFajlosValtozas::Fajl& w) {
   const int64_t m = BJtype::kSize;
-  if (w.egeszben || w.rekordMeret != m || (p && p->meret % m != 0)) return std::nullopt;
-  const int64_t regiDb = p ? p->meret / m : 0;
+  if (w.egeszben || w.rekordMeret != m || p.meret % m != 0) return std::nullopt;
+  const int64_t regiDb = p.meret / m;
   std::map<int64_t, const uint8_t*> ujak;  // the record each place gets; a later write wins
   int64_t ujDb = regiDb;
   for (const auto& [n, b] : w.irasok) {
@@ -227,7 +265,7 @@ std::optional<HonapFigurai> IrasokUtan(const std::string& berj, const std::optio
   if (w.hossz >= 0) ujDb = w.hossz;
   for (int64_t i = regiDb; i < ujDb; ++i)
     if (!ujak.count(i)) return std::nullopt;
-  HonapFigurai utana = elotte;
+  Mozgas mozgas;
   // The old records going: runs of places read each at once.
   std::vector<std::pair<int64_t, int64_t>> futamok;
   const auto regi = [&](int64_t i) {
@@ -242,26 +280,27 @@ std::optional<HonapFigurai> IrasokUtan(const std::string& berj, const std::optio
     b.resize(static_cast<size_t>((ig - tol) * m));
     if (ValtozoFajlOlvasasa(berj, p, b.data(), b.size(), tol * m) != b.size())
       throw IoError(iocode::ReadFault, berj, platform::os::Op::Read);
-    for (size_t i = 0; i < b.size(); i += static_cast<size_t>(m)) Hozzaadas(utana, b.data() + i, -1);
+    for (size_t i = 0; i < b.size(); i += static_cast<size_t>(m)) mozgas.Rekord(teljes, b.data() + i, -1);
   }
   for (const auto& [i, r] : ujak)
-    if (i < ujDb) Hozzaadas(utana, r, 1);
-  return utana;
+    if (i < ujDb) mozgas.Rekord(teljes, r, 1);
+  return mozgas;
 }
 
 // Follows every change that writes a month's results: one stamp look at what has left, and only a
 // month something has left for is looked at. What the change moves is worked out from the records
-// it writes, over the figures kept of the file as it stands; a file another workstation changed
-// since, or one the change replaces whole, is read whole.
+// it writes, over the month's figures kept of the file as it stands, and only what left for the
+// relationships it touches is looked at; a file another workstation changed since is read whole
+// first, and one the change replaces whole is read whole after it.
 std::function<void()> Kovetes(const TobbFajlosValtozas& v, const std::vector<std::string>& fajlok) {
   std::vector<std::pair<int, std::string>> honapok;
   for (const std::string& f : fajlok)
     if (const int ho = EredmenyHonapja(f)) honapok.emplace_back(ho, f);
   if (honapok.empty()) return {};
   const std::string ut = platform::os::Join(platform::os::DirName(honapok.front().second), "LEADOTT.DTA");
-  std::vector<Bejegyzes> tarolt;
+  const LeadottTar* tar = nullptr;
   try {
-    tarolt = Tarolt(ut);
+    tar = &Tarolt(ut);
   } catch (const IoError& e) {
     const std::string hiba = e.what();
     return [hiba] {
@@ -272,28 +311,60 @@ std::function<void()> Kovetes(const TobbFajlosValtozas& v, const std::vector<std
   struct Honap {
     int ho;
     std::string berj;
-    HonapFigurai elotte;
-    std::optional<HonapFigurai> utana;  // none: read after the change
+    std::vector<Bejegyzes> tarolt;  // what left for the month (for the relationships moved, with `mozgas`)
+    std::map<std::pair<int32_t, int32_t>, std::string> datumok;
+    FajlPecset pecset;                // the file's before the change, with `mozgas`
+    std::optional<Mozgas> mozgas;     // none: the month is read whole after the change
+    HonapFigurai elotte;              // without `mozgas`: the whole month before it
   };
   auto allapot = std::make_shared<std::vector<Honap>>();
   for (const auto& [ho, berj] : honapok) {
-    if (std::none_of(tarolt.begin(), tarolt.end(), [ho = ho](const Bejegyzes& b) { return b.honap == ho; })) continue;
-    Honap& h = allapot->emplace_back(Honap{ho, berj, {}, std::nullopt});
+    const auto helyek = tar->helyek.find(ho);
+    if (helyek == tar->helyek.end()) continue;
+    Honap& h = allapot->emplace_back();
+    h.ho = ho;
+    h.berj = berj;
+    for (const int32_t mi : {static_cast<int32_t>(Leadas::Bevallas1508), static_cast<int32_t>(Leadas::Zaras)})
+      if (const auto d = tar->datumok.find({ho, mi}); d != tar->datumok.end()) h.datumok[{ho, mi}] = d->second;
     const std::optional<FajlPecset> p = FajlPecsetje(berj);
-    const auto it = Tar().m.find(berj);
-    h.elotte = p && it != Tar().m.end() && it->second.pecset == *p ? it->second.f : EgeszOlvasas(berj);
-    if (const TobbFajlosValtozas::Fajl* w = v.Irasai(berj)) h.utana = IrasokUtan(berj, p, h.elotte, *w);
+    auto it = Tar().m.find(berj);
+    const HonapFigurai& teljes = p && it != Tar().m.end() && it->second.pecset == *p ? it->second.f : EgeszOlvasas(berj);
+    const TobbFajlosValtozas::Fajl* w = v.Irasai(berj);
+    if (p && w) h.mozgas = IrasokMozgasa(berj, *p, teljes, *w);
+    if (h.mozgas) {
+      h.pecset = *p;
+      std::vector<size_t> hol;
+      for (const auto& [kulcs, f] : h.mozgas->utana)
+        if (const auto k = helyek->second.find(kulcs); k != helyek->second.end())
+          hol.insert(hol.end(), k->second.begin(), k->second.end());
+      std::sort(hol.begin(), hol.end());
+      for (size_t i : hol) h.tarolt.push_back(tar->v[i]);
+    } else {
+      h.elotte = teljes;
+      std::vector<size_t> hol;
+      for (const auto& [kulcs, k] : helyek->second) hol.insert(hol.end(), k.begin(), k.end());
+      std::sort(hol.begin(), hol.end());
+      for (size_t i : hol) h.tarolt.push_back(tar->v[i]);
+    }
   }
   if (allapot->empty()) return {};
-  return [allapot, tarolt = std::move(tarolt), v = &v] {
-    for (const Honap& h : *allapot) {
-      HonapFigurai utana;
+  return [allapot, v = &v] {
+    for (Honap& h : *allapot) {
+      std::vector<std::string> uzenetek;
       try {
-        if (h.utana) {
-          utana = *h.utana;
-          Tartas(h.berj, v->Pecset(h.berj), utana);
+        if (h.mozgas) {
+          uzenetek = Uzenetek(h.ho, h.tarolt, h.mozgas->elotte, h.mozgas->utana, false, &h.datumok);
+          // What is kept follows the change, when it was of the file the change found.
+          const auto it = Tar().m.find(h.berj);
+          const std::optional<FajlPecset> most = v->Pecset(h.berj);
+          if (it != Tar().m.end() && it->second.pecset == h.pecset && most) {
+            for (auto& [kulcs, f] : h.mozgas->utana) it->second.f[kulcs] = f;
+            it->second.pecset = *most;
+          } else {
+            Tar().m.erase(h.berj);
+          }
         } else {
-          utana = EgeszOlvasas(h.berj);
+          uzenetek = Uzenetek(h.ho, h.tarolt, h.elotte, EgeszOlvasas(h.berj), false, &h.datumok);
         }
       } catch (const IoError& e) {
         Tar().m.erase(h.berj);
@@ -301,7 +372,7 @@ std::function<void()> Kovetes(const TobbFajlosValtozas& v, const std::vector<std
                         " hónap már elkészült bevallását vagy zárását:\r" + e.what());
         continue;
       }
-      for (const std::string& u : Uzenetek(h.ho, tarolt, h.elotte, utana)) ui::ShowMessage(u);
+      for (const std::string& u : uzenetek) ui::ShowMessage(u);
     }
   };
 }

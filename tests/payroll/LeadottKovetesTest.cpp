@@ -74,8 +74,8 @@ class LeadottKovetes : public kit::RogzitettHonap {
 };
 
 // March recorded (250,000 for 1/1, 200,000 for 2/1) and its return exported; then corrections
-// recorded one after the other, a colleague's record put into the file between two of them, and
-// one correction deleted from the middle of the file. A wage line alone is the tax base whole:
+// recorded one after the other, a colleague's record put into the file between two of them, one
+// correction deleted near the end of the file and the first calculation deleted. A wage line alone is the tax base whole:
 // each figure below is the sum of the wages of the records of the file at that moment.
 TEST_F(LeadottKovetes, RecordingsIntoAnExportedMonthAreNamedWithoutReadingItWholeEachTime) {
   Rogzit(1, 250000);
@@ -133,6 +133,16 @@ TEST_F(LeadottKovetes, RecordingsIntoAnExportedMonthAreNamedWithoutReadingItWhol
   const HonapFigurai most = HonapFiguraiOlvasas(BERJutvonal(3));
   EXPECT_EQ(std::round(most.at({0, 0}).adoalap), 489000);
   EXPECT_THAT(Sor("a hónap összesen"), HasSubstr("most 489'000 Ft (+39'000 Ft)"));
+  EXPECT_EQ(LeadottHonapokEgeszOlvasasai() - kezdet, 2u);
+
+  // The first record deleted moves every other: the file is replaced whole and read whole after.
+  // 1/1: 273,000 - 250,000 = 23,000; the month 489,000 - 250,000 = 239,000.
+  ui::headless::Reset();
+  ASSERT_EQ(SzamfejtesTorlese(3, 0, kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0), false).eredmeny,
+            TorlesEredmeny::Torolve);
+  EXPECT_THAT(Sor("a(z) 1/1"), HasSubstr(": az adóalap bevallva 250'000 Ft, most 23'000 Ft (-227'000 Ft)"));
+  EXPECT_THAT(Sor("a hónap összesen"), HasSubstr(": az adóalap bevallva 450'000 Ft, most 239'000 Ft (-211'000 Ft)"));
+  EXPECT_EQ(LeadottHonapokEgeszOlvasasai() - kezdet, 3u);
 }
 
 }  // namespace
