@@ -663,11 +663,9 @@ std::string Relativ(const std::string& mappa, const std::string& ut) {
 }  // namespace
 
 std::optional<std::vector<uint8_t>> TobbFajlosValtozas::Utana(const std::string& utvonal) const {
-  const std::string elo = mappa_ + "/";
-  if (utvonal.compare(0, elo.size(), elo) != 0) return std::nullopt;
-  const auto it = fajlok_.find(utvonal.substr(elo.size()));
-  if (it == fajlok_.end() || it->second.rekordMeret <= 0) return std::nullopt;
-  const Fajl& f = it->second;
+  const Fajl* irasai = Irasai(utvonal);
+  if (!irasai || irasai->rekordMeret <= 0) return std::nullopt;
+  const Fajl& f = *irasai;
   const size_t meret = static_cast<size_t>(f.rekordMeret);
   if (f.egeszben) {
     if (f.ujValtozatKesz) return RekordBajtok(UjValtozatUtvonal(utvonal), f.rekordMeret);
@@ -685,6 +683,13 @@ std::optional<std::vector<uint8_t>> TobbFajlosValtozas::Utana(const std::string&
   }
   if (f.hossz >= 0) b.resize(static_cast<size_t>(f.hossz) * meret, 0);
   return b;
+}
+
+const TobbFajlosValtozas::Fajl* TobbFajlosValtozas::Irasai(const std::string& utvonal) const {
+  const std::string elo = mappa_ + "/";
+  if (utvonal.compare(0, elo.size(), elo) != 0) return nullptr;
+  const auto it = fajlok_.find(utvonal.substr(elo.size()));
+  return it == fajlok_.end() ? nullptr : &it->second;
 }
 
 TobbFajlosValtozas::Fajl& TobbFajlosValtozas::HelybenIrt(const std::string& utvonal) {
@@ -857,7 +862,7 @@ void TobbFajlosValtozas::Vegrehajtas() {
   for (const auto& [rel, f] : fajlok_) utak.push_back(os::Join(mappa_, rel));
   std::vector<std::function<void()>> utana;
   for (const Koveto& k : Kovetok())
-    if (auto u = k(utak)) utana.push_back(std::move(u));
+    if (auto u = k(*this, utak)) utana.push_back(std::move(u));
   Elvegzes();
   for (const auto& u : utana) try {
       u();

@@ -131,11 +131,13 @@ class TobbFajlosValtozas {
   // a failure after the commit is followed by one more attempt to carry the change out, and when
   // that fails too ElkotelezettValtozasHiba is thrown: the change waits in the journal.
   void Vegrehajtas();
-  // What follows every change of several files, wherever it is made: a follower is told the files
-  // a change writes (full paths) before anything of it is written, under the caller's lock, and
-  // gives back what it does once the change is carried out (nothing when the change is none of its
-  // business). A follower's failure afterwards never turns the change into a failure.
-  using Koveto = std::function<std::function<void()>(const std::vector<std::string>& fajlok)>;
+  // What follows every change of several files, wherever it is made: a follower is told the change
+  // and the files it writes (full paths) before anything of it is written, under the caller's
+  // lock, and gives back what it does once the change is carried out (nothing when the change is
+  // none of its business). The change may be looked at (Irasai before, Pecset after) but not
+  // altered, and it outlives what the follower gives back. A follower's failure afterwards never
+  // turns the change into a failure.
+  using Koveto = std::function<std::function<void()>(const TobbFajlosValtozas& v, const std::vector<std::string>& fajlok)>;
   static void KovetoFelvetel(Koveto k);
   // The stamp of a file the change wrote in place, as it was left: none for a file not written so
   // or whose stamp could not be had.
@@ -158,6 +160,9 @@ class TobbFajlosValtozas {
     // file of what can be worked out again, whose loss to a power cut costs nothing but that.
     bool flushNelkul = false;
   };
+  // What the change writes to the file at `utvonal` (full path), as gathered: its records in place
+  // and its new length, or its replacing whole; none when the change does not write it.
+  const Fajl* Irasai(const std::string& utvonal) const;
 
  private:
   Fajl& HelybenIrt(const std::string& utvonal);  // the file's entry, refused for a file replaced whole

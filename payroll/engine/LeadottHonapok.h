@@ -17,6 +17,7 @@
 #include "core/files/FajlbolKepzett.h"
 #include "payroll/Rekordok.h"
 
+class TextFileSet;
 class TobbFajlosValtozas;
 
 // The figures a month's return declares and the closing closes, summed over calculations.
@@ -49,7 +50,19 @@ std::vector<std::string> LeadasRogzitese(Leadas mi, int honap, const std::string
                                          TobbFajlosValtozas* v = nullptr,
                                          const std::optional<FajlPecset>& olvasott = std::nullopt);
 
+// The same for what leaves as the set of files `s`: the record goes in as they do, and stays out
+// when they do. The caller holds the company's exclusive lock from before this call until the set
+// is in (or given up).
+void LeadasKeszletbe(TextFileSet& s, Leadas mi, int honap, const std::string& datum, const HonapFigurai& f);
+// What of month `honap` already differs from what left with the figures `f`, in the clerk's words,
+// under the lock held now; nothing when the month's results file is still of stamp `olvasott`.
+std::vector<std::string> LeadasEltereseiMost(Leadas mi, int honap, const std::string& datum, const HonapFigurai& f,
+                                             const std::optional<FajlPecset>& olvasott);
+
 std::string LeadottUtvonal();
+// How many times a change's follower has read a month's results file whole, so far: once for a
+// file it has not seen as it stands, never for one whose records it has just followed.
+uint64_t LeadottHonapokEgeszOlvasasai();
 // Set once the following is in place: every writer of a month's results links it in.
 extern const bool kLeadottHonapokKovetve;
 inline constexpr int kLeadottMeret = 96;

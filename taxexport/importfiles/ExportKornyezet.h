@@ -30,6 +30,10 @@ struct ExportKornyezet {
   // While a run of the export window goes (ExportFutas), the files meant for the export folder
   // wait here and go in together at its end; without it they are written at once.
   std::shared_ptr<TextFileSet> kimenet;
+  // Files outside the export folder that go into the set with the run's files once the clerk has
+  // let them in (a record that must be there exactly when they are); the set's record stays in the
+  // export folder. Taken once, by the next time the run's files go in.
+  std::function<void(TextFileSet&)> kiseroFajlok;
   // The program folder's "E" files of the run, as the last file of each name left them, and
   // whether the sheet-line file is to be erased: written and erased once when the files go in.
   std::map<std::string, std::string> eFajlok;

@@ -178,6 +178,8 @@ void ExportKimenetBeiras(ExportKornyezet& k) {
   auto keszlet = k.kimenet;
   auto eFajlok = std::move(k.eFajlok);
   k.eFajlok.clear();
+  const auto kiserok = std::exchange(k.kiseroFajlok, {});
+  if (kiserok && !k.Eutvonal.empty()) keszlet->RecordIn(os::DirName(k.Eutvonal + "x"));
   // Whatever way a run ends, its files never replace another period's or another company's
   // unasked. Asked while the run holds the export folder: a colleague's export cannot go in
   // between the question and the files.
@@ -187,6 +189,7 @@ void ExportKimenetBeiras(ExportKornyezet& k) {
     // anything of it goes into the export folder, as writing it for each file did.
     for (const auto& [ut, szoveg] : eFajlok) EFajlKiiras(ut, szoveg);
     if (std::exchange(k.mlistaTorlendo, false)) os::RemoveFile(k.mlista.Path());
+    if (kiserok) kiserok(*keszlet);
     return true;
   });
   const bool bent = keszlet->Commit();

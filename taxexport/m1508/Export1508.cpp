@@ -10,12 +10,14 @@
 #include <set>
 
 #include "core/files/AdatFajlok.h"
+#include "core/files/CompanyLock.h"
 #include "core/files/DolgozoRekordHelyek.h"
 #include "core/files/FajlLetezes.h"
 #include "core/files/FajlSzolgaltatasok.h"
 #include "core/files/OpenForBlock.h"
 #include "core/files/Record.h"
 #include "core/files/RecordFile.h"
+#include "core/files/TextFile.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/print/NyomtUnit.h"
 #include "core/runtime/RunState.h"
@@ -269,7 +271,7 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     if (!kerdezett) break;
     megvalaszolt = szamfejtett;
   }
-  // A calculation whose inputs moved since its recording would be declared with figures of no
+  // A calculation whose inputs moved since its recording would be bevallottFigurak with figures of no
   // state: the return waits until it is made again.
   if (const std::string u = ElavultHonapUzenet(k.honap, ElavultSzamfejtesek(k.honap, HelyiMasolat(BERJutvonal(k.honap))),
                                                    "Az exportálás nem történt meg"); !u.empty()) {
@@ -384,22 +386,42 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
   }
   if (k.csik) k.csik(0);
 
+  // What the return bevallottFigurak is kept, so that a later change of the month names it at the act. The
+  // record goes in with the return's files, under the company's exclusive lock: both or neither,
+  // whatever stops the run, and none when the clerk keeps the folder's files.
+  std::optional<ExclusiveLock> zar;
+  HonapFigurai bevallottFigurak;
+  const bool leadas = munkaltatoiKesz || !bevallott.empty();
+  if (leadas) {
+    bevallottFigurak = HonapFiguraiOlvasas(HelyiMasolat(BERJutvonal(k.honap)));
+    std::erase_if(bevallottFigurak, [&](const auto& e) {
+      return e.first != std::pair<int32_t, int32_t>{0, 0} ? !bevallott.count(e.first) : !munkaltatoiKesz;
+    });
+    k.kiseroFajlok = [&](TextFileSet& s) {
+      pillanat.reset();
+      zar.emplace(CegUtvonal());
+      LeadasKeszletbe(s, Leadas::Bevallas1508, k.honap, MunkaDatum, bevallottFigurak);
+    };
+  }
   // The files are in: what fails after them (the folder's flush, the service-time list) is told
   // as that, and the export is not called done before they are through.
   std::string utana = ExportKimenetLezaras(k);
-  // What the return declared is kept: a later change of the month names it at the act.
+  k.kiseroFajlok = nullptr;
   std::vector<std::string> marMas;
-  if (munkaltatoiKesz || !bevallott.empty()) try {
-      HonapFigurai f = HonapFiguraiOlvasas(HelyiMasolat(BERJutvonal(k.honap)));
-      std::erase_if(f, [&](const auto& e) {
-        return e.first != std::pair<int32_t, int32_t>{0, 0} ? !bevallott.count(e.first) : !munkaltatoiKesz;
-      });
-      pillanat.reset();  // the files are out; the record is written under the exclusive lock
-      marMas = LeadasRogzitese(Leadas::Bevallas1508, k.honap, MunkaDatum, f, nullptr, olvasottPecset);
+  if (leadas && !k.elvetve) try {
+      if (zar) {
+        marMas = LeadasEltereseiMost(Leadas::Bevallas1508, k.honap, MunkaDatum, bevallottFigurak, olvasottPecset);
+      } else {
+        // Outside a run each file was written as it was made: the record follows them on its own.
+        pillanat.reset();
+        marMas = LeadasRogzitese(Leadas::Bevallas1508, k.honap, MunkaDatum, bevallottFigurak, nullptr, olvasottPecset);
+      }
     } catch (const IoError& e) {
-      utana += "\rA bevallás adatait nem tudtam feljegyezni, így a hónap későbbi változása nem figyelmeztet rá.\r" +
-               std::string(e.what());
+      utana += zar ? "\rA hónap mostani számfejtéseit nem tudtam összevetni a bevallottakkal.\r" + std::string(e.what())
+                   : "\rA bevallás adatait nem tudtam feljegyezni, így a hónap későbbi változása nem figyelmeztet rá.\r" +
+                         std::string(e.what());
     }
+  zar.reset();
   bool lista = true;
   try {
     if (f.szolgIdo) f.szolgIdo->Finish();
@@ -409,7 +431,7 @@ void Export1508(ExportKornyezet& k, Valasztas1508& v) {
     utana += "\rA nyomtatási lista (a szolgálati idők listája) nem készült el.\r" + std::string(e.what());
   }
   // A month whose sheet cannot carry what the payroll charged (below nothing beside an allowance)
-  // is declared otherwise: the files are as the form allows, but the run is not done until the
+  // is bevallottFigurak otherwise: the files are as the form allows, but the run is not done until the
   // clerk knows what they leave to a correction of the earlier month.
   std::string negativ;
   if (!f.szochoElteres.empty())

@@ -21,6 +21,8 @@
 #include "kit/KillSweep.h"
 #include "kit/Windows.h"
 #include "payroll/engine/KezeloKerdes.h"
+#include "payroll/engine/LeadottHonapok.h"
+#include "core/files/ValtozasNaplo.h"
 #include "payroll/engine/Rogzites.h"
 #include "platform/Encoding.h"
 #include "taxexport/importfiles/ImportKiiras.h"
@@ -559,6 +561,53 @@ TEST_F(Bevallas1508, MonthlyReturnFaultSweep) {
   EXPECT_GT(r.cases, 10);
 }
 
+// What the return declared is kept in the record of what left ("LEADOTT.DTA") together with the
+// return's files: a run stopped by any failing or torn call, or killed at any moment, leaves the
+// export folder and that record both as they were or both as a clean run leaves them, never a
+// record of a return whose files did not go in. A run told done has its record.
+TEST_F(Bevallas1508, WhatTheReturnDeclaredGoesInWithItsFilesOrNotAtAll) {
+  dolgozok.push_back(Dolgozo(3, "Antal", "Anna"));
+  Jogviszony(3, 1, 0);
+  eredmenyek.push_back(Eredmeny(3, 1, 200000));
+  Kiiras();
+  const auto valasztas = v;
+  const std::string leadott = LeadottUtvonal(), ceg = CegUtvonal(), exportMappa = root + "/EXPORT";
+  std::filesystem::remove(platform::Cp1250ToUtf8(leadott));
+  std::vector<std::string> keszRekordNelkul;
+  const auto nyitas = [=] {
+    FuggoKeszletBefejezese(exportMappa);
+    FuggoValtozasBefejezese(ceg);
+  };
+  // The company's year folder holds the record; the files the run only reads there, the lock and
+  // the journal (emptied either way) are left out.
+  const std::string ev = platform::os::DirName(leadott);
+  std::vector<std::string> kihagyott = {"SALVIX.LCK", "VALTNAPL.DTA", "HMID*"};
+  for (const std::string& f : platform::os::ListDir(ev))
+    if (!platform::SameTextNoCase(f, "LEADOTT.DTA")) kihagyott.push_back(f);
+  kit::FaultSweep s{"1508 export with its record of what left", {exportMappa, ev}, kihagyott,
+                    [&] {
+                      ExportFutas(k, [&] { Export1508(k, v); });
+                      const auto& m = ui::headless::Messages();
+                      const bool kesz = std::any_of(m.begin(), m.end(), [](const std::string& u) {
+                        return u.rfind("Az exportálás sikeresen lezajlott", 0) == 0;
+                      });
+                      if (kesz && kit::ReadBytes(leadott).size() != 2 * kLeadottMeret)
+                        keszRekordNelkul.push_back(std::to_string(kit::ReadBytes(leadott).size()));
+                    },
+                    nyitas,
+                    [&] {
+                      v = valasztas;
+                      k.szamlalo = 0;
+                      k.Lista1.clear();
+                      ui::headless::Reset();
+                    }};
+  const kit::SweepResult r = kit::RunFaultSweep(s);
+  kit::RunKillSweep(s, {.opening = nyitas});
+  EXPECT_EQ(r.consistent, r.cases);
+  EXPECT_GT(r.cases, 10);
+  EXPECT_TRUE(keszRekordNelkul.empty()) << keszRekordNelkul.front();
+}
+
 // A run's files reach the disk before they go into the export folder, and the folder after: a run
 // of a few files by their own flushes and the folder's, a larger one by one flush of the folder's
 // file system, whatever its number of files.
@@ -593,8 +642,9 @@ TEST_F(Bevallas1508, ARunsFilesReachTheDiskBeforeTheyGoInAndTheFolderAfter) {
     std::vector<std::string> vart;
     if (c.fajlonkent)
       for (const std::string& f : fajlok) vart.push_back(root + "/EXPORT/" + f + ".uj~");
-    vart.push_back(root + "/EXPORT");
-    vart.push_back(root + "/EXPORT");
+    // Before the renames, after them (the set spans the company's record of what left too, and
+    // each of its folders is flushed once its renames are made), and the run's own at its end.
+    for (int i = 0; i < 3; ++i) vart.push_back(root + "/EXPORT");
     std::sort(flushes.begin(), flushes.end());
     std::sort(vart.begin(), vart.end());
     EXPECT_EQ(flushes, vart);
@@ -622,13 +672,14 @@ TEST_F(Bevallas1508, AFailureAfterTheFilesAreInSaysTheyAreInAndWhatFailed) {
     EXPECT_NO_THROW(ExportFutas(k, [&] { Export1508(k, v); }));
     platform::os::ClearFaults();
   };
-  // A clean run: the folder is flushed before its renames and after them, and the list printed.
+  // A clean run: the folder is flushed before its renames, after them with the set's other folder,
+  // and once more by the run, which tells its failure; and the list is printed.
   int mappaFlush = 0;
   futas([&](platform::os::Op op, const std::string& ut) {
     mappaFlush += op == platform::os::Op::Sync && ut == mappa;
     return 0;
   });
-  ASSERT_EQ(mappaFlush, 2);
+  ASSERT_EQ(mappaFlush, 3);
   ASSERT_NE(kit::PrintFileText(NyomtatFajlNev()).find("Nagy"), std::string::npos);
   const auto kesz = kit::TakeSnapshot({mappa});
   ASSERT_EQ(kesz.size(), 4u);
@@ -640,7 +691,7 @@ TEST_F(Bevallas1508, AFailureAfterTheFilesAreInSaysTheyAreInAndWhatFailed) {
     const char* mi;
   };
   const Eset esetek[] = {
-      {"the folder's flush after the renames", platform::os::Op::Sync, mappa, 2,
+      {"the folder's flush after the renames", platform::os::Op::Sync, mappa, 3,
        "Az export mappa lemezre írását a rendszer nem erősítette meg"},
       // Writes name no file: the run's last one is the list's, once the files are in.
       {"the print file's last write", platform::os::Op::Write, "", -1, "A nyomtatási lista"},
@@ -695,6 +746,8 @@ TEST_F(Bevallas1508, AnotherPeriodsFilesAKeptListNamesAreNotReplacedUnasked) {
     dolgozok.push_back(Dolgozo(ssz, "Zöld", "Zoltán"));
     Jogviszony(ssz, 1, 0);
   }
+  // A calculation in each month, so that each return declares figures to keep.
+  eredmenyek.push_back(Eredmeny(3, 1, 200000));
   Kiiras();
   ExportFutas(k, [&] { Export1508(k, v); });
   const std::string marcius1 = Dolgozoi(1), marciusLista = Fajl(ImplistNev(3));
@@ -720,7 +773,11 @@ TEST_F(Bevallas1508, AnotherPeriodsFilesAKeptListNamesAreNotReplacedUnasked) {
     v.jvlista[1].jelolt = false;
     k.szamlalo = 0;
     igen ? ui::headless::QueueYes() : ui::headless::QueueNo();
+    const std::vector<uint8_t> leadott = kit::ReadBytes(LeadottUtvonal());
     ExportFutas(k, [&] { Export1508(k, v); });
+    // What left is kept only for a return whose files went in.
+    EXPECT_EQ(kit::ReadBytes(LeadottUtvonal()) == leadott, !igen);
+    EXPECT_FALSE(leadott.empty());
     ExportZaroUzenet(k, ui::ShowMessage, true, "", "kész");
     const auto& log = ui::headless::Log();
     const auto q = std::find_if(log.begin(), log.end(), [](const auto& x) {
