@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <functional>
 
 #include "core/files/MegtartottAdatok.h"
@@ -353,43 +354,52 @@ TEST_F(SzamfejtesAlapjaTeszt, ASaveAfterTheRecordingWorksTheOpenCalculationsAgai
 }
 
 // A power cut right after the clerk was told the calculation is recorded leaves it with what it
-// was decided from: the disk holds each file as its own last flush left it (a file never flushed
-// as it was before), and the next opening carries out whatever the journal still holds.
+// was decided from: the disk holds each file of the company as its own last flush left it (one
+// never flushed as it was before), and the next opening carries out what the journal still holds.
+// A file's flush names no file: it is the file whose bytes changed last before it (a folder's
+// flush, which names its folder, keeps the names in it, not the bytes).
 TEST_F(SzamfejtesAlapjaTeszt, APowerCutAfterTheRecordingKeepsWhatItWasDecidedFrom) {
   namespace os = platform::os;
-  auto tartalom = [](const std::string& ut) -> std::optional<std::string> {
-    std::ifstream f(ut, std::ios::binary);
-    if (!f) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(f), {});
+  using Kep = std::map<std::string, std::string>;
+  const auto kep = [] {
+    Kep k;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(CegUtvonal()))
+      if (e.is_regular_file()) {
+        std::ifstream f(e.path(), std::ios::binary);
+        k[e.path().string()] = std::string(std::istreambuf_iterator<char>(f), {});
+      }
+    return k;
   };
   SzamfejtesKornyezet c = Szamfejt();
-  std::string nyitott;  // the file opened last: the writes and flushes after it are its own
-  std::map<std::string, std::optional<std::string>> elotte, lemezen;
+  const Kep elotte = kep();
+  Kep most = elotte, lemezen;
+  std::string irt;  // the file whose bytes changed last
+  std::mutex zar;
   os::SetFaultHook([&](os::Op op, const std::string& ut) {
-    if ((op == os::Op::Open || op == os::Op::Create) && !ut.empty()) {
-      nyitott = ut;
-      if (!elotte.count(ut)) elotte[ut] = tartalom(ut);
-    } else if (op == os::Op::Sync && ut.empty() && !nyitott.empty()) {
-      lemezen[nyitott] = tartalom(nyitott);
-    }
+    std::lock_guard<std::mutex> z(zar);
+    const Kep uj = kep();
+    for (const auto& [ut, b] : uj)
+      if (!most.count(ut) || most.at(ut) != b) irt = ut;
+    most = uj;
+    if (op == os::Op::Sync && ut.empty() && !irt.empty() && most.count(irt)) lemezen[irt] = most.at(irt);
     return 0;
   });
   const bool rogzitve = SzamfejtesRogzitese(c, c.tetelek);
   os::ClearFaults();
   ASSERT_TRUE(rogzitve);
-  ASSERT_TRUE(elotte.count(SzamfejtesAlapjaUtvonal(3))) << "the kept inputs were not written";
-  for (const auto& [ut, volt] : elotte) {
-    const auto it = lemezen.find(ut);
-    const std::optional<std::string>& marad = it != lemezen.end() ? it->second : volt;
-    if (!marad) {
-      std::filesystem::remove(ut);
-      continue;
-    }
-    std::ofstream(ut, std::ios::binary | std::ios::trunc) << *marad;
+  const Kep utana = kep();
+  ASSERT_TRUE(utana.count(SzamfejtesAlapjaUtvonal(3))) << "the kept inputs were not written";
+  for (const auto& [ut, b] : utana) {
+    const auto l = lemezen.find(ut);
+    const auto e = elotte.find(ut);
+    if (l != lemezen.end()) std::ofstream(ut, std::ios::binary | std::ios::trunc) << l->second;
+    else if (e != elotte.end()) std::ofstream(ut, std::ios::binary | std::ios::trunc) << e->second;
+    else std::filesystem::remove(ut);
   }
   FuggoValtozasBefejezese(CegUtvonal());
-  const BJtype r = kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0);
-  EXPECT_TRUE(TaroltSzamfejtesAlapja(3, r.ssz, r.jvssz, r.hanyadik).has_value());
+  const std::vector<BJtype> marcius = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  ASSERT_EQ(marcius.size(), 1u);
+  EXPECT_TRUE(TaroltSzamfejtesAlapja(3, marcius[0].ssz, marcius[0].jvssz, marcius[0].hanyadik).has_value());
   const std::vector<ElavultSzamfejtes> elavult = ElavultSzamfejtesek(3);
   EXPECT_TRUE(elavult.empty()) << (elavult.empty() || !elavult[0].ismeretlen ? "stale" : "of unknown inputs");
 }
