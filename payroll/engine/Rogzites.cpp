@@ -1543,19 +1543,10 @@ std::string KartyaKedvezmenyHianya(const JVtype& jv, const HaviUjraSzamfejtes& s
          SzamTagol(0, '\'', hianyzik) + " Ft)";
 }
 
-// Whether the engine's figures `b` (lines `bs`) are those the month's pass wrote (`a`, `as`): what
-// the employee is paid, taxed and charged, and the bases, each to the forint.
-bool AzonosOsszegek(const BJtype& a, const std::vector<JRtype>& as, const BJtype& b, const std::vector<JRtype>& bs) {
-  for (const auto& [x, y] : {std::pair{a.brutto, b.brutto}, {NettoKifizetendo(a), NettoKifizetendo(b)},
-                             {a.szjam - a.szjakem, b.szjam - b.szjakem}, {a.TBalap, b.TBalap}, {a.Szakk, b.Szakk},
-                             {a.tavoldij, b.tavoldij}, {a.betegsz, b.betegsz},
-                             {MunkaltatoiFizetendo(a, as), MunkaltatoiFizetendo(b, bs)}})
-    if (Kerekit(0, x) != Kerekit(0, y)) return false;
-  return true;
-}
-
-// What calculation `a` (its lines `as`) gives otherwise as `b` (`bs`), in the clerk's words.
-std::string Elteresek(const BJtype& a, const std::vector<JRtype>& as, const BJtype& b, const std::vector<JRtype>& bs) {
+// The figures of calculation `b` (lines `bs`) that differ from `a`'s (`as`), to the forint, in the
+// clerk's words: what the employee is paid, taxed and charged, and the bases.
+std::vector<std::string> Elteresek(const BJtype& a, const std::vector<JRtype>& as, const BJtype& b,
+                                   const std::vector<JRtype>& bs) {
   std::vector<std::string> v;
   const auto tesz = [&](const char* mi, double x, double y) {
     if (Kerekit(0, x) != Kerekit(0, y))
@@ -1563,13 +1554,22 @@ std::string Elteresek(const BJtype& a, const std::vector<JRtype>& as, const BJty
   };
   tesz("a bruttó", a.brutto, b.brutto);
   tesz("a kifizetendő", NettoKifizetendo(a), NettoKifizetendo(b));
+  tesz("a levont adóelőleg", a.szjam - a.szjakem, b.szjam - b.szjakem);
+  tesz("a járulékalap", a.TBalap, b.TBalap);
+  tesz("a szakképzési hozzájárulás", a.Szakk, b.Szakk);
+  tesz("a távolléti díj", a.tavoldij, b.tavoldij);
+  tesz("a betegszabadság díja", a.betegsz, b.betegsz);
   tesz("a munkáltatói terhek", MunkaltatoiFizetendo(a, as), MunkaltatoiFizetendo(b, bs));
-  return ui::Felsorolas(v, 20, ", ");
+  return v;
 }
-// The same, or the questions it would put otherwise when no figure differs.
+
+// Whether the engine's figures `b` (lines `bs`) are those the month's pass wrote (`a`, `as`).
+bool AzonosOsszegek(const BJtype& a, const std::vector<JRtype>& as, const BJtype& b, const std::vector<JRtype>& bs) {
+  return Elteresek(a, as, b, bs).empty();
+}
+
 std::string Elteresek(const HaviUjraSzamfejtes& sz, const SzamfejtesUjra& u) {
-  const std::string s = Elteresek(sz.tarolt, sz.fajlTetelek, u.eredmeny, u.tetelek);
-  return s.empty() ? "más kérdéseket tenne fel" : s;
+  return ui::Felsorolas(Elteresek(sz.tarolt, sz.fajlTetelek, u.eredmeny, u.tetelek), 20, ", ");
 }
 
 // After the month's pass (`h`): each open calculation the engine, worked again from its kept lines
@@ -1589,19 +1589,20 @@ void AlapokFrissitese(int ho, const HonapUjraszamolas& h, std::vector<uint8_t>& 
     const std::string nev = "A(z) " + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + " jogviszony " +
                             HonapNev(ho) + "i " + std::to_string(r.hanyadik) + ". számfejtés";
     const bool azonos = !u->kerdesEltert && AzonosOsszegek(sz.eredmeny, HaviSorai(sz), u->eredmeny, u->tetelek);
-    if (Lezart(r)) {
-      if (!azonos)
-        nevezett.emplace_back(r.hanyadik, nev + "ének adatai maradnak (lezárt), pedig újraszámolva " +
-                                              Elteresek(sz, *u) + " lenne.");
+    // One that would ask otherwise now was not worked by its answers: it is the check's to name.
+    if (azonos || u->kerdesEltert) {
+      if (azonos && u->alapja && !Lezart(r)) {
+        const std::vector<uint8_t> b = SzamfejtesAlapjaRekordjai(sz.eredmeny, *u->alapja);
+        alapok.insert(alapok.end(), b.begin(), b.end());
+      }
       continue;
     }
-    if (azonos && u->alapja) {
-      const std::vector<uint8_t> b = SzamfejtesAlapjaRekordjai(sz.eredmeny, *u->alapja);
-      alapok.insert(alapok.end(), b.begin(), b.end());
-    } else if (!azonos && AzonosOsszegek(r, sz.fajlTetelek, sz.eredmeny, HaviSorai(sz))) {
+    if (Lezart(r))
+      nevezett.emplace_back(r.hanyadik, nev + "ének adatai maradnak (lezárt), pedig újraszámolva " + Elteresek(sz, *u) +
+                                            " lenne.");
+    else if (AzonosOsszegek(r, sz.fajlTetelek, sz.eredmeny, HaviSorai(sz)))
       nevezett.emplace_back(r.hanyadik, nev + "ét nem számoltam újra, pedig újraszámolva " + Elteresek(sz, *u) +
                                             " lenne: törölje és számfejtse újra.");
-    }
   }
 }
 

@@ -261,6 +261,9 @@ TEST_F(SzamfejtesAlapjaTeszt, ASaveAfterTheRecordingWorksTheOpenCalculationsAgai
     b.config.vanszak = false;
     ASSERT_TRUE(AlapBeallitasokMentese(b, o));
   };
+  static constexpr const char* kLezartMarcius =
+      "A(z) 1/1 jogviszony márciusi 1. számfejtésének adatai maradnak (lezárt), pedig újraszámolva a szakképzési "
+      "hozzájárulás 3'000 Ft helyett 0 Ft, a munkáltatói terhek 44'500 Ft helyett 41'500 Ft lenne.";
   struct Eset {
     const char* nev;
     std::function<void()> mentes;
@@ -299,16 +302,14 @@ TEST_F(SzamfejtesAlapjaTeszt, ASaveAfterTheRecordingWorksTheOpenCalculationsAgai
       {"the company's vocational setting by a one-switch change",
        [] { BeallitasValtoztatas([](CONFIGtype& c) { c.vanszak = false; }); },
        "A cég beállításainak változása a rögzített számfejtéseket is érinti", "Szakk", 3000, 0},
-      // Closed, March keeps its 3,000 and is named: its employer charge would be 3,000 lower, its
-      // payable the same.
+      // Closed, March keeps its 3,000 and is named with what it would take: the contribution 0 and
+      // the employer charges 27 % of 200,000 = 54,000 less the 12,500 allowance plus 3,000 =
+      // 44,500, without the 3,000: 41,500. Its payable stays.
       {"the company's vocational setting beside a closed March",
-       szakkKi,
-       "1/1 jogviszony márciusi 1. számfejtésének adatai maradnak (lezárt), pedig újraszámolva a munkáltatói terhek",
-       "Szakk", 3000, 3000, true},
+       szakkKi, kLezartMarcius, "Szakk", 3000, 3000, true},
       {"a one-switch change beside a closed March",
        [] { BeallitasValtoztatas([](CONFIGtype& c) { c.vanszak = false; }); },
-       "1/1 jogviszony márciusi 1. számfejtésének adatai maradnak (lezárt), pedig újraszámolva a munkáltatói terhek",
-       "Szakk", 3000, 3000, true},
+       kLezartMarcius, "Szakk", 3000, 3000, true},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
