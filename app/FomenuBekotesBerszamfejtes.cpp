@@ -9,7 +9,7 @@
 #include "payroll/worktime/THMItarForm.h"
 
 void BerszamfejtesMenuCelok() {
-  JogviszonySzamfejteseiUtana = JogviszonyEvenekUjraszamolasa;
+  JogviszonySzamfejteseiUtana = JogviszonyokEvenekUjraszamolasa;
   CegSzamfejteseiUtana = CegEvenekUjraszamolasa;
   MenuCelBekotes(cel::TBSZform, Modalis<TBSZform>);
   MenuCelBekotes(cel::TEgyebForm, [](EgyebOpciok& o) {

@@ -436,7 +436,7 @@ bool Alkalmazas(const std::string& ut, const TobbFajlosValtozas::Fajl& f, const 
     hol = os::Op::Truncate;
     err = os::Truncate(fd, f.hossz * f.rekordMeret);
   }
-  if (!err && !f.flushNelkul) {
+  if (!err) {
     hol = os::Op::Sync;
     err = os::SyncFile(fd);
   }
@@ -714,7 +714,6 @@ void TobbFajlosValtozas::Hossz(const std::string& utvonal, int rekordMeret, int6
   f.hossz = rekordok;
 }
 
-void TobbFajlosValtozas::FlushNelkul(const std::string& utvonal) { HelybenIrt(utvonal).flushNelkul = true; }
 
 namespace {
 std::vector<uint8_t> Lapitas(const std::vector<std::vector<uint8_t>>& rekordok) {

@@ -75,8 +75,6 @@ class TobbFajlosValtozas {
   void Iras(const std::string& utvonal, int rekordMeret, int64_t n, std::vector<uint8_t>&& bajtok);
   // The file holds `rekordok` records after the change (created when missing).
   void Hossz(const std::string& utvonal, int rekordMeret, int64_t rekordok);
-  // The file's writes are not flushed one by one (`Fajl::flushNelkul`).
-  void FlushNelkul(const std::string& utvonal);
   // The file goes from `regi` to `uj` (raw records): only the records that differ are written,
   // and the length is set.
   void Csere(const std::string& utvonal, int rekordMeret, const std::vector<std::vector<uint8_t>>& regi,
@@ -156,9 +154,6 @@ class TobbFajlosValtozas {
     // other: the records that stay are written from where they lie, not moved together first.
     std::vector<std::pair<size_t, size_t>> ujFutamok;
     bool ujValtozatKesz = false;        // that version is on the disk already, written by the caller
-    // Written without a flush of its own (not journalled: a change finished again flushes it): a
-    // file of what can be worked out again, whose loss to a power cut costs nothing but that.
-    bool flushNelkul = false;
   };
   // What the change writes to the file at `utvonal` (full path), as gathered: its records in place
   // and its new length, or its replacing whole; none when the change does not write it.

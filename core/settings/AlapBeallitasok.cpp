@@ -112,8 +112,31 @@ std::string HibasSzamMezo(const AlapBeallitasok& b) {
   return {};
 }
 
+std::vector<uint8_t> SzamfejtesBeallitasai(const CONFIGtype& c) {
+  CONFIGtype r = c;
+  r.sugas = true;
+  const auto b = r.ToBytes();
+  return {b.begin(), b.end()};
+}
+
+namespace {
+// The recorded calculations follow a change of what they read of the settings (`elotte`: that, as
+// the file held it before), whichever path wrote it; the clerk is shown what moved.
+void SzamfejtesekKovetese(const std::vector<uint8_t>& elotte) {
+  if (!CegSzamfejteseiUtana || elotte == SzamfejtesBeallitasai(CONFIGrek)) return;
+  if (const auto u = CegSzamfejteseiUtana(); !u.empty())
+    ui::ShowMessage("A cég beállításainak változása a rögzített számfejtéseket is érinti:\r" +
+                    ui::Felsorolas(u, 20, "\r", "számfejtés"));
+}
+}  // namespace
+
 void BeallitasValtoztatas(const std::function<void(CONFIGtype&)>& valtoztat) {
-  Valtoztatas(CONFIGfile, CONFIGnyitas, CONFIGrek, valtoztat);
+  std::vector<uint8_t> elotte;
+  Valtoztatas(CONFIGfile, CONFIGnyitas, CONFIGrek, [&](CONFIGtype& c) {
+    elotte = SzamfejtesBeallitasai(c);
+    valtoztat(c);
+  });
+  SzamfejtesekKovetese(elotte);
 }
 
 bool AlapBeallitasokMentese(const AlapBeallitasok& b, OlvasottRekord<CONFIGtype>& olvasott) {
@@ -137,7 +160,9 @@ bool AlapBeallitasokMentese(const AlapBeallitasok& b, OlvasottRekord<CONFIGtype>
   uj.mentve = true;
   uj.tanulonal_szak = b.config.tanulonal_szak ? 100 : 0;
   uj.fizunmod = b.config.fizunmod ? 251 : 0;
-  const auto elotte = olvasott.varhato;
+  CONFIGtype elotteRek;
+  elotteRek.FromBytes(olvasott.varhato.data());
+  const std::vector<uint8_t> elotte = SzamfejtesBeallitasai(elotteRek);
   const bool irva = AdatlapVisszairas("A cég beállításai", olvasott, [&] {
     CONFIGnyitas();
     int64_t n = 0;
@@ -154,12 +179,8 @@ bool AlapBeallitasokMentese(const AlapBeallitasok& b, OlvasottRekord<CONFIGtype>
   });
   if (!irva) return false;
   CONFIGrek = uj;
-  // What the calculations read of the settings changed: the recorded months follow, whichever
-  // window saved them (a colleague's version written over is what the file held).
-  if (CegSzamfejteseiUtana && elotte != CONFIGrek.ToBytes())
-    if (const auto u = CegSzamfejteseiUtana(); !u.empty())
-      ui::ShowMessage("A cég beállításainak változása a rögzített számfejtéseket is érinti:\r" +
-                      ui::Felsorolas(u, 20, "\r", "számfejtés"));
+  // A colleague's version written over is what the file held.
+  SzamfejtesekKovetese(elotte);
 
   {
     RecordFile f(1);

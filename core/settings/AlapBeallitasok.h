@@ -2,6 +2,7 @@
 // The basic settings: the company settings of the year ("CONFIG.DTA"), the company's print
 // layout ("NYCONF.DTA") and the workstation's automatic update switch ("intbeall.dta" in P),
 // as the basic settings window shows and stores them.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,5 +42,11 @@ extern std::function<std::vector<std::string>()> CegSzamfejteseiUtana;
 
 // Changes fields of the company settings ("CONFIG.DTA" as `CONFIGfile` names it) as the file
 // holds them now, read and written back in one step under the write-back lock: a switch set from
-// a window never writes back a colleague's settings stale. `CONFIGrek` receives the result.
+// a window never writes back a colleague's settings stale. `CONFIGrek` receives the result. A
+// change of what the calculations read is followed as the window's save follows it.
 void BeallitasValtoztatas(const std::function<void(CONFIGtype&)>& valtoztat);
+
+// The company settings as a calculation reads them: the record's bytes with the pop-up hints
+// switch, a window's own that no calculation reads, as a new file has it. What a calculation keeps
+// of the settings is a digest of these, and only a change of these is followed.
+std::vector<uint8_t> SzamfejtesBeallitasai(const CONFIGtype& c);

@@ -12,6 +12,7 @@
 #include "masterdata/AdatFajlok.h"
 #include "masterdata/domain/JogviszonyMunka.h"
 #include "masterdata/domain/SzemelySzovegek.h"
+#include "masterdata/relationships/JogviszonyAdatok.h"
 #include "platform/Encoding.h"
 #include "ui/Messages.h"
 
@@ -77,7 +78,11 @@ std::vector<BeremelesSor> BeremelesLista() {
   return v;
 }
 
-int BruttoAllitas(const std::vector<BeremelesKulcs>& kijelolt, const BeremelesOpciok& o) {
+namespace {
+
+// The writes of the raise; the relationships whose wage or job entry it changed go to `valtozott`.
+int BeremelesIrasa(const std::vector<BeremelesKulcs>& kijelolt, const BeremelesOpciok& o,
+                   std::vector<std::pair<int32_t, int32_t>>& valtozott) {
   // Many relationships' items change in one go: nobody else writes the company meanwhile.
   ExclusiveLock zar(CegUtvonal());
   JOGCfile.Assign(EvFajl("BERTABLA.DTA"));
@@ -113,6 +118,7 @@ int BruttoAllitas(const std::vector<BeremelesKulcs>& kijelolt, const BeremelesOp
       regiFeor = JOGVMUNKrek.FEOR;
       if (o.feorCsere) {
         JOGVMUNKrek.FEOR = FEORnev(regiFeor).substr(0, 8);
+        if (JOGVMUNKrek.FEOR != regiFeor) valtozott.emplace_back(j.ssz, j.jvssz);
         const int32_t jvmssz = JOGVMUNKrek.JVMssz;
         RekordVisszairas(JOGVMUNKfile, m, JOGVMUNKrek, Kulcs<JVMtype>([&j, jvmssz](const JVMtype& x) {
                            return x.ssz == j.ssz && x.jvssz == j.jvssz && x.JVMssz == jvmssz;
@@ -126,6 +132,7 @@ int BruttoAllitas(const std::vector<BeremelesKulcs>& kijelolt, const BeremelesOp
     JRtype r;
     JOGCfile.Seek(n);
     JOGCfile.Read(r);
+    if (r.erteke != o.ujber) valtozott.emplace_back(j.ssz, j.jvssz);
     r.erteke = o.ujber;
     JOGCfile.Seek(n);
     JOGCfile.Write(r);
@@ -138,6 +145,17 @@ int BruttoAllitas(const std::vector<BeremelesKulcs>& kijelolt, const BeremelesOp
   dolg.Close();
   jvm.Close();
   if (o.ertesito) NyomtatasVege();
+  return ertesitok;
+}
+
+}  // namespace
+
+int BruttoAllitas(const std::vector<BeremelesKulcs>& kijelolt, const BeremelesOpciok& o) {
+  std::vector<std::pair<int32_t, int32_t>> valtozott;
+  const int ertesitok = BeremelesIrasa(kijelolt, o, valtozott);
+  // What the relationships' recorded calculations were decided from moved: they follow as a
+  // single relationship's save has them follow, all in one change.
+  JogviszonyokSzamfejteseiKovetese(valtozott, "A csoportos béremelés a rögzített számfejtéseket");
   return ertesitok;
 }
 

@@ -35,7 +35,8 @@ struct BeremelesKulcs {
 
 // Writes the new amount into the first "1101" item of every ticked relationship; a relationship
 // without one is left alone. Returns the number of notices written into the print file (which
-// is started only when notices are asked for, and closed again).
+// is started only when notices are asked for, and closed again). The recorded calculations of the
+// relationships it changed then follow in one change (`JogviszonyokSzamfejteseiKovetese`).
 int BruttoAllitas(const std::vector<BeremelesKulcs>& kijelolt, const BeremelesOpciok& o);
 
 // One notice for the employee in `DOLGOZOKrek` and the job entry in `JOGVMUNKrek` into the open

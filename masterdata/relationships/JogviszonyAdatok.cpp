@@ -96,13 +96,18 @@ bool AzonositoRogzitheto(const std::string& k) {
   return ReadWholeNumber(t, 0, 999999999, v) && v != 0;
 }
 
-std::function<std::vector<std::string>(int32_t, int32_t)> JogviszonySzamfejteseiUtana;
+std::function<std::vector<std::string>(const std::vector<std::pair<int32_t, int32_t>>&)> JogviszonySzamfejteseiUtana;
 
 void JogviszonySzamfejteseiKovetese(int32_t ssz, int32_t jvssz, const std::vector<uint8_t>& elotte,
                                     const std::vector<uint8_t>& utana, const std::string& mi) {
-  if (elotte == utana || !JogviszonySzamfejteseiUtana) return;
-  if (const auto u = JogviszonySzamfejteseiUtana(ssz, jvssz); !u.empty())
-    ui::ShowMessage(mi + " változása a rögzített számfejtéseit is érinti:\r" + ui::Felsorolas(u, 20, "\r", "számfejtés"));
+  if (elotte != utana) JogviszonyokSzamfejteseiKovetese({{ssz, jvssz}}, mi + " változása a rögzített számfejtéseit");
+}
+
+void JogviszonyokSzamfejteseiKovetese(const std::vector<std::pair<int32_t, int32_t>>& kulcsok,
+                                      const std::string& bevezeto) {
+  if (kulcsok.empty() || !JogviszonySzamfejteseiUtana) return;
+  if (const auto u = JogviszonySzamfejteseiUtana(kulcsok); !u.empty())
+    ui::ShowMessage(bevezeto + " is érinti:\r" + ui::Felsorolas(u, 20, "\r", "számfejtés"));
 }
 
 VisszairasEredmeny JogviszonyVisszairas(JVtype& r, int64_t& pozicio, OlvasottRekord<JVtype>& olvasott) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/RekordMuveletek.h"
@@ -65,15 +66,22 @@ JogviszonyRogzitesEredmeny JogviszonyRogzites(JVtype& r, int64_t& pozicio);
 // (`JogviszonySzamfejteseiUtana`), the clerk told what moved.
 VisszairasEredmeny JogviszonyVisszairas(JVtype& r, int64_t& pozicio, OlvasottRekord<JVtype>& olvasott);
 
-// Works the relationship's recorded open calculations of the year again after a save changed what
-// they were decided from (its cards and settings, a job entry); the clerk's words for each one
-// moved. Connected by the payroll at start-up; unset, nothing follows.
-extern std::function<std::vector<std::string>(int32_t ssz, int32_t jvssz)> JogviszonySzamfejteseiUtana;
+// Works the relationships' recorded open calculations of the year again after a save changed what
+// they were decided from (their cards and settings, a job entry, a standing wage), in one change
+// for all of `kulcsok` (employee and relationship numbers); the clerk's words for each one moved,
+// once. Connected by the payroll at start-up; unset, nothing follows.
+extern std::function<std::vector<std::string>(const std::vector<std::pair<int32_t, int32_t>>& kulcsok)>
+    JogviszonySzamfejteseiUtana;
 // After a save path wrote `elotte` (what the file held) over with `utana` for relationship
 // (`ssz`, `jvssz`): when they differ, the calculations follow and the clerk is shown what moved,
 // `mi` naming what changed ("A jogviszony").
 void JogviszonySzamfejteseiKovetese(int32_t ssz, int32_t jvssz, const std::vector<uint8_t>& elotte,
                                     const std::vector<uint8_t>& utana, const std::string& mi);
+// After a change of several relationships at once (`kulcsok`): their calculations follow in one
+// change and the clerk is shown what moved, after `bevezeto` ("A csoportos béremelés a
+// rögzített számfejtéseket").
+void JogviszonyokSzamfejteseiKovetese(const std::vector<std::pair<int32_t, int32_t>>& kulcsok,
+                                      const std::string& bevezeto);
 
 // The first job entry of a new relationship: serial 1, the relationship's validity.
 JVMtype ElsoMunkaBejegyzes(const JVtype& jv);

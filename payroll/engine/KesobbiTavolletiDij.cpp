@@ -256,7 +256,6 @@ void HonapIrasa(TobbFajlosValtozas& v, int m, const std::optional<JVtype>& jv, i
   // What each was decided from now goes with it; the month file's last entry of a calculation counts.
   const std::string alapUt = SzamfejtesAlapjaUtvonal(m);
   Hozzafuz(v, alapUt, kSzamfejtesAlapjaMeret, alapok);
-  if (!alapok.empty()) v.FlushNelkul(alapUt);
 }
 
 }  // namespace

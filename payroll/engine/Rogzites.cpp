@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -36,6 +37,7 @@
 #include "payroll/engine/SzamfejtesAlapja.h"
 #include "payroll/engine/SzjaHonap.h"
 #include "payroll/results/NettoKifizetes.h"
+#include "ui/Messages.h"
 #include "payroll/engine/KesobbiBetegszabadsag.h"
 #include "payroll/worktime/Munkaido.h"
 #include "platform/Os.h"
@@ -1217,14 +1219,13 @@ bool SzamfejtesRogzitese(SzamfejtesKornyezet& k, const std::vector<JRtype>& tete
   Hozzafuzes(v, berd, JRtype::kSize, std::move(sorok), sorHely);
   for (const auto& [hely, r] : honap.eredmenyek) v.Iras(berj, BJtype::kSize, hely, Bajtok(r));
   for (const auto& [hely, t] : honap.tetelek) v.Iras(berd, JRtype::kSize, hely, Bajtok(t));
-  // What it was decided from goes with it, in a month file of its own.
+  // What it was decided from goes with it, in a month file of its own, made durable with the rest:
+  // lost to a power cut after the clerk was told, the calculation would read as one of unknown
+  // inputs and never be followed again.
   if (k.alapja) {
     const std::string alapUt = SzamfejtesAlapjaUtvonal(k.honap);
     Hozzafuzes(v, alapUt, kSzamfejtesAlapjaMeret, SzamfejtesAlapjaRekordjai(e, *k.alapja),
                RekordSzam(alapUt, kSzamfejtesAlapjaMeret, FajlPecsetje(alapUt)));
-    // Lost to a power cut, the calculation is one of unknown inputs, named and never refused: it
-    // costs the recording no flush of its own.
-    v.FlushNelkul(alapUt);
   }
   ElolegRendezes(v, k, R, elkuldott);
   const int64_t kotott = MunkaidoKotese(v, k, hmid, hmidPecset);
@@ -1527,14 +1528,66 @@ std::string KartyaKedvezmenyHianya(const JVtype& jv, const HaviUjraSzamfejtes& s
          SzamTagol(0, '\'', hianyzik) + " Ft)";
 }
 
-// After the month's pass (`h`): each of its calculations keeps what it was decided from anew (into
-// `alapok`) where the engine now gives the figures the pass wrote, so that the check holds it to
-// the inputs it now follows (`MegujitottAlapjaRekordjai`).
-void AlapokFrissitese(int ho, const HonapUjraszamolas& h, std::vector<uint8_t>& alapok) {
+// The figures of calculation `b` (lines `bs`) that differ from `a`'s (`as`), to the forint, in the
+// clerk's words: what the employee is paid, taxed and charged, and the bases.
+std::vector<std::string> Elteresek(const BJtype& a, const std::vector<JRtype>& as, const BJtype& b,
+                                   const std::vector<JRtype>& bs) {
+  std::vector<std::string> v;
+  const auto tesz = [&](const char* mi, double x, double y) {
+    if (Kerekit(0, x) != Kerekit(0, y))
+      v.push_back(std::string(mi) + " " + SzamTagol(0, '\'', x) + " Ft helyett " + SzamTagol(0, '\'', y) + " Ft");
+  };
+  tesz("a bruttó", a.brutto, b.brutto);
+  tesz("a kifizetendő", NettoKifizetendo(a), NettoKifizetendo(b));
+  tesz("a levont adóelőleg", a.szjam - a.szjakem, b.szjam - b.szjakem);
+  tesz("a járulékalap", a.TBalap, b.TBalap);
+  tesz("a szakképzési hozzájárulás", a.Szakk, b.Szakk);
+  tesz("a távolléti díj", a.tavoldij, b.tavoldij);
+  tesz("a betegszabadság díja", a.betegsz, b.betegsz);
+  tesz("a munkáltatói terhek", MunkaltatoiFizetendo(a, as), MunkaltatoiFizetendo(b, bs));
+  return v;
+}
+
+// Whether the engine's figures `b` (lines `bs`) are those the month's pass wrote (`a`, `as`).
+bool AzonosOsszegek(const BJtype& a, const std::vector<JRtype>& as, const BJtype& b, const std::vector<JRtype>& bs) {
+  return Elteresek(a, as, b, bs).empty();
+}
+
+std::string Elteresek(const HaviUjraSzamfejtes& sz, const SzamfejtesUjra& u) {
+  return ui::Felsorolas(Elteresek(sz.tarolt, sz.fajlTetelek, u.eredmeny, u.tetelek), 20, ", ");
+}
+
+// After the month's pass (`h`): each open calculation the engine, worked again from its kept lines
+// and answers as things stand now, gives the figures the pass wrote keeps what it was decided from
+// anew (into `alapok`), so that the check holds it to the inputs it now follows. One the pass left
+// as it was while the engine works it otherwise (a figure the pass does not decide, such as a sick
+// pay averaged from the standing wage) is named with its new figures and left to the clerk; a
+// closed one the engine works otherwise keeps its figures and is named. Those named go to
+// `nevezett` by number.
+void AlapokFrissitese(int ho, const HonapUjraszamolas& h, std::vector<uint8_t>& alapok,
+                      std::vector<std::pair<int32_t, std::string>>& nevezett) {
   for (const HaviUjraSzamfejtes& sz : h.szamfejtesek) {
     if (sz.hely < 0) continue;
+    // Kept anew by the one rule where the engine gives the figures the pass wrote.
     const std::vector<uint8_t> b = MegujitottAlapjaRekordjai(ho, sz.eredmeny, HaviSorai(sz));
-    alapok.insert(alapok.end(), b.begin(), b.end());
+    if (!b.empty()) {
+      alapok.insert(alapok.end(), b.begin(), b.end());
+      continue;
+    }
+    const std::optional<SzamfejtesUjra> u = SzamfejtesUjraMost(ho, sz.tarolt, true);
+    if (!u || u->egyezik) continue;
+    const BJtype& r = sz.tarolt;
+    const std::string nev = "A(z) " + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + " jogviszony " +
+                            HonapNev(ho) + "i " + std::to_string(r.hanyadik) + ". számfejtés";
+    // One that would ask otherwise now was not worked by its answers: it is the check's to name;
+    // one the engine gives the pass's figures is kept anew above (or is closed, and stays).
+    if (u->kerdesEltert || AzonosOsszegek(sz.eredmeny, HaviSorai(sz), u->eredmeny, u->tetelek)) continue;
+    if (Lezart(r))
+      nevezett.emplace_back(r.hanyadik, nev + "ének adatai maradnak (lezárt), pedig újraszámolva " + Elteresek(sz, *u) +
+                                            " lenne.");
+    else if (AzonosOsszegek(r, sz.fajlTetelek, sz.eredmeny, HaviSorai(sz)))
+      nevezett.emplace_back(r.hanyadik, nev + "ét nem számoltam újra, pedig újraszámolva " + Elteresek(sz, *u) +
+                                            " lenne: törölje és számfejtse újra.");
   }
 }
 
@@ -1547,7 +1600,6 @@ struct HonapHozzaadas {
     if (alapok.empty()) return;
     const std::string ut = SzamfejtesAlapjaUtvonal(ho);
     Hozzafuzes(v, ut, kSzamfejtesAlapjaMeret, std::move(alapok), RekordSzam(ut, kSzamfejtesAlapjaMeret));
-    v.FlushNelkul(ut);
   }
 };
 
@@ -1572,15 +1624,22 @@ void JogviszonyHonapjaUjra(TobbFajlosValtozas& v, int ho, const JVtype& jv, int3
   for (const auto& [hely, r] : h.eredmenyek) v.Iras(BERJutvonal(ho), BJtype::kSize, hely, Bajtok(r));
   for (const auto& [hely, t] : h.tetelek) v.Iras(BERDutvonal(ho), JRtype::kSize, hely, Bajtok(t));
   for (const JRtype& t : h.ujSorok) hozza.sorok.push_back(Bajtok(t));
-  AlapokFrissitese(ho, h, hozza.alapok);
+  std::vector<std::pair<int32_t, std::string>> nevezett;
+  AlapokFrissitese(ho, h, hozza.alapok, nevezett);
   for (const std::string& u : h.uzenetek) uzenetek.push_back(HonapNev(ho) + ": " + u);
   MozdultSzamfejtesek m = Mozdultak(h, letiltas);
   for (std::string& u : m.uzenetek) uzenetek.push_back(std::move(u));
+  std::vector<int32_t> kartya;
   for (const HaviUjraSzamfejtes& sz : h.szamfejtesek)
-    if (std::string u = KartyaKedvezmenyHianya(jv, sz); !u.empty())
+    if (std::string u = KartyaKedvezmenyHianya(jv, sz); !u.empty()) {
       uzenetek.push_back("A(z) " + std::to_string(ssz) + "/" + std::to_string(jvssz) + " jogviszony " + HonapNev(ho) +
                          "i " + std::to_string(sz.tarolt.hanyadik) + ". számfejtésében " + u +
                          " nem szerepel: törölje és számfejtse újra.");
+      kartya.push_back(sz.tarolt.hanyadik);
+    }
+  // Each calculation once: one named for its card's allowance is not named again for its figures.
+  for (auto& [hanyadik, u] : nevezett)
+    if (!std::count(kartya.begin(), kartya.end(), hanyadik)) uzenetek.push_back(std::move(u));
   // Those whose employer charges alone moved, each with its charges before and after.
   for (const HaviUjraSzamfejtes& sz : h.szamfejtesek) {
     if (!std::count(m.teher.begin(), m.teher.end(), sz.tarolt.hanyadik)) continue;
@@ -1595,24 +1654,41 @@ void JogviszonyHonapjaUjra(TobbFajlosValtozas& v, int ho, const JVtype& jv, int3
 
 }  // namespace
 
-std::vector<std::string> JogviszonyEvenekUjraszamolasa(int32_t ssz, int32_t jvssz) {
+std::vector<std::string> JogviszonyokEvenekUjraszamolasa(const std::vector<std::pair<int32_t, int32_t>>& kulcsok) {
   ExclusiveLock zar(CegUtvonal());
   IndexElengedes();
   FuggoValtozasBefejezese(CegUtvonal());
   std::vector<std::string> uzenetek;
-  const std::optional<JVtype> jv = JogviszonyMost(ssz, jvssz);
-  if (!jv) return uzenetek;
-  const std::optional<DOLGOZOKtype> dolgozo = DolgozoMost(ssz);
+  struct Jogviszony {
+    JVtype jv;
+    int32_t iskVegz = 0;
+  };
+  std::vector<Jogviszony> jogviszonyok;
+  std::set<std::pair<int32_t, int32_t>> volt;
+  for (const auto& [ssz, jvssz] : kulcsok) {
+    if (!volt.insert({ssz, jvssz}).second) continue;
+    const std::optional<JVtype> jv = JogviszonyMost(ssz, jvssz);
+    if (!jv) continue;
+    const std::optional<DOLGOZOKtype> dolgozo = DolgozoMost(ssz);
+    jogviszonyok.push_back({*jv, dolgozo ? dolgozo->isk_vegz : 0});
+  }
+  // One change for them all: a month's lines and kept inputs are appended once.
   TobbFajlosValtozas v(CegUtvonal(), UjJel("J"));
   for (int ho = 1; ho <= 12; ++ho) {
-    const JogviszonyHaviRekordjai rekordok = JogviszonyHaviRekordjaiOlvasas(ho, ssz, jvssz);
-    if (rekordok.eredmenyek.empty()) continue;
     HonapHozzaadas hozza;
-    JogviszonyHonapjaUjra(v, ho, *jv, dolgozo ? dolgozo->isk_vegz : 0, rekordok, uzenetek, hozza);
+    for (const Jogviszony& j : jogviszonyok) {
+      const JogviszonyHaviRekordjai rekordok = JogviszonyHaviRekordjaiOlvasas(ho, j.jv.ssz, j.jv.jvssz);
+      if (rekordok.eredmenyek.empty()) continue;
+      JogviszonyHonapjaUjra(v, ho, j.jv, j.iskVegz, rekordok, uzenetek, hozza);
+    }
     hozza.Iras(v, ho);
   }
   v.Vegrehajtas();
   return uzenetek;
+}
+
+std::vector<std::string> JogviszonyEvenekUjraszamolasa(int32_t ssz, int32_t jvssz) {
+  return JogviszonyokEvenekUjraszamolasa({{ssz, jvssz}});
 }
 
 std::vector<std::string> CegEvenekUjraszamolasa() {

@@ -44,6 +44,9 @@ Torles SzamfejtesTorlese(int honap, int64_t pozicio, const BJtype& r, bool munka
 // changed after the calculations were recorded. A month whose garnishment deduction would move is
 // left to the clerk and named. The clerk's words for each calculation moved, once.
 std::vector<std::string> JogviszonyEvenekUjraszamolasa(int32_t ssz, int32_t jvssz);
+// The same for several relationships (`kulcsok`: employee and relationship numbers) in one change:
+// what a change of many at once (a group raise) moved, each calculation named once.
+std::vector<std::string> JogviszonyokEvenekUjraszamolasa(const std::vector<std::pair<int32_t, int32_t>>& kulcsok);
 // The same for every relationship of the company: what a save of the company's settings changed
 // after the calculations were recorded. Each month file is read once.
 std::vector<std::string> CegEvenekUjraszamolasa();

@@ -15,6 +15,7 @@
 #include "core/files/Record.h"
 #include "core/files/ValtozasNaplo.h"
 #include "core/runtime/RunState.h"
+#include "core/settings/AlapBeallitasok.h"
 #include "core/text/QFuggvenyekUnit.h"
 #include "masterdata/AdatFajlok.h"
 #include "payroll/AdatFajlok.h"
@@ -346,7 +347,8 @@ class VisszajatszoKerdes : public KezeloKerdes {
 void (*gLepesek)(SzamfejtesKornyezet&) = nullptr;
 
 uint64_t BeallitasLenyomat(const SzamfejtesKornyezet& k) {
-  return Kever(RekordLenyomat(k.config),
+  const std::vector<uint8_t> beallitas = SzamfejtesBeallitasai(k.config);
+  return Kever(NaploEllenorzoOsszeg(beallitas.data(), beallitas.size()),
                NaploEllenorzoOsszeg(reinterpret_cast<const uint8_t*>(k.adoszam.data()), k.adoszam.size()));
 }
 // The records a calculation starts from, as digests.

@@ -4,16 +4,22 @@
 // moved; changed after the recording the monthly check works it again and names what moved.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
 #include <functional>
 
 #include "core/files/CompanyLock.h"
 #include "core/files/MegtartottAdatok.h"
+#include "core/files/ValtozasNaplo.h"
 #include "core/print/NyomtUnit.h"
 #include "core/settings/AlapBeallitasok.h"
 #include "kit/PrintText.h"
 #include "kit/RecordFiles.h"
 #include "kit/RogzitettHonap.h"
 #include "masterdata/AdatFajlok.h"
+#include "masterdata/groupraise/Beremeles.h"
 #include "masterdata/jobentries/MunkaBejegyzesek.h"
 #include "masterdata/relationships/JogviszonyAdatok.h"
 #include "masterdata/leave/SzabadsagAdatok.h"
@@ -24,6 +30,8 @@
 #include "payroll/engine/MunkaFajl.h"
 #include "payroll/engine/Rogzites.h"
 #include "payroll/engine/SzamfejtesAlapja.h"
+#include "payroll/worktime/Munkaido.h"
+#include "platform/Os.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -233,7 +241,7 @@ TEST_F(SzamfejtesAlapjaTeszt, TheMonthlyCheckNamesWhatMovedAndListsUnknownInputs
 // again in the same step and tells the clerk, and the monthly check then names nothing, the
 // calculation being what its inputs now give. A closed March keeps its figures.
 TEST_F(SzamfejtesAlapjaTeszt, ASaveAfterTheRecordingWorksTheOpenCalculationsAgainAndTheCheckAgrees) {
-  JogviszonySzamfejteseiUtana = JogviszonyEvenekUjraszamolasa;
+  JogviszonySzamfejteseiUtana = JogviszonyokEvenekUjraszamolasa;
   CegSzamfejteseiUtana = CegEvenekUjraszamolasa;
   CONFIGfile.Assign(EvFajl("CONFIG.DTA"));
   NYCONFfile.Assign(CegFajl("NYCONF.DTA"));
@@ -245,6 +253,9 @@ TEST_F(SzamfejtesAlapjaTeszt, ASaveAfterTheRecordingWorksTheOpenCalculationsAgai
     b.config.vanszak = false;
     ASSERT_TRUE(AlapBeallitasokMentese(b, o));
   };
+  static constexpr const char* kLezartMarcius =
+      "A(z) 1/1 jogviszony márciusi 1. számfejtésének adatai maradnak (lezárt), pedig újraszámolva a szakképzési "
+      "hozzájárulás 3'000 Ft helyett 0 Ft, a munkáltatói terhek 44'500 Ft helyett 41'500 Ft lenne.";
   struct Eset {
     const char* nev;
     std::function<void()> mentes;
@@ -279,9 +290,18 @@ TEST_F(SzamfejtesAlapjaTeszt, ASaveAfterTheRecordingWorksTheOpenCalculationsAgai
       {"the company's vocational setting",
        szakkKi,
        "A cég beállításainak változása a rögzített számfejtéseket is érinti", "Szakk", 3000, 0},
+      // The same switch set alone, as a window's one switch writes the settings file.
+      {"the company's vocational setting by a one-switch change",
+       [] { BeallitasValtoztatas([](CONFIGtype& c) { c.vanszak = false; }); },
+       "A cég beállításainak változása a rögzített számfejtéseket is érinti", "Szakk", 3000, 0},
+      // Closed, March keeps its 3,000 and is named with what it would take: the contribution 0 and
+      // the employer charges 27 % of 200,000 = 54,000 less the 12,500 allowance plus 3,000 =
+      // 44,500, without the 3,000: 41,500. Its payable stays.
       {"the company's vocational setting beside a closed March",
-       szakkKi,
-       nullptr, "Szakk", 3000, 3000, true},
+       szakkKi, kLezartMarcius, "Szakk", 3000, 3000, true},
+      {"a one-switch change beside a closed March",
+       [] { BeallitasValtoztatas([](CONFIGtype& c) { c.vanszak = false; }); },
+       kLezartMarcius, "Szakk", 3000, 3000, true},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -306,10 +326,11 @@ TEST_F(SzamfejtesAlapjaTeszt, ASaveAfterTheRecordingWorksTheOpenCalculationsAgai
     e.mentes();
     EXPECT_EQ(figura(), e.utana);
     if (e.uzenet) {
-      EXPECT_TRUE(ui::headless::WasShownContaining(e.uzenet));
+      EXPECT_TRUE(ui::headless::WasShownContaining(e.uzenet)) << testing::PrintToString(ui::headless::Messages());
     }
     if (e.lezart) {
       EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), elotte);
+      EXPECT_FALSE(ui::headless::WasShownContaining("a kifizetendő"));
       continue;
     }
     HibaEllOpciok o;
@@ -323,6 +344,175 @@ TEST_F(SzamfejtesAlapjaTeszt, ASaveAfterTheRecordingWorksTheOpenCalculationsAgai
   }
   JogviszonySzamfejteseiUtana = nullptr;
   CegSzamfejteseiUtana = nullptr;
+}
+
+// A power cut right after the clerk was told the calculation is recorded leaves it with what it
+// was decided from: the disk holds each file of the company as its own last flush left it (one
+// never flushed as it was before), and the next opening carries out what the journal still holds.
+// A file's flush names no file: it is the file whose bytes changed last before it (a folder's
+// flush, which names its folder, keeps the names in it, not the bytes).
+TEST_F(SzamfejtesAlapjaTeszt, APowerCutAfterTheRecordingKeepsWhatItWasDecidedFrom) {
+  namespace os = platform::os;
+  using Kep = std::map<std::string, std::string>;
+  const auto kep = [] {
+    Kep k;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(CegUtvonal()))
+      if (e.is_regular_file()) {
+        std::ifstream f(e.path(), std::ios::binary);
+        k[e.path().string()] = std::string(std::istreambuf_iterator<char>(f), {});
+      }
+    return k;
+  };
+  SzamfejtesKornyezet c = Szamfejt();
+  const Kep elotte = kep();
+  Kep most = elotte, lemezen;
+  std::string irt;  // the file whose bytes changed last
+  std::mutex zar;
+  os::SetFaultHook([&](os::Op op, const std::string& ut) {
+    std::lock_guard<std::mutex> z(zar);
+    const Kep uj = kep();
+    for (const auto& [ut, b] : uj)
+      if (!most.count(ut) || most.at(ut) != b) irt = ut;
+    most = uj;
+    if (op == os::Op::Sync && ut.empty() && !irt.empty() && most.count(irt)) lemezen[irt] = most.at(irt);
+    return 0;
+  });
+  const bool rogzitve = SzamfejtesRogzitese(c, c.tetelek);
+  os::ClearFaults();
+  ASSERT_TRUE(rogzitve);
+  const Kep utana = kep();
+  ASSERT_TRUE(utana.count(SzamfejtesAlapjaUtvonal(3))) << "the kept inputs were not written";
+  for (const auto& [ut, b] : utana) {
+    const auto l = lemezen.find(ut);
+    const auto e = elotte.find(ut);
+    if (l != lemezen.end()) std::ofstream(ut, std::ios::binary | std::ios::trunc) << l->second;
+    else if (e != elotte.end()) std::ofstream(ut, std::ios::binary | std::ios::trunc) << e->second;
+    else std::filesystem::remove(ut);
+  }
+  FuggoValtozasBefejezese(CegUtvonal());
+  const std::vector<BJtype> marcius = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  ASSERT_EQ(marcius.size(), 1u);
+  EXPECT_TRUE(TaroltSzamfejtesAlapja(3, marcius[0].ssz, marcius[0].jvssz, marcius[0].hanyadik).has_value());
+  const std::vector<ElavultSzamfejtes> elavult = ElavultSzamfejtesek(3);
+  EXPECT_TRUE(elavult.empty()) << (elavult.empty() || !elavult[0].ismeretlen ? "stale" : "of unknown inputs");
+}
+
+// A switch no calculation reads (the payroll window's pop-up hints) follows nothing: nothing is
+// said or written, and the gate does not even work the calculation again for it.
+TEST_F(SzamfejtesAlapjaTeszt, ASwitchNoCalculationReadsFollowsNothing) {
+  CegSzamfejteseiUtana = CegEvenekUjraszamolasa;
+  CONFIGfile.Assign(EvFajl("CONFIG.DTA"));
+  NYCONFfile.Assign(CegFajl("NYCONF.DTA"));
+  const CONFIGtype beallitas = CONFIGrek;
+  AlapBeallitasokBetoltese();
+  BeallitasValtoztatas([&](CONFIGtype& c) { c = beallitas; });
+  SzamfejtesKornyezet c = Szamfejt();
+  ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+  const auto eredmenyek = kit::ReadBytes(BERJutvonal(3)), alapok = kit::ReadBytes(SzamfejtesAlapjaUtvonal(3));
+  for (const bool sugas : {!beallitas.sugas, beallitas.sugas}) {
+    SCOPED_TRACE(sugas);
+    ui::headless::Reset();
+    BeallitasValtoztatas([&](CONFIGtype& r) { r.sugas = sugas; });
+    EXPECT_EQ(CONFIGrek.sugas, sugas);
+    EXPECT_TRUE(ui::headless::Messages().empty()) << testing::PrintToString(ui::headless::Messages());
+    EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), eredmenyek);
+    EXPECT_EQ(kit::ReadBytes(SzamfejtesAlapjaUtvonal(3)), alapok);
+    const auto u = SzamfejtesUjraMost(3, kit::ReadRecords<BJtype>(BERJutvonal(3)).at(0), true);
+    ASSERT_TRUE(u.has_value());
+    EXPECT_TRUE(u->egyezik);
+    EXPECT_FALSE(u->alapja) << "worked again for a switch it does not read";
+    EXPECT_TRUE(ElavultSzamfejtesek(3).empty());
+  }
+  CegSzamfejteseiUtana = nullptr;
+}
+
+// The group raise over two relationships whose March was recorded with sick pay averaged from the
+// standing wage, neither having earlier earnings: 90,000 / 30 = 3,000 a day, five days at 60 %:
+// 3,000 x 5 x 60 % = 9,000 of gross. Raised to 120,000, the average is held to the minimum wage:
+// 105,000 / 30 = 3,500 a day, 3,500 x 5 x 60 % = 10,500. The average was the clerk's answer, so the
+// open March is named with its new figure and left to her; the closed one keeps its figures and
+// is named. Both follow in one change, each named once, in one message.
+TEST_F(SzamfejtesAlapjaTeszt, AGroupRaiseFollowsEveryRelationshipItChangedInOneGo) {
+  JogviszonySzamfejteseiUtana = JogviszonyokEvenekUjraszamolasa;
+  CONFIGfile.Assign(EvFajl("CONFIG.DTA"));
+  NYCONFfile.Assign(CegFajl("NYCONF.DTA"));
+  CONFIGrek.kifizetohely = true;
+  const CONFIGtype beallitas = CONFIGrek;
+  AlapBeallitasokBetoltese();
+  BeallitasValtoztatas([&](CONFIGtype& c) { c = beallitas; });
+  std::vector<DOLGOZOKtype> dolgozok;
+  std::vector<JVtype> jogviszonyok;
+  std::vector<JVMtype> munkak;
+  std::vector<HMIDtype> munkaidok;
+  std::vector<JRtype> allando;
+  for (int32_t ssz : {1, 2}) {
+    SzamfejtesKornyezet a = alap;
+    a.dolgozo.ssz = a.jogviszony.ssz = a.munka.ssz = a.munkaido.ssz = ssz;
+    a.dolgozo.tappenzszaz = 60;
+    a.dolgozo.ker_nev1 = ssz == 1 ? "Anna" : "Béla";
+    for (int nap = 2; nap <= 6; ++nap) a.munkaido.tipus[static_cast<size_t>(NapCellaIndex(a.munkaido, nap))] = naptipus::Tappenz;
+    NapTipusSzamlalas(a.munkaido);
+    a.munkaido.munkanap = 31;
+    dolgozok.push_back(a.dolgozo);
+    jogviszonyok.push_back(a.jogviszony);
+    munkak.push_back(a.munka);
+    munkaidok.push_back(a.munkaido);
+    JRtype ber = Brutto("1101", 90000);
+    ber.ssz = ssz;
+    ber.jvssz = ber.JVMssz = 1;
+    allando.push_back(ber);
+  }
+  kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), dolgozok);
+  kit::WriteRecords<JVtype>(EvFajl("JOGVISZ.DTA"), jogviszonyok);
+  kit::WriteRecords<JVMtype>(EvFajl("JOGVMUNK.DTA"), munkak);
+  kit::WriteRecords<HMIDtype>(HMIDutvonal(3), munkaidok);
+  kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), allando);
+  for (std::filesystem::path ho : {BERDutvonal(1), BERDutvonal(2)}) std::filesystem::remove(ho);
+  for (size_t i = 0; i < 2; ++i) {
+    SzamfejtesKornyezet c = alap;
+    c.dolgozo = dolgozok[i];
+    c.jogviszony = jogviszonyok[i];
+    c.munka = munkak[i];
+    c.eredmeny.ssz = dolgozok[i].ssz;
+    c.config = CONFIGrek;
+    ASSERT_TRUE(MunkaidoBetoltes(c));
+    kerdes = SzkriptesKerdes{};
+    kerdes.atlagok = {3000.0};
+    c.kerdes = &kerdes;
+    c.tetelek = {};
+    c.jelolt = {};
+    SzamfejtesFuttatas(c);
+    ASSERT_EQ(c.eredmeny.tappenz, 9000);
+    ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
+  }
+  std::vector<BJtype> marcius = kit::ReadRecords<BJtype>(BERJutvonal(3));
+  ASSERT_EQ(marcius.size(), 2u);
+  marcius[1].zdatum = "2015.04.05";
+  kit::WriteRecords<BJtype>(BERJutvonal(3), marcius);
+  const auto elotte = kit::ReadBytes(BERJutvonal(3));
+
+  ui::headless::Reset();
+  BeremelesOpciok o;
+  o.ujber = 120000;
+  EXPECT_EQ(BruttoAllitas({{1, 1}, {2, 1}}, o), 0);
+  for (const JRtype& t : kit::ReadRecords<JRtype>(EvFajl("BERTABLA.DTA"))) EXPECT_EQ(t.erteke, 120000);
+  const std::vector<std::string> uz = ui::headless::Messages();
+  ASSERT_EQ(uz.size(), 1u) << testing::PrintToString(uz);
+  EXPECT_EQ(uz[0].rfind("A csoportos béremelés a rögzített számfejtéseket is érinti:", 0), 0u) << uz[0];
+  EXPECT_NE(uz[0].find("A(z) 1/1 jogviszony márciusi 1. számfejtését nem számoltam újra, pedig újraszámolva a bruttó "
+                       "9'000 Ft helyett 10'500 Ft"),
+            std::string::npos)
+      << uz[0];
+  EXPECT_NE(uz[0].find("A(z) 2/1 jogviszony márciusi 1. számfejtésének adatai maradnak (lezárt), pedig újraszámolva "
+                       "a bruttó 9'000 Ft helyett 10'500 Ft"),
+            std::string::npos)
+      << uz[0];
+  for (const char* jv : {"1/1 jogviszony", "2/1 jogviszony"}) {
+    const size_t elso = uz[0].find(jv);
+    EXPECT_EQ(uz[0].find(jv, elso + 1), std::string::npos) << jv << " named twice:\n" << uz[0];
+  }
+  EXPECT_EQ(kit::ReadBytes(BERJutvonal(3)), elotte);
+  JogviszonySzamfejteseiUtana = nullptr;
 }
 
 // What the month decides of a recorded calculation follows the relationship and the company as
