@@ -3794,7 +3794,7 @@ TEST_F(HonapValtozasa, ThreeCalculationsEachDeletedInTurnTellWhatEachStored) {
 TEST_F(HonapValtozasa, AnInputSavedAfterTheRecordingReachesEveryPaper) {
   const auto jogviszonyUtana = JogviszonySzamfejteseiUtana;
   const auto cegUtana = CegSzamfejteseiUtana;
-  JogviszonySzamfejteseiUtana = JogviszonyEvenekUjraszamolasa;
+  JogviszonySzamfejteseiUtana = JogviszonyokEvenekUjraszamolasa;
   CegSzamfejteseiUtana = CegEvenekUjraszamolasa;
   CONFIGfile.Assign(EvFajl("CONFIG.DTA"));
   NYCONFfile.Assign(CegFajl("NYCONF.DTA"));
