@@ -411,14 +411,19 @@ std::atomic<bool>& KernelVizsgal() {
 }
 
 // The working folder's descriptor, and of the folders below it the ones the kernel opened without
-// meeting a link, so that a file's stamp costs one look at its name in its folder.
-struct Megtartott {
-  std::string gyoker;  // the working folder as a system path
+// meeting a link, so that a file's stamp costs one look at its name in its folder. Each is looked
+// at by its name once in a generation before it serves again: the working folder by the path it
+// is given, a folder below it in its own folder, without following a link there.
+struct Leiro {
   int fd = -1;
   dev_t dev = 0;
   ino_t ino = 0;
   uint64_t nemzedek = 0;
-  std::unordered_map<std::string, int> mappak;  // the path below the working folder -> descriptor
+};
+struct Megtartott {
+  std::string gyoker;  // the working folder as a system path
+  Leiro gyokerLeiro;
+  std::unordered_map<std::string, Leiro> mappak;  // by the path below the working folder
 };
 std::mutex& MegtartottZar() {
   static std::mutex m;
@@ -429,25 +434,31 @@ Megtartott& Megtartottak() {
   return *m;
 }
 void MappakElengedese(Megtartott& m) {
-  for (auto& [ut, fd] : m.mappak) ::close(fd);
+  for (auto& [ut, l] : m.mappak) ::close(l.fd);
   m.mappak.clear();
 }
 void MegtartottElengedese(Megtartott& m) {
   MappakElengedese(m);
-  if (m.fd >= 0) ::close(m.fd);
-  m.fd = -1;
+  if (m.gyokerLeiro.fd >= 0) ::close(m.gyokerLeiro.fd);
+  m.gyokerLeiro = Leiro{};
 }
+bool Azonos(const struct stat& st, const Leiro& l) { return st.st_dev == l.dev && st.st_ino == l.ino; }
 
-// The kept descriptor of the working folder `gyoker`, opened anew in a new generation (-1 when it
-// cannot be had). With `nevet` the folder at its name is looked at first: a descriptor of a folder
-// replaced under its name is then let go, so that nothing is ever written through it.
+// The kept descriptor of the working folder `gyoker` (-1 when it cannot be had). With `nevet`, and
+// once in every generation, the folder at its name is looked at first: a descriptor of a folder
+// replaced under it is let go with every folder kept below it, so nothing is written through it.
 int GyokerLeiro(Megtartott& m, const std::string& gyoker, bool nevet) {
   const uint64_t n = Nemzedek().load();
-  if (m.fd >= 0 && (m.gyoker != gyoker || m.nemzedek != n)) MegtartottElengedese(m);
+  Leiro& g = m.gyokerLeiro;
+  if (g.fd >= 0 && m.gyoker != gyoker) MegtartottElengedese(m);
   struct stat st {};
-  if (m.fd >= 0 && nevet && (::stat(gyoker.c_str(), &st) < 0 || st.st_dev != m.dev || st.st_ino != m.ino))
-    MegtartottElengedese(m);
-  if (m.fd >= 0) return m.fd;
+  if (g.fd >= 0 && (nevet || g.nemzedek != n)) {
+    if (::stat(gyoker.c_str(), &st) == 0 && Azonos(st, g))
+      g.nemzedek = n;
+    else
+      MegtartottElengedese(m);
+  }
+  if (g.fd >= 0) return g.fd;
   // The working folder itself may be a link (a mounted share): its name is followed.
   const int fd = ::open(gyoker.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return -1;
@@ -456,11 +467,45 @@ int GyokerLeiro(Megtartott& m, const std::string& gyoker, bool nevet) {
     return -1;
   }
   m.gyoker = gyoker;
-  m.fd = fd;
-  m.dev = st.st_dev;
-  m.ino = st.st_ino;
-  m.nemzedek = n;
+  g = Leiro{fd, st.st_dev, st.st_ino, n};
   return fd;
+}
+
+int KernelNyitas(int dirfd, const char* rel, int flags, int& fd);
+
+// The kept descriptor of the folder `rel` below the working folder (`gfd`), looked at in its own
+// kept folder once a generation: 0 with `dfd`, ENOENT when it is not there, or kVisszaesik.
+int MappaLeiro(Megtartott& m, int gfd, const std::string& rel, int& dfd) {
+  const uint64_t n = Nemzedek().load();
+  auto it = m.mappak.find(rel);
+  if (it != m.mappak.end() && it->second.nemzedek == n) {
+    dfd = it->second.fd;
+    return 0;
+  }
+  const size_t per = rel.rfind('/');
+  int szulo = gfd;
+  if (per != std::string::npos)
+    if (int e = MappaLeiro(m, gfd, rel.substr(0, per), szulo)) return e;
+  const char* nev = rel.c_str() + (per == std::string::npos ? 0 : per + 1);
+  struct stat st {};
+  it = m.mappak.find(rel);  // the parent's look may have let it go
+  if (it != m.mappak.end()) {
+    if (::fstatat(szulo, nev, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) && Azonos(st, it->second)) {
+      it->second.nemzedek = n;
+      dfd = it->second.fd;
+      return 0;
+    }
+    ::close(it->second.fd);
+    m.mappak.erase(it);
+  }
+  if (int e = KernelNyitas(szulo, nev, O_PATH | O_DIRECTORY, dfd)) return e;
+  if (::fstat(dfd, &st) < 0) {
+    ::close(dfd);
+    return kVisszaesik;
+  }
+  if (m.mappak.size() >= 16) MappakElengedese(m);
+  m.mappak[rel] = Leiro{dfd, st.st_dev, st.st_ino, n};
+  return 0;
 }
 
 // The path of `sys` below the working folder `gyoker` when the kernel can make the call on it: in
@@ -518,8 +563,7 @@ int GyorsNyitas(const std::string& sys, int flags, int& fd) {
 }
 
 // The stat (`kovet`) or lstat of the system path `sys` below the working folder in the kept
-// descriptor of its folder, which the kernel opened without a link in this generation. A name that
-// is a link to be followed is left to the walk.
+// descriptor of its folder. A name that is a link to be followed is left to the walk.
 int GyorsStat(const std::string& sys, struct stat& st, bool kovet) {
   if (!KernelVizsgal().load(std::memory_order_relaxed)) return kVisszaesik;
   const std::string gyoker = GyokerRendszerUt();
@@ -530,27 +574,16 @@ int GyorsStat(const std::string& sys, struct stat& st, bool kovet) {
   const char* nev = rel.data() + per + 1;
   std::lock_guard<std::mutex> z(MegtartottZar());
   Megtartott& m = Megtartottak();
-  for (int kor = 0; kor < 2; ++kor) {
-    const int gfd = GyokerLeiro(m, gyoker, false);
-    if (gfd < 0) return kVisszaesik;
-    int dfd = -1;
-    bool friss = false;
-    if (auto it = m.mappak.find(mappa); it != m.mappak.end()) {
-      dfd = it->second;
-    } else {
-      if (int e = KernelNyitas(gfd, mappa.c_str(), O_PATH | O_DIRECTORY, dfd)) return e;
-      if (m.mappak.size() >= 16) MappakElengedese(m);
-      m.mappak.emplace(mappa, dfd);
-      friss = true;
-    }
-    if (::fstatat(dfd, nev, &st, AT_SYMLINK_NOFOLLOW) == 0) return kovet && S_ISLNK(st.st_mode) ? kVisszaesik : 0;
-    if (errno != ENOENT) return kVisszaesik;
-    // A kept folder removed meanwhile holds no name: it is never read as the file missing.
-    struct stat mst {};
-    if (friss || (::fstat(dfd, &mst) == 0 && mst.st_nlink > 0)) return ENOENT;
-    ::close(dfd);
-    m.mappak.erase(mappa);
-  }
+  const int gfd = GyokerLeiro(m, gyoker, false);
+  if (gfd < 0) return kVisszaesik;
+  int dfd = -1;
+  if (int e = MappaLeiro(m, gfd, mappa, dfd)) return e;
+  if (::fstatat(dfd, nev, &st, AT_SYMLINK_NOFOLLOW) == 0) return kovet && S_ISLNK(st.st_mode) ? kVisszaesik : 0;
+  if (errno != ENOENT) return kVisszaesik;
+  // A kept folder removed meanwhile holds no name: that is never read as the file missing.
+  struct stat mst {};
+  if (::fstat(dfd, &mst) == 0 && mst.st_nlink > 0) return ENOENT;
+  MappakElengedese(m);
   return kVisszaesik;
 }
 
