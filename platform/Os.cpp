@@ -3,7 +3,9 @@
 #include <dirent.h>
 #include <signal.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -45,6 +47,15 @@ int Injected(Op op, const std::string& path) {
   auto& h = Hook();
   return h ? h(op, path) : 0;
 }
+
+// Bumped by every lock taken and by every change of a folder this program makes. A descriptor kept
+// of a folder serves no longer than the generation it was opened in: another workstation replaces
+// a company's folder only under the company's lock, which this one then takes before it works on.
+std::atomic<uint64_t>& Nemzedek() {
+  static std::atomic<uint64_t> n{1};
+  return n;
+}
+void UjNemzedek() { Nemzedek().fetch_add(1); }
 
 // The path each descriptor the seam opened was opened by, so that a fault hook can fail the reads
 // of one file: a hook that only ever saw an empty path for a read could never make a given file's
@@ -305,7 +316,10 @@ void CutNthCall(Op op, int nth, size_t keep, int err) { CutState() = Cut{true, o
 
 uint64_t FolderListingsRead() { return listazasokSzama; }
 
-void MappaListazasokElengedese() { std::unordered_map<std::string, Listazas>().swap(Listazasok()); }
+void MappaListazasokElengedese() {
+  std::unordered_map<std::string, Listazas>().swap(Listazasok());
+  UjNemzedek();
+}
 
 MappaSorozat::MappaSorozat(const std::string& folder) {
   Sorozat& s = FutoSorozat();
@@ -386,6 +400,193 @@ int HivatkozoMappa(const std::string& sys, bool utolsoIs, std::string* melyik = 
   return 0;
 }
 
+// The answer of a call below the working folder made by the kernel's own refusal of links when
+// that cannot tell: the call is made again after the walk of HivatkozoMappa, as everywhere else.
+constexpr int kVisszaesik = -1;
+
+// Whether the kernel refuses the links (openat2): off for good once it is missing, and by tests.
+std::atomic<bool>& KernelVizsgal() {
+  static std::atomic<bool> b{true};
+  return b;
+}
+
+// The working folder's descriptor, and of the folders below it the ones the kernel opened without
+// meeting a link, so that a file's stamp costs one look at its name in its folder. Each is looked
+// at by its name once in a generation before it serves again: the working folder by the path it
+// is given, a folder below it in its own folder, without following a link there.
+struct Leiro {
+  int fd = -1;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  uint64_t nemzedek = 0;
+};
+struct Megtartott {
+  std::string gyoker;  // the working folder as a system path
+  Leiro gyokerLeiro;
+  std::unordered_map<std::string, Leiro> mappak;  // by the path below the working folder
+};
+std::mutex& MegtartottZar() {
+  static std::mutex m;
+  return m;
+}
+Megtartott& Megtartottak() {
+  static auto* m = new Megtartott;
+  return *m;
+}
+void MappakElengedese(Megtartott& m) {
+  for (auto& [ut, l] : m.mappak) ::close(l.fd);
+  m.mappak.clear();
+}
+void MegtartottElengedese(Megtartott& m) {
+  MappakElengedese(m);
+  if (m.gyokerLeiro.fd >= 0) ::close(m.gyokerLeiro.fd);
+  m.gyokerLeiro = Leiro{};
+}
+bool Azonos(const struct stat& st, const Leiro& l) { return st.st_dev == l.dev && st.st_ino == l.ino; }
+
+// The kept descriptor of the working folder `gyoker` (-1 when it cannot be had). With `nevet`, and
+// once in every generation, the folder at its name is looked at first: a descriptor of a folder
+// replaced under it is let go with every folder kept below it, so nothing is written through it.
+int GyokerLeiro(Megtartott& m, const std::string& gyoker, bool nevet) {
+  const uint64_t n = Nemzedek().load();
+  Leiro& g = m.gyokerLeiro;
+  if (g.fd >= 0 && m.gyoker != gyoker) MegtartottElengedese(m);
+  struct stat st {};
+  if (g.fd >= 0 && (nevet || g.nemzedek != n)) {
+    if (::stat(gyoker.c_str(), &st) == 0 && Azonos(st, g))
+      g.nemzedek = n;
+    else
+      MegtartottElengedese(m);
+  }
+  if (g.fd >= 0) return g.fd;
+  // The working folder itself may be a link (a mounted share): its name is followed.
+  const int fd = ::open(gyoker.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) < 0) {
+    ::close(fd);
+    return -1;
+  }
+  m.gyoker = gyoker;
+  g = Leiro{fd, st.st_dev, st.st_ino, n};
+  return fd;
+}
+
+int KernelNyitas(int dirfd, const char* rel, int flags, int& fd);
+
+// The kept descriptor of the folder `rel` below the working folder (`gfd`), looked at in its own
+// kept folder once a generation: 0 with `dfd`, ENOENT when it is not there, or kVisszaesik.
+int MappaLeiro(Megtartott& m, int gfd, const std::string& rel, int& dfd) {
+  const uint64_t n = Nemzedek().load();
+  auto it = m.mappak.find(rel);
+  if (it != m.mappak.end() && it->second.nemzedek == n) {
+    dfd = it->second.fd;
+    return 0;
+  }
+  const size_t per = rel.rfind('/');
+  int szulo = gfd;
+  if (per != std::string::npos)
+    if (int e = MappaLeiro(m, gfd, rel.substr(0, per), szulo)) return e;
+  const char* nev = rel.c_str() + (per == std::string::npos ? 0 : per + 1);
+  struct stat st {};
+  it = m.mappak.find(rel);  // the parent's look may have let it go
+  if (it != m.mappak.end()) {
+    if (::fstatat(szulo, nev, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) && Azonos(st, it->second)) {
+      it->second.nemzedek = n;
+      dfd = it->second.fd;
+      return 0;
+    }
+    ::close(it->second.fd);
+    m.mappak.erase(it);
+  }
+  if (int e = KernelNyitas(szulo, nev, O_PATH | O_DIRECTORY, dfd)) return e;
+  if (::fstat(dfd, &st) < 0) {
+    ::close(dfd);
+    return kVisszaesik;
+  }
+  if (m.mappak.size() >= 16) MappakElengedese(m);
+  m.mappak[rel] = Leiro{dfd, st.st_dev, st.st_ino, n};
+  return 0;
+}
+
+// The path of `sys` below the working folder `gyoker` when the kernel can make the call on it: in
+// a folder below it, without "." or ".." or an empty component; empty otherwise (a file of the
+// working folder itself has no folder of the walk to look at anyway). It ends where `sys` ends.
+std::string_view Alatta(const std::string& sys, const std::string& gyoker) {
+  if (gyoker.empty() || sys.size() <= gyoker.size() + 1 || sys.compare(0, gyoker.size(), gyoker) != 0 ||
+      sys[gyoker.size()] != '/')
+    return {};
+  const std::string_view rel = std::string_view(sys).substr(gyoker.size() + 1);
+  if (rel.find('/') == std::string_view::npos) return {};
+  for (size_t pos = 0; pos <= rel.size();) {
+    size_t vege = rel.find('/', pos);
+    if (vege == std::string_view::npos) vege = rel.size();
+    const std::string_view resz = rel.substr(pos, vege - pos);
+    if (resz.empty() || resz == "." || resz == "..") return {};
+    pos = vege + 1;
+  }
+  return rel;
+}
+
+// openat2 of `rel` below `dirfd` with no link anywhere on the way nor in the name, and never out of
+// the folder: 0 with `fd`, ENOENT (nothing met before the missing name was a link, so the walk
+// finds none either), or kVisszaesik for anything else (a link, a kernel or a share without it).
+int KernelNyitas(int dirfd, const char* rel, int flags, int& fd) {
+  fd = -1;
+  struct open_how how {};
+  how.flags = static_cast<uint64_t>(flags | O_CLOEXEC);
+  how.mode = (flags & O_CREAT) ? 0666 : 0;
+  how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH;
+  long r;
+  do r = ::syscall(SYS_openat2, dirfd, rel, &how, sizeof how);
+  while (r < 0 && errno == EINTR);
+  if (r >= 0) {
+    fd = static_cast<int>(r);
+    return 0;
+  }
+  const int err = errno;
+  if (err == ENOSYS) KernelVizsgal() = false;
+  return err == ENOENT ? ENOENT : kVisszaesik;
+}
+
+// The open of the system path `sys` (as the walk and `::open` with `flags` would make it) by the
+// kernel relative to the working folder: every folder below it is looked at by the kernel in the
+// same call, by its name as it stands now.
+int GyorsNyitas(const std::string& sys, int flags, int& fd) {
+  fd = -1;
+  if (!KernelVizsgal().load(std::memory_order_relaxed)) return kVisszaesik;
+  const std::string gyoker = GyokerRendszerUt();
+  const std::string_view rel = Alatta(sys, gyoker);
+  if (rel.empty()) return kVisszaesik;
+  std::lock_guard<std::mutex> z(MegtartottZar());
+  const int gfd = GyokerLeiro(Megtartottak(), gyoker, true);
+  return gfd < 0 ? kVisszaesik : KernelNyitas(gfd, rel.data(), flags, fd);
+}
+
+// The stat (`kovet`) or lstat of the system path `sys` below the working folder in the kept
+// descriptor of its folder. A name that is a link to be followed is left to the walk.
+int GyorsStat(const std::string& sys, struct stat& st, bool kovet) {
+  if (!KernelVizsgal().load(std::memory_order_relaxed)) return kVisszaesik;
+  const std::string gyoker = GyokerRendszerUt();
+  const std::string_view rel = Alatta(sys, gyoker);
+  if (rel.empty()) return kVisszaesik;
+  const size_t per = rel.rfind('/');
+  const std::string mappa(rel.substr(0, per));
+  const char* nev = rel.data() + per + 1;
+  std::lock_guard<std::mutex> z(MegtartottZar());
+  Megtartott& m = Megtartottak();
+  const int gfd = GyokerLeiro(m, gyoker, false);
+  if (gfd < 0) return kVisszaesik;
+  int dfd = -1;
+  if (int e = MappaLeiro(m, gfd, mappa, dfd)) return e;
+  if (::fstatat(dfd, nev, &st, AT_SYMLINK_NOFOLLOW) == 0) return kovet && S_ISLNK(st.st_mode) ? kVisszaesik : 0;
+  if (errno != ENOENT) return kVisszaesik;
+  // A kept folder removed meanwhile holds no name: that is never read as the file missing.
+  struct stat mst {};
+  if (::fstat(dfd, &mst) == 0 && mst.st_nlink > 0) return ENOENT;
+  MappakElengedese(m);
+  return kVisszaesik;
+}
+
 // The letter-case resolution of a path, component by component from its start.
 std::string KomponensenkentFeloldas(const std::string& path) {
   auto parts = SplitPath(path);
@@ -442,16 +643,27 @@ std::string Feloldas(const std::string& path, const std::string& exact) {
 // letter case of it exists must not use this.
 // No call reaches through a link standing for a folder below the link-free root (`mappaba`: the
 // path itself is a folder the call enters).
-template <class Hivas>
-int Utvonalon(const std::string& path, Hivas&& hivas, bool mappaba = false) {
+// `gyors` makes the call where the kernel refuses a link by itself (kVisszaesik where it cannot
+// tell, and `hivas` is made after the walk instead).
+template <class Gyors, class Hivas>
+int UtvonalonGyorsan(const std::string& path, Gyors&& gyors, Hivas&& hivas, bool mappaba = false) {
+  auto egy = [&](const std::string& sys) {
+    const int e = gyors(sys);
+    if (e != kVisszaesik) return e;
+    if (int h = HivatkozoMappa(sys, mappaba)) return h;
+    return hivas(sys);
+  };
   const std::string exact = Pontos(path);
-  if (int e = HivatkozoMappa(exact, mappaba)) return e;
-  const int err = hivas(exact);
+  const int err = egy(exact);
   if (err != ENOENT || exact.empty()) return err;
   const std::string sys = Feloldas(path, exact);
   if (sys == exact) return err;
-  if (int e = HivatkozoMappa(sys, mappaba)) return e;
-  return hivas(sys);
+  return egy(sys);
+}
+
+template <class Hivas>
+int Utvonalon(const std::string& path, Hivas&& hivas, bool mappaba = false) {
+  return UtvonalonGyorsan(path, [](const std::string&) { return kVisszaesik; }, hivas, mappaba);
 }
 
 // kTobbNevu for a file opened to be written under the link-free root that has a second name.
@@ -464,15 +676,26 @@ int TobbNevIrasra(const std::string& sys, int fd) {
 }
 
 int StatUtvonalon(const std::string& path, struct stat& st) {
-  return Utvonalon(path, [&](const std::string& p) { return ::stat(p.c_str(), &st) < 0 ? errno : 0; });
+  return UtvonalonGyorsan(
+      path, [&](const std::string& p) { return GyorsStat(p, st, true); },
+      [&](const std::string& p) { return ::stat(p.c_str(), &st) < 0 ? errno : 0; });
+}
+
+// The same without following a link at the name itself.
+int LstatUtvonalon(const std::string& path, struct stat& st) {
+  return UtvonalonGyorsan(
+      path, [&](const std::string& p) { return GyorsStat(p, st, false); },
+      [&](const std::string& p) { return ::lstat(p.c_str(), &st) < 0 ? errno : 0; });
 }
 
 // Opens an existing file (never creates it).
 int NyitasUtvonalon(const std::string& path, int flags, int& fd) {
-  return Utvonalon(path, [&](const std::string& p) {
-    fd = ::open(p.c_str(), flags | O_CLOEXEC);
-    return fd < 0 ? errno : 0;
-  });
+  return UtvonalonGyorsan(
+      path, [&](const std::string& p) { return GyorsNyitas(p, flags, fd); },
+      [&](const std::string& p) {
+        fd = ::open(p.c_str(), flags | O_CLOEXEC);
+        return fd < 0 ? errno : 0;
+      });
 }
 
 // The error of an open made without following a link at the file's own name: ELOOP there is a
@@ -489,16 +712,21 @@ int LinkHelyett(const std::string& sys, int err) {
 // anyone who may write into a shared folder could otherwise make a colleague's workstation write
 // over, or pack into a backup, a file of his own elsewhere.
 int NemKovetveNyitas(const std::string& path, int flags, int& fd) {
-  return Utvonalon(path, [&](const std::string& p) {
-    fd = ::open(p.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-      const int tobb = (flags & O_ACCMODE) != O_RDONLY ? TobbNevIrasra(p, fd) : 0;
-      if (tobb) {
-        ::close(fd);
-        fd = -1;
-      }
-      return tobb;
+  auto tobbNev = [&](const std::string& p) {
+    const int tobb = (flags & O_ACCMODE) != O_RDONLY ? TobbNevIrasra(p, fd) : 0;
+    if (tobb) {
+      ::close(fd);
+      fd = -1;
     }
+    return tobb;
+  };
+  auto gyors = [&](const std::string& p) {
+    const int err = GyorsNyitas(p, flags | O_NOFOLLOW, fd);
+    return err ? err : tobbNev(p);
+  };
+  return UtvonalonGyorsan(path, gyors, [&](const std::string& p) {
+    fd = ::open(p.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) return tobbNev(p);
     const int err = errno;
     // A socket cannot be opened at all; it is no missing drive but a file of another kind.
     struct stat st {};
@@ -527,7 +755,15 @@ std::string ToSystemPath(const std::string& path) {
   return Feloldas(path, exact);
 }
 
-void SetLinkFreeRoot(std::function<std::string()> root) { LinkFreeRoot() = std::move(root); }
+void SetLinkFreeRoot(std::function<std::string()> root) {
+  LinkFreeRoot() = std::move(root);
+  UjNemzedek();
+}
+
+void UseKernelLinkRefusal(bool use) {
+  KernelVizsgal() = use;
+  UjNemzedek();
+}
 
 std::string LinkFolderOf(const std::string& path) {
   std::string melyik;
@@ -539,7 +775,7 @@ std::string LinkFolderOf(const std::string& path) {
 int SecondName(const std::string& path) {
   if (int e = Injected(Op::Stat, path)) return e;
   struct stat st {};
-  const int err = Utvonalon(path, [&](const std::string& p) { return ::lstat(p.c_str(), &st) < 0 ? errno : 0; });
+  const int err = LstatUtvonalon(path, st);
   if (err == ENOENT || err == ENOTDIR) return 0;
   if (err) return err;
   return S_ISREG(st.st_mode) && st.st_nlink > 1 ? kTobbNevu : 0;
@@ -611,11 +847,16 @@ int Create(const std::string& path, int& fd) {
   if (int e = Injected(Op::Create, path)) return e;
   // A file that is there as written is only emptied: no name changes in its folder.
   const std::string exact = Pontos(path);
-  if (int e = HivatkozoMappa(exact, false)) return e;
-  if (exact.empty() || SorozatbanVan(exact) != 0) {
-    fd = exact.empty() ? -1 : ::open(exact.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) return Jegyezve(Uritve(exact, fd), fd, path);
-    if (!exact.empty() && errno != ENOENT) return LinkHelyett(exact, errno);
+  const bool lehet = exact.empty() || SorozatbanVan(exact) != 0;
+  const int gyors = lehet && !exact.empty() ? GyorsNyitas(exact, O_RDWR | O_NOFOLLOW, fd) : kVisszaesik;
+  if (gyors == 0) return Jegyezve(Uritve(exact, fd), fd, path);
+  if (gyors == kVisszaesik) {
+    if (int e = HivatkozoMappa(exact, false)) return e;
+    if (lehet) {
+      fd = exact.empty() ? -1 : ::open(exact.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+      if (fd >= 0) return Jegyezve(Uritve(exact, fd), fd, path);
+      if (!exact.empty() && errno != ENOENT) return LinkHelyett(exact, errno);
+    }
   }
   NezesElejtese();
   const std::string sys = exact.empty() ? exact : Feloldas(path, exact);
@@ -951,7 +1192,11 @@ int TryLock(int fd, int64_t start, int64_t len, LockKind kind) {
     if (int e = Injected(Op::Lock, "")) return e;
   struct flock fl = LockRange(start, len, kind);
   for (;;) {
-    if (::fcntl(fd, F_SETLK, &fl) == 0) return 0;
+    if (::fcntl(fd, F_SETLK, &fl) == 0) {
+      // What another workstation changed under its lock is looked at anew once this one has one.
+      if (kind != LockKind::Unlock) UjNemzedek();
+      return 0;
+    }
     if (errno == EINTR) continue;
     return errno == EACCES ? EAGAIN : errno;
   }
@@ -1155,6 +1400,7 @@ int Look(const std::string& path, Kind& kind) {
 int MakeDir(const std::string& path) {
   if (int e = Injected(Op::MakeDir, path)) return e;
   NezesElejtese();
+  UjNemzedek();
   const std::string sys = ToSystemPath(path);
   if (int e = HivatkozoMappa(sys, false)) return e;
   MappaValtozas v(sys);
@@ -1183,6 +1429,7 @@ int RemoveFile(const std::string& path) {
 int RemoveDir(const std::string& path) {
   if (int e = Injected(Op::Remove, path)) return e;
   NezesElejtese();
+  UjNemzedek();
   return Utvonalon(path, [](const std::string& sys) {
     MappaValtozas v(sys);
     const int err = ::rmdir(sys.c_str()) < 0 ? errno : 0;
@@ -1231,6 +1478,8 @@ int Atnevezes(const std::string& honnan, const std::string& hova, bool ujNev, bo
 int RenameFile(const std::string& from, const std::string& to) {
   if (int e = Injected(Op::Rename, from)) return e;
   NezesElejtese();
+  // A folder may be renamed too: none kept is used after it without opening it anew.
+  UjNemzedek();
   const std::string celPontos = Pontos(to);
   const int sorozatban = celPontos.empty() ? -1 : SorozatbanVan(celPontos);
   const bool celVolt = !celPontos.empty() && (sorozatban >= 0 ? sorozatban == 1 : ExistsUtf8(celPontos));
@@ -1247,6 +1496,8 @@ int RenameFile(const std::string& from, const std::string& to) {
 int RenameNew(const std::string& from, const std::string& to) {
   if (int e = Injected(Op::Rename, from)) return e;
   NezesElejtese();
+  // A folder may be renamed too: none kept is used after it without opening it anew.
+  UjNemzedek();
   const std::string celPontos = Pontos(to);
   if (celPontos.empty()) return ENOENT;
   // Another letter case of the name that is there is the target the rename must not replace.
@@ -1270,7 +1521,7 @@ int FileSize(const std::string& path, int64_t& size) {
 int LinkE(const std::string& path) {
   if (int e = Injected(Op::Stat, path)) return e;
   struct stat st {};
-  const int err = Utvonalon(path, [&](const std::string& p) { return ::lstat(p.c_str(), &st) < 0 ? errno : 0; });
+  const int err = LstatUtvonalon(path, st);
   if (err == ENOENT || err == ENOTDIR) return 0;
   if (err) return err;
   return S_ISLNK(st.st_mode) ? kHivatkozas : 0;
@@ -1385,8 +1636,9 @@ int ChangeDir(const std::string& path) {
   if (int err = Utvonalon(
           path, [](const std::string& sys) { return ::chdir(sys.c_str()) < 0 ? errno : 0; }, true))
     return err;
-  // Listings of relative folders belonged to the old working folder.
+  // Listings of relative folders belonged to the old working folder, and so did kept descriptors.
   Listazasok().clear();
+  UjNemzedek();
   return 0;
 }
 

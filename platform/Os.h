@@ -61,6 +61,14 @@ class MappaSorozat {
 // when one of the path's folders below it is a link, and writes nothing. The root itself may be a
 // link (a mounted share). Asked at each call, so that it follows the folder the program works in.
 void SetLinkFreeRoot(std::function<std::string()> root);
+// Where the kernel has it (openat2), a file below the root is opened relative to a kept descriptor
+// of the root, the kernel refusing a link on the way in the same call, and stamped in a kept
+// descriptor of its folder that the kernel opened so; elsewhere (an older kernel, a share that
+// refuses it) every folder of the path is looked at as before, with the same answers. A kept
+// folder serves until the next lock this process takes or folder it changes; the root is looked
+// at by its name before every opening, so nothing is written through a folder replaced under it.
+// UseKernelLinkRefusal(false) makes every call take the walk (tests of both ways).
+void UseKernelLinkRefusal(bool use);
 // The first folder of `path` below that root that is a link, as written in `path`; empty when
 // there is none (or the path is not under it).
 std::string LinkFolderOf(const std::string& path);

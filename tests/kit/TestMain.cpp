@@ -2,7 +2,10 @@
 // whole test run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/Jelszo.h"
+#include "platform/Os.h"
 #include "ui/Form.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +17,9 @@ int main(int argc, char** argv) {
   // it, never past the main window (which passes no permission on), so the start-up's windows run
   // without it; ui::NyitoEngedely(nullptr) drops it for a test's own scope.
   ui::NyitoEngedely mindenJog([] { return true; });
+  // The link tests run once more with every folder of a path looked at in turn, as where the
+  // kernel cannot refuse a link by itself.
+  if (std::getenv("SALVIX_TEST_FOLDER_WALK")) platform::os::UseKernelLinkRefusal(false);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

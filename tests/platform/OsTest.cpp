@@ -475,6 +475,77 @@ TEST_F(LinkMentesGyokerTest, NoCallGoesThroughALinkStandingForAFolderBelowTheWor
   os::Close(fd);
 }
 
+// A folder below the working folder replaced under its name after its files were opened and
+// stamped there (a colleague's restore putting a new one in its place, a link put there) is never
+// written through: a write goes into the folder the name holds now, the folder moved away keeps its
+// bytes, a link now there is refused, and from the next lock taken the stamps look at the new folder
+// too; a kept folder removed meanwhile is never read as the file missing from it. The working
+// folder itself replaced likewise is not written through either.
+TEST_F(LinkMentesGyokerTest, AFolderReplacedUnderItsNameIsNeverWrittenThrough) {
+  const std::string ev = w + "/C/2015", f = ev + "/BERD04.DTA";
+  auto iras = [](const std::string& ut, const std::string& szoveg) {
+    int fd = -1;
+    size_t put = 0;
+    if (int e = os::Create(ut, fd)) return e;
+    const int e = os::Write(fd, szoveg.data(), szoveg.size(), put);
+    os::Close(fd);
+    return e;
+  };
+  auto zarVetel = [&] {
+    int fd = -1;
+    ASSERT_EQ(os::OpenAlways(w + "/SALVIX.LCK", fd), 0);
+    ASSERT_EQ(os::TryLock(fd, 0, 1, os::LockKind::Exclusive), 0);
+    os::TryLock(fd, 0, 1, os::LockKind::Unlock);
+    os::Close(fd);
+  };
+  auto csere = [](const std::string& mappa, const std::string& hova) {
+    ASSERT_EQ(::rename(mappa.c_str(), hova.c_str()), 0);
+    ASSERT_EQ(::mkdir(mappa.c_str(), 0755), 0);
+  };
+  ASSERT_EQ(iras(f, "first"), 0);
+  ASSERT_TRUE(os::FileExists(f));  // its folder kept
+
+  // Replaced by a new folder, no lock taken since: the write goes into the new one.
+  csere(ev, w + "/C/regi");
+  ASSERT_EQ(iras(f, "second"), 0);
+  EXPECT_EQ(Tartalom(w)[f], "second");
+  EXPECT_EQ(Tartalom(w)[w + "/C/regi/BERD04.DTA"], "first");
+  int64_t meret = 0;
+  zarVetel();
+  ASSERT_EQ(os::FileSize(f, meret), 0);
+  EXPECT_EQ(meret, 6);
+
+  // Removed with what it held: missing is what the name now says, not what the kept folder says.
+  ASSERT_TRUE(os::FileExists(f));
+  std::filesystem::remove_all(ev);
+  EXPECT_FALSE(os::FileExists(f));
+  ASSERT_EQ(::mkdir(ev.c_str(), 0755), 0);
+  ASSERT_EQ(iras(f, "third"), 0);
+  ASSERT_TRUE(os::FileExists(f));
+
+  // Replaced by a link to a folder outside: refused, the folder outside untouched.
+  Ir(kint + "/2015/BERD04.DTA", "outside");
+  ASSERT_EQ(::rename(ev.c_str(), (w + "/C/regi2").c_str()), 0);
+  std::filesystem::create_symlink(kint + "/2015", ev);
+  zarVetel();
+  int fd = -1;
+  EXPECT_EQ(os::Open(f, true, fd), os::kHivatkozas);
+  EXPECT_EQ(iras(f, "fourth"), os::kHivatkozas);
+  EXPECT_FALSE(os::FileExists(f));
+  EXPECT_EQ(Tartalom(kint)[kint + "/2015/BERD04.DTA"], "outside");
+  std::filesystem::remove(ev);
+  ASSERT_EQ(::rename((w + "/C/regi2").c_str(), ev.c_str()), 0);
+
+  // The working folder itself replaced, no lock taken: the write goes into the one at its name.
+  ASSERT_TRUE(os::FileExists(f));
+  csere(w, dir + "/W-regi");
+  ASSERT_EQ(::mkdir((w + "/C").c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(ev.c_str(), 0755), 0);
+  ASSERT_EQ(iras(f, "fifth"), 0);
+  EXPECT_EQ(Tartalom(w)[f], "fifth");
+  EXPECT_EQ(Tartalom(dir + "/W-regi")[dir + "/W-regi/C/2015/BERD04.DTA"], "third");
+}
+
 // A file of the working folder with a second name (a hard link to a file elsewhere) is never
 // written through it, by any opening that writes, and is not emptied; it is still read. Outside
 // the working folder a file with two names is the user's own business.
