@@ -106,11 +106,13 @@ double SorAlapja(const JRtype& t, const BJtype& r, const std::vector<std::pair<i
   return Kerekit(2, alap);
 }
 
-// What the relationship's lines of code `kod` hold in the year's other months.
+// What the relationship's lines of code `kod` hold in the year's months before `ho`. The year's
+// maximum is taken in month order: a later month gets what the earlier ones leave, and follows
+// them when they change, so the months end with the same figures in whatever order they were
+// recorded.
 double EvesMasHonapok(int ho, int32_t ssz, int32_t jvssz, const std::string& kod) {
   double s = 0;
-  for (int m = 1; m <= 12; ++m) {
-    if (m == ho) continue;
+  for (int m = 1; m < ho; ++m) {
     for (const JRtype& t : DolgozoTetelei(BERDutvonal(m), ssz))
       if (t.ssz == ssz && t.jvssz == jvssz && JobbLevag(t.kod) == JobbLevag(kod)) s += t.sz_ert;
   }

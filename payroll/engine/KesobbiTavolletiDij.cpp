@@ -112,18 +112,34 @@ bool KeziValasz(const SzamfejtesAlapja& a) {
   });
 }
 
+// What the engine's reads see while `f` runs: the files as change `v` leaves them. Until a later
+// month has been worked again into `v` only the changed month moved, and its view (`nezet`) shows
+// it without a read of the change; after that every file is read through `v`, the months worked
+// again before included.
+struct ValtozasUtan {
+  const TobbFajlosValtozas& v;
+  int32_t ssz;
+  const HonapNezete& nezet;
+  bool lanc = false;  // a later month has been worked again into `v`
+  template <class F>
+  auto operator()(F f) const {
+    if (lanc) {
+      ValtozasUtaniOlvasas n(v);
+      return f();
+    }
+    ValtozasNezete n(ssz, nezet);
+    return f();
+  }
+};
+
 // A later calculation the rule's fee of which is named rather than worked again (its fee typed by
 // the clerk, or its inputs unknown): the fee it holds and the one the rule gives once the change
 // is made. Nothing when the rule's fee does not move.
 std::optional<std::string> SzabalyUzenet(int honap, const BJtype& r, const JVtype& jv, const std::vector<JVMtype>& munkak,
-                                         const HonapNezete& nezet, bool kezi) {
+                                         const ValtozasUtan& utan, bool kezi) {
   if (r.tavoldij == 0) return std::nullopt;
   const std::optional<double> elotte = SzabalySzerint(honap, r, jv, munkak);
-  std::optional<double> utana;
-  {
-    ValtozasNezete n(r.ssz, nezet);
-    utana = SzabalySzerint(honap, r, jv, munkak);
-  }
+  const std::optional<double> utana = utan([&] { return SzabalySzerint(honap, r, jv, munkak); });
   if (!elotte || !utana || std::abs(*elotte - *utana) < 0.005) return std::nullopt;
   const std::string dij = Nev(honap, r) + "ének napi távolléti díja " + Ft2(r.tavoldij) +
                           ", a korábbi hónap változása után " + Ft2(*utana) +
@@ -166,8 +182,8 @@ void Hozzafuz(TobbFajlosValtozas& v, const std::string& ut, int meret, const std
 // Writes the calculations of month `m` worked again into `v`, with the month's pass run over them
 // as they now stand; a calculation whose lines the engine now makes otherwise, or that deducted
 // for a garnishment (its deduction is decided from its net, with the debts), is named for the
-// clerk instead.
-void HonapIrasa(TobbFajlosValtozas& v, int m, const std::optional<JVtype>& jv, int32_t iskVegz,
+// clerk instead. Whether it wrote any: the months after then read a month this change moved.
+bool HonapIrasa(TobbFajlosValtozas& v, int m, const std::optional<JVtype>& jv, int32_t iskVegz,
                 std::vector<Ujra>& irando, std::vector<std::string>& ki) {
   const int32_t ssz = irando.front().r.ssz, jvssz = irando.front().r.jvssz;
   JogviszonyHaviRekordjai rek = JogviszonyHaviRekordjaiOlvasas(m, ssz, jvssz);
@@ -219,7 +235,7 @@ void HonapIrasa(TobbFajlosValtozas& v, int m, const std::optional<JVtype>& jv, i
     }
     irtak.push_back({e->first, r, std::move(elotteSorok), uj.u.alapja});
   }
-  if (irtak.empty()) return;
+  if (irtak.empty()) return false;
   // The month's rules over the month as it now stands: its shares, allowances and derived lines.
   HonapUjraszamolas h;
   if (jv) {
@@ -265,6 +281,7 @@ void HonapIrasa(TobbFajlosValtozas& v, int m, const std::optional<JVtype>& jv, i
   const std::string alapUt = SzamfejtesAlapjaUtvonal(m);
   Hozzafuz(v, alapUt, kSzamfejtesAlapjaMeret, alapok);
   if (!alapok.empty()) v.FlushNelkul(alapUt);
+  return true;
 }
 
 }  // namespace
@@ -316,7 +333,11 @@ std::vector<std::string> KesobbiSzamfejtesekUjra(TobbFajlosValtozas& v, int32_t 
   std::vector<JVMtype> munkak;
   int32_t iskVegz = 0;
   bool olvasva = false;
-  const std::string hoFajlok[] = {BERJutvonal(ho), BERDutvonal(ho), HMIDutvonal(ho)};
+  // The files of the months this change moves: the changed one, then each later month worked
+  // again here, whose own later months read it in turn. The follow-up goes on month by month to
+  // the year's end; each calculation is looked at once, and it ends where nothing moves.
+  std::vector<std::string> mozdultFajlok = {BERJutvonal(ho), BERDutvonal(ho), HMIDutvonal(ho)};
+  ValtozasUtan utan{v, ssz, nezet};
   for (int m = ho + 1; m <= 12; ++m) {
     std::vector<BJtype> jeloltek;
     for (const BJtype& r : DolgozoEredmenyei(BERJutvonal(m), ssz))
@@ -331,21 +352,17 @@ std::vector<std::string> KesobbiSzamfejtesekUjra(TobbFajlosValtozas& v, int32_t 
     std::vector<Ujra> irando;
     for (const BJtype& r : jeloltek) {
       const std::optional<SzamfejtesAlapja> a = TaroltSzamfejtesAlapja(m, ssz, jvssz, r.hanyadik);
-      if (a && std::none_of(std::begin(hoFajlok), std::end(hoFajlok),
+      if (a && std::none_of(mozdultFajlok.begin(), mozdultFajlok.end(),
                             [&](const std::string& f) { return BemenetOlvasott(*a, f, ssz); }))
         continue;
       // Its inputs unknown, its fee typed, or its month moved by the year's follow-up in this
       // change: the rule's fee is named, the figures stay.
       if (!a || KeziValasz(*a) || evesIs) {
         if (!jv) continue;
-        if (auto u = SzabalyUzenet(m, r, *jv, munkak, nezet, a && KeziValasz(*a))) ki.push_back(std::move(*u));
+        if (auto u = SzabalyUzenet(m, r, *jv, munkak, utan, a && KeziValasz(*a))) ki.push_back(std::move(*u));
         continue;
       }
-      std::optional<SzamfejtesUjra> u;
-      {
-        ValtozasNezete n(ssz, nezet);
-        u = SzamfejtesUjraMost(m, r);
-      }
+      const std::optional<SzamfejtesUjra> u = utan([&] { return SzamfejtesUjraMost(m, r); });
       if (!u || u->egyezik) continue;
       // Only what this change moves is its to follow: a calculation that the files as they stand
       // already work otherwise is the check's to name.
@@ -361,7 +378,10 @@ std::vector<std::string> KesobbiSzamfejtesekUjra(TobbFajlosValtozas& v, int32_t 
       else if (u->kerdesEltert) ki.push_back(eltero + "nem számoltam újra: törölje és számfejtse újra.");
       else irando.push_back({r, std::move(*u), a->letiltas != 0});
     }
-    if (!irando.empty()) HonapIrasa(v, m, jv, iskVegz, irando, ki);
+    if (!irando.empty() && HonapIrasa(v, m, jv, iskVegz, irando, ki)) {
+      utan.lanc = true;
+      for (const std::string& f : {BERJutvonal(m), BERDutvonal(m), HMIDutvonal(m)}) mozdultFajlok.push_back(f);
+    }
   }
   return ki;
 }

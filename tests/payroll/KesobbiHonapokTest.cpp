@@ -216,15 +216,64 @@ TEST_F(KesobbiHonapok, AnEarlierMonthsChangeWorksALaterMonthsYearlyMaximumAgain)
     EXPECT_EQ(Sorok(e.torolt == 1 ? 2 : 1, "9104"), std::vector<double>{15000});
     EXPECT_EQ(t.ujraertekelve, e.uzenet);
   }
+}
 
-  // Recorded again into January, 10 % of 150,000 within 40,000 - 30,000: 10,000; no later month moves.
-  Ures();
-  for (const int ho : {2, 3}) ASSERT_TRUE(Rogzit(evesMax(), ho));
-  EXPECT_EQ(Sorok(3, "9104"), std::vector<double>{15000});
-  ASSERT_TRUE(Rogzit(evesMax(), 1));
-  EXPECT_EQ(Sorok(1, "9104"), std::vector<double>{10000});
-  EXPECT_EQ(Sorok(3, "9104"), std::vector<double>{15000});
-  EXPECT_FALSE(Elhangzott(kerdes, "éves maximum változása"));
+// The year's maximum is taken in month order, whatever order the months are recorded in. The same
+// 10 % line of 150,000 (15,000 a month, capped at 40,000 a year): January and February take 15,000
+// each, March what they leave, 40,000 - 30,000 = 10,000 (payable 140,000). Recorded after the
+// later months, January still takes its 15,000 (nothing before it), and its recording works March
+// to 10,000 in the same change (payable 135,000 -> 140,000); February's own room, 40,000 - 15,000,
+// still holds its 15,000, so it is not named. A closed March keeps 15,000 and is named with the
+// 10,000 it would take.
+TEST_F(KesobbiHonapok, TheYearlyMaximumEndsTheSameInEveryRecordingOrder) {
+  auto evesMax = [] {
+    JRtype t = Levonas("9104", 1, 10, 1);
+    t.emax = 40000;
+    return std::vector<JRtype>{Brutto("1101", 150000), t};
+  };
+  const std::string marcius = "A(z) 1/1 jogviszony márciusi 1. számfejtés";
+  const std::string ujra = marcius + "ét az éves maximum változása miatt újraszámoltam: a(z) \"9104\" tétel "
+                                     "15'000 Ft helyett 10'000 Ft, a kifizetendő 135'000 Ft helyett 140'000 Ft.";
+  struct Eset {
+    std::vector<int> sorrend;
+    bool marciusLezart;   // March closed before the last recording
+    double marcius;       // March's line at the end
+    std::string uzenet;   // told at the last recording about a later month
+  };
+  const Eset esetek[] = {
+      {{1, 2, 3}, false, 10000, ""},
+      {{2, 3, 1}, false, 10000, ujra},
+      {{3, 2, 1}, false, 10000, ujra},
+      // March first (15,000 of 40,000), January then takes 15,000 and leaves March 25,000 of room:
+      // its 15,000 holds; February's 15,000 then leaves March 10,000.
+      {{3, 1, 2}, false, 10000, ujra},
+      {{2, 3, 1}, true, 15000,
+       marcius + "ének adatai maradnak (lezárt), pedig az éves maximum változása miatt a(z) \"9104\" tétel "
+                 "15'000 Ft helyett 10'000 Ft lenne."},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(::testing::PrintToString(e.sorrend) + (e.marciusLezart ? " March closed" : ""));
+    Ures();
+    for (int ho = 1; ho <= 3; ++ho) std::filesystem::remove(SzamfejtesAlapjaUtvonal(ho));
+    for (size_t i = 0; i < e.sorrend.size(); ++i) {
+      const int ho = e.sorrend[i];
+      if (i + 1 == e.sorrend.size() && e.marciusLezart) {
+        BJtype m = Eredmenyek(3).at(0);
+        m.zdatum = "2015.04.05";
+        kit::WriteRecords<BJtype>(BERJutvonal(3), {m});
+      }
+      ASSERT_TRUE(Rogzit(evesMax(), ho));
+    }
+    EXPECT_EQ(Sorok(1, "9104"), std::vector<double>{15000});
+    EXPECT_EQ(Sorok(2, "9104"), std::vector<double>{15000});
+    EXPECT_EQ(Sorok(3, "9104"), std::vector<double>{e.marcius});
+    EXPECT_EQ(NettoKifizetendo(Eredmenyek(3).at(0)), 150000 - e.marcius);
+    std::vector<std::string> kesobbi;
+    for (const std::string& s : kerdes.elhangzott)
+      if (s.find("jogviszony márciusi") != std::string::npos || s.find("jogviszony februári") != std::string::npos)
+        kesobbi.push_back(s);
+    EXPECT_EQ(kesobbi, e.uzenet.empty() ? std::vector<std::string>{} : std::vector<std::string>{e.uzenet});
+  }
 }
 
 // A year folder left alone for a while is looked at once for the later months not made yet; a
@@ -272,18 +321,23 @@ class TavolletiKesobb : public KesobbiHonapok {
 
   // March recorded with three days of `naptipus` and the fee `dij` (or the daily average `atlag`)
   // given at the window.
-  void MarciusRogzitese(uint8_t tipus, double dij, double atlag = 0) {
+  void MarciusRogzitese(uint8_t tipus, double dij, double atlag = 0) { HonapRogzitese(3, {2, 3, 4}, tipus, dij, atlag); }
+  // Month `ho` (22 working days, weekends off) recorded with days `napok` of `naptipus`.
+  void HonapRogzitese(int ho, std::vector<int> napok, uint8_t tipus, double dij, double atlag = 0) {
     SzamfejtesKornyezet c = alap;
+    c.honap = ho;
     c.dolgozo.betegszaz = 70;
     c.dolgozo.tappenzszaz = 60;
     kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {c.dolgozo});
-    c.munkaido = Marcius();
+    c.munkaido = HMIDtype{};
+    c.munkaido.ssz = c.munkaido.jvssz = 1;
+    NapokRacsba(c.munkaido, 2015, ho, naptipus::Ledolgozott);
     for (size_t i = 0; i < c.munkaido.tipus.size(); ++i)
       if (c.munkaido.nap[i] != 0 && i % 7 >= 5) c.munkaido.tipus[i] = naptipus::Pihenonap;
-    for (const int nap : {2, 3, 4}) c.munkaido.tipus[static_cast<size_t>(NapCellaIndex(c.munkaido, nap))] = tipus;
+    for (const int nap : napok) c.munkaido.tipus[static_cast<size_t>(NapCellaIndex(c.munkaido, nap))] = tipus;
     NapTipusSzamlalas(c.munkaido);
     c.munkaido.munkanap = 22;
-    kit::WriteRecords<HMIDtype>(HMIDutvonal(3), {c.munkaido});
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(ho), {c.munkaido});
     c.kerdes = &kerdes;
     c.tetelek = {Brutto("1101", 200000)};
     c.jelolt.assign(1, true);
@@ -460,6 +514,99 @@ TEST_F(TavolletiKesobb, AnEarlierMonthsRecordingWorksALaterAbsenceFeeAgain) {
                                  "újraszámoltam: napi távolléti díja 9'090,91 Ft helyett 11'090,91 Ft, bruttója "
                                  "200'000 Ft helyett 206'000 Ft"));
   EXPECT_FALSE(EllenorzesUjraszamol());
+}
+
+// A chain over three months: April's three days of sick pay (7 to 9 April, 60 %) take their
+// average from the six months before the entitlement's month (October to March): the health
+// insurance bases over the insured days of the months with a result. March's paid leave takes its
+// fee from February's supplement (see above), and its gross is its base.
+//  - February deleted: March 206,000 -> 200,000. April's average 206,000 / 31 = 6,645.16 a day
+//    (February's result written without a base or days) becomes 200,000 / 31 = 6,451.61: the month's
+//    30 x 6,645.16 = 199,354.80 -> 193,548.30, sick pay 3 x 6,645.16 x 60 % = 11,961.29 -> 11,961
+//    -> 11,965 (raised to the next 5) becomes 3 x 6,451.61 x 60 % = 11,612.90 -> 11,613 -> 11,615.
+//  - February recorded after both (40,000 of base, its one day of hours counting no calendar day):
+//    March 200,000 -> 206,000; April 200,000 / 31 = 6,451.61 becomes (40,000 + 206,000) / 31 =
+//    7,935.48: 193,548.30 -> 238,064.40, sick pay 11,615 -> 3 x 7,935.48 x 60 % = 14,283.87 ->
+//    14,284 -> 14,285.
+// April's own fee (not paid on sick-pay days) follows February directly; its gross and payable
+// follow the sick pay. March works April again in the same change, after itself. A closed March
+// keeps its figures, so April, reading it, keeps its average.
+TEST_F(TavolletiKesobb, AChangeCarriesOnToTheMonthsThatReadAMonthItWorkedAgain) {
+  CONFIGrek.kifizetohely = true;  // the employer pays the sick pay itself
+  alap.config = CONFIGrek;
+  const std::string aprilis = "A(z) 1/1 jogviszony áprilisi 1. számfejtés";
+  struct Eset {
+    const char* nev;
+    bool februarUtolso;  // February recorded after March and April, else deleted after them
+    bool marciusLezart;
+    double aprilisElotte, aprilisUtana;  // April's sick pay
+    std::string aprilisUzenet;
+  };
+  const Eset esetek[] = {
+      {"February deleted", false, false, 11965, 11615,
+       aprilis + "ét a korábbi hónap változása miatt újraszámoltam: napi távolléti díja 11'090,91 Ft helyett "
+                 "9'090,91 Ft, átlagkeresete 199'354,80 Ft helyett 193'548,30 Ft, táppénze 11'965 Ft helyett "
+                 "11'615 Ft, bruttója 184'692 Ft helyett 184'342 Ft, kifizetendője 184'692 Ft helyett 184'342 Ft."},
+      {"February recorded last", true, false, 11615, 14285,
+       aprilis + "ét a korábbi hónap változása miatt újraszámoltam: napi távolléti díja 9'090,91 Ft helyett "
+                 "11'090,91 Ft, átlagkeresete 193'548,30 Ft helyett 238'064,40 Ft, táppénze 11'615 Ft helyett "
+                 "14'285 Ft, bruttója 184'342 Ft helyett 187'012 Ft, kifizetendője 184'342 Ft helyett 187'012 Ft."},
+      {"February deleted beside a closed March", false, true, 11965, 11965, ""},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ures();
+    for (int ho : {2, 3, 4})
+      for (const std::string& f : {HMIDutvonal(ho), SzamfejtesAlapjaUtvonal(ho)}) std::filesystem::remove(f);
+    if (!e.februarUtolso) Februar();
+    MarciusRogzitese(naptipus::FizSzabadsag, e.februarUtolso ? 9090.91 : 11090.91);
+    // April's absence fee is offered as March's is.
+    HonapRogzitese(4, {7, 8, 9}, naptipus::Tappenz, e.februarUtolso ? 9090.91 : 11090.91,
+                   e.februarUtolso ? 6451.61 : 6645.16);
+    ASSERT_EQ(Eredmenyek(4).at(0).tappenz, e.aprilisElotte);
+    if (e.marciusLezart) {
+      BJtype m = Eredmenyek(3).at(0);
+      m.zdatum = "2015.04.05";
+      kit::WriteRecords<BJtype>(BERJutvonal(3), {m});
+    }
+    std::vector<std::string> uzenetek;
+    if (e.februarUtolso) {
+      SzamfejtesKornyezet f = alap;
+      f.honap = 2;
+      f.munkaido = FebruarMunkaideje(0);
+      f.munkaido.munkanap = 1;
+      kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {f.munkaido});
+      JRtype potlek = Brutto("1105", 40000);
+      potlek.szamol = 8;
+      f.tetelek = {potlek};
+      f.jelolt.assign(1, true);
+      kerdes = SzkriptesKerdes{};
+      f.kerdes = &kerdes;
+      SzamfejtesFuttatas(f);
+      ASSERT_TRUE(SzamfejtesRogzitese(f, f.tetelek));
+      for (const std::string& u : kerdes.elhangzott)
+        if (u.find("jogviszony má") != std::string::npos || u.find("jogviszony áp") != std::string::npos)
+          uzenetek.push_back(u);
+    } else {
+      const Torles t = SzamfejtesTorlese(2, -1, Eredmenyek(2).at(0), false);
+      ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+      uzenetek = t.ujraertekelve;
+    }
+    EXPECT_EQ(Sorok(3, "1101"), std::vector<double>{e.marciusLezart || e.februarUtolso ? 206000. : 200000.});
+    EXPECT_EQ(Eredmenyek(4).at(0).tappenz, e.aprilisUtana);
+    // March named once first, then April once.
+    ASSERT_EQ(uzenetek.size(), 2u) << ::testing::PrintToString(uzenetek);
+    EXPECT_EQ(uzenetek[0].rfind("A(z) 1/1 jogviszony márciusi 1. számfejtés", 0), 0u);
+    if (e.marciusLezart) {
+      EXPECT_NE(uzenetek[0].find("lezárt, adatai maradnak"), std::string::npos) << uzenetek[0];
+      // Only its own fee, read from February, moved; its average reads the closed March.
+      EXPECT_EQ(uzenetek[1].find("átlagkeresete"), std::string::npos) << uzenetek[1];
+      continue;
+    }
+    EXPECT_EQ(uzenetek[1], e.aprilisUzenet);
+    // Worked again in the change, each agrees with what it reads now.
+    for (int ho : {3, 4}) EXPECT_TRUE(ElavultSzamfejtesek(ho).empty()) << ho;
+  }
 }
 
 // The year's 15 sick-leave days counted month by month. March's recorded calculation holds 10 days
