@@ -469,10 +469,12 @@ TEST_F(BemenetKovetes, ACardAddedToACalculationWithoutItsLinesIsNamedWithItsAllo
 // Random steps over two relationships' March, each checked against the month's rule worked here:
 //  - 1/1: a wage W of 150,000-300,000 with a START card's lines and a deduction of 7.5 % of the
 //    gross at most 40,000 a year; January and February each hold a wage of 200,000 with the same
-//    deduction (15,000 when the year leaves room). A month takes min(7.5 % of its gross, 40,000 -
-//    what the year's other months hold) when it is recorded; a deletion works the later months
-//    again in order, the relationship's save every month in order. The card in force in March gives 17 % of min(W, 157,500); taken off or
-//    ended on 28 February, nothing.
+//    deduction (15,000 when the year leaves room), recorded and deleted in any order. The year is
+//    taken in month order: a month holds min(7.5 % of its gross, 40,000 - what the months before
+//    it hold), whatever order they were recorded in; a recording or deletion of January or
+//    February works the later months again in order, the relationship's save every month in
+//    order. The card in force in March gives 17 % of min(W, 157,500); taken off or ended on 28
+//    February, nothing.
 //  - 2/1: a wage W with the allowance of 12.5 % on min(W, 100,000 x daily hours / 8).
 //  - Both: vocational contribution 1.5 % of W unless the company charges none or the
 //    relationship is barred; the payable W - 17 % - 16 % - the deduction.
@@ -501,12 +503,12 @@ TEST_F(BemenetKovetes, RandomChangesBetweenAndAfterRecordingsHoldTheMonthsRule) 
     Figurak tarolt;
   };
   auto teljes = [](int ho, double ber) { return ho == 3 ? ber * 7.5 / 100 : 15000.0; };
-  // What month `ho` takes of the year's 40,000 with the others as they hold.
+  // What month `ho` takes of the year's 40,000: what the months before it leave.
   auto evesResz = [&](const Allapot& a, int ho, double ber) {
-    double masok = 0;
+    double elotte = 0;
     for (const auto& [m, v] : a.levont)
-      if (m != ho) masok += v;
-    return std::min(teljes(ho, ber), 40000 - masok);
+      if (m < ho) elotte += v;
+    return std::min(teljes(ho, ber), std::max(0.0, 40000 - elotte));
   };
   auto szabaly = [&](const Allapot& a, int32_t ssz, double ber, double eves) {
     Figurak f;
@@ -540,14 +542,9 @@ TEST_F(BemenetKovetes, RandomChangesBetweenAndAfterRecordingsHoldTheMonthsRule) 
     Alaphelyzet();
     Allapot a;
     Marcius marcius[3];
-    auto korabbiRogzites = [&](int ho) {
-      ASSERT_TRUE(Rogzit({Brutto("1101", 200000), EvesSor()}, ho));
-      a.levont[ho] = evesResz(a, ho, 200000);
-    };
-    // A deletion works the later months again in order: February, then a recorded March.
-    auto korabbiTorles = [&](int ho) {
-      Torol(ho);
-      a.levont.erase(ho);
+    // A recording or deletion of an earlier month works the later months again in order:
+    // February, then a recorded March.
+    auto kesobbiek = [&](int ho) {
       for (int m = ho + 1; m <= 3; ++m)
         if (a.levont.count(m)) a.levont[m] = evesResz(a, m, m == 3 ? marcius[1].ber : 200000);
       // Only what the year bounds follows there: the deduction and the payable with it.
@@ -556,6 +553,16 @@ TEST_F(BemenetKovetes, RandomChangesBetweenAndAfterRecordingsHoldTheMonthsRule) 
         f.payable += f.eves - a.levont[3];
         f.eves = a.levont[3];
       }
+    };
+    auto korabbiRogzites = [&](int ho) {
+      ASSERT_TRUE(Rogzit({Brutto("1101", 200000), EvesSor()}, ho));
+      a.levont[ho] = evesResz(a, ho, 200000);
+      kesobbiek(ho);
+    };
+    auto korabbiTorles = [&](int ho) {
+      Torol(ho);
+      a.levont.erase(ho);
+      kesobbiek(ho);
     };
     // The relationship's window saves it and works its year again to the rule, month by month:
     // each takes what the year's others leave it as they then hold.

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <random>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -373,6 +376,23 @@ class TavolletiKesobb : public KesobbiHonapok {
     kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {FebruarMunkaideje(1)});
   }
 
+  // February calculated and recorded with its 40,000 supplement over one day of 160 hours.
+  bool FebruarRogzitese() {
+    SzamfejtesKornyezet f = alap;
+    f.honap = 2;
+    f.munkaido = FebruarMunkaideje(0);
+    f.munkaido.munkanap = 1;
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {f.munkaido});
+    JRtype potlek = Brutto("1105", 40000);
+    potlek.szamol = 8;
+    f.tetelek = {potlek};
+    f.jelolt.assign(1, true);
+    kerdes = SzkriptesKerdes{};
+    f.kerdes = &kerdes;
+    SzamfejtesFuttatas(f);
+    return SzamfejtesRogzitese(f, f.tetelek);
+  }
+
   static HMIDtype FebruarMunkaideje(int32_t hanyadik) {
     HMIDtype h;
     h.ssz = h.jvssz = 1;
@@ -494,19 +514,7 @@ TEST_F(TavolletiKesobb, AnEarlierMonthsDeletionWorksALaterSickPayAverageAgain) {
 TEST_F(TavolletiKesobb, AnEarlierMonthsRecordingWorksALaterAbsenceFeeAgain) {
   MarciusRogzitese(naptipus::FizSzabadsag, 9090.91);
   ASSERT_EQ(Sorok(3, "1101"), std::vector<double>{200000});
-  SzamfejtesKornyezet f = alap;
-  f.honap = 2;
-  f.munkaido = FebruarMunkaideje(0);
-  f.munkaido.munkanap = 1;
-  kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {f.munkaido});
-  JRtype potlek = Brutto("1105", 40000);
-  potlek.szamol = 8;
-  f.tetelek = {potlek};
-  f.jelolt.assign(1, true);
-  kerdes = SzkriptesKerdes{};
-  f.kerdes = &kerdes;
-  SzamfejtesFuttatas(f);
-  ASSERT_TRUE(SzamfejtesRogzitese(f, f.tetelek));
+  ASSERT_TRUE(FebruarRogzitese());
   ASSERT_EQ(Sorok(2, "1105"), std::vector<double>{40000});
   EXPECT_EQ(Sorok(3, "1101"), std::vector<double>{206000});
   EXPECT_EQ(Eredmenyek(3).at(0).tavoldij, 11090.91);
@@ -571,19 +579,7 @@ TEST_F(TavolletiKesobb, AChangeCarriesOnToTheMonthsThatReadAMonthItWorkedAgain) 
     }
     std::vector<std::string> uzenetek;
     if (e.februarUtolso) {
-      SzamfejtesKornyezet f = alap;
-      f.honap = 2;
-      f.munkaido = FebruarMunkaideje(0);
-      f.munkaido.munkanap = 1;
-      kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {f.munkaido});
-      JRtype potlek = Brutto("1105", 40000);
-      potlek.szamol = 8;
-      f.tetelek = {potlek};
-      f.jelolt.assign(1, true);
-      kerdes = SzkriptesKerdes{};
-      f.kerdes = &kerdes;
-      SzamfejtesFuttatas(f);
-      ASSERT_TRUE(SzamfejtesRogzitese(f, f.tetelek));
+      ASSERT_TRUE(FebruarRogzitese());
       for (const std::string& u : kerdes.elhangzott)
         if (u.find("jogviszony má") != std::string::npos || u.find("jogviszony áp") != std::string::npos)
           uzenetek.push_back(u);
@@ -607,6 +603,76 @@ TEST_F(TavolletiKesobb, AChangeCarriesOnToTheMonthsThatReadAMonthItWorkedAgain) 
     // Worked again in the change, each agrees with what it reads now.
     for (int ho : {3, 4}) EXPECT_TRUE(ElavultSzamfejtesek(ho).empty()) << ho;
   }
+}
+
+// February, March and April recorded and deleted in random order, each state held against the
+// months' rule worked here (figures as in the chain above):
+//  - March (paid leave 2-4 March): its fee (200,000 / 176 + 40,000 / 160 with February) x 8 =
+//    11,090.91, else 9,090.91; its "1101" and gross 200,000 - 3 x 9,090.91 + 3 x fee: 206,000 or
+//    200,000;
+//  - April (sick pay 7-9 April at 60 %, 30 calendar days): with March, the daily average is
+//    (February's base of 40,000 if recorded + March's gross) / March's 31 days; without March no
+//    month has insured days and the contractual wage decides, min(200,000, 105,000) / 30 = 3,500.
+//    Its month's average 30 x the daily one, its sick pay 3 x daily x 60 % in forints raised to
+//    the next 5.
+// Each recording takes the window's offers, which are the rule's; each change works the months
+// after it again in the same step, and every month then agrees with what it reads.
+TEST_F(TavolletiKesobb, MonthsRecordedAndDeletedInAnyOrderHoldTheFeeAndAverageRule) {
+  CONFIGrek.kifizetohely = true;
+  alap.config = CONFIGrek;
+  JRtype ber = Sor("1101", 0, 200000);
+  ber.ssz = ber.jvssz = ber.JVMssz = 1;
+  kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {ber});
+  auto dij = [](bool feb) { return Kerekit(2, (200000.0 / 176 + (feb ? 40000.0 / 160 : 0)) * 8); };
+  auto napiAtlag = [](bool feb, bool mar) {
+    if (!mar) return 3500.0;
+    const double marcius = feb ? 206000 : 200000;
+    return Kerekit(2, ((feb ? 40000 : 0) + marcius) / 31);
+  };
+  auto otre = [](double x) {
+    const double n = Kerekit(0, x);
+    const double d = n - 10 * std::trunc(n / 10);
+    return d >= 1 && d <= 4 ? n + 5 - d : d >= 6 ? n + 10 - d : n;
+  };
+  int lanc = 0;
+  for (const unsigned mag : {5u, 77u, 2015u}) {
+    SCOPED_TRACE(mag);
+    std::mt19937 gen(mag);
+    Ures();
+    for (int ho : {2, 3, 4})
+      for (const std::string& f : {HMIDutvonal(ho), SzamfejtesAlapjaUtvonal(ho)}) std::filesystem::remove(f);
+    std::map<int, bool> van = {{2, false}, {3, false}, {4, false}};
+    for (int lepes = 0; lepes < 24; ++lepes) {
+      const int ho = 2 + static_cast<int>(gen() % 3);
+      SCOPED_TRACE(std::to_string(lepes) + (van[ho] ? ": deleting " : ": recording ") + std::to_string(ho));
+      if (van[ho]) {
+        const Torles t = SzamfejtesTorlese(ho, -1, Eredmenyek(ho).at(0), ho == 2);
+        ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+        lanc += ho == 2 && van[3] && van[4];
+      } else if (ho == 2) {
+        ASSERT_TRUE(FebruarRogzitese());
+        lanc += van[3] && van[4];
+      } else if (ho == 3) {
+        MarciusRogzitese(naptipus::FizSzabadsag, dij(van[2]));
+      } else {
+        HonapRogzitese(4, {7, 8, 9}, naptipus::Tappenz, dij(van[2]), napiAtlag(van[2], van[3]));
+      }
+      van[ho] = !van[ho];
+      if (van[3]) {
+        EXPECT_EQ(Eredmenyek(3).at(0).tavoldij, dij(van[2]));
+        EXPECT_EQ(Sorok(3, "1101"), std::vector<double>{van[2] ? 206000. : 200000.});
+      }
+      if (van[4]) {
+        const double napi = napiAtlag(van[2], van[3]);
+        EXPECT_EQ(Eredmenyek(4).at(0).atlagker, Kerekit(2, 30 * napi));
+        EXPECT_EQ(Eredmenyek(4).at(0).tappenz, otre(3 * napi * 60 / 100));
+      }
+      for (int m : {3, 4})
+        if (van[m]) EXPECT_TRUE(ElavultSzamfejtesek(m).empty()) << m;
+    }
+  }
+  // February moved under a recorded March and April: the chain itself.
+  EXPECT_GE(lanc, 3);
 }
 
 // The year's 15 sick-leave days counted month by month. March's recorded calculation holds 10 days
