@@ -172,8 +172,8 @@ TEST_F(KesobbiHonapok, TheYearlyHealthContributionRoomHoldsAtARecordingBesideAno
 // capped at 40,000 a year. January and February take 15,000 each; March, recorded last, is held to
 // 40,000 - 30,000 = 10,000 (payable 140,000). Taking an earlier month's 15,000 away leaves March
 // 40,000 - 15,000 = 25,000 of room: its full 15,000, payable 135,000, worked in the same change and
-// named with its figures. February, looking at March's 10,000 and what is left of January, keeps
-// its full 15,000. A closed March keeps 10,000 and is named with the 15,000 it would take.
+// named with its figures. February, taking what January leaves (or the whole year), keeps its
+// full 15,000. A closed March keeps 10,000 and is named with the 15,000 it would take.
 TEST_F(KesobbiHonapok, AnEarlierMonthsChangeWorksALaterMonthsYearlyMaximumAgain) {
   auto evesMax = [] {
     JRtype t = Levonas("9104", 1, 10, 1);
