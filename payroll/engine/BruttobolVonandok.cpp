@@ -54,10 +54,8 @@ bool EhoKeretValtozatlan(const SzamfejtesKornyezet& k) {
 double EvesMaximumFigyeles(SzamfejtesKornyezet& k, size_t i, double osszeg) {
   const JRtype& t = k.tetelek[i];
   if (t.emax == 0 || KodKezdete(t.kod, "511")) return osszeg;
-  // What the year's months up to this one hold: the months after it take what this one leaves,
-  // and the recording of this one works them again by it.
   double eddig = 0;
-  for (int ho = 1; ho <= k.honap; ++ho)
+  for (int ho = 1; ho <= 12; ++ho)
     for (const JRtype& m : DolgozoTetelei(BERDutvonal(ho), k.jogviszony.ssz))
       if (m.kod == t.kod && m.ssz == k.jogviszony.ssz && m.jvssz == k.jogviszony.jvssz) eddig += m.sz_ert;
   const double hely = std::max(t.emax - eddig, 0.0);

@@ -3,6 +3,8 @@
 // followed when the relationship changes after it. A random sweep then changes earlier months,
 // cards, settings and hours between and after recordings, each state held against the month's
 // rule worked here on its own.
+#include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -81,7 +83,10 @@ class BemenetKovetes : public kit::RogzitettHonap {
   // A calculation of employee `ssz`'s month `honap` made now, from the records as the window
   // reads them; every day of the month worked, each a working day, so a wage is the month's
   // whole. Questions are taken as offered.
-  SzamfejtesKornyezet Szamol(std::vector<JRtype> sorok, int honap = 3, int32_t ssz = 1) {
+  // `igenNem`, `ertekek`: the clerk's answers where they are not the offers.
+  SzamfejtesKornyezet Szamol(std::vector<JRtype> sorok, int honap = 3, int32_t ssz = 1,
+                             std::deque<bool> igenNem = std::deque<bool>(8, true),
+                             std::deque<std::optional<std::string>> ertekek = {}) {
     SzamfejtesKornyezet c = alap;
     for (const JVtype& j : kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
       if (j.ssz == ssz) c.jogviszony = j;
@@ -108,7 +113,8 @@ class BemenetKovetes : public kit::RogzitettHonap {
     c.tetelek = std::move(sorok);
     c.jelolt.assign(c.tetelek.size(), true);
     kerdes = SzkriptesKerdes{};
-    kerdes.igenNem = std::deque<bool>(8, true);
+    kerdes.igenNem = std::move(igenNem);
+    kerdes.ertekek = std::move(ertekek);
     SzamfejtesFuttatas(c);
     return c;
   }
@@ -393,6 +399,89 @@ TEST_F(BemenetKovetes, ALaterMonthReValuedByAnEarlierMonthIsNotStale) {
   }
 }
 
+// 7.5 % of 200,000 = 15,000 a month against 40,000 a year, counted over all twelve months of the
+// year, later ones included. February and March are recorded first with 15,000 each; January,
+// recorded last, sees 30,000 of the year and is offered 40,000 - 30,000 = 10,000. A payable is
+// 200,000 - 20,000 - 8,000 - 6,000 - 32,000 = 134,000 less the line.
+//  - "Igen": January 10,000 (payable 124,000). February and March, worked again, would see
+//    10,000 + 15,000 = 25,000 of the others and keep their 15,000 without a question: nothing is
+//    named, the gate lists nothing.
+//  - "Nem", 15,000 typed: January 15,000 (payable 119,000). February and March, worked again,
+//    would see 15,000 + 15,000 = 30,000 and be offered 10,000: the clerk's question, so each keeps
+//    its 15,000 (payable 119,000), is named with the 10,000, and the gate lists it as one that
+//    would ask otherwise.
+TEST_F(BemenetKovetes, AnEarlierMonthRecordedLastIsOfferedWhatTheWholeYearLeaves) {
+  auto evesMax = [] { return Plusz(Ber(200000), {EvesSor()}); };
+  const std::string ajanlat = "\rÉves maximum (40'000 Ft) elérése miatt módosíthatom az összeget 10'000 Ft-ra?";
+  auto nevezve = [](const char* ho) {
+    return std::string("A(z) 1/1 jogviszony ") + ho + " 1. számfejtésének adatai maradnak, pedig az éves maximum "
+           "változása miatt a(z) \"9105\" tétel 15'000 Ft helyett 10'000 Ft lenne: az összegről Önnek kell döntenie, "
+           "törölje és számfejtse újra.";
+  };
+  struct Eset {
+    const char* nev;
+    bool igen;
+    double januar;
+    std::vector<std::string> uzenet;  // the later months named at January's recording
+  };
+  const Eset esetek[] = {
+      {"Igen", true, 10000, {}},
+      {"Nem, 15,000 typed", false, 15000, {nevezve("februári"), nevezve("márciusi")}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Alaphelyzet();
+    for (const int ho : {2, 3}) ASSERT_TRUE(Rogzit(evesMax(), ho));
+    ASSERT_EQ(Sor(TaroltSorok(3), "9105"), 15000);
+    SzamfejtesKornyezet januar = Szamol(evesMax(), 1, 1, {e.igen}, {"15000"});
+    ASSERT_FALSE(kerdes.elhangzott.empty());
+    // The code as stored, a blank, the name, a carriage return and the offer.
+    const std::string& kerdezte = kerdes.elhangzott.front();
+    EXPECT_EQ(kerdezte.rfind("\"" + EvesSor().kod + "\" ", 0), 0u) << kerdezte;
+    EXPECT_TRUE(kerdezte.ends_with(ajanlat)) << kerdezte;
+    ASSERT_TRUE(SzamfejtesRogzitese(januar, januar.tetelek));
+    EXPECT_EQ(Sor(TaroltSorok(1), "9105"), e.januar);
+    EXPECT_EQ(NettoKifizetendo(Eredmenyek(1).at(0)), 134000 - e.januar);
+    for (const int ho : {2, 3}) {
+      EXPECT_EQ(Sor(TaroltSorok(ho), "9105"), 15000) << ho;
+      EXPECT_EQ(NettoKifizetendo(Eredmenyek(ho).at(0)), 119000) << ho;
+    }
+    std::vector<std::string> kesobbi;
+    for (const std::string& u : kerdes.elhangzott)
+      if (u.find("jogviszony februári") != std::string::npos || u.find("jogviszony márciusi") != std::string::npos)
+        kesobbi.push_back(u);
+    EXPECT_EQ(kesobbi, e.uzenet);
+    // The gate every paper asks: January agrees with its answers; a later month left to the
+    // clerk is listed as one that would ask otherwise.
+    EXPECT_TRUE(ElavultSzamfejtesek(1).empty());
+    for (const int ho : {2, 3}) {
+      const std::vector<ElavultSzamfejtes> elavult = ElavultSzamfejtesek(ho);
+      ASSERT_EQ(elavult.size(), e.uzenet.empty() ? 0u : 1u) << ho;
+      for (const ElavultSzamfejtes& x : elavult) EXPECT_TRUE(x.kerdesEltert) << ho;
+    }
+  }
+}
+
+// Whatever order January, February and March are recorded in, each taking the offer: the two
+// recorded first take their 15,000, the last what the year leaves, 40,000 - 30,000 = 10,000; the
+// months recorded before keep theirs (each, worked again, sees 25,000 of the others and its whole
+// 15,000 fits), so the year holds 40,000, nothing is named and the gate lists nothing.
+TEST_F(BemenetKovetes, TheYearlyMaximumHoldsInEveryRecordingOrder) {
+  auto evesMax = [] { return Plusz(Ber(200000), {EvesSor()}); };
+  std::vector<int> sorrend = {1, 2, 3};
+  do {
+    SCOPED_TRACE(::testing::PrintToString(sorrend));
+    Alaphelyzet();
+    for (const int ho : sorrend) ASSERT_TRUE(Rogzit(evesMax(), ho));
+    EXPECT_FALSE(Elhangzott(kerdes, "éves maximum változása"));
+    for (int ho = 1; ho <= 3; ++ho) {
+      EXPECT_EQ(Sor(TaroltSorok(ho), "9105"), ho == sorrend.back() ? 10000 : 15000) << ho;
+      const std::vector<ElavultSzamfejtes> elavult = ElavultSzamfejtesek(ho);
+      EXPECT_TRUE(elavult.empty()) << ho << ": " << (elavult.empty() ? "" : ElavultHonapUzenet(ho, elavult, "A teszt"));
+    }
+  } while (std::next_permutation(sorrend.begin(), sorrend.end()));
+}
+
 TEST_F(BemenetKovetes, ACardChangedAfterTheRecordingIsFollowedOrNamed) {
   struct Eset {
     const char* nev;
@@ -469,12 +558,10 @@ TEST_F(BemenetKovetes, ACardAddedToACalculationWithoutItsLinesIsNamedWithItsAllo
 // Random steps over two relationships' March, each checked against the month's rule worked here:
 //  - 1/1: a wage W of 150,000-300,000 with a START card's lines and a deduction of 7.5 % of the
 //    gross at most 40,000 a year; January and February each hold a wage of 200,000 with the same
-//    deduction (15,000 when the year leaves room), recorded and deleted in any order. The year is
-//    taken in month order: a month holds min(7.5 % of its gross, 40,000 - what the months before
-//    it hold), whatever order they were recorded in; a recording or deletion of January or
-//    February works the later months again in order, the relationship's save every month in
-//    order. The card in force in March gives 17 % of min(W, 157,500); taken off or ended on 28
-//    February, nothing.
+//    deduction (15,000 when the year leaves room). A month takes min(7.5 % of its gross, 40,000 -
+//    what the year's other months hold) when it is recorded; a deletion works the later months
+//    again in order, the relationship's save every month in order. The card in force in March gives 17 % of min(W, 157,500); taken off or
+//    ended on 28 February, nothing.
 //  - 2/1: a wage W with the allowance of 12.5 % on min(W, 100,000 x daily hours / 8).
 //  - Both: vocational contribution 1.5 % of W unless the company charges none or the
 //    relationship is barred; the payable W - 17 % - 16 % - the deduction.
@@ -503,12 +590,12 @@ TEST_F(BemenetKovetes, RandomChangesBetweenAndAfterRecordingsHoldTheMonthsRule) 
     Figurak tarolt;
   };
   auto teljes = [](int ho, double ber) { return ho == 3 ? ber * 7.5 / 100 : 15000.0; };
-  // What month `ho` takes of the year's 40,000: what the months before it leave.
+  // What month `ho` takes of the year's 40,000 with the others as they hold.
   auto evesResz = [&](const Allapot& a, int ho, double ber) {
-    double elotte = 0;
+    double masok = 0;
     for (const auto& [m, v] : a.levont)
-      if (m < ho) elotte += v;
-    return std::min(teljes(ho, ber), std::max(0.0, 40000 - elotte));
+      if (m != ho) masok += v;
+    return std::min(teljes(ho, ber), 40000 - masok);
   };
   auto szabaly = [&](const Allapot& a, int32_t ssz, double ber, double eves) {
     Figurak f;
@@ -542,9 +629,14 @@ TEST_F(BemenetKovetes, RandomChangesBetweenAndAfterRecordingsHoldTheMonthsRule) 
     Alaphelyzet();
     Allapot a;
     Marcius marcius[3];
-    // A recording or deletion of an earlier month works the later months again in order:
-    // February, then a recorded March.
-    auto kesobbiek = [&](int ho) {
+    auto korabbiRogzites = [&](int ho) {
+      ASSERT_TRUE(Rogzit({Brutto("1101", 200000), EvesSor()}, ho));
+      a.levont[ho] = evesResz(a, ho, 200000);
+    };
+    // A deletion works the later months again in order: February, then a recorded March.
+    auto korabbiTorles = [&](int ho) {
+      Torol(ho);
+      a.levont.erase(ho);
       for (int m = ho + 1; m <= 3; ++m)
         if (a.levont.count(m)) a.levont[m] = evesResz(a, m, m == 3 ? marcius[1].ber : 200000);
       // Only what the year bounds follows there: the deduction and the payable with it.
@@ -553,16 +645,6 @@ TEST_F(BemenetKovetes, RandomChangesBetweenAndAfterRecordingsHoldTheMonthsRule) 
         f.payable += f.eves - a.levont[3];
         f.eves = a.levont[3];
       }
-    };
-    auto korabbiRogzites = [&](int ho) {
-      ASSERT_TRUE(Rogzit({Brutto("1101", 200000), EvesSor()}, ho));
-      a.levont[ho] = evesResz(a, ho, 200000);
-      kesobbiek(ho);
-    };
-    auto korabbiTorles = [&](int ho) {
-      Torol(ho);
-      a.levont.erase(ho);
-      kesobbiek(ho);
     };
     // The relationship's window saves it and works its year again to the rule, month by month:
     // each takes what the year's others leave it as they then hold.

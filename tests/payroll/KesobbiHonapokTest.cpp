@@ -172,8 +172,8 @@ TEST_F(KesobbiHonapok, TheYearlyHealthContributionRoomHoldsAtARecordingBesideAno
 // capped at 40,000 a year. January and February take 15,000 each; March, recorded last, is held to
 // 40,000 - 30,000 = 10,000 (payable 140,000). Taking an earlier month's 15,000 away leaves March
 // 40,000 - 15,000 = 25,000 of room: its full 15,000, payable 135,000, worked in the same change and
-// named with its figures. February, taking what January leaves (or the whole year), keeps its
-// full 15,000. A closed March keeps 10,000 and is named with the 15,000 it would take.
+// named with its figures. February, looking at March's 10,000 and what is left of January, keeps
+// its full 15,000. A closed March keeps 10,000 and is named with the 15,000 it would take.
 TEST_F(KesobbiHonapok, AnEarlierMonthsChangeWorksALaterMonthsYearlyMaximumAgain) {
   auto evesMax = [] {
     JRtype t = Levonas("9104", 1, 10, 1);
@@ -219,64 +219,15 @@ TEST_F(KesobbiHonapok, AnEarlierMonthsChangeWorksALaterMonthsYearlyMaximumAgain)
     EXPECT_EQ(Sorok(e.torolt == 1 ? 2 : 1, "9104"), std::vector<double>{15000});
     EXPECT_EQ(t.ujraertekelve, e.uzenet);
   }
-}
 
-// The year's maximum is taken in month order, whatever order the months are recorded in. The same
-// 10 % line of 150,000 (15,000 a month, capped at 40,000 a year): January and February take 15,000
-// each, March what they leave, 40,000 - 30,000 = 10,000 (payable 140,000). Recorded after the
-// later months, January still takes its 15,000 (nothing before it), and its recording works March
-// to 10,000 in the same change (payable 135,000 -> 140,000); February's own room, 40,000 - 15,000,
-// still holds its 15,000, so it is not named. A closed March keeps 15,000 and is named with the
-// 10,000 it would take.
-TEST_F(KesobbiHonapok, TheYearlyMaximumEndsTheSameInEveryRecordingOrder) {
-  auto evesMax = [] {
-    JRtype t = Levonas("9104", 1, 10, 1);
-    t.emax = 40000;
-    return std::vector<JRtype>{Brutto("1101", 150000), t};
-  };
-  const std::string marcius = "A(z) 1/1 jogviszony márciusi 1. számfejtés";
-  const std::string ujra = marcius + "ét az éves maximum változása miatt újraszámoltam: a(z) \"9104\" tétel "
-                                     "15'000 Ft helyett 10'000 Ft, a kifizetendő 135'000 Ft helyett 140'000 Ft.";
-  struct Eset {
-    std::vector<int> sorrend;
-    bool marciusLezart;   // March closed before the last recording
-    double marcius;       // March's line at the end
-    std::string uzenet;   // told at the last recording about a later month
-  };
-  const Eset esetek[] = {
-      {{1, 2, 3}, false, 10000, ""},
-      {{2, 3, 1}, false, 10000, ujra},
-      {{3, 2, 1}, false, 10000, ujra},
-      // March first (15,000 of 40,000), January then takes 15,000 and leaves March 25,000 of room:
-      // its 15,000 holds; February's 15,000 then leaves March 10,000.
-      {{3, 1, 2}, false, 10000, ujra},
-      {{2, 3, 1}, true, 15000,
-       marcius + "ének adatai maradnak (lezárt), pedig az éves maximum változása miatt a(z) \"9104\" tétel "
-                 "15'000 Ft helyett 10'000 Ft lenne."},
-  };
-  for (const Eset& e : esetek) {
-    SCOPED_TRACE(::testing::PrintToString(e.sorrend) + (e.marciusLezart ? " March closed" : ""));
-    Ures();
-    for (int ho = 1; ho <= 3; ++ho) std::filesystem::remove(SzamfejtesAlapjaUtvonal(ho));
-    for (size_t i = 0; i < e.sorrend.size(); ++i) {
-      const int ho = e.sorrend[i];
-      if (i + 1 == e.sorrend.size() && e.marciusLezart) {
-        BJtype m = Eredmenyek(3).at(0);
-        m.zdatum = "2015.04.05";
-        kit::WriteRecords<BJtype>(BERJutvonal(3), {m});
-      }
-      ASSERT_TRUE(Rogzit(evesMax(), ho));
-    }
-    EXPECT_EQ(Sorok(1, "9104"), std::vector<double>{15000});
-    EXPECT_EQ(Sorok(2, "9104"), std::vector<double>{15000});
-    EXPECT_EQ(Sorok(3, "9104"), std::vector<double>{e.marcius});
-    EXPECT_EQ(NettoKifizetendo(Eredmenyek(3).at(0)), 150000 - e.marcius);
-    std::vector<std::string> kesobbi;
-    for (const std::string& s : kerdes.elhangzott)
-      if (s.find("jogviszony márciusi") != std::string::npos || s.find("jogviszony februári") != std::string::npos)
-        kesobbi.push_back(s);
-    EXPECT_EQ(kesobbi, e.uzenet.empty() ? std::vector<std::string>{} : std::vector<std::string>{e.uzenet});
-  }
+  // Recorded again into January, 10 % of 150,000 within 40,000 - 30,000: 10,000; no later month moves.
+  Ures();
+  for (const int ho : {2, 3}) ASSERT_TRUE(Rogzit(evesMax(), ho));
+  EXPECT_EQ(Sorok(3, "9104"), std::vector<double>{15000});
+  ASSERT_TRUE(Rogzit(evesMax(), 1));
+  EXPECT_EQ(Sorok(1, "9104"), std::vector<double>{10000});
+  EXPECT_EQ(Sorok(3, "9104"), std::vector<double>{15000});
+  EXPECT_FALSE(Elhangzott(kerdes, "éves maximum változása"));
 }
 
 // A year folder left alone for a while is looked at once for the later months not made yet; a
