@@ -618,8 +618,11 @@ TEST_F(TavolletiKesobb, MonthsRecordedAndDeletedInAnyOrderHoldTheFeeAndAverageRu
         EXPECT_EQ(Eredmenyek(4).at(0).atlagker, Kerekit(2, 30 * napi));
         EXPECT_EQ(Eredmenyek(4).at(0).tappenz, otre(3 * napi * 60 / 100));
       }
-      for (int m : {3, 4})
-        if (van[m]) EXPECT_TRUE(ElavultSzamfejtesek(m).empty()) << m;
+      for (int m : {3, 4}) {
+        if (van[m]) {
+          EXPECT_TRUE(ElavultSzamfejtesek(m).empty()) << m;
+        }
+      }
     }
   }
   // February moved under a recorded March and April: the chain itself.
