@@ -264,13 +264,29 @@ std::vector<KesobbiHonap> KesobbiHonapok(const JVtype& jv, int ho, EvesTobblet t
     for (HaviUjraSzamfejtes& sz : h.haNyitott) sz.eredmeny.zdatum = sz.tarolt.zdatum = "";
     HaviSzarmaztatottSorok(h.haNyitott, jv, m, tobblet);
     HaviSzarmaztatottSorok(h.szamfejtesek, jv, m, tobblet);
+    // A line the year now holds below its rule's amount is the clerk's to answer, as the
+    // calculation asks her: such a calculation keeps its figures and is named with the new one.
+    h.kerdesre.assign(h.szamfejtesek.size(), false);
+    for (size_t i = 0; i < h.szamfejtesek.size(); ++i) {
+      HaviUjraSzamfejtes& sz = h.szamfejtesek[i];
+      if (sz.uj || Lezart(sz.tarolt)) continue;
+      for (size_t s = 0; s < sz.tetelek.size() && s < sz.taroltTetelek.size() && !h.kerdesre[i]; ++s) {
+        const JRtype &volt = sz.taroltTetelek[s], &most = sz.tetelek[s].second;
+        h.kerdesre[i] = EvesMaximumos(volt) && Mas(volt.sz_ert, most.sz_ert) &&
+                        most.sz_ert < SzabalyErteke(most, most.sz_alap) - 0.004;
+      }
+      if (!h.kerdesre[i]) continue;
+      h.haNyitott[i] = sz;
+      sz.eredmeny = sz.tarolt;
+      for (size_t s = 0; s < sz.tetelek.size() && s < sz.taroltTetelek.size(); ++s) sz.tetelek[s].second = sz.taroltTetelek[s];
+    }
     HonapUjraszamolas most;
     most.szamfejtesek = h.szamfejtesek;
     const EvesTobblet sajat = HonapEvesTobblete(most, jv);
     tobblet.eho += sajat.eho;
     for (const auto& [kod, t] : sajat.sorok) tobblet.sorok[kod] += t;
-    for (HaviUjraSzamfejtes& sz : h.szamfejtesek)
-      if (!Lezart(sz.tarolt)) KifizetendoSorai(sz);
+    for (size_t i = 0; i < h.szamfejtesek.size(); ++i)
+      if (!Lezart(h.szamfejtesek[i].tarolt) && !h.kerdesre[i]) KifizetendoSorai(h.szamfejtesek[i]);
     ki.push_back(std::move(h));
   }
   return ki;
@@ -282,7 +298,8 @@ std::string KesobbiHonapUzenet(const KesobbiHonap& h, size_t i) {
   const std::string nev = "A(z) " + std::to_string(r.ssz) + "/" + std::to_string(r.jvssz) + " jogviszony " +
                           HonapNev(h.honap) + "i " + std::to_string(r.hanyadik) + ". számfejtés";
   const bool lezart = Lezart(r);
-  const HaviUjraSzamfejtes& lenne = lezart ? h.haNyitott[i] : sz;
+  const bool kerdesre = i < h.kerdesre.size() && h.kerdesre[i];
+  const HaviUjraSzamfejtes& lenne = lezart || kerdesre ? h.haNyitott[i] : sz;
   // The lines with a yearly maximum that moved, each from its stored amount to its new one.
   std::string sorok;
   for (size_t s = 0; s < lenne.tetelek.size() && s < sz.fajlTetelek.size(); ++s) {
@@ -300,6 +317,9 @@ std::string KesobbiHonapUzenet(const KesobbiHonap& h, size_t i) {
     if (!sorok.empty()) s += " az éves maximum változása miatt " + sorok + " lenne";
     return s + ".";
   }
+  if (kerdesre)
+    return nev + "ének adatai maradnak, pedig az éves maximum változása miatt " + sorok +
+           " lenne: az összegről Önnek kell döntenie, törölje és számfejtse újra.";
   std::string s = nev + "ét ";
   if (eho) s += "az éves EHO keret változása miatt újraszámoltam: a levont EHO " + Ft(r.LevontEHO) + " helyett " + Ft(sz.eredmeny.LevontEHO) + ", ";
   else s += "az éves maximum változása miatt újraszámoltam: ";

@@ -104,6 +104,9 @@ struct KesobbiHonap {
   int honap = 0;
   std::vector<HaviUjraSzamfejtes> szamfejtesek;
   std::vector<HaviUjraSzamfejtes> haNyitott;
+  // An open calculation whose line the year now holds below its rule's amount: it keeps its
+  // figures (the question is the clerk's), its would-be ones in `haNyitott`.
+  std::vector<bool> kerdesre;
 };
 // Whether a month of the year after `ho` holds a line of the relationship the year bounds (a 14 %
 // health contribution line, a line with a yearly maximum).

@@ -159,7 +159,7 @@ void Hozzafuz(TobbFajlosValtozas& v, const std::string& ut, int meret, const std
 // as they now stand; a calculation whose lines the engine now makes otherwise, or that deducted
 // for a garnishment (its deduction is decided from its net, with the debts), is named for the
 // clerk instead.
-void HonapIrasa(TobbFajlosValtozas& v, int m, const std::optional<JVtype>& jv, int32_t iskVegz,
+bool HonapIrasa(TobbFajlosValtozas& v, int m, const std::optional<JVtype>& jv, int32_t iskVegz,
                 std::vector<Ujra>& irando, std::vector<std::string>& ki) {
   const int32_t ssz = irando.front().r.ssz, jvssz = irando.front().r.jvssz;
   JogviszonyHaviRekordjai rek = JogviszonyHaviRekordjaiOlvasas(m, ssz, jvssz);
@@ -211,7 +211,7 @@ void HonapIrasa(TobbFajlosValtozas& v, int m, const std::optional<JVtype>& jv, i
     }
     irtak.push_back({e->first, r, std::move(elotteSorok), uj.u.alapja});
   }
-  if (irtak.empty()) return;
+  if (irtak.empty()) return false;
   // The month's rules over the month as it now stands: its shares, allowances and derived lines.
   HonapUjraszamolas h;
   if (jv) {
@@ -256,6 +256,7 @@ void HonapIrasa(TobbFajlosValtozas& v, int m, const std::optional<JVtype>& jv, i
   // What each was decided from now goes with it; the month file's last entry of a calculation counts.
   const std::string alapUt = SzamfejtesAlapjaUtvonal(m);
   Hozzafuz(v, alapUt, kSzamfejtesAlapjaMeret, alapok);
+  return true;
 }
 
 }  // namespace
@@ -267,7 +268,10 @@ std::vector<std::string> KesobbiSzamfejtesekUjra(TobbFajlosValtozas& v, int32_t 
   std::vector<JVMtype> munkak;
   int32_t iskVegz = 0;
   bool olvasva = false;
-  const std::vector<std::string> hoFajlok = {BERJutvonal(ho), BERDutvonal(ho), HMIDutvonal(ho)};
+  // The files of the months this change moves: the changed one, then each later month worked
+  // again here, whose own later months read it in turn. The follow-up goes on month by month to
+  // the year's end; each calculation is looked at once, and it ends where nothing moves.
+  std::vector<std::string> hoFajlok = {BERJutvonal(ho), BERDutvonal(ho), HMIDutvonal(ho)};
   for (int m = ho + 1; m <= 12; ++m) {
     std::vector<BJtype> jeloltek;
     for (const BJtype& r : DolgozoEredmenyei(BERJutvonal(m), ssz))
@@ -312,7 +316,8 @@ std::vector<std::string> KesobbiSzamfejtesekUjra(TobbFajlosValtozas& v, int32_t 
       else if (u->kerdesEltert) ki.push_back(eltero + "nem számoltam újra: törölje és számfejtse újra.");
       else irando.push_back({r, std::move(*u), a->letiltas != 0});
     }
-    if (!irando.empty()) HonapIrasa(v, m, jv, iskVegz, irando, ki);
+    if (!irando.empty() && HonapIrasa(v, m, jv, iskVegz, irando, ki))
+      for (const std::string& f : {BERJutvonal(m), BERDutvonal(m), HMIDutvonal(m)}) hoFajlok.push_back(f);
   }
   return ki;
 }

@@ -16,7 +16,8 @@ class TobbFajlosValtozas;
 // working time made: the relationship's calculations of the year's later months that read month
 // `ho` (their fee, their average) worked again with the month read as `v` leaves it, the open ones
 // that moved written into `v` with their kept inputs, and the month's pass run over them.
-// `evesIs`: the change also moves the year's later months through what the year bounds, written
+// A later month this writes is read in turn by the months after it, through the change, to the
+// year's end. `evesIs`: the change also moves the year's later months through what the year bounds, written
 // by that follow-up: their fee is then named by the rule, not written twice. The clerk's words for
 // each calculation moved or named, once.
 std::vector<std::string> KesobbiSzamfejtesekUjra(TobbFajlosValtozas& v, int32_t ssz, int32_t jvssz, int ho,

@@ -3,7 +3,9 @@
 // it), the cards, settings and hours it reads, and the calculations made and recorded from them
 // as the window makes them.
 #include <filesystem>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,8 +71,10 @@ class BemenetKovetes : public kit::RogzitettHonap {
 
   // A calculation of employee `ssz`'s month `honap` made now, from the records as the window
   // reads them; every day of the month worked, each a working day, so a wage is the month's
-  // whole. Questions are taken as offered.
-  SzamfejtesKornyezet Szamol(std::vector<JRtype> sorok, int honap = 3, int32_t ssz = 1) {
+  // whole. Questions are taken as offered, or answered by `igenNem` and `ertekek`.
+  SzamfejtesKornyezet Szamol(std::vector<JRtype> sorok, int honap = 3, int32_t ssz = 1,
+                             std::deque<bool> igenNem = std::deque<bool>(8, true),
+                             std::deque<std::optional<std::string>> ertekek = {}) {
     SzamfejtesKornyezet c = alap;
     for (const JVtype& j : kit::ReadRecords<JVtype>(EvFajl("JOGVISZ.DTA")))
       if (j.ssz == ssz) c.jogviszony = j;
@@ -97,7 +101,8 @@ class BemenetKovetes : public kit::RogzitettHonap {
     c.tetelek = std::move(sorok);
     c.jelolt.assign(c.tetelek.size(), true);
     kerdes = SzkriptesKerdes{};
-    kerdes.igenNem = std::deque<bool>(8, true);
+    kerdes.igenNem = std::move(igenNem);
+    kerdes.ertekek = std::move(ertekek);
     SzamfejtesFuttatas(c);
     return c;
   }

@@ -3,6 +3,8 @@
 // followed when the relationship changes after it. A random sweep then changes earlier months,
 // cards, settings and hours between and after recordings, each state held against the month's
 // rule worked here on its own.
+#include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -214,6 +216,89 @@ TEST_F(BemenetKovetes, ALaterMonthReValuedByAnEarlierMonthIsNotStale) {
       EXPECT_TRUE(elavult.empty()) << (elavult.empty() ? "" : ElavultHonapUzenet(ho, elavult, "A teszt"));
     }
   }
+}
+
+// 7.5 % of 200,000 = 15,000 a month against 40,000 a year, counted over all twelve months of the
+// year, later ones included. February and March are recorded first with 15,000 each; January,
+// recorded last, sees 30,000 of the year and is offered 40,000 - 30,000 = 10,000. A payable is
+// 200,000 - 20,000 - 8,000 - 6,000 - 32,000 = 134,000 less the line.
+//  - "Igen": January 10,000 (payable 124,000). February and March, worked again, would see
+//    10,000 + 15,000 = 25,000 of the others and keep their 15,000 without a question: nothing is
+//    named, the gate lists nothing.
+//  - "Nem", 15,000 typed: January 15,000 (payable 119,000). February and March, worked again,
+//    would see 15,000 + 15,000 = 30,000 and be offered 10,000: the clerk's question, so each keeps
+//    its 15,000 (payable 119,000), is named with the 10,000, and the gate lists it as one that
+//    would ask otherwise.
+TEST_F(BemenetKovetes, AnEarlierMonthRecordedLastIsOfferedWhatTheWholeYearLeaves) {
+  auto evesMax = [] { return Plusz(Ber(200000), {EvesSor()}); };
+  const std::string ajanlat = "\rÉves maximum (40'000 Ft) elérése miatt módosíthatom az összeget 10'000 Ft-ra?";
+  auto nevezve = [](const char* ho) {
+    return std::string("A(z) 1/1 jogviszony ") + ho + " 1. számfejtésének adatai maradnak, pedig az éves maximum "
+           "változása miatt a(z) \"9105\" tétel 15'000 Ft helyett 10'000 Ft lenne: az összegről Önnek kell döntenie, "
+           "törölje és számfejtse újra.";
+  };
+  struct Eset {
+    const char* nev;
+    bool igen;
+    double januar;
+    std::vector<std::string> uzenet;  // the later months named at January's recording
+  };
+  const Eset esetek[] = {
+      {"Igen", true, 10000, {}},
+      {"Nem, 15,000 typed", false, 15000, {nevezve("februári"), nevezve("márciusi")}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Alaphelyzet();
+    for (const int ho : {2, 3}) ASSERT_TRUE(Rogzit(evesMax(), ho));
+    ASSERT_EQ(Sor(TaroltSorok(3), "9105"), 15000);
+    SzamfejtesKornyezet januar = Szamol(evesMax(), 1, 1, {e.igen}, {"15000"});
+    ASSERT_FALSE(kerdes.elhangzott.empty());
+    // The code as stored, a blank, the name, a carriage return and the offer.
+    const std::string& kerdezte = kerdes.elhangzott.front();
+    EXPECT_EQ(kerdezte.rfind("\"" + EvesSor().kod + "\" ", 0), 0u) << kerdezte;
+    EXPECT_TRUE(kerdezte.ends_with(ajanlat)) << kerdezte;
+    ASSERT_TRUE(SzamfejtesRogzitese(januar, januar.tetelek));
+    EXPECT_EQ(Sor(TaroltSorok(1), "9105"), e.januar);
+    EXPECT_EQ(NettoKifizetendo(Eredmenyek(1).at(0)), 134000 - e.januar);
+    for (const int ho : {2, 3}) {
+      EXPECT_EQ(Sor(TaroltSorok(ho), "9105"), 15000) << ho;
+      EXPECT_EQ(NettoKifizetendo(Eredmenyek(ho).at(0)), 119000) << ho;
+    }
+    std::vector<std::string> kesobbi;
+    for (const std::string& u : kerdes.elhangzott)
+      if (u.find("jogviszony februári") != std::string::npos || u.find("jogviszony márciusi") != std::string::npos)
+        kesobbi.push_back(u);
+    EXPECT_EQ(kesobbi, e.uzenet);
+    // The gate every paper asks: January agrees with its answers; a later month left to the
+    // clerk is listed as one that would ask otherwise.
+    EXPECT_TRUE(ElavultSzamfejtesek(1).empty());
+    for (const int ho : {2, 3}) {
+      const std::vector<ElavultSzamfejtes> elavult = ElavultSzamfejtesek(ho);
+      ASSERT_EQ(elavult.size(), e.uzenet.empty() ? 0u : 1u) << ho;
+      for (const ElavultSzamfejtes& x : elavult) EXPECT_TRUE(x.kerdesEltert) << ho;
+    }
+  }
+}
+
+// Whatever order January, February and March are recorded in, each taking the offer: the two
+// recorded first take their 15,000, the last what the year leaves, 40,000 - 30,000 = 10,000; the
+// months recorded before keep theirs (each, worked again, sees 25,000 of the others and its whole
+// 15,000 fits), so the year holds 40,000, nothing is named and the gate lists nothing.
+TEST_F(BemenetKovetes, TheYearlyMaximumHoldsInEveryRecordingOrder) {
+  auto evesMax = [] { return Plusz(Ber(200000), {EvesSor()}); };
+  std::vector<int> sorrend = {1, 2, 3};
+  do {
+    SCOPED_TRACE(::testing::PrintToString(sorrend));
+    Alaphelyzet();
+    for (const int ho : sorrend) ASSERT_TRUE(Rogzit(evesMax(), ho));
+    EXPECT_FALSE(Elhangzott(kerdes, "éves maximum változása"));
+    for (int ho = 1; ho <= 3; ++ho) {
+      EXPECT_EQ(Sor(TaroltSorok(ho), "9105"), ho == sorrend.back() ? 10000 : 15000) << ho;
+      const std::vector<ElavultSzamfejtes> elavult = ElavultSzamfejtesek(ho);
+      EXPECT_TRUE(elavult.empty()) << ho << ": " << (elavult.empty() ? "" : ElavultHonapUzenet(ho, elavult, "A teszt"));
+    }
+  } while (std::next_permutation(sorrend.begin(), sorrend.end()));
 }
 
 TEST_F(BemenetKovetes, ACardChangedAfterTheRecordingIsFollowedOrNamed) {

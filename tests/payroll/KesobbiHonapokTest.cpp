@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <random>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -262,12 +265,30 @@ class TavolletiKesobb : public KesobbiHonapok {
 
   // March recorded with three days of `naptipus` and the fee `dij` (or the daily average `atlag`)
   // given at the window.
-  void MarciusRogzitese(uint8_t tipus, double dij, double atlag = 0) {
+  void MarciusRogzitese(uint8_t tipus, double dij, double atlag = 0) { HonapRogzitese(3, {2, 3, 4}, tipus, dij, atlag); }
+  // Month `ho` (22 working days, weekends off) recorded with days `napok` of `naptipus`.
+  void HonapRogzitese(int ho, std::vector<int> napok, uint8_t tipus, double dij, double atlag = 0) {
     SzamfejtesKornyezet c = alap;
+    c.honap = ho;
     c.dolgozo.betegszaz = 70;
     c.dolgozo.tappenzszaz = 60;
     kit::WriteRecords<DOLGOZOKtype>(EvFajl("DOLGOZOK.DTA"), {c.dolgozo});
-    c = MarciusTavollettel(c, tipus, {2, 3, 4}, dij, atlag);
+    c.munkaido = HMIDtype{};
+    c.munkaido.ssz = c.munkaido.jvssz = 1;
+    NapokRacsba(c.munkaido, 2015, ho, naptipus::Ledolgozott);
+    for (size_t i = 0; i < c.munkaido.tipus.size(); ++i)
+      if (c.munkaido.nap[i] != 0 && i % 7 >= 5) c.munkaido.tipus[i] = naptipus::Pihenonap;
+    for (const int nap : napok) c.munkaido.tipus[static_cast<size_t>(NapCellaIndex(c.munkaido, nap))] = tipus;
+    NapTipusSzamlalas(c.munkaido);
+    c.munkaido.munkanap = 22;
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(ho), {c.munkaido});
+    c.kerdes = &kerdes;
+    c.tetelek = {Brutto("1101", 200000)};
+    c.jelolt.assign(1, true);
+    kerdes = SzkriptesKerdes{};
+    kerdes.tavolletiDijak = {dij};
+    kerdes.atlagok = {atlag};
+    SzamfejtesFuttatas(c);
     ASSERT_TRUE(SzamfejtesRogzitese(c, c.tetelek));
   }
 
@@ -280,6 +301,47 @@ class TavolletiKesobb : public KesobbiHonapok {
     o.tetelek = {{0, true, 1, 1}};
     HaviAdatEllenorzes(o);
     return kit::PrintFileText(NyomtatFajlNev()).find("újraszámolva") != std::string::npos;
+  }
+
+  static void Februar() {
+    BJtype r;
+    BJalapertek(r);
+    r.ssz = r.jvssz = r.hanyadik = 1;
+    r.rogzido = "2015.03.02 10:00:00";
+    kit::WriteRecords<BJtype>(BERJutvonal(2), {r});
+    JRtype potlek = Brutto("1105", 40000);
+    potlek.ssz = potlek.jvssz = potlek.JVMssz = potlek.hanyadik = 1;
+    potlek.szorzo = 1;
+    potlek.sz_ert = 40000;
+    kit::WriteRecords<JRtype>(BERDutvonal(2), {potlek});
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {FebruarMunkaideje(1)});
+  }
+
+  // February calculated and recorded with its 40,000 supplement over one day of 160 hours.
+  bool FebruarRogzitese() {
+    SzamfejtesKornyezet f = alap;
+    f.honap = 2;
+    f.munkaido = FebruarMunkaideje(0);
+    f.munkaido.munkanap = 1;
+    kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {f.munkaido});
+    JRtype potlek = Brutto("1105", 40000);
+    potlek.szamol = 8;
+    f.tetelek = {potlek};
+    f.jelolt.assign(1, true);
+    kerdes = SzkriptesKerdes{};
+    f.kerdes = &kerdes;
+    SzamfejtesFuttatas(f);
+    return SzamfejtesRogzitese(f, f.tetelek);
+  }
+
+  static HMIDtype FebruarMunkaideje(int32_t hanyadik) {
+    HMIDtype h;
+    h.ssz = h.jvssz = 1;
+    h.hanyadik = hanyadik;
+    h.nap[0] = 1;
+    h.tipus[0] = naptipus::Ledolgozott;
+    h.ora[0] = 160;
+    return h;
   }
 };
 
@@ -393,19 +455,7 @@ TEST_F(TavolletiKesobb, AnEarlierMonthsDeletionWorksALaterSickPayAverageAgain) {
 TEST_F(TavolletiKesobb, AnEarlierMonthsRecordingWorksALaterAbsenceFeeAgain) {
   MarciusRogzitese(naptipus::FizSzabadsag, 9090.91);
   ASSERT_EQ(Sorok(3, "1101"), std::vector<double>{200000});
-  SzamfejtesKornyezet f = alap;
-  f.honap = 2;
-  f.munkaido = FebruarMunkaideje(0);
-  f.munkaido.munkanap = 1;
-  kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {f.munkaido});
-  JRtype potlek = Brutto("1105", 40000);
-  potlek.szamol = 8;
-  f.tetelek = {potlek};
-  f.jelolt.assign(1, true);
-  kerdes = SzkriptesKerdes{};
-  f.kerdes = &kerdes;
-  SzamfejtesFuttatas(f);
-  ASSERT_TRUE(SzamfejtesRogzitese(f, f.tetelek));
+  ASSERT_TRUE(FebruarRogzitese());
   ASSERT_EQ(Sorok(2, "1105"), std::vector<double>{40000});
   EXPECT_EQ(Sorok(3, "1101"), std::vector<double>{206000});
   EXPECT_EQ(Eredmenyek(3).at(0).tavoldij, 11090.91);
@@ -413,6 +463,160 @@ TEST_F(TavolletiKesobb, AnEarlierMonthsRecordingWorksALaterAbsenceFeeAgain) {
                                  "újraszámoltam: napi távolléti díja 9'090,91 Ft helyett 11'090,91 Ft, bruttója "
                                  "200'000 Ft helyett 206'000 Ft"));
   EXPECT_FALSE(EllenorzesUjraszamol());
+}
+
+// A chain over three months: April's three days of sick pay (7 to 9 April, 60 %) take their
+// average from the six months before the entitlement's month (October to March): the health
+// insurance bases over the insured days of the months with a result. March's paid leave takes its
+// fee from February's supplement (see above), and its gross is its base.
+//  - February deleted: March 206,000 -> 200,000. April's average 206,000 / 31 = 6,645.16 a day
+//    (February's result written without a base or days) becomes 200,000 / 31 = 6,451.61: the month's
+//    30 x 6,645.16 = 199,354.80 -> 193,548.30, sick pay 3 x 6,645.16 x 60 % = 11,961.29 -> 11,961
+//    -> 11,965 (raised to the next 5) becomes 3 x 6,451.61 x 60 % = 11,612.90 -> 11,613 -> 11,615.
+//  - February recorded after both (40,000 of base, its one day of hours counting no calendar day):
+//    March 200,000 -> 206,000; April 200,000 / 31 = 6,451.61 becomes (40,000 + 206,000) / 31 =
+//    7,935.48: 193,548.30 -> 238,064.40, sick pay 11,615 -> 3 x 7,935.48 x 60 % = 14,283.87 ->
+//    14,284 -> 14,285.
+// April's own fee (not paid on sick-pay days) follows February directly; its gross and payable
+// follow the sick pay. March works April again in the same change, after itself. A closed March
+// keeps its figures, so April, reading it, keeps its average.
+TEST_F(TavolletiKesobb, AChangeCarriesOnToTheMonthsThatReadAMonthItWorkedAgain) {
+  CONFIGrek.kifizetohely = true;  // the employer pays the sick pay itself
+  alap.config = CONFIGrek;
+  const std::string aprilis = "A(z) 1/1 jogviszony áprilisi 1. számfejtés";
+  struct Eset {
+    const char* nev;
+    bool februarUtolso;  // February recorded after March and April, else deleted after them
+    bool marciusLezart;
+    double aprilisElotte, aprilisUtana;  // April's sick pay
+    std::string aprilisUzenet;
+  };
+  const Eset esetek[] = {
+      {"February deleted", false, false, 11965, 11615,
+       aprilis + "ét a korábbi hónap változása miatt újraszámoltam: napi távolléti díja 11'090,91 Ft helyett "
+                 "9'090,91 Ft, átlagkeresete 199'354,80 Ft helyett 193'548,30 Ft, táppénze 11'965 Ft helyett "
+                 "11'615 Ft, bruttója 184'692 Ft helyett 184'342 Ft, kifizetendője 184'692 Ft helyett 184'342 Ft."},
+      {"February recorded last", true, false, 11615, 14285,
+       aprilis + "ét a korábbi hónap változása miatt újraszámoltam: napi távolléti díja 9'090,91 Ft helyett "
+                 "11'090,91 Ft, átlagkeresete 193'548,30 Ft helyett 238'064,40 Ft, táppénze 11'615 Ft helyett "
+                 "14'285 Ft, bruttója 184'342 Ft helyett 187'012 Ft, kifizetendője 184'342 Ft helyett 187'012 Ft."},
+      {"February deleted beside a closed March", false, true, 11965, 11965, ""},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ures();
+    for (int ho : {2, 3, 4})
+      for (const std::string& f : {HMIDutvonal(ho), SzamfejtesAlapjaUtvonal(ho)}) std::filesystem::remove(f);
+    if (!e.februarUtolso) Februar();
+    MarciusRogzitese(naptipus::FizSzabadsag, e.februarUtolso ? 9090.91 : 11090.91);
+    // April's absence fee is offered as March's is.
+    HonapRogzitese(4, {7, 8, 9}, naptipus::Tappenz, e.februarUtolso ? 9090.91 : 11090.91,
+                   e.februarUtolso ? 6451.61 : 6645.16);
+    ASSERT_EQ(Eredmenyek(4).at(0).tappenz, e.aprilisElotte);
+    if (e.marciusLezart) {
+      BJtype m = Eredmenyek(3).at(0);
+      m.zdatum = "2015.04.05";
+      kit::WriteRecords<BJtype>(BERJutvonal(3), {m});
+    }
+    std::vector<std::string> uzenetek;
+    if (e.februarUtolso) {
+      ASSERT_TRUE(FebruarRogzitese());
+      for (const std::string& u : kerdes.elhangzott)
+        if (u.find("jogviszony má") != std::string::npos || u.find("jogviszony áp") != std::string::npos)
+          uzenetek.push_back(u);
+    } else {
+      const Torles t = SzamfejtesTorlese(2, -1, Eredmenyek(2).at(0), false);
+      ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+      uzenetek = t.ujraertekelve;
+    }
+    EXPECT_EQ(Sorok(3, "1101"), std::vector<double>{e.marciusLezart || e.februarUtolso ? 206000. : 200000.});
+    EXPECT_EQ(Eredmenyek(4).at(0).tappenz, e.aprilisUtana);
+    // March named once first, then April once.
+    ASSERT_EQ(uzenetek.size(), 2u) << ::testing::PrintToString(uzenetek);
+    EXPECT_EQ(uzenetek[0].rfind("A(z) 1/1 jogviszony márciusi 1. számfejtés", 0), 0u);
+    if (e.marciusLezart) {
+      EXPECT_NE(uzenetek[0].find("lezárt, adatai maradnak"), std::string::npos) << uzenetek[0];
+      // Only its own fee, read from February, moved; its average reads the closed March.
+      EXPECT_EQ(uzenetek[1].find("átlagkeresete"), std::string::npos) << uzenetek[1];
+      continue;
+    }
+    EXPECT_EQ(uzenetek[1], e.aprilisUzenet);
+    // Worked again in the change, each agrees with what it reads now.
+    for (int ho : {3, 4}) EXPECT_TRUE(ElavultSzamfejtesek(ho).empty()) << ho;
+  }
+}
+
+// February, March and April recorded and deleted in random order, each state held against the
+// months' rule worked here (figures as in the chain above):
+//  - March (paid leave 2-4 March): its fee (200,000 / 176 + 40,000 / 160 with February) x 8 =
+//    11,090.91, else 9,090.91; its "1101" and gross 200,000 - 3 x 9,090.91 + 3 x fee: 206,000 or
+//    200,000;
+//  - April (sick pay 7-9 April at 60 %, 30 calendar days): with March, the daily average is
+//    (February's base of 40,000 if recorded + March's gross) / March's 31 days; without March no
+//    month has insured days and the contractual wage decides, min(200,000, 105,000) / 30 = 3,500.
+//    Its month's average 30 x the daily one, its sick pay 3 x daily x 60 % in forints raised to
+//    the next 5.
+// Each recording takes the window's offers, which are the rule's; each change works the months
+// after it again in the same step, and every month then agrees with what it reads.
+TEST_F(TavolletiKesobb, MonthsRecordedAndDeletedInAnyOrderHoldTheFeeAndAverageRule) {
+  CONFIGrek.kifizetohely = true;
+  alap.config = CONFIGrek;
+  JRtype ber = Sor("1101", 0, 200000);
+  ber.ssz = ber.jvssz = ber.JVMssz = 1;
+  kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {ber});
+  auto dij = [](bool feb) { return Kerekit(2, (200000.0 / 176 + (feb ? 40000.0 / 160 : 0)) * 8); };
+  auto napiAtlag = [](bool feb, bool mar) {
+    if (!mar) return 3500.0;
+    const double marcius = feb ? 206000 : 200000;
+    return Kerekit(2, ((feb ? 40000 : 0) + marcius) / 31);
+  };
+  auto otre = [](double x) {
+    const double n = Kerekit(0, x);
+    const double d = n - 10 * std::trunc(n / 10);
+    return d >= 1 && d <= 4 ? n + 5 - d : d >= 6 ? n + 10 - d : n;
+  };
+  int lanc = 0;
+  for (const unsigned mag : {5u, 77u, 2015u}) {
+    SCOPED_TRACE(mag);
+    std::mt19937 gen(mag);
+    Ures();
+    for (int ho : {2, 3, 4})
+      for (const std::string& f : {HMIDutvonal(ho), SzamfejtesAlapjaUtvonal(ho)}) std::filesystem::remove(f);
+    std::map<int, bool> van = {{2, false}, {3, false}, {4, false}};
+    for (int lepes = 0; lepes < 24; ++lepes) {
+      const int ho = 2 + static_cast<int>(gen() % 3);
+      SCOPED_TRACE(std::to_string(lepes) + (van[ho] ? ": deleting " : ": recording ") + std::to_string(ho));
+      if (van[ho]) {
+        const Torles t = SzamfejtesTorlese(ho, -1, Eredmenyek(ho).at(0), ho == 2);
+        ASSERT_EQ(t.eredmeny, TorlesEredmeny::Torolve);
+        lanc += ho == 2 && van[3] && van[4];
+      } else if (ho == 2) {
+        ASSERT_TRUE(FebruarRogzitese());
+        lanc += van[3] && van[4];
+      } else if (ho == 3) {
+        MarciusRogzitese(naptipus::FizSzabadsag, dij(van[2]));
+      } else {
+        HonapRogzitese(4, {7, 8, 9}, naptipus::Tappenz, dij(van[2]), napiAtlag(van[2], van[3]));
+      }
+      van[ho] = !van[ho];
+      if (van[3]) {
+        EXPECT_EQ(Eredmenyek(3).at(0).tavoldij, dij(van[2]));
+        EXPECT_EQ(Sorok(3, "1101"), std::vector<double>{van[2] ? 206000. : 200000.});
+      }
+      if (van[4]) {
+        const double napi = napiAtlag(van[2], van[3]);
+        EXPECT_EQ(Eredmenyek(4).at(0).atlagker, Kerekit(2, 30 * napi));
+        EXPECT_EQ(Eredmenyek(4).at(0).tappenz, otre(3 * napi * 60 / 100));
+      }
+      for (int m : {3, 4}) {
+        if (van[m]) {
+          EXPECT_TRUE(ElavultSzamfejtesek(m).empty()) << m;
+        }
+      }
+    }
+  }
+  // February moved under a recorded March and April: the chain itself.
+  EXPECT_GE(lanc, 3);
 }
 
 // The year's 15 sick-leave days counted month by month. March's recorded calculation holds 10 days
