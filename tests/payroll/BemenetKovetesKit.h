@@ -189,22 +189,4 @@ class BemenetKovetes : public kit::RogzitettHonap {
     SzamfejtesFuttatas(c);
     return c;
   }
-  // February holding a 40,000 shift supplement over 160 worked hours.
-  static void Februar() {
-    BJtype r;
-    BJalapertek(r);
-    r.ssz = r.jvssz = r.hanyadik = 1;
-    r.rogzido = "2015.03.02 10:00:00";
-    kit::WriteRecords<BJtype>(BERJutvonal(2), {r});
-    JRtype potlek = Brutto("1105", 40000);
-    potlek.ssz = potlek.jvssz = potlek.JVMssz = potlek.hanyadik = 1;
-    potlek.sz_ert = 40000;
-    kit::WriteRecords<JRtype>(BERDutvonal(2), {potlek});
-    HMIDtype h;
-    h.ssz = h.jvssz = h.hanyadik = 1;
-    h.nap[0] = 1;
-    h.tipus[0] = naptipus::Ledolgozott;
-    h.ora[0] = 160;
-    kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {h});
-  }
 };

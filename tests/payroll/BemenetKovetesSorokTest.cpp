@@ -63,7 +63,7 @@ TEST_F(BemenetKovetesSorok, AnEarlierMonthsSickLeaveOrSickPayBaseMovedBeforeTheR
     kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {h});
   };
   const Eset esetek[] = {
-      {"sick leave", naptipus::BetegSzabadsag, [] { Februar(); }, 11090.91, 0, 9090.91, 0, &BJtype::betegsz, 23291,
+      {"sick leave", naptipus::BetegSzabadsag, [] { FebruarPotlekkal(); }, 11090.91, 0, 9090.91, 0, &BJtype::betegsz, 23291,
        19091},
       {"sick pay", naptipus::Tappenz, tappenzFebruar, 9090.91, 10000, 9090.91, 3500, &BJtype::tappenz, 18000, 6300},
   };

@@ -128,7 +128,7 @@ TEST_F(BemenetKovetes, AnInputMovedBeforeTheRecordingIsNamedAndNothingIsStored) 
 //    11 + 10 - 15 = 6 of March's days are past the year's limit, and the recording is refused
 //    naming January's working time.
 TEST_F(BemenetKovetes, AnEarlierMonthsFeeOrSickLeaveDaysMovedBeforeTheRecordingAreNamed) {
-  Februar();
+  FebruarPotlekkal();
   SzamfejtesKornyezet c = MarciusTavollettel(naptipus::FizSzabadsag, {2, 3, 4}, 11090.91);
   ASSERT_EQ(c.eredmeny.tavoldij, 11090.91);
   ASSERT_EQ(Sor(c.tetelek, "1101"), 206000);

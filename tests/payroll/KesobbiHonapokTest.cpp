@@ -303,20 +303,6 @@ class TavolletiKesobb : public KesobbiHonapok {
     return kit::PrintFileText(NyomtatFajlNev()).find("újraszámolva") != std::string::npos;
   }
 
-  static void Februar() {
-    BJtype r;
-    BJalapertek(r);
-    r.ssz = r.jvssz = r.hanyadik = 1;
-    r.rogzido = "2015.03.02 10:00:00";
-    kit::WriteRecords<BJtype>(BERJutvonal(2), {r});
-    JRtype potlek = Brutto("1105", 40000);
-    potlek.ssz = potlek.jvssz = potlek.JVMssz = potlek.hanyadik = 1;
-    potlek.szorzo = 1;
-    potlek.sz_ert = 40000;
-    kit::WriteRecords<JRtype>(BERDutvonal(2), {potlek});
-    kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {FebruarMunkaideje(1)});
-  }
-
   // February calculated and recorded with its 40,000 supplement over one day of 160 hours.
   bool FebruarRogzitese() {
     SzamfejtesKornyezet f = alap;
@@ -332,16 +318,6 @@ class TavolletiKesobb : public KesobbiHonapok {
     f.kerdes = &kerdes;
     SzamfejtesFuttatas(f);
     return SzamfejtesRogzitese(f, f.tetelek);
-  }
-
-  static HMIDtype FebruarMunkaideje(int32_t hanyadik) {
-    HMIDtype h;
-    h.ssz = h.jvssz = 1;
-    h.hanyadik = hanyadik;
-    h.nap[0] = 1;
-    h.tipus[0] = naptipus::Ledolgozott;
-    h.ora[0] = 160;
-    return h;
   }
 };
 
@@ -507,7 +483,7 @@ TEST_F(TavolletiKesobb, AChangeCarriesOnToTheMonthsThatReadAMonthItWorkedAgain) 
     Ures();
     for (int ho : {2, 3, 4})
       for (const std::string& f : {HMIDutvonal(ho), SzamfejtesAlapjaUtvonal(ho)}) std::filesystem::remove(f);
-    if (!e.februarUtolso) Februar();
+    if (!e.februarUtolso) FebruarPotlekkal();
     MarciusRogzitese(naptipus::FizSzabadsag, e.februarUtolso ? 9090.91 : 11090.91);
     // April's absence fee is offered as March's is.
     HonapRogzitese(4, {7, 8, 9}, naptipus::Tappenz, e.februarUtolso ? 9090.91 : 11090.91,
