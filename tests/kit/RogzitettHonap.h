@@ -75,6 +75,20 @@ class RogzitettHonap : public Szamfejtes {
     WriteRecords<JRtype>(BERDutvonal(2), {potlek});
     WriteRecords<HMIDtype>(HMIDutvonal(2), {FebruarMunkaideje(1)});
   }
+  // February of relationship 1/1 recorded with 280,000 of earnings insured for sick pay over its
+  // 28 calendar days: the base of a later month's sick-pay average.
+  static void FebruarBiztositottKeresettel() {
+    BJtype f;
+    BJalapertek(f);
+    f.ssz = f.jvssz = f.hanyadik = 1;
+    f.rogzido = "2015.03.02 10:00:00";
+    f.aegbiztd = 280000;
+    WriteRecords<BJtype>(BERJutvonal(2), {f});
+    HMIDtype h;
+    h.ssz = h.jvssz = h.hanyadik = 1;
+    h.napszamlalo[szamlalo::NaptariNap] = 28;
+    WriteRecords<HMIDtype>(HMIDutvonal(2), {h});
+  }
   // February's 160 worked hours, tied to calculation `hanyadik` (0: untied).
   static HMIDtype FebruarMunkaideje(int32_t hanyadik) {
     HMIDtype h;

@@ -50,22 +50,10 @@ TEST_F(BemenetKovetesSorok, AnEarlierMonthsSickLeaveOrSickPayBaseMovedBeforeTheR
     double BJtype::*figura;
     double latott, ujra;
   };
-  const auto tappenzFebruar = [] {
-    BJtype f;
-    BJalapertek(f);
-    f.ssz = f.jvssz = f.hanyadik = 1;
-    f.rogzido = "2015.03.02 10:00:00";
-    f.aegbiztd = 280000;
-    kit::WriteRecords<BJtype>(BERJutvonal(2), {f});
-    HMIDtype h;
-    h.ssz = h.jvssz = h.hanyadik = 1;
-    h.napszamlalo[szamlalo::NaptariNap] = 28;
-    kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {h});
-  };
   const Eset esetek[] = {
       {"sick leave", naptipus::BetegSzabadsag, [] { FebruarPotlekkal(); }, 11090.91, 0, 9090.91, 0, &BJtype::betegsz, 23291,
        19091},
-      {"sick pay", naptipus::Tappenz, tappenzFebruar, 9090.91, 10000, 9090.91, 3500, &BJtype::tappenz, 18000, 6300},
+      {"sick pay", naptipus::Tappenz, [] { FebruarBiztositottKeresettel(); }, 9090.91, 10000, 9090.91, 3500, &BJtype::tappenz, 18000, 6300},
   };
   const CONFIGtype beallitas = CONFIGrek;
   for (const Eset& e : esetek) {

@@ -394,16 +394,7 @@ TEST_F(TavolletiKesobb, AnEarlierMonthsDeletionWorksALaterAbsenceFeeAgain) {
 // wage of 105,000, / 30 = 3,500 a day, 3 x 3,500 x 60 % = 6,300. The month's average is its 31
 // days at the daily one: 310,000, then 108,500.
 TEST_F(TavolletiKesobb, AnEarlierMonthsDeletionWorksALaterSickPayAverageAgain) {
-  BJtype f;
-  BJalapertek(f);
-  f.ssz = f.jvssz = f.hanyadik = 1;
-  f.rogzido = "2015.03.02 10:00:00";
-  f.aegbiztd = 280000;
-  kit::WriteRecords<BJtype>(BERJutvonal(2), {f});
-  HMIDtype h;
-  h.ssz = h.jvssz = h.hanyadik = 1;
-  h.napszamlalo[szamlalo::NaptariNap] = 28;
-  kit::WriteRecords<HMIDtype>(HMIDutvonal(2), {h});
+  FebruarBiztositottKeresettel();
   JRtype ber = Sor("1101", 0, 200000);
   ber.ssz = ber.jvssz = ber.JVMssz = 1;
   kit::WriteRecords<JRtype>(EvFajl("BERTABLA.DTA"), {ber});
